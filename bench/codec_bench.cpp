@@ -1,0 +1,68 @@
+// Checksums, framing and printable notation on a small and a large command body.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "charset.h"
+#include "framing.h"
+#include "notation.h"
+
+namespace {
+
+std::string Body(std::size_t size) {
+    std::mt19937 rng(42);
+    std::string body(size, '\0');
+    for (char& c : body) c = static_cast<char>(rng() & 0xFF);
+    return body;
+}
+
+void BM_NativeChecksum(benchmark::State& state) {
+    std::string body = Body(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(fp::NativeChecksum(body));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_HsSum(benchmark::State& state) {
+    std::string body = Body(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(fp::HsSum(body));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+template <fp::ProtocolKind Kind>
+void BM_FrameForSend(benchmark::State& state) {
+    std::string body = Body(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(fp::FrameForSend(body, 3, Kind));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ToPrinterCharset(benchmark::State& state) {
+    std::string body = Body(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(fp::ToPrinterCharset(body, fp::PrinterCharset::Mazovia));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_SequenceToText(benchmark::State& state) {
+    std::string body = Body(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(fp::SequenceToText(body));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_TextToSequence(benchmark::State& state) {
+    std::string text = fp::SequenceToText(Body(static_cast<std::size_t>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(fp::TextToSequence(text));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+#define SIZES ->Arg(64)->Arg(64 * 1024)
+BENCHMARK(BM_NativeChecksum) SIZES;
+BENCHMARK(BM_HsSum) SIZES;
+BENCHMARK(BM_FrameForSend<fp::ProtocolKind::Native>) SIZES;
+BENCHMARK(BM_FrameForSend<fp::ProtocolKind::Hs>) SIZES;
+BENCHMARK(BM_FrameForSend<fp::ProtocolKind::Taxi>) SIZES;
+BENCHMARK(BM_FrameForSend<fp::ProtocolKind::Channel>) SIZES;
+BENCHMARK(BM_ToPrinterCharset) SIZES;
+BENCHMARK(BM_SequenceToText) SIZES;
+BENCHMARK(BM_TextToSequence) SIZES;

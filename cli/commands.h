@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fpcli {
+
+using Words = std::vector<std::string>;
+
+int CmdFrame(const Words& words);
+int CmdDecode(const Words& words);
+
+}  // namespace fpcli
