@@ -9,5 +9,7 @@ using Words = std::vector<std::string>;
 
 int CmdFrame(const Words& words);
 int CmdDecode(const Words& words);
+int CmdSend(const Words& words);
+int CmdStatus(const Words& words);
 
 }  // namespace fpcli

@@ -4,6 +4,7 @@
 
 #include "args.h"
 #include "commands.h"
+#include "console_host.h"
 
 namespace {
 
@@ -12,7 +13,13 @@ constexpr const char* kUsage =
     "  frame [--kind K] [--options O] [--charset C] [--channel I] TEXT\n"
     "        print the wire bytes of a command body in printable notation\n"
     "  decode TEXT          print the bytes of a printable text as hex\n"
-    "  decode --hex HEX     print hex bytes in printable notation\n";
+    "  decode --hex HEX     print hex bytes in printable notation\n"
+    "  send --port NAME [--kind K] [--options O] [--timeout MS] [--repeat N] [--baud B]\n"
+    "       [--charset C] [--no-reply] [--quiet] TEXT\n"
+    "        send a command body and print the exchange (\"> \" sent, \"< \" received)\n"
+    "  status --port NAME [--kind K] [--timeout MS] [--traffic]\n"
+    "        print the ENQ and DLE status bytes and the decoded full status\n"
+    "  NAME: COMn, a device path, or tcp:HOST:PORT\n";
 
 }  // namespace
 
@@ -21,6 +28,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, Handler> commands = {
         {"frame", fpcli::CmdFrame},
         {"decode", fpcli::CmdDecode},
+        {"send", fpcli::CmdSend},
+        {"status", fpcli::CmdStatus},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;
@@ -39,6 +48,9 @@ int main(int argc, char** argv) {
     } catch (const fp::ConversionError& e) {
         std::cerr << "fpcli " << argv[1] << ": " << e.what() << '\n';
         return 2;
+    } catch (const fp::Error& e) {
+        std::cerr << fpcli::TerminalText(e.what()) << '\n';
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "fpcli " << argv[1] << ": " << e.what() << '\n';
         return 1;

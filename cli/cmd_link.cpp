@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+#include "args.h"
+#include "charset.h"
+#include "commands.h"
+#include "cp1250.h"
+#include "framing.h"
+#include "notation.h"
+#include "session.h"
+
+namespace fpcli {
+
+namespace {
+
+std::set<std::string> With(std::set<std::string> base, std::initializer_list<std::string> more) {
+    base.insert(more);
+    return base;
+}
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    std::size_t index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+std::string Ms(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", ms);
+    return text;
+}
+
+std::string Hex2(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
+    return text;
+}
+
+}  // namespace
+
+int CmdSend(const Words& words) {
+    Args args(words, With(kLinkOptions, {"options", "repeat", "baud"}), {"no-reply", "quiet"});
+    const unsigned options = static_cast<unsigned>(args.Number("options", 3, 0, 7));
+    const long repeat = args.Number("repeat", 1, 1, 1000000);
+    const long baud = args.Number("baud", 9600, 50, 4000000);
+    const std::string& text = args.Single("TEXT");
+    const auto charset = static_cast<fp::PrinterCharset>(args.Number("charset", 0, 0, 3));
+    const std::string body = fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(text), charset));
+
+    Session session(args);
+    fp::TFS115& engine = *session.engine;
+    session.host.SetTraffic(!args.Has("quiet"));
+    const bool statusByte = options == 0 && body.size() == 1 &&
+                            (body[0] == fp::ctl::ENQ || body[0] == fp::ctl::DLE);
+    const bool beep = options == 0 && body.size() == 1 && body[0] == fp::ctl::BEL;
+
+    std::vector<double> times;
+    std::size_t wireBytes = 0;
+    for (long i = 0; i < repeat; ++i) {
+        session.host.ResetWireBytes();
+        auto start = std::chrono::steady_clock::now();
+        if (statusByte) {
+            engine.QueryStatusByte(static_cast<std::uint8_t>(body[0]));
+        } else if (beep) {
+            engine.Beep();
+        } else {
+            engine.Send(body, options);
+            if (!args.Has("no-reply")) {
+                std::string reply = engine.EndMarker();
+                engine.Receive(reply, 65536);
+            }
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        wireBytes = session.host.WireBytes();
+    }
+    std::cout.flush();
+    if (repeat > 1) {
+        double wireMs = engine.IsTcp() ? 0.0 : static_cast<double>(wireBytes) * 10.0 * 1000.0 / static_cast<double>(baud);
+        std::cout << "exchanges: " << repeat << ", median: " << Ms(Percentile(times, 0.5))
+                  << " ms, p95: " << Ms(Percentile(times, 0.95)) << " ms, wire: " << Ms(wireMs) << " ms\n";
+    }
+    return session.host.Failures() ? 1 : 0;
+}
+
+int CmdStatus(const Words& words) {
+    Args args(words, kLinkOptions, {"traffic"});
+    if (!args.Positional().empty()) throw UsageError("status takes no TEXT");
+    Session session(args);
+    session.host.SetTraffic(args.Has("traffic"));
+    fp::TFS115& engine = *session.engine;
+    const unsigned enq = engine.QueryStatusByte(fp::ctl::ENQ);
+    const unsigned dle = engine.QueryStatusByte(fp::ctl::DLE);
+    std::vector<std::string> lines = engine.ReadStatus(false, false, false, true);
+    std::cout << "ENQ: " << Hex2(enq) << '\n' << "DLE: " << Hex2(dle) << '\n';
+    for (const std::string& line : lines) std::cout << line << '\n';
+    return session.host.Failures() ? 1 : 0;
+}
+
+}  // namespace fpcli

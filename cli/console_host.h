@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+#include "engine_host.h"
+
+namespace fpcli {
+
+// The engine's screen for a terminal: traffic lines on stdout ("> " sent, "< " received),
+// messages on stderr. Questions are answered "no": nothing here can be confirmed.
+class ConsoleHost : public fp::EngineHost {
+public:
+    ConsoleHost(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+    void ShowMessage(fp::MessageKind kind, const std::string& text,
+                     const std::string& caption) override;
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
+
+    bool HasSentView() const override { return true; }
+    void ShowSent(const std::string& printable) override;
+    bool HasReceivedView() const override { return true; }
+    void ShowReceived(const std::string& printable) override;
+
+    void SetTraffic(bool shown) { showTraffic_ = shown; }
+    // Wire bytes seen since the last reset, both directions.
+    std::size_t WireBytes() const { return wireBytes_; }
+    void ResetWireBytes() { wireBytes_ = 0; }
+    // Errors and warnings shown so far.
+    int Failures() const { return failures_; }
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    bool showTraffic_ = true;
+    std::size_t wireBytes_ = 0;
+    int failures_ = 0;
+};
+
+// "\r\n" in engine messages becomes a plain line break on a terminal.
+std::string TerminalText(const std::string& text);
+
+}  // namespace fpcli

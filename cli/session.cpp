@@ -1,0 +1,50 @@
+#include "session.h"
+
+#include <iostream>
+
+#include "engine_errors.h"
+#include "port_registry.h"
+
+namespace fpcli {
+
+namespace {
+
+// A device path gets a COM name of its own for this run only.
+constexpr const char* kPathAlias = "COM99";
+
+}  // namespace
+
+Session::Session(const Args& args) : host(std::cout, std::cerr) {
+    const std::string port = args.Value("port");
+    if (port.empty()) throw UsageError("--port is required (COMn, a device path, or tcp:HOST:PORT)");
+    const long kind = args.Number("kind", 0, 0, 3);
+    const long timeout = args.Number("timeout", 0, 1, 3600000);
+
+    settings.WriteString("CurrPort", "BRAK");
+    settings.WriteString("CurrPC2Port", "BRAK");
+    settings.WriteInteger("ProtocolVersion", kind);
+    settings.WriteInteger("CharacterSet", args.Number("charset", 0, 0, 3));
+
+    std::string linkName = port;
+    if (port.starts_with("tcp:")) {
+        std::string hostPort = port.substr(4);
+        auto colon = hostPort.rfind(':');
+        if (colon == std::string::npos || colon == 0)
+            throw UsageError("--port tcp:HOST:PORT needs a host and a port, not \"" + port + "\"");
+        settings.WriteString("IP", hostPort.substr(0, colon));
+        settings.WriteInteger("TCPPort", ParseNumber(hostPort.substr(colon + 1), "the TCP port", 1, 65535));
+        linkName = "TCP/IP";
+    } else if (port.starts_with("/")) {
+        fp::PortRegistry::Default().SetOverride(kPathAlias, port);
+        linkName = kPathAlias;
+    }
+
+    engine = std::make_unique<fp::TFS115>(host, settings, &fp::PortRegistry::Default());
+    engine->SelectPort(linkName, false);
+    bool open = engine->PortName == linkName &&
+                (engine->IsTcp() ? engine->TCPClient().Connected() : engine->COMPort().Active());
+    if (!open) throw fp::EFS115CommError("Nie można otworzyć portu " + port + ".");
+    if (timeout > 0) engine->SetReplyTimeout(static_cast<std::uint32_t>(timeout));
+}
+
+}  // namespace fpcli

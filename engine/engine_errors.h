@@ -1,0 +1,31 @@
+#pragma once
+
+#include "errors.h"
+
+namespace fp {
+
+// Link and transmission failures.
+class EFS115CommError : public Error {
+public:
+    using Error::Error;
+};
+
+// An error the printer reported after a checked command.
+class EFS115Error : public Error {
+public:
+    using Error::Error;
+};
+
+// A TCP reply abandoned by the user (its message box has already been shown).
+class ECommError : public Error {
+public:
+    using Error::Error;
+};
+
+// The TCP connection could not be made.
+class ECanNotConnect : public Error {
+public:
+    using Error::Error;
+};
+
+}  // namespace fp

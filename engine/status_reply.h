@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reply_check.h"
+
+namespace fp {
+
+// Which status command the reply answers; #u uses other codes for unused and exempt rates.
+enum class StatusVariant { Plain, U };
+
+struct StatusReport {
+    std::vector<std::string> lines;  // "Ostatni błąd: 0", "Tryb fiskalny = 1", ...
+    bool hadError = false;           // "Ostatni błąd" names a known error (or does not parse)
+    std::optional<ReplyChecksumCheck> checksum;  // for version "2" replies
+    std::string version;
+};
+
+// Decodes a full status reply into the lines the program shows.
+StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian,
+                              StatusVariant variant = StatusVariant::Plain);
+
+}  // namespace fp

@@ -1,0 +1,787 @@
+#include "tfs115.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <thread>
+
+#include "engine_errors.h"
+#include "error_tables.h"
+#include "notation.h"
+#include "port_registry.h"
+#include "reply_check.h"
+#include "status_reply.h"
+#include "stored_text.h"
+#include "text_utils.h"
+
+namespace fp {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+long ElapsedMs(Clock::time_point since) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+}
+
+const std::string kNativeEnd = "\x1b\\";
+
+// Errors after which the port is reopened instead of reported: the device is gone or
+// stopped answering its driver (a USB adapter pulled, a pty closed).
+bool DeviceLostError(int code) {
+    return code == 22 || code == EIO || code == ENODEV || code == ENXIO;
+}
+
+// A native frame ends with ESC "\": waiting for the pair keeps a backslash inside a text
+// field from cutting the reply short.
+std::string Terminator(const std::string& end) { return end == "\\" ? kNativeEnd : end; }
+
+std::string PortErrorLines(std::uint32_t mask) {
+    static const std::pair<std::uint32_t, const char*> kLines[] = {
+        {0x0001, "\r\nReceive Queue overflow (1)"},
+        {0x0002, "\r\nReceive Overrun Error (2)"},
+        {0x0004, "\r\nReceive Parity Error (4)"},
+        {0x0008, "\r\nReceive Framing error (8)"},
+        {0x0010, "\r\nBreak Detected (16)"},
+        {0x0100, "\r\nTX Queue is full (256)"},
+        {0x0200, "\r\nLPTx Timeout (512)"},
+        {0x0400, "\r\nLPTx I/O Error (1024)"},
+        {0x0800, "\r\nLPTx Device not selected (2048)"},
+        {0x1000, "\r\nLPTx Out-Of-Paper (4096)"},
+        {0x8000, "\r\nRequested mode unsupported (32768)"},
+    };
+    std::string text;
+    for (const auto& [bit, line] : kLines) {
+        if (mask & bit) text += line;
+    }
+    return text;
+}
+
+}  // namespace
+
+// Keeps the engine from being entered again from inside its own wait (a timer firing while
+// the window is pumped).
+class TFS115::Busy {
+public:
+    explicit Busy(TFS115& engine) : engine_(engine) {
+        if (engine_.inPump_)
+            throw EFS115CommError("Trwa komunikacja z drukarką - poczekaj na jej zakończenie.");
+    }
+
+private:
+    TFS115& engine_;
+};
+
+// Suppresses the error-report read after a send for the length of a query: the printer
+// answers a query with its reply, not with an error report.
+class TFS115::NoErrorReport {
+public:
+    explicit NoErrorReport(TFS115& engine) : engine_(engine), saved_(engine.readErrorAfterSend_) {
+        engine_.readErrorAfterSend_ = false;
+    }
+    ~NoErrorReport() { engine_.readErrorAfterSend_ = saved_; }
+
+private:
+    TFS115& engine_;
+    bool saved_;
+};
+
+TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry)
+    : host_(host),
+      settings_(settings),
+      comPort_(std::make_unique<TMPXCommDevice>(registry)),
+      pc2ComPort_(std::make_unique<TMPXCommDevice>(registry)) {
+    for (bool pc2 : {false, true}) {
+        TMPXCommDevice& port = DeviceOf(pc2);
+        port.SetPortName(pc2 ? "COM2" : "COM1");
+        port.SetDCBFlags(dcb::Binary | dcb::OutX | dcb::InX);
+        port.RdTimeout = port.WrTimeout = 6000000;
+        port.UseRdTimeouts = port.UseWrTimeouts = true;
+        port.AutoRdInfo = "Odbieranie...";
+        port.AutoWrInfo = "Wysyłanie...";
+        port.OnUserBreak = [this, pc2](bool& cancel) { OnPortUserBreak(pc2, cancel); };
+        port.OnStatusText = [this](const std::string& text) { host_.SetStatusText(text); };
+    }
+
+    PrinterVersion = settings_.ReadInteger("PrinterVersion", 0) == 1 ? 1 : 0;
+    long kind = settings_.ReadInteger("ProtocolVersion", 0);
+    if (kind < 0 || (kind > 1 && kind != 3)) kind = 0;
+    ProtocolKind = static_cast<fp::ProtocolKind>(kind);
+    long charset = settings_.ReadInteger("CharacterSet", 3);
+    CharacterSet = static_cast<PrinterCharset>(charset >= 0 && charset <= 3 ? charset : 3);
+    IgnoredParameter.clear();
+    tcpHost_ = settings_.ReadString("IP", "");
+    long port = settings_.ReadInteger("TCPPort", 6001);
+    tcpPort_ = static_cast<std::uint16_t>(port > 0 && port <= 65535 ? port : 6001);
+
+    auto rate = [](long value) {
+        return static_cast<TMPXCommBaudRate>(value >= 0 && value <= 14 ? value : 6);
+    };
+    comPort_->SetBaudRate(rate(settings_.ReadInteger("CurrPortBaudRate", 6)));
+    // A saved link that cannot be reached is reported; the program starts with it closed.
+    try {
+        SelectPort(settings_.ReadString("CurrPort", "COM1"), false);
+    } catch (const Error& e) {
+        host_.ShowMessage(MessageKind::Error, e.what());
+    }
+    pc2ComPort_->SetBaudRate(rate(settings_.ReadInteger("CurrPortPC2BaudRate", 6)));
+    try {
+        SelectPort(settings_.ReadString("CurrPC2Port", "COM2"), true);
+    } catch (const Error& e) {
+        host_.ShowMessage(MessageKind::Error, e.what());
+    }
+}
+
+TFS115::~TFS115() {
+    settings_.WriteInteger("PrinterVersion", PrinterVersion);
+    settings_.WriteInteger("ProtocolVersion", static_cast<int>(ProtocolKind) & 0x7F);
+    settings_.WriteInteger("CharacterSet", static_cast<int>(CharacterSet));
+    settings_.WriteString("CurrPort", PortName);
+    settings_.WriteInteger("CurrPortBaudRate", static_cast<int>(comPort_->BaudRate()));
+    settings_.WriteString("CurrPC2Port", PC2PortName);
+    settings_.WriteInteger("CurrPortPC2BaudRate", static_cast<int>(pc2ComPort_->BaudRate()));
+    settings_.WriteInteger("TCPPort", tcpPort_);
+    settings_.WriteString("IP", tcpHost_);
+    try {
+        ClosePort(true);
+        ClosePort(false);
+    } catch (...) {
+        // Closing never matters more than finishing the shutdown.
+    }
+}
+
+// ---------------------------------------------------------------- links
+
+TFS115::Link& TFS115::LinkOf(bool pc2) { return pc2 ? pc2_ : main_; }
+
+bool TFS115::Brak(bool pc2) const { return Upper(pc2 ? PC2PortName : PortName) == "BRAK"; }
+
+WaitHooks TFS115::MakeHooks() {
+    WaitHooks hooks;
+    hooks.pump = [this] {
+        inPump_ = true;
+        try {
+            host_.Pump();
+        } catch (...) {
+            inPump_ = false;
+            throw;
+        }
+        inPump_ = false;
+    };
+    hooks.cancelRequested = [this] { return host_.CancelKeyDown(); };
+    return hooks;
+}
+
+void TFS115::SetTcp(bool on) {
+    EscPressed = false;
+    tcpOn_ = on;
+    if (on) {
+        ConnectTcp();
+    } else {
+        tcp_.Disconnect();
+    }
+}
+
+void TFS115::ConnectTcp() {
+    host_.SetBusyCursor(true);
+    try {
+        tcp_.Connect(tcpHost_, tcpPort_, 3000);
+    } catch (const std::exception& e) {
+        host_.SetBusyCursor(false);
+        throw ECanNotConnect(std::string("Nie można nawiązać połączenia TCP/IP.\r\nBłąd: \"") +
+                             e.what() + "\"");
+    }
+    host_.SetBusyCursor(false);
+}
+
+void TFS115::SelectPort(const std::string& requested, bool isPC2) {
+    const std::string name = requested.empty() ? "brak" : requested;
+    ClosePort(isPC2);
+    if (!isPC2) SetTcp(name == "TCP/IP");
+    std::string& linkName = isPC2 ? PC2PortName : PortName;
+    const std::string oldName = linkName;
+    linkName = name;
+    Link& link = LinkOf(isPC2);
+    link.onHub = false;
+    TMPXCommDevice& device = DeviceOf(isPC2);
+
+    const std::string upper = Upper(name);
+    if (upper == "BRAK") {
+        device.SetActive(false);
+        return;
+    }
+    if (tcpOn_ && !isPC2) {
+        if (!tcp_.Connected()) ConnectTcp();
+        host_.PortOpened(name, false, false);
+        return;
+    }
+    device.RdTimeout = device.WrTimeout = 10000;
+    switch (upper.front()) {
+        case 'C':
+        case 'L':
+            link.type = upper.front() == 'C' ? 1 : 2;
+            try {
+                device.SetActive(false);
+                if (!device.SetPortName(name))
+                    throw EFS115CommError("Can't open " + name + " port!");
+                device.SetActive(true);
+                device.SetOsQueueSizes(16384, 16384);
+            } catch (const std::exception&) {
+                host_.ShowMessage(MessageKind::Error,
+                                  "Nie można otworzyć portu " + name + ". Zmień port !");
+                linkName = oldName;
+                // Leave the previous port in effect, as it was before the attempt.
+                try {
+                    if (Upper(oldName) != "BRAK" && device.SetPortName(oldName)) {
+                        device.SetActive(true);
+                        if (!isPC2) host_.PortOpened(oldName, false, link.type == 1);
+                    }
+                } catch (const std::exception&) {
+                    device.SetActive(false);
+                }
+                return;
+            }
+            if (!isPC2) host_.PortOpened(name, false, link.type == 1);
+            break;
+        case 'O':
+            host_.ShowMessage(MessageKind::Error, "Nie można otworzyć portu " + name + ". Zmień port !");
+            linkName = oldName;
+            break;
+        default: break;
+    }
+}
+
+void TFS115::ClosePort(bool isPC2) {
+    Link& link = LinkOf(isPC2);
+    if (link.onHub) {
+        link.onHub = false;
+    } else {
+        DeviceOf(isPC2).SetActive(false);
+    }
+    if (!isPC2) host_.PortClosed(PortName);
+}
+
+void TFS115::ClearInput(bool pc2) {
+    if (tcpOn_ && !pc2) {
+        tcp_.ClearInput();
+        return;
+    }
+    DeviceOf(pc2).Purge();
+}
+
+std::uint32_t TFS115::ReplyTimeout() const {
+    if (main_.onHub) return HubTimeout;
+    if (tcpOn_) return TcpReadTimeout;
+    return comPort_->RdTimeout;
+}
+
+void TFS115::SetReplyTimeout(std::uint32_t ms) {
+    if (main_.onHub) {
+        HubTimeout = ms;
+    } else if (tcpOn_) {
+        TcpReadTimeout = ms;
+    } else {
+        comPort_->RdTimeout = ms;
+    }
+}
+
+// ---------------------------------------------------------------- sending
+
+bool TFS115::Send(const std::string& text, unsigned options, bool toPC2) {
+    Busy busy(*this);
+    if (Brak(toPC2)) {
+        host_.ShowMessage(MessageKind::Information, "Wybierz port");
+        return false;
+    }
+    std::string frame = FrameForSend(text, options, ProtocolKind, ChannelByte());
+    if (collecting_) {
+        PendingPacket += frame;
+        return false;
+    }
+    PendingPacket = frame;
+    return TransmitCommand(toPC2, true);
+}
+
+bool TFS115::TransmitPending(bool toPC2) {
+    Busy busy(*this);
+    return TransmitCommand(toPC2, false);
+}
+
+bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
+    if (SuppressTransmit) return false;
+    if (host_.HasSentView()) host_.ShowSent(SequenceToText(PendingPacket));
+
+    bool result = WriteRaw(PendingPacket, toPC2);
+    lastSendResult_ = result;
+    // In the HS protocol the printer first acknowledges the frame; only then may anything
+    // else (an error report) be read.
+    if (awaitHsAck && ProtocolKind == fp::ProtocolKind::Hs && !toPC2) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::string reply(1, ctl::EOT);
+        ReceiveLocked(reply, 256, false, true);
+        std::optional<char> first = HsPayloadFirstByte(reply);
+        if (reply.size() < kHsHeaderSize + 1 || first != ctl::ACK) {
+            host_.ShowMessage(MessageKind::Error,
+                              "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");
+        }
+    }
+    if (awaitHsAck || !oneByteRequest_) MeasureExecutionTime();
+    if (sentLogOn_) host_.AddSentLogLine(SequenceToText(PendingPacket));
+    if (readErrorAfterSend_ && !oneByteRequest_) ReadErrorReport();
+    return lastSendResult_;
+}
+
+bool TFS115::WriteRaw(const std::string& bytes, bool pc2) {
+    if (tcpOn_ && !pc2) return tcp_.Write(bytes, MakeHooks());
+    TMPXCommDevice& device = DeviceOf(pc2);
+    device.hooks = MakeHooks();
+    userBreak_ = false;
+    device.Write(bytes);
+    return AfterTransfer(device, pc2);
+}
+
+bool TFS115::AfterTransfer(TMPXCommDevice& device, bool pc2) {
+    if (userBreak_) {
+        userBreak_ = false;
+        ClearInput(pc2);
+        throw EFS115CommError("Komunikacja została przerwana przez użytkownika.");
+    }
+    if (device.LastResult() != CommResult::None && portErrorsBound_) OnPortError(device, pc2);
+    return CheckLinkResult(device, pc2);
+}
+
+bool TFS115::CheckLinkResult(TMPXCommDevice& device, bool pc2) {
+    switch (device.LastResult()) {
+        case CommResult::None: return true;
+        case CommResult::UserBreak: ClearInput(pc2); return false;
+        case CommResult::Timeout:
+            ClearInput(pc2);
+            throw EFS115CommError("Przekroczony został maksymalny czas transferu danych.");
+        case CommResult::System:
+            ClearInput(pc2);
+            throw EFS115CommError("System zgłosił błąd nr " + std::to_string(device.LastErrorCode()));
+        case CommResult::Device:
+            ClearInput(pc2);
+            throw EFS115CommError("Wykryto błąd portu: " +
+                                  PortErrorLines(static_cast<std::uint32_t>(device.LastErrorCode())));
+    }
+    return true;
+}
+
+void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
+    if (device.LastResult() == CommResult::System && DeviceLostError(device.LastErrorCode())) {
+        const std::string name = pc2 ? PC2PortName : PortName;
+        ClosePort(pc2);
+        SelectPort(name, pc2);
+        host_.ShowMessage(MessageKind::Warning,
+                          "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać operację.",
+                          host_.ApplicationTitle());
+        // The reopen dealt with it: the same event must not be reported again.
+        device.ClearLastResult();
+        return;
+    }
+    const std::string detail = std::string(CommResultName(device.LastResult())) + ": " +
+                               std::to_string(device.LastErrorCode());
+    try {
+        ClearInput(pc2);
+    } catch (...) {
+    }
+    host_.ShowMessage(MessageKind::Error,
+                      "Wystąpił błąd podczas komunikacji przez port szeregowy. (" + detail + ")");
+    throw EFS115CommError("Komunikacja została przerwana.");
+}
+
+void TFS115::OnPortUserBreak(bool /*pc2*/, bool& cancel) {
+    cancel = host_.AskYesNo("Czy rzeczywiście chcesz przerwać transmisję?");
+    if (cancel) userBreak_ = true;
+}
+
+void TFS115::MeasureExecutionTime() {
+    if (!host_.TimeViewVisible() || readErrorAfterSend_ || measuring_) return;
+    measuring_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{measuring_};
+    host_.ShowTime("Czas wykonania: ...");
+    const auto start = Clock::now();
+    switch (TimeMeasureMode) {
+        case 1: QueryStatusByteLocked(ctl::ENQ); break;
+        case 2: QueryStatusByteLocked(ctl::DLE); break;
+        case 3: ReadStatusLocked(false, PrinterVersion == 1, false, true, nullptr); break;
+        default: return;
+    }
+    host_.ShowTime("Czas wykonania: " + std::to_string(ElapsedMs(start)) + " ms");
+}
+
+// ---------------------------------------------------------------- receiving
+
+void TFS115::Receive(std::string& buffer, std::size_t maxLength, bool fromPC2, bool reportTimeout) {
+    Busy busy(*this);
+    ReceiveLocked(buffer, maxLength, fromPC2, reportTimeout);
+}
+
+void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2,
+                           bool /*reportTimeout*/) {
+    if (maxLength == 0) return;
+    if (ProtocolKind == fp::ProtocolKind::Channel) maxLength += 3;
+    const bool viaTcp = tcpOn_ && !fromPC2;
+    if (!viaTcp && Brak(fromPC2)) {
+        host_.ShowMessage(MessageKind::Information, "Wybierz port");
+        return;
+    }
+    if (!fromPC2 && !viaTcp && main_.type == 2)
+        throw EFS115CommError(
+            "Odczyt przez port równoległy jest niemożliwy! \r\nZmień port lub nie używaj "
+            "instrukcji odczytu!");
+
+    const std::string end = buffer == std::string(1, '\0') ? std::string() : buffer;
+    const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
+    for (int attempt = 1; attempt <= reads; ++attempt) {
+        buffer = ReadOnce(fromPC2, maxLength, end);
+        if (host_.HasReceivedView()) host_.ShowReceived(SequenceToText(buffer));
+        if (ProtocolKind != fp::ProtocolKind::Hs) break;
+
+        HsReplyCheck check = CheckHsReply(buffer);
+        buffer = check.text;
+        if (!check.complete) break;
+        if (check.sumOk) {
+            if (check.answer == HsAnswer::Ack) SendHsHandshake(ctl::ACK, fromPC2);
+            break;
+        }
+        host_.ShowMessage(MessageKind::Error, HsSumErrorMessage(check));
+        if (check.answer != HsAnswer::Nak || attempt == reads) break;
+        SendHsHandshake(ctl::NAK, fromPC2);
+    }
+}
+
+void TFS115::SendHsHandshake(char byte, bool pc2) { WriteRaw(WrapHs(std::string(1, byte)), pc2); }
+
+std::string TFS115::ReadOnce(bool pc2, std::size_t maxLength, const std::string& end) {
+    if (tcpOn_ && !pc2) return ReadTcp(maxLength, end);
+    if (ProtocolKind == fp::ProtocolKind::Channel) return ReadChunks(pc2, maxLength, end);
+    return ReadSerial(pc2, maxLength, end);
+}
+
+std::string TFS115::ReadSerial(bool pc2, std::size_t maxLength, const std::string& end) {
+    TMPXCommDevice& device = DeviceOf(pc2);
+    device.hooks = MakeHooks();
+    userBreak_ = false;
+    std::string received;
+    device.Read(received, maxLength, Terminator(end));
+    AfterTransfer(device, pc2);
+    return received;
+}
+
+std::string TFS115::ReadChunks(bool pc2, std::size_t maxLength, const std::string& end) {
+    // Chunks: DC2, channel, length, piece. Bytes before a DC2 are skipped; chunks of other
+    // channels are dropped.
+    TMPXCommDevice& device = DeviceOf(pc2);
+    device.hooks = MakeHooks();
+    const std::string terminator = Terminator(end);
+    const std::size_t wanted = maxLength >= 3 ? maxLength - 3 : 0;
+    std::string frame;
+    std::size_t consumed = 0;
+    auto read = [&](std::size_t count) {
+        std::string part;
+        userBreak_ = false;
+        device.Read(part, count, {});
+        bool ok = AfterTransfer(device, pc2);
+        consumed += part.size();
+        return ok && part.size() == count ? part : std::string();
+    };
+    while (consumed < maxLength) {
+        std::string lead = read(1);
+        if (lead.empty()) break;
+        if (lead[0] != ctl::DC2) continue;
+        std::string header = read(2);
+        if (header.empty()) break;
+        std::size_t length = static_cast<unsigned char>(header[1]);
+        std::string piece = length ? read(length) : std::string();
+        if (length && piece.empty()) break;
+        if (static_cast<std::uint8_t>(header[0]) == ChannelByte()) frame += piece;
+        if (terminator.empty() ? frame.size() >= wanted : frame.ends_with(terminator)) break;
+    }
+    return frame;
+}
+
+std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
+    WaitHooks hooks = MakeHooks();
+    hooks.cancelRequested = [this] {
+        if (host_.CancelKeyDown()) EscPressed = true;
+        return EscPressed;
+    };
+    EscPressed = false;
+    int timeout = TcpReadTimeout == 0 ? 5000 : static_cast<int>(TcpReadTimeout);
+    TcpReadResult result;
+    std::string text;
+    if (end.empty()) {
+        result = tcp_.ReadExact(maxLength, 5000, hooks);
+        text = result.data;
+    } else {
+        // Each kind's own end mark: ESC "\" for native frames, EOT for HS, ETX for taxi.
+        result = tcp_.ReadReply(Terminator(end), timeout, hooks);
+        text = result.status == TcpReadStatus::Complete ? TrimNuls(result.data) : std::string();
+    }
+    switch (result.status) {
+        case TcpReadStatus::Cancelled: {
+            const std::string message = "Błędna komunikacja z drukarką przerwana przez użytkownika";
+            host_.ShowMessage(MessageKind::Error, message, "Błąd komunikacji z drukarką");
+            throw ECommError(message);
+        }
+        case TcpReadStatus::Closed:
+            throw EFS115CommError("Drukarka zamknęła połączenie TCP/IP.");
+        default: break;
+    }
+    if (ProtocolKind == fp::ProtocolKind::Channel) text = StripChannelChunks(text);
+    return text;
+}
+
+void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms) {
+    Busy busy(*this);
+    const std::uint32_t hub = HubTimeout, rd = comPort_->RdTimeout, wr = comPort_->WrTimeout;
+    const std::uint32_t tcp = TcpReadTimeout;
+    HubTimeout = comPort_->RdTimeout = comPort_->WrTimeout = ms;
+    // A short poll must not block for the TCP link's full reply time.
+    TcpReadTimeout = std::max<std::uint32_t>(ms, 1);
+    portErrorsBound_ = false;
+    try {
+        ReceiveLocked(buffer, maxLength, false, false);
+    } catch (...) {
+    }
+    portErrorsBound_ = true;
+    HubTimeout = hub;
+    comPort_->RdTimeout = rd;
+    comPort_->WrTimeout = wr;
+    TcpReadTimeout = tcp;
+}
+
+std::uint8_t TFS115::QueryStatusByte(std::uint8_t code) {
+    Busy busy(*this);
+    return QueryStatusByteLocked(static_cast<char>(code));
+}
+
+std::uint8_t TFS115::QueryStatusByteLocked(char code) {
+    if (!statusMode_) ClearInput();
+    PendingPacket = FrameOneByte(code, ProtocolKind, ChannelByte());
+    oneByteRequest_ = true;
+    try {
+        TransmitCommand(false, false);
+    } catch (...) {
+        oneByteRequest_ = false;
+        throw;
+    }
+    oneByteRequest_ = false;
+    if (ProtocolKind != fp::ProtocolKind::Hs) {
+        std::string reply;
+        ReceiveLocked(reply, 1, false, true);
+        return reply.empty() ? 0 : static_cast<std::uint8_t>(reply[0]);
+    }
+    std::string reply(1, ctl::EOT);
+    ReceiveLocked(reply, 256, false, true);
+    if (HsPayloadFirstByte(reply) != ctl::ACK) {
+        host_.ShowMessage(MessageKind::Error,
+                          "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");
+        return 0;
+    }
+    reply.assign(1, ctl::EOT);
+    ReceiveLocked(reply, 256, false, true);
+    std::string payload = UnwrapHs(reply);
+    return payload.empty() ? 0 : static_cast<std::uint8_t>(payload[0]);
+}
+
+void TFS115::Beep() {
+    Busy busy(*this);
+    PendingPacket = FrameOneByte(ctl::BEL, ProtocolKind, ChannelByte());
+    oneByteRequest_ = true;
+    try {
+        TransmitCommand(false, false);
+    } catch (...) {
+        oneByteRequest_ = false;
+        throw;
+    }
+    oneByteRequest_ = false;
+}
+
+void TFS115::SendStoredText(const std::string& text) {
+    Send(ReencodeStoredText(text, CharacterSet), 0);
+}
+
+// ---------------------------------------------------------------- collecting, logging
+
+void TFS115::BeginCollect() {
+    if (!statusMode_ && ProtocolKind != fp::ProtocolKind::Hs &&
+        ProtocolKind != fp::ProtocolKind::Channel)
+        collecting_ = true;
+    PendingPacket.clear();
+    host_.ClearSentLog();
+}
+
+void TFS115::EndCollect() {
+    if (collecting_) {
+        collecting_ = false;
+        TransmitPending(false);
+    }
+    collecting_ = false;
+}
+
+void TFS115::StopSentLog() {
+    sentLogOn_ = false;
+    host_.SetProgress(0);
+    host_.SetStatusText("");
+}
+
+// ---------------------------------------------------------------- errors
+
+void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
+    int parameter = 0;
+    switch (mode) {
+        case ErrorHandlingMode::Display:
+            statusMode_ = false, readErrorAfterSend_ = false, dleEnqMode_ = false;
+            parameter = 0;
+            break;
+        case ErrorHandlingMode::FullInfo:
+            statusMode_ = true, fullInfoMode_ = true, readErrorAfterSend_ = false, dleEnqMode_ = false;
+            parameter = 1;
+            break;
+        case ErrorHandlingMode::Status:
+            statusMode_ = true, fullInfoMode_ = false, readErrorAfterSend_ = false, dleEnqMode_ = false;
+            parameter = ProtocolKind == fp::ProtocolKind::Channel ? 0 : 1;
+            break;
+        case ErrorHandlingMode::DisplayAndCode:
+            statusMode_ = false, readErrorAfterSend_ = true, dleEnqMode_ = false;
+            parameter = 2;
+            break;
+        case ErrorHandlingMode::Code:
+            statusMode_ = false, readErrorAfterSend_ = true, dleEnqMode_ = false;
+            parameter = 3;
+            break;
+        case ErrorHandlingMode::DleEnq:
+            statusMode_ = true, fullInfoMode_ = false, readErrorAfterSend_ = false, dleEnqMode_ = true;
+            parameter = 1;
+            break;
+    }
+    errorMode_ = mode;
+    Send(std::to_string(parameter) + "#e", 3);
+}
+
+bool TFS115::ReadErrorReport() {
+    std::string reply = EndMarker();
+    ReceiveLocked(reply, 256, false, true);
+    const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
+    std::size_t p = reply.find('P');
+    std::string afterP = p == std::string::npos ? std::string() : reply.substr(p + 1);
+    std::size_t z = afterP.find("#Z");
+    std::string code = afterP.substr(0, z);
+    std::string command;
+    if (z != std::string::npos) {
+        command = afterP.substr(z + 2);
+        command = command.substr(0, command.find(stop));
+    }
+    if (code == "0") {
+        lastErrorCode_ = 0;
+        return true;
+    }
+    int number = 0;
+    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), number);
+    if (z == std::string::npos || ec != std::errc() || end != code.data() + code.size()) {
+        host_.ShowMessage(MessageKind::Error,
+                          "Drukarka nie odesłała kodu błędu (" + SequenceToText(reply) + ")");
+        return false;
+    }
+    lastErrorCode_ = number;
+    lastErrorCommand_ = command;
+    host_.ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), number));
+    return false;
+}
+
+int TFS115::ReadLastErrorCode() {
+    Busy busy(*this);
+    ClearInput();
+    {
+        NoErrorReport quiet(*this);
+        if (Brak(false)) {
+            host_.ShowMessage(MessageKind::Information, "Wybierz port");
+            return 65535;
+        }
+        PendingPacket = FrameForSend(IgnoredParameter + "#n", 3, ProtocolKind, ChannelByte());
+        TransmitCommand(false, true);
+    }
+    std::string reply = EndMarker();
+    ReceiveLocked(reply, 256, false, true);
+    const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
+    std::size_t e = reply.find('E');
+    if (e == std::string::npos) return 65535;
+    std::string number = reply.substr(e + 1);
+    number = number.substr(0, number.find(stop));
+    if (number.empty()) return 65535;
+    int value = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || end != number.data() + number.size()) return 65535;
+    return value;
+}
+
+std::string TFS115::DescribeError(int code) const { return fp::DescribeError(code); }
+
+void TFS115::CheckPrinterError() {
+    Busy busy(*this);
+    if (!statusMode_) return;
+    if (!fullInfoMode_) {
+        if (dleEnqMode_) QueryStatusByteLocked(ctl::DLE);
+        // Bit 2 of the ENQ answer: the last command was accepted.
+        if (QueryStatusByteLocked(ctl::ENQ) & 0x04) return;
+    }
+    host_.SetErrorDialogReceived(ReadStatusLocked(false, PrinterVersion == 1, false, true, nullptr));
+    if (!LastStatusHadError) return;
+    const bool logWasOn = sentLogOn_;
+    StopSentLog();
+    host_.ShowErrorDialog();
+    if (logWasOn) StartSentLog();
+    throw EFS115Error("Błąd drukarki fiskalnej!");
+}
+
+// ---------------------------------------------------------------- queries
+
+std::vector<std::string> TFS115::ReadStatus(bool longForm, bool macedonian, bool variantU,
+                                            bool variant23, long* elapsedMs) {
+    Busy busy(*this);
+    return ReadStatusLocked(longForm, macedonian, variantU, variant23, elapsedMs);
+}
+
+std::vector<std::string> TFS115::ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
+                                                  bool variant23, long* elapsedMs) {
+    const auto start = Clock::now();
+    if (Brak(false)) {
+        host_.ShowMessage(MessageKind::Information, "Wybierz port");
+        return {};
+    }
+    if (!statusMode_) ClearInput();
+    std::string command = variantU    ? IgnoredParameter + "#u"
+                          : longForm  ? std::string("22#s")
+                          : variant23 ? std::string("23#s")
+                                      : IgnoredParameter + "#s";
+    {
+        NoErrorReport quiet(*this);
+        PendingPacket = FrameForSend(command, opt::Wrap, ProtocolKind, ChannelByte());
+        TransmitCommand(false, true);
+    }
+    std::string reply = EndMarker();
+    ReceiveLocked(reply, 1024, false, true);
+    StatusReport report = ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, macedonian,
+                                           variantU ? StatusVariant::U : StatusVariant::Plain);
+    if (report.checksum && !report.checksum->ok)
+        host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
+    LastStatusHadError = report.hadError;
+    if (elapsedMs) *elapsedMs = ElapsedMs(start);
+    return report.lines;
+}
+
+}  // namespace fp

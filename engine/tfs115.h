@@ -1,0 +1,187 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "charset.h"
+#include "comm_device.h"
+#include "engine_host.h"
+#include "framing.h"
+#include "settings_store.h"
+#include "tcp_link.h"
+
+namespace fp {
+
+class PortRegistry;
+
+// The error-handling modes of the settings dialog ("Typ obsługi").
+enum class ErrorHandlingMode : std::uint8_t {
+    Display = 0,         // "Wyświetlanie komunikatów na wyświetlaczu"
+    FullInfo = 1,        // "Odczytywanie pełnych informacji"
+    Status = 2,          // "Odczytywanie statusu"
+    DisplayAndCode = 3,  // "Wyświetlanie komunikatów i odsyłanie kodu błędu"
+    Code = 4,            // "Odsyłanie kodu błędu"
+    DleEnq = 5,          // "Odczytywanie statusu DLE + ENQ"
+};
+
+// The one object through which the program talks to the printer: it owns the links, frames
+// commands for the protocol kind, reads and checks replies, and turns failures into exceptions
+// and messages shown through the host.
+class TFS115 {
+public:
+    // Reads its settings (protocol, character set, ports) and opens the saved ports.
+    TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry = nullptr);
+    // Writes its settings and closes both links.
+    ~TFS115();
+    TFS115(const TFS115&) = delete;
+    TFS115& operator=(const TFS115&) = delete;
+
+    // ---- links
+    void SelectPort(const std::string& name, bool isPC2);
+    void ClosePort(bool isPC2);
+    void OpenPort() { SelectPort(PortName, false); }
+    void ClearInput(bool pc2 = false);
+
+    bool IsTcp() const { return tcpOn_; }
+    void SetTcp(bool on);
+    const std::string& TcpHost() const { return tcpHost_; }
+    void SetTcpHost(const std::string& host) { tcpHost_ = host; }
+    std::uint16_t TcpPort() const { return tcpPort_; }
+    void SetTcpPort(std::uint16_t port) { tcpPort_ = port; }
+    void ConnectTcp();
+
+    std::uint32_t ReplyTimeout() const;
+    void SetReplyTimeout(std::uint32_t ms);
+
+    // ---- sending and receiving
+    bool Send(const std::string& text, unsigned options, bool toPC2 = false);
+    bool TransmitPending(bool toPC2 = false);
+    // `buffer` holds the end marker on entry ("" or "\0": read exactly maxLength bytes) and
+    // the reply on return.
+    void Receive(std::string& buffer, std::size_t maxLength, bool fromPC2 = false,
+                 bool reportTimeout = true);
+    void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms);
+    std::uint8_t QueryStatusByte(std::uint8_t code);
+    void Beep();
+    void SendStoredText(const std::string& text);
+    // The end marker callers hand to Receive in the current protocol kind.
+    std::string EndMarker() const { return std::string(1, ReplyEndMarker(ProtocolKind)); }
+
+    // ---- collecting, logging, step editing
+    void BeginCollect();
+    void EndCollect();
+    void CancelCollect() { collecting_ = false; }
+    bool Collecting() const { return collecting_; }
+    void StartSentLog() { sentLogOn_ = true; }
+    void StopSentLog();
+    bool SentLogOn() const { return sentLogOn_; }
+
+    // ---- errors
+    void SetErrorHandlingMode(ErrorHandlingMode mode);
+    ErrorHandlingMode ErrorMode() const { return errorMode_; }
+    bool StatusMode() const { return statusMode_; }
+    bool ReadErrorAfterSend() const { return readErrorAfterSend_; }
+    bool ReadErrorReport();
+    int ReadLastErrorCode();
+    std::string DescribeError(int code) const;
+    // After document commands in the status modes: read the printer's state and raise
+    // EFS115Error "Błąd drukarki fiskalnej!" when it reports an error.
+    void CheckPrinterError();
+
+    // ---- queries
+    // The full status ("#s", "22#s", "23#s" or "#u") decoded into lines.
+    std::vector<std::string> ReadStatus(bool longForm = false, bool macedonian = false,
+                                        bool variantU = false, bool variant23 = false,
+                                        long* elapsedMs = nullptr);
+    int LastErrorCode() const { return lastErrorCode_; }
+    const std::string& LastErrorCommand() const { return lastErrorCommand_; }
+
+    // ---- public state (names as the rest of the program uses them)
+    std::uint8_t PrinterVersion = 0;
+    std::string PortName = "COM1";
+    std::string PC2PortName = "COM2";
+    std::string PendingPacket;
+    std::string IgnoredParameter;
+    bool SuppressTransmit = false;
+    bool MeasureReceiptPrintTime = false;
+    int DiscountCalculation = 0;
+    int DepositCalculation = 0;
+    std::string CashName;
+    std::string CashierName;
+    fp::ProtocolKind ProtocolKind = fp::ProtocolKind::Native;
+    PrinterCharset CharacterSet = PrinterCharset::Mazovia;
+    std::uint8_t ChannelIndex = 0;
+    std::uint8_t TimeMeasureMode = 0;
+    std::uint32_t TcpReadTimeout = 5000;
+    std::uint32_t HubStandardTimeout = 10000;
+    std::uint32_t HubTestTimeout = 60000;
+    std::uint32_t HubTimeout = 10000;
+    bool EscPressed = false;
+    bool LastStatusHadError = false;
+
+    TMPXCommDevice& COMPort() { return *comPort_; }
+    TMPXCommDevice& PC2COMPort() { return *pc2ComPort_; }
+    TcpLink& TCPClient() { return tcp_; }
+    EngineHost& Host() { return host_; }
+    std::uint8_t ChannelByte() const { return kChannelBytes[ChannelIndex & 3]; }
+    bool LastSendResult() const { return lastSendResult_; }
+
+private:
+    class Busy;
+    class NoErrorReport;
+    struct Link;
+    Link& LinkOf(bool pc2);
+    TMPXCommDevice& DeviceOf(bool pc2) { return pc2 ? *pc2ComPort_ : *comPort_; }
+    bool Brak(bool pc2) const;
+    bool TransmitCommand(bool toPC2, bool awaitHsAck);
+    bool WriteRaw(const std::string& bytes, bool pc2);
+    bool AfterTransfer(TMPXCommDevice& device, bool pc2);
+    bool CheckLinkResult(TMPXCommDevice& device, bool pc2);
+    void OnPortError(TMPXCommDevice& device, bool pc2);
+    void OnPortUserBreak(bool pc2, bool& cancel);
+    void ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2, bool reportTimeout);
+    std::string ReadOnce(bool pc2, std::size_t maxLength, const std::string& end);
+    std::string ReadSerial(bool pc2, std::size_t maxLength, const std::string& end);
+    std::string ReadChunks(bool pc2, std::size_t maxLength, const std::string& end);
+    std::string ReadTcp(std::size_t maxLength, const std::string& end);
+    std::uint8_t QueryStatusByteLocked(char code);
+    std::vector<std::string> ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
+                                              bool variant23, long* elapsedMs);
+    void MeasureExecutionTime();
+    void SendHsHandshake(char byte, bool pc2);
+    WaitHooks MakeHooks();
+
+    EngineHost& host_;
+    SettingsStore& settings_;
+    std::unique_ptr<TMPXCommDevice> comPort_;
+    std::unique_ptr<TMPXCommDevice> pc2ComPort_;
+    TcpLink tcp_;
+    struct Link {
+        int type = 0;  // 1 serial, 2 parallel
+        bool onHub = false;
+    } main_, pc2_;
+    bool tcpOn_ = false;
+    std::string tcpHost_;
+    std::uint16_t tcpPort_ = 6001;
+    bool lastSendResult_ = true;
+    bool collecting_ = false;
+    bool statusMode_ = false;
+    bool dleEnqMode_ = false;
+    bool fullInfoMode_ = true;
+    bool readErrorAfterSend_ = false;
+    ErrorHandlingMode errorMode_ = ErrorHandlingMode::Display;
+    int lastErrorCode_ = 0;
+    std::string lastErrorCommand_ = "  ";
+    bool sentLogOn_ = false;
+    bool measuring_ = false;
+    bool inPump_ = false;          // the host is painting inside a wait: refuse re-entry
+    bool userBreak_ = false;       // the user confirmed cancelling the running transfer
+    bool portErrorsBound_ = true;  // failed transfers are reported (off for quiet polls)
+    bool oneByteRequest_ = false;  // ENQ/DLE/BEL: no error report, no time measurement
+};
+
+}  // namespace fp
