@@ -1,0 +1,109 @@
+#include "faults.h"
+
+#include <charconv>
+
+#include "errors.h"
+
+namespace fpsim {
+
+namespace {
+
+constexpr std::array<const char*, kFaultCount> kNames = {
+    "checksum", "hssum", "drop", "garbage", "delay", "noreply", "disconnect",
+};
+
+int DefaultArg(Fault fault) {
+    switch (fault) {
+        case Fault::Drop:
+            return 1;
+        case Fault::Garbage:
+            return 3;
+        case Fault::Delay:
+            return 1000;
+        default:
+            return 0;
+    }
+}
+
+bool TakesArg(Fault fault) {
+    return fault == Fault::Drop || fault == Fault::Garbage || fault == Fault::Delay;
+}
+
+}  // namespace
+
+const char* FaultName(Fault fault) {
+    return kNames[static_cast<std::size_t>(fault)];
+}
+
+std::optional<Fault> FaultFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (name == kNames[i])
+            return static_cast<Fault>(i);
+    }
+    return std::nullopt;
+}
+
+int ParseCount(std::string_view text, std::string_view what) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0) {
+        throw fp::Error(std::string(what) + " must be a number of 0 or more, not \"" +
+                        std::string(text) + "\"");
+    }
+    return value;
+}
+
+void FaultSet::Arm(Fault fault, int count, std::optional<int> arg) {
+    slots_[Index(fault)] = {count, arg.value_or(DefaultArg(fault))};
+}
+
+void FaultSet::ArmFromText(std::string_view text) {
+    std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        throw fp::Error("a fault is given as NAME=COUNT[:ARG], not \"" + std::string(text) + "\"");
+    }
+    std::string_view name = text.substr(0, equals);
+    std::optional<Fault> fault = FaultFromName(name);
+    if (!fault)
+        throw fp::Error("unknown fault \"" + std::string(name) + "\"");
+    std::string_view rest = text.substr(equals + 1);
+    std::size_t colon = rest.find(':');
+    int count = ParseCount(rest.substr(0, colon), "COUNT");
+    std::optional<int> arg;
+    if (colon != std::string_view::npos)
+        arg = ParseCount(rest.substr(colon + 1), "ARG");
+    Arm(*fault, count, arg);
+}
+
+void FaultSet::Clear() {
+    slots_ = {};
+}
+
+std::optional<int> FaultSet::Take(Fault fault) {
+    Slot& slot = slots_[Index(fault)];
+    if (slot.count <= 0)
+        return std::nullopt;
+    --slot.count;
+    return slot.arg;
+}
+
+std::string FaultSet::Describe() const {
+    std::string out = "faults:";
+    bool any = false;
+    for (std::size_t i = 0; i < kFaultCount; ++i) {
+        const Slot& slot = slots_[i];
+        if (slot.count <= 0)
+            continue;
+        any = true;
+        out += ' ';
+        out += kNames[i];
+        out += '=' + std::to_string(slot.count);
+        if (TakesArg(static_cast<Fault>(i)))
+            out += ':' + std::to_string(slot.arg);
+    }
+    if (!any)
+        out += " none";
+    return out;
+}
+
+}  // namespace fpsim

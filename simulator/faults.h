@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fpsim {
+
+enum class Fault { Checksum, HsSum, Drop, Garbage, Delay, NoReply, Disconnect };
+
+inline constexpr std::size_t kFaultCount = 7;
+
+// Name used on the command line and the control socket.
+const char* FaultName(Fault fault);
+std::optional<Fault> FaultFromName(std::string_view name);
+
+// Armed faults, each with the number of exchanges it still spoils and its argument.
+class FaultSet {
+  public:
+    // COUNT 0 disarms; a missing argument takes the fault's default.
+    void Arm(Fault fault, int count, std::optional<int> arg = std::nullopt);
+    // "NAME=COUNT[:ARG]". Throws fp::Error on a bad text.
+    void ArmFromText(std::string_view text);
+    void Clear();
+
+    bool Armed(Fault fault) const { return slots_[Index(fault)].count > 0; }
+    // When armed, uses up one count and gives the argument.
+    std::optional<int> Take(Fault fault);
+
+    // "faults: none" or "faults: drop=2:1 delay=1:500".
+    std::string Describe() const;
+
+  private:
+    struct Slot {
+        int count = 0;
+        int arg = 0;
+    };
+    static std::size_t Index(Fault fault) { return static_cast<std::size_t>(fault); }
+    std::array<Slot, kFaultCount> slots_{};
+};
+
+// Reads a whole non-negative decimal number; throws fp::Error naming `what` otherwise.
+int ParseCount(std::string_view text, std::string_view what);
+
+}  // namespace fpsim

@@ -1,0 +1,73 @@
+// fpsim: the virtual fiscal printer.
+//
+//   fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]
+//         [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...
+//
+// --pty              serve a pseudo-terminal in raw mode (always on; the option says so).
+//                    Hosts may open and close the device as often as they like.
+// --link PATH        keep a symbolic link PATH pointing at the pty device (a stale link is
+//                    replaced; removed on exit).
+// --register COMn    announce the pty under COMn in the port registry (withdrawn on exit).
+// --tcp PORT         also listen on 127.0.0.1:PORT (default 6001; 0 picks a free port), for
+//                    any number of successive and simultaneous connections.
+// --no-tcp           no TCP listener.
+// --baud B           pace the replies at 10 bits per byte, B bits per second.
+// --journal FILE     append every received frame, request byte, handshake and XML packet
+//                    as one line of printable notation.
+// --control SOCKET   a Unix stream socket taking one command per line:
+//                      fault NAME COUNT [ARG]  -> "ok"   (COUNT 0 disarms)
+//                      clear                   -> "ok"
+//                      status                  -> "faults: none" | "faults: drop=2:1 ..."
+//                      anything else           -> "error: ..."
+// --fault NAME=COUNT[:ARG]
+//                    arm a fault for the next COUNT exchanges:
+//                      checksum      wrong native checksum digits in replies that carry them
+//                      hssum         wrong HS sum (kind 1) on the reply frame
+//                      drop[:N]      N bytes (1) cut from the middle of the reply frame
+//                      garbage[:N]   N junk bytes (3) in front of the reply frame
+//                      delay[:MS]    the reply held back MS milliseconds (1000)
+//                      noreply       the next command or request swallowed: no ACK, no reply
+//                      disconnect    on the next command or request, TCP closes the
+//                                    connection; the pty is closed and re-created
+//                    The reply frame is the data frame of an exchange, or its handshake or
+//                    status byte when there is no data.
+//
+// When ready it prints "pty: PATH", "tcp: 127.0.0.1:PORT" and "control: SOCKET" lines
+// (flushed); after a re-created pty a new "pty: PATH" line follows. SIGTERM and SIGINT end
+// it with exit code 0 after removing the link, the announcement and the control socket.
+// Exit code 2: bad command line; 1: the printer could not be set up.
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+#include "options.h"
+#include "server.h"
+
+int main(int argc, char** argv) {
+    fpsim::Options options;
+    try {
+        options = fpsim::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << fpsim::kUsage;
+            return 0;
+        }
+        // A bad fault text is a command-line mistake too.
+        fpsim::FaultSet check;
+        for (const std::string& fault : options.faults)
+            check.ArmFromText(fault);
+    } catch (const fp::Error& e) {
+        std::cerr << "fpsim: " << e.what() << '\n' << fpsim::kUsage;
+        return 2;
+    }
+    try {
+        fpsim::Server server(options);
+        server.Run();
+    } catch (const std::exception& e) {
+        std::cerr << "fpsim: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+#include "options.h"
+
+#include "errors.h"
+#include "faults.h"
+
+namespace fpsim {
+
+const char* const kUsage =
+    "usage: fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]\n"
+    "             [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...\n"
+    "faults: checksum, hssum, drop[:bytes], garbage[:bytes], delay[:ms], noreply, disconnect\n";
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw fp::Error(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--pty") {
+            // The pty is always served; the option only says so.
+        } else if (arg == "--link") {
+            options.link = value();
+        } else if (arg == "--register") {
+            options.registerName = value();
+        } else if (arg == "--tcp") {
+            int port = ParseCount(value(), "--tcp");
+            if (port > 65535)
+                throw fp::Error("--tcp takes a port up to 65535");
+            options.tcpPort = port;
+        } else if (arg == "--no-tcp") {
+            options.tcpPort.reset();
+        } else if (arg == "--baud") {
+            options.baud = ParseCount(value(), "--baud");
+        } else if (arg == "--journal") {
+            options.journal = value();
+        } else if (arg == "--control") {
+            options.control = value();
+        } else if (arg == "--fault") {
+            options.faults.push_back(value());
+        } else {
+            throw fp::Error("unknown option \"" + arg + "\"");
+        }
+    }
+    return options;
+}
+
+}  // namespace fpsim

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fpsim {
+
+struct Options {
+    std::string link;                   // --link: symbolic link to the pty
+    std::string registerName;           // --register: COM name announced in the port registry
+    std::optional<int> tcpPort = 6001;  // nothing with --no-tcp
+    int baud = 0;                       // 0: no pacing
+    std::string journal;
+    std::string control;
+    std::vector<std::string> faults;  // NAME=COUNT[:ARG]
+    bool help = false;
+};
+
+// Throws fp::Error with a message for the user.
+Options ParseOptions(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace fpsim

@@ -1,0 +1,76 @@
+#include "output_queue.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+
+namespace fpsim {
+
+namespace {
+
+// A host that stopped reading must not make the simulator grow without bound.
+constexpr std::size_t kMaxQueued = 1 << 20;
+
+ssize_t WriteSome(int fd, const char* data, std::size_t size) {
+    ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+    if (n < 0 && errno == ENOTSOCK)
+        n = ::write(fd, data, size);
+    return n;
+}
+
+}  // namespace
+
+void OutputQueue::Push(std::string bytes, Clock::time_point notBefore) {
+    if (bytes.empty())
+        return;
+    if (queued_ + bytes.size() > kMaxQueued) {
+        std::cerr << "fpsim: nobody reads the replies; " << queued_ << " bytes dropped\n";
+        items_.clear();
+        queued_ = 0;
+    }
+    queued_ += bytes.size();
+    items_.push_back({std::move(bytes), notBefore});
+}
+
+std::optional<Clock::time_point> OutputQueue::NextWrite() const {
+    if (items_.empty())
+        return std::nullopt;
+    return std::max(items_.front().notBefore, lineFree_);
+}
+
+std::size_t OutputQueue::ChunkSize() const {
+    // About 10 ms of wire time per write.
+    return baud_ > 0 ? std::clamp<std::size_t>(static_cast<std::size_t>(baud_) / 1000, 1, 256)
+                     : std::size_t{1} << 16;
+}
+
+OutputQueue::Result OutputQueue::Flush(int fd, Clock::time_point now) {
+    while (!items_.empty()) {
+        Item& item = items_.front();
+        if (item.notBefore > now || lineFree_ > now)
+            return Result::Ok;
+        std::size_t size = std::min(item.bytes.size(), ChunkSize());
+        ssize_t n = WriteSome(fd, item.bytes.data(), size);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+                return Result::Ok;
+            return Result::Closed;
+        }
+        auto written = static_cast<std::size_t>(n);
+        item.bytes.erase(0, written);
+        queued_ -= written;
+        if (item.bytes.empty())
+            items_.pop_front();
+        if (baud_ > 0) {
+            // Ten bits per byte on the line.
+            lineFree_ = now + std::chrono::microseconds(written * 10'000'000 / baud_);
+            return Result::Ok;
+        }
+    }
+    return Result::Ok;
+}
+
+}  // namespace fpsim

@@ -1,0 +1,72 @@
+#include "printer_model.h"
+
+#include "model_settings.h"
+#include "xml_packet.h"
+
+namespace fpsim {
+
+PrinterModel::PrinterModel() {
+    RegisterQueries(*this);
+    RegisterSettings(*this);
+}
+
+void PrinterModel::Register(std::string code, Handler handler) {
+    codes_.insert(code);
+    handlers_[std::move(code)] = handler;
+}
+
+std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool intact) {
+    Command cmd = ParseCommand(frameBody, codes_);
+    Outcome outcome;
+    if (!intact) {
+        outcome.error = err::BadControlByte;
+    } else if (auto found = handlers_.find(cmd.code); found != handlers_.end()) {
+        outcome = found->second(state_, cmd);
+    }
+
+    // A query that went well leaves the last error as it was, so it can be asked for.
+    if (outcome.error != 0 || !outcome.reply) {
+        state_.lastError = outcome.error;
+        if (outcome.error != 0)
+            state_.lastErrorCommand = cmd.code;
+    }
+    if (outcome.reply)
+        return outcome.reply;
+    if (state_.errorMode == 2 || state_.errorMode == 3) {
+        std::string command = outcome.error != 0 ? cmd.code : std::string("  ");
+        return Reply{std::to_string(outcome.error) + "#Z" + command, false};
+    }
+    return std::nullopt;
+}
+
+std::uint8_t PrinterModel::EnqStatus() const {
+    unsigned value = 0x60;
+    if (state_.fiscal)
+        value |= 0x08;
+    if (state_.lastError == 0)
+        value |= 0x04;
+    if (state_.transactionOpen)
+        value |= 0x02;
+    if (state_.lastTransactionOk)
+        value |= 0x01;
+    return static_cast<std::uint8_t>(value);
+}
+
+std::uint8_t PrinterModel::DleStatus() const {
+    unsigned value = 0x70;
+    if (state_.online)
+        value |= 0x04;
+    if (state_.paperOut)
+        value |= 0x02;
+    if (state_.mechanismError)
+        value |= 0x01;
+    return static_cast<std::uint8_t>(value);
+}
+
+void PrinterModel::ApplyXml(std::string_view packet) {
+    for (const XmlSetting& setting : ReadXmlSettings(packet)) {
+        ApplySetting(state_, setting.id, setting.value);
+    }
+}
+
+}  // namespace fpsim

@@ -1,0 +1,266 @@
+#include "server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <vector>
+
+#include "control_protocol.h"
+#include "errors.h"
+#include "sockets.h"
+
+namespace fpsim {
+
+namespace {
+
+constexpr std::size_t kMaxControlLine = 4096;
+
+int gSignalWrite = -1;
+
+extern "C" void OnStopSignal(int) {
+    int saved = errno;
+    char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(gSignalWrite, &byte, 1);
+    errno = saved;
+}
+
+void InstallSignals(int writeFd) {
+    gSignalWrite = writeFd;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+}
+
+int MillisecondsUntil(Clock::time_point due, Clock::time_point now) {
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+    return static_cast<int>(std::clamp<long long>(wait, 0, 60'000));
+}
+
+}  // namespace
+
+Server::Server(const Options& options) : options_(options) {
+    for (const std::string& fault : options_.faults)
+        faults_.ArmFromText(fault);
+    if (!options_.journal.empty())
+        journal_ = std::make_unique<Journal>(options_.journal);
+
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw fp::Error("cannot create a pipe");
+    signalRead_.Reset(pipeFds[0]);
+    signalWrite_.Reset(pipeFds[1]);
+    InstallSignals(signalWrite_.Get());
+
+    OpenPty();
+    if (options_.tcpPort) {
+        tcpListener_ = ListenTcp(*options_.tcpPort);
+        std::cout << "tcp: 127.0.0.1:" << LocalPort(tcpListener_.Get()) << '\n';
+    }
+    if (!options_.control.empty()) {
+        controlListener_ = ListenUnix(options_.control);
+        std::cout << "control: " << options_.control << '\n';
+    }
+    std::cout << std::flush;
+}
+
+Server::~Server() {
+    if (controlListener_.Valid())
+        ::unlink(options_.control.c_str());
+}
+
+void Server::OpenPty() {
+    ptyLink_.reset();
+    pty_.reset();
+    pty_ = std::make_unique<PtyPort>();
+    ptyLink_ =
+        std::make_unique<Link>(pty_->Master(), model_, faults_, journal_.get(), options_.baud);
+    if (!options_.link.empty()) {
+        if (symlink_) {
+            symlink_->Retarget(pty_->Path());
+        } else {
+            symlink_ = std::make_unique<PtyLink>(options_.link, pty_->Path());
+        }
+    }
+    if (!options_.registerName.empty()) {
+        if (announcement_) {
+            announcement_->Retarget(pty_->Path());
+        } else {
+            announcement_ = std::make_unique<PortAnnouncement>(options_.registerName, pty_->Path());
+        }
+    }
+    std::cout << "pty: " << pty_->Path() << '\n' << std::flush;
+}
+
+bool Server::ReadLink(Link& link) {
+    char buffer[4096];
+    ssize_t n = ::read(link.fd, buffer, sizeof buffer);
+    if (n < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    if (n == 0)
+        return false;
+    SessionOutput output = link.session.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    Clock::time_point now = Clock::now();
+    for (SessionOutput::Write& write : output.writes) {
+        link.out.Push(std::move(write.bytes), now + write.delay);
+    }
+    return !output.disconnect;
+}
+
+void Server::LinkFailed(Link& link) {
+    if (&link == ptyLink_.get()) {
+        // The host sees its device vanish; a fresh pty takes its place.
+        OpenPty();
+    } else {
+        link.closed = true;
+    }
+}
+
+void Server::AcceptTcp() {
+    for (;;) {
+        UniqueFd fd = AcceptClient(tcpListener_.Get(), true);
+        if (!fd.Valid())
+            return;
+        Link& link =
+            tcpLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(), options_.baud);
+        link.owned = std::move(fd);
+    }
+}
+
+void Server::AcceptControl() {
+    for (;;) {
+        UniqueFd fd = AcceptClient(controlListener_.Get(), false);
+        if (!fd.Valid())
+            return;
+        controlClients_.push_back(ControlClient{std::move(fd), {}, {}, false});
+    }
+}
+
+void Server::ServeControl(ControlClient& client, short revents) {
+    if (revents & POLLIN) {
+        char buffer[1024];
+        ssize_t n = ::read(client.fd.Get(), buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            client.closed = true;
+            return;
+        }
+        if (n > 0)
+            client.in.append(buffer, static_cast<std::size_t>(n));
+        for (std::size_t end; (end = client.in.find('\n')) != std::string::npos;) {
+            std::string line = client.in.substr(0, end);
+            client.in.erase(0, end + 1);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            client.out += ControlAnswer(line, faults_) + '\n';
+        }
+        if (client.in.size() > kMaxControlLine) {
+            client.in.clear();
+            client.out += "error: line too long\n";
+        }
+    } else if (revents & (POLLHUP | POLLERR)) {
+        client.closed = true;
+        return;
+    }
+    if (!client.out.empty()) {
+        ssize_t n = ::send(client.fd.Get(), client.out.data(), client.out.size(), MSG_NOSIGNAL);
+        if (n > 0)
+            client.out.erase(0, static_cast<std::size_t>(n));
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            client.closed = true;
+    }
+}
+
+void Server::Run() {
+    std::vector<pollfd> fds;
+    std::vector<std::function<void(short)>> handlers;
+    for (;;) {
+        fds.clear();
+        handlers.clear();
+        Clock::time_point now = Clock::now();
+        int timeout = -1;
+        auto watch = [&](int fd, short events, std::function<void(short)> handler) {
+            fds.push_back({fd, events, 0});
+            handlers.push_back(std::move(handler));
+        };
+        auto watchLink = [&](Link& link) {
+            short events = POLLIN;
+            if (std::optional<Clock::time_point> due = link.out.NextWrite()) {
+                if (*due <= now) {
+                    events |= POLLOUT;
+                } else {
+                    int wait = MillisecondsUntil(*due, now);
+                    timeout = timeout < 0 ? wait : std::min(timeout, wait);
+                }
+            }
+            watch(link.fd, events, [this, &link](short revents) {
+                bool alive = true;
+                if (revents & POLLIN) {
+                    alive = ReadLink(link);
+                } else if (revents & (POLLHUP | POLLERR | POLLNVAL)) {
+                    alive = false;
+                }
+                if (alive && link.out.Flush(link.fd, Clock::now()) == OutputQueue::Result::Closed) {
+                    alive = false;
+                }
+                if (!alive)
+                    LinkFailed(link);
+            });
+        };
+
+        bool stop = false;
+        watch(signalRead_.Get(), POLLIN, [&stop](short) { stop = true; });
+        watchLink(*ptyLink_);
+        for (Link& link : tcpLinks_)
+            watchLink(link);
+        if (tcpListener_.Valid())
+            watch(tcpListener_.Get(), POLLIN, [this](short) { AcceptTcp(); });
+        if (controlListener_.Valid()) {
+            watch(controlListener_.Get(), POLLIN, [this](short) { AcceptControl(); });
+        }
+        for (ControlClient& client : controlClients_) {
+            short events = POLLIN;
+            if (!client.out.empty())
+                events |= POLLOUT;
+            watch(client.fd.Get(), events,
+                  [this, &client](short revents) { ServeControl(client, revents); });
+        }
+
+        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) {
+            throw fp::Error(std::string("poll failed: ") + std::strerror(errno));
+        }
+        // A handler may replace the pty link; the rest of this round's results are stale then.
+        Link* pty = ptyLink_.get();
+        for (std::size_t i = 0; i < fds.size() && ptyLink_.get() == pty; ++i) {
+            if (fds[i].revents != 0)
+                handlers[i](fds[i].revents);
+        }
+        if (stop)
+            return;
+        // Delayed and paced replies whose time has come.
+        now = Clock::now();
+        auto flushDue = [&](Link& link) {
+            std::optional<Clock::time_point> due = link.out.NextWrite();
+            if (!link.closed && due && *due <= now &&
+                link.out.Flush(link.fd, now) == OutputQueue::Result::Closed) {
+                LinkFailed(link);
+            }
+        };
+        flushDue(*ptyLink_);
+        for (Link& link : tcpLinks_)
+            flushDue(link);
+        tcpLinks_.remove_if([](const Link& link) { return link.closed; });
+        controlClients_.remove_if([](const ControlClient& client) { return client.closed; });
+    }
+}
+
+}  // namespace fpsim

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "announcement.h"
+#include "faults.h"
+#include "journal.h"
+#include "options.h"
+#include "output_queue.h"
+#include "printer_model.h"
+#include "pty_port.h"
+#include "session.h"
+#include "unique_fd.h"
+
+namespace fpsim {
+
+// The one printer behind all its links: the pty, TCP connections, and the control socket,
+// served from a single poll() loop.
+class Server {
+  public:
+    // Opens everything and prints the "pty:", "tcp:" and "control:" lines. Throws fp::Error.
+    explicit Server(const Options& options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Serves until SIGTERM or SIGINT.
+    void Run();
+
+  private:
+    struct Link {
+        Link(int fd, PrinterModel& model, FaultSet& faults, Journal* journal, int baud)
+            : fd(fd), session(model, faults, journal), out(baud) {}
+        int fd;
+        UniqueFd owned;  // TCP connections own their socket; the pty link does not
+        Session session;
+        OutputQueue out;
+        bool closed = false;
+    };
+    struct ControlClient {
+        UniqueFd fd;
+        std::string in;
+        std::string out;
+        bool closed = false;
+    };
+
+    void OpenPty();
+    // Reads from the link; false when the link is gone.
+    bool ReadLink(Link& link);
+    // A link whose descriptor went bad.
+    void LinkFailed(Link& link);
+    void AcceptTcp();
+    void AcceptControl();
+    void ServeControl(ControlClient& client, short revents);
+
+    Options options_;
+    PrinterModel model_;
+    FaultSet faults_;
+    std::unique_ptr<Journal> journal_;
+
+    std::unique_ptr<PtyPort> pty_;
+    std::unique_ptr<Link> ptyLink_;
+    std::unique_ptr<PtyLink> symlink_;
+    std::unique_ptr<PortAnnouncement> announcement_;
+
+    UniqueFd tcpListener_;
+    std::list<Link> tcpLinks_;
+
+    UniqueFd controlListener_;
+    std::list<ControlClient> controlClients_;
+
+    UniqueFd signalRead_;
+    UniqueFd signalWrite_;
+};
+
+}  // namespace fpsim

@@ -1,0 +1,107 @@
+#include "session.h"
+
+#include <algorithm>
+
+#include "reply_framer.h"
+
+namespace fpsim {
+
+namespace ctl = fp::ctl;
+
+namespace {
+
+// Junk put in front of a reply by the garbage fault: no start byte of any kind.
+constexpr char kJunk = '\xFF';
+
+}  // namespace
+
+SessionOutput Session::Feed(std::string_view bytes) {
+    SessionOutput out;
+    for (const WireEvent& event : decoder_.Feed(bytes)) {
+        if (out.disconnect)
+            break;  // the rest goes down with the link
+        Handle(event, out);
+    }
+    return out;
+}
+
+void Session::Handle(const WireEvent& event, SessionOutput& out) {
+    if (journal_ && !event.raw.empty())
+        journal_->Write(event.raw);
+    ReplyRoute route{event.kind, event.channel};
+    bool hs = event.kind == fp::ProtocolKind::Hs;
+
+    switch (event.type) {
+        case EventType::HsAck:
+            return;
+        case EventType::HsNak:
+            if (!lastHsData_.empty())
+                Answer(event, {}, lastHsData_, out);
+            return;
+        case EventType::HsBadSum:
+            Answer(event, {}, HsHandshake(ctl::NAK), out);
+            return;
+        default:
+            break;
+    }
+
+    if (faults_.Take(Fault::Disconnect)) {
+        out.disconnect = true;
+        return;
+    }
+    if (faults_.Take(Fault::NoReply))
+        return;
+
+    std::string reply;
+    switch (event.type) {
+        case EventType::Command:
+            if (std::optional<Reply> answer = model_.Execute(event.payload, event.intact)) {
+                std::string body = answer->body;
+                if (answer->checksum) {
+                    body += faults_.Take(Fault::Checksum) ? WrongChecksum(body)
+                                                          : fp::NativeChecksum(body);
+                }
+                reply = FrameReply(route, body);
+            }
+            break;
+        case EventType::OneByte:
+            if (event.payload[0] == ctl::ENQ) {
+                reply = FrameStatusByte(route, static_cast<char>(model_.EnqStatus()));
+            } else if (event.payload[0] == ctl::DLE) {
+                reply = FrameStatusByte(route, static_cast<char>(model_.DleStatus()));
+            } else {
+                model_.Beep();
+            }
+            break;
+        case EventType::Xml:
+            model_.ApplyXml(event.payload);
+            break;
+        default:
+            break;
+    }
+    if (hs && !reply.empty())
+        lastHsData_ = reply;
+    std::string handshake = hs && event.opensHsFrame ? HsHandshake(ctl::ACK) : std::string();
+    if (handshake.empty() && reply.empty())
+        return;
+    Answer(event, std::move(handshake), std::move(reply), out);
+}
+
+void Session::Answer(const WireEvent& event, std::string handshake, std::string reply,
+                     SessionOutput& out) {
+    // The faults act on the data frame, or on the handshake when there is no data.
+    std::string& target = reply.empty() ? handshake : reply;
+    if (event.kind == fp::ProtocolKind::Hs && faults_.Take(Fault::HsSum))
+        SpoilHsSum(target);
+    if (std::optional<int> count = faults_.Take(Fault::Drop)) {
+        std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), target.size());
+        target.erase((target.size() - n) / 2, n);
+    }
+    if (std::optional<int> count = faults_.Take(Fault::Garbage)) {
+        target.insert(0, static_cast<std::size_t>(*count), kJunk);
+    }
+    std::chrono::milliseconds delay{faults_.Take(Fault::Delay).value_or(0)};
+    out.writes.push_back({handshake + reply, delay});
+}
+
+}  // namespace fpsim

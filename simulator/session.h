@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "faults.h"
+#include "journal.h"
+#include "printer_model.h"
+#include "wire_decoder.h"
+
+namespace fpsim {
+
+// What one link has to do after bytes came in.
+struct SessionOutput {
+    struct Write {
+        std::string bytes;
+        std::chrono::milliseconds delay{0};
+    };
+    std::vector<Write> writes;
+    bool disconnect = false;  // drop the link (the disconnect fault)
+};
+
+// One host connection: decodes its bytes, runs them on the printer, frames the answers in
+// the kind each request came in, and lets the armed faults spoil them.
+class Session {
+  public:
+    Session(PrinterModel& model, FaultSet& faults, Journal* journal)
+        : model_(model), faults_(faults), journal_(journal) {}
+
+    SessionOutput Feed(std::string_view bytes);
+
+  private:
+    void Handle(const WireEvent& event, SessionOutput& out);
+    // Frames the exchange and applies the faults that act on replies.
+    void Answer(const WireEvent& event, std::string handshake, std::string reply,
+                SessionOutput& out);
+
+    PrinterModel& model_;
+    FaultSet& faults_;
+    Journal* journal_;
+    WireDecoder decoder_;
+    std::string lastHsData_;  // sent again when the host answers NAK
+};
+
+}  // namespace fpsim

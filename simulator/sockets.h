@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "unique_fd.h"
+
+namespace fpsim {
+
+// A non-blocking listener on 127.0.0.1; port 0 picks a free one. Throws fp::Error.
+UniqueFd ListenTcp(int port);
+int LocalPort(int fd);
+
+// A non-blocking Unix stream listener; a stale socket file is replaced. Throws fp::Error.
+UniqueFd ListenUnix(const std::string& path);
+
+// The next pending connection, non-blocking; invalid when there is none.
+UniqueFd AcceptClient(int listener, bool tcp);
+
+}  // namespace fpsim
