@@ -87,12 +87,16 @@ public:
     void SetDCBFlags(std::uint32_t flags);
     std::uint32_t DCBFlags() const;
     void SetXonChar(char c);
+    char XonChar() const;
     void SetXoffChar(char c);
+    char XoffChar() const;
 
     std::uint32_t RdTimeout = 5000, WrTimeout = 5000;
     std::uint32_t RdByteTimeout = 0, WrByteTimeout = 0;
     bool UseRdTimeouts = false, UseWrTimeouts = false;
     std::string AutoRdInfo = "Receiving... ", AutoWrInfo = "Transmiting... ";
+    // Pause between the three tries of an open.
+    int OpenRetryDelayMs = 500;
 
     // False when the port is closed or the transfer failed (see LastResult).
     bool Write(std::string_view data);

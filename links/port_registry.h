@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,11 +11,12 @@ namespace fp {
 struct PortEntry {
     std::string name;    // "COM3"
     std::string path;    // "/dev/ttyUSB0"
-    std::string source;  // "map", "fpsim", "detected"
+    std::string source;  // "override", "map", "fpsim", "detected"
 };
 
-// Maps COMn/LPTn names to device paths: the user's map file first, then ports announced by
-// running simulators, then detected serial devices.
+// Maps COMn/LPTn names to device paths: in-process overrides first, then the user's map file,
+// then ports announced by running simulators, then detected serial devices (ttySn as COMn+1,
+// USB and ACM devices from COM10 up).
 class PortRegistry {
 public:
     // Uses the map file and the announcement folder below the given folders.
@@ -36,11 +38,23 @@ public:
     // The user's map file: "COMn=/dev/path" lines.
     std::string MapFilePath() const;
     std::map<std::string, std::string> ReadMap() const;
+    // Throws fp::Error when the file cannot be written.
     void WriteMap(const std::map<std::string, std::string>& map) const;
+
+    // Where devices are looked for ("/dev" and "/sys/class/tty"); scanning can be switched off.
+    void SetDeviceRoots(std::string devDir, std::string sysTtyDir);
+    void SetDeviceScan(bool on);
+
+    // The folder of announcement files: one file per port name holding "path\npid\n".
+    std::string AnnouncementDir() const;
 
 private:
     std::string configDir_;
     std::string runtimeDir_;
+    std::string devDir_ = "/dev";
+    std::string sysTtyDir_ = "/sys/class/tty";
+    bool scan_ = true;
+    mutable std::mutex mutex_;
     std::map<std::string, std::string> overrides_;
 };
 

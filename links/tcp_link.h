@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     // False on any failure; nothing is thrown.
     bool Write(std::string_view data, const WaitHooks& hooks = {});
     // Reads until the received bytes end with `end` (ESC "\" for native frames, EOT, ETX).
+    // A timeoutMs of 0 means 5000. Bytes after the end wait for the next read; on a time-out
+    // or cancel the result holds what came. A closed peer disconnects the link (Closed).
     TcpReadResult ReadReply(std::string_view end, int timeoutMs, const WaitHooks& hooks = {});
     // Reads exactly `count` bytes.
     TcpReadResult ReadExact(std::size_t count, int timeoutMs, const WaitHooks& hooks = {});
@@ -38,6 +41,12 @@ public:
     void ClearInput();
 
 private:
+    // `complete` gives the length of the finished reply in the data, or npos; its second
+    // argument is how much of the data it has seen before.
+    TcpReadResult ReadUntil(
+        const std::function<std::size_t(const std::string&, std::size_t)>& complete,
+        int timeoutMs, const WaitHooks& hooks);
+
     int fd_ = -1;
     std::string pending_;  // bytes read past the end of the last reply
 };

@@ -1,0 +1,151 @@
+#include "comm_transfer.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "serial_line.h"
+
+namespace fp {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum class Wait { Ready, Idle, TimedOut, Aborted, Failed };
+
+struct WaitResult {
+    Wait status = Wait::Idle;
+    short revents = 0;
+    int error = 0;
+};
+
+// Poll `fd` (ignored when negative) and the wake descriptor until one is ready, the deadline
+// passes, or `sliceMs` (when not negative) runs out.
+WaitResult WaitFor(const TransferContext& ctx, int fd, short events, int sliceMs = -1) {
+    for (;;) {
+        if (ctx.abort->load()) return {Wait::Aborted};
+        int timeoutMs = sliceMs;
+        if (ctx.deadline) {
+            const auto left = *ctx.deadline - Clock::now();
+            if (left <= Clock::duration::zero()) return {Wait::TimedOut};
+            // Round up so that a fraction of a millisecond does not spin.
+            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+            if (timeoutMs < 0 || ms < timeoutMs) timeoutMs = static_cast<int>(ms);
+        }
+        pollfd fds[2] = {{fd, events, 0}, {ctx.wakeFd, POLLIN, 0}};
+        const int n = ::poll(fds, 2, timeoutMs);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return {Wait::Failed, 0, errno};
+        }
+        if (ctx.abort->load()) return {Wait::Aborted};
+        // A wake-up left over from an earlier transfer.
+        if (fds[1].revents != 0) DrainWakeFd(ctx.wakeFd);
+        if (fds[0].revents != 0) return {Wait::Ready, fds[0].revents};
+        if (n == 0 && sliceMs >= 0) {
+            if (ctx.deadline && Clock::now() >= *ctx.deadline) return {Wait::TimedOut};
+            return {Wait::Idle};
+        }
+    }
+}
+
+TransferOutcome System(int err) { return {CommResult::System, err}; }
+
+// A short transfer: line errors when the driver saw any, else a time-out.
+TransferOutcome ShortTransfer(const LineErrorProbe& probe) {
+    if (std::uint32_t mask = probe.NewErrors(); mask != 0) {
+        return {CommResult::Device, static_cast<int>(mask)};
+    }
+    return {CommResult::Timeout, -1};
+}
+
+TransferOutcome Aborted() { return {CommResult::UserBreak, -1, true}; }
+
+bool HangUp(short revents) { return (revents & (POLLHUP | POLLERR)) != 0; }
+
+}  // namespace
+
+void DrainWakeFd(int wakeFd) {
+    std::uint64_t value = 0;
+    while (::read(wakeFd, &value, sizeof value) > 0) {
+    }
+}
+
+TransferOutcome ReadTransfer(const TransferContext& ctx, std::string& rxBuffer, std::string& data,
+                             std::size_t count, std::string_view terminator) {
+    auto complete = [&] {
+        return data.size() >= count || (!terminator.empty() && data.ends_with(terminator));
+    };
+    // Byte by byte from the buffer so that nothing past the terminator is taken.
+    auto take = [&] {
+        std::size_t used = 0;
+        while (used < rxBuffer.size() && !complete()) data += rxBuffer[used++];
+        rxBuffer.erase(0, used);
+    };
+    const LineErrorProbe probe(ctx.fd);
+    take();
+    char block[4096];
+    while (!complete()) {
+        const WaitResult w = WaitFor(ctx, ctx.fd, POLLIN);
+        if (w.status == Wait::Aborted) return Aborted();
+        if (w.status == Wait::TimedOut) return ShortTransfer(probe);
+        if (w.status == Wait::Failed) return System(w.error);
+        if (w.status != Wait::Ready) continue;
+        if (w.revents & POLLNVAL) return System(EBADF);
+        const ssize_t n = ::read(ctx.fd, block, sizeof block);
+        if (n > 0) {
+            rxBuffer.append(block, static_cast<std::size_t>(n));
+            take();
+        } else if (n == 0) {
+            // Readable but nothing there: the other end is gone.
+            return System(EIO);
+        } else if (errno == EAGAIN || errno == EINTR) {
+            if (HangUp(w.revents)) return System(EIO);
+        } else {
+            return System(errno);
+        }
+    }
+    return {};
+}
+
+TransferOutcome WriteTransfer(const TransferContext& ctx, std::string_view data) {
+    const LineErrorProbe probe(ctx.fd);
+    auto failOut = [&](TransferOutcome outcome) {
+        // What is still queued must not go out later.
+        tcflush(ctx.fd, TCOFLUSH);
+        return outcome;
+    };
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(ctx.fd, data.data() + done, data.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) return System(errno);
+        const WaitResult w = WaitFor(ctx, ctx.fd, POLLOUT);
+        if (w.status == Wait::Aborted) return failOut(Aborted());
+        if (w.status == Wait::TimedOut) return failOut(ShortTransfer(probe));
+        if (w.status == Wait::Failed) return System(w.error);
+        if (w.revents & POLLNVAL) return System(EBADF);
+        if (HangUp(w.revents) && !(w.revents & POLLOUT)) return System(EIO);
+    }
+    // The transfer ends when the line has sent the bytes, not when the driver took them.
+    for (;;) {
+        int queued = 0;
+        if (ioctl(ctx.fd, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
+        const WaitResult w = WaitFor(ctx, -1, 0, 5);
+        if (w.status == Wait::Aborted) return failOut(Aborted());
+        if (w.status == Wait::TimedOut) return failOut(ShortTransfer(probe));
+        if (w.status == Wait::Failed) return System(w.error);
+    }
+    return {};
+}
+
+}  // namespace fp

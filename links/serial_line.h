@@ -1,0 +1,43 @@
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+
+#include "comm_device.h"
+
+namespace fp {
+
+// What the device control block says about the line.
+struct LineSettings {
+    std::uint32_t baud = 9600;
+    TMPXCommParity parity = TMPXCommParity::cprNone;
+    TMPXCommStopBits stopBits = TMPXCommStopBits::csb1;
+    std::uint8_t dataBits = 8;
+    std::uint32_t flags = dcb::Binary | dcb::OutX | dcb::InX;
+    char xonChar = 0x11;
+    char xoffChar = 0x13;
+};
+
+// Raw mode with these settings, the speed left alone. False for data bits outside 5-8.
+bool BuildTermios(termios& tio, const LineSettings& settings);
+
+// Puts the descriptor in raw mode with these settings. Returns 0 or the errno of the call that
+// failed. A pseudo-terminal keeps its own character size, parity and speed when it refuses
+// ours.
+int ApplyLineSettings(int fd, const LineSettings& settings, bool isPty);
+
+// Line errors counted by the driver since the snapshot, as a lineerr mask. Drivers without
+// counters (pseudo-terminals) report none.
+class LineErrorProbe {
+public:
+    explicit LineErrorProbe(int fd);
+    std::uint32_t NewErrors() const;
+
+private:
+    int fd_;
+    bool available_ = false;
+    int frame_ = 0, overrun_ = 0, parity_ = 0, brk_ = 0, bufOverrun_ = 0;
+};
+
+}  // namespace fp

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+namespace fp {
+
+// The system's text for an errno value.
+inline std::string SystemMessage(int err) { return std::system_category().message(err); }
+
+}  // namespace fp
