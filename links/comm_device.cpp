@@ -30,7 +30,9 @@ namespace fp {
 namespace {
 
 constexpr std::array<std::uint32_t, 15> kBaudRates = {
-    110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
+    110,   300,   600,   1200,  2400,   4800,   9600,  14400,
+    19200, 38400, 56000, 57600, 115200, 128000, 256000,
+};
 
 // How long the caller sleeps between pumps; a finished transfer wakes it at once.
 constexpr auto kWaitSlice = std::chrono::milliseconds(15);
@@ -167,7 +169,8 @@ void TMPXCommDevice::Impl::WorkerLoop() {
         const std::string terminator = op.terminator;
         TransferContext ctx{op.fd, wakeFd.Get(), &abort, std::nullopt};
         if (op.timeoutMs >= 0) {
-            ctx.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(op.timeoutMs);
+            ctx.deadline =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(op.timeoutMs);
         }
         lock.unlock();
 
@@ -230,7 +233,9 @@ void TMPXCommDevice::Impl::OpenPort() {
     if (Open()) return;
     int err = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(owner.OpenRetryDelayMs));
+        if (attempt > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(owner.OpenRetryDelayMs));
+        }
         err = TryOpen();
         if (err == 0) break;
     }

@@ -12,6 +12,7 @@ struct DetectedPort {
 
 // Serial devices present on the machine: real ttyS ports first, then USB and ACM devices in
 // kernel-name order, each under its /dev/serial/by-id link when it has one.
-std::vector<DetectedPort> DetectSerialPorts(const std::string& devDir, const std::string& sysTtyDir);
+std::vector<DetectedPort> DetectSerialPorts(const std::string& devDir,
+                                            const std::string& sysTtyDir);
 
 }  // namespace fp

@@ -84,8 +84,9 @@ PortRegistry::PortRegistry(std::string configDir, std::string runtimeDir)
     : configDir_(std::move(configDir)), runtimeDir_(std::move(runtimeDir)) {}
 
 PortRegistry& PortRegistry::Default() {
-    static PortRegistry registry(EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config") + "/Vormena/Talmor",
-                                 EnvOr("XDG_RUNTIME_DIR", "/tmp"));
+    static PortRegistry registry(
+        EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config") + "/Vormena/Talmor",
+        EnvOr("XDG_RUNTIME_DIR", "/tmp"));
     return registry;
 }
 
@@ -143,7 +144,8 @@ void PortRegistry::WriteMap(const std::map<std::string, std::string>& map) const
     out << "# Port names and the devices they open: COMn=/dev/path\n";
     for (const auto& [name, path] : lines) out << name << '=' << path << '\n';
     if (int err = WriteFileAtomically(MapFilePath(), out.str()); err != 0) {
-        throw Error("Nie można zapisać pliku " + MapFilePath() + " (" + SystemMessage(err) + ").");
+        throw Error("Nie można zapisać pliku " + MapFilePath() + " (" + SystemMessage(err) +
+                    ").");
     }
 }
 
@@ -152,7 +154,8 @@ void PortRegistry::Announce(const std::string& name, const std::string& path, in
     const std::string file = AnnouncementDir() + "/" + key;
     const std::string content = path + "\n" + std::to_string(pid) + "\n";
     if (int err = WriteFileAtomically(file, content); err != 0) {
-        throw Error("Can't announce port " + key + " in " + file + " (" + SystemMessage(err) + ").");
+        throw Error("Can't announce port " + key + " in " + file + " (" + SystemMessage(err) +
+                    ").");
     }
 }
 

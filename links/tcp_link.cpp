@@ -45,7 +45,8 @@ int WaitReady(int fd, short events, Clock::time_point deadline) {
 
 // Connects one address; 0 or the errno.
 int ConnectOne(const addrinfo& ai, Clock::time_point deadline, UniqueFd& out) {
-    UniqueFd s(::socket(ai.ai_family, ai.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai.ai_protocol));
+    UniqueFd s(
+        ::socket(ai.ai_family, ai.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai.ai_protocol));
     if (!s.Valid()) return errno;
     if (::connect(s.Get(), ai.ai_addr, ai.ai_addrlen) != 0) {
         if (errno != EINPROGRESS) return errno;
@@ -66,7 +67,8 @@ TcpLink::~TcpLink() { Disconnect(); }
 void TcpLink::Connect(const std::string& host, std::uint16_t port, int timeoutMs) {
     Disconnect();
     if (host.empty()) throw Error("No host name given");
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 3000);
+    const auto deadline =
+        Clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 3000);
 
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -119,8 +121,9 @@ bool TcpLink::Write(std::string_view data, const WaitHooks& hooks) {
     return true;
 }
 
-TcpReadResult TcpLink::ReadUntil(const std::function<std::size_t(const std::string&, std::size_t)>& complete,
-                                 int timeoutMs, const WaitHooks& hooks) {
+TcpReadResult TcpLink::ReadUntil(
+    const std::function<std::size_t(const std::string&, std::size_t)>& complete, int timeoutMs,
+    const WaitHooks& hooks) {
     TcpReadResult result;
     if (timeoutMs == 0) timeoutMs = kDefaultReadTimeoutMs;
     result.data = std::move(pending_);

@@ -122,7 +122,8 @@ TEST_F(PortRegistryTest, SourcesInPriorityOrder) {
                         }));
 
     // The map takes a name (and a device); announcements and overrides take names over it.
-    WriteText(registry.MapFilePath(), "COM1=/dev/map1\nCOM2=/dev/map2\nCOM10=" + dev + "/ttyUSB0\n");
+    WriteText(registry.MapFilePath(),
+              "COM1=/dev/map1\nCOM2=/dev/map2\nCOM10=" + dev + "/ttyUSB0\n");
     registry.Announce("COM2", "/dev/pts/3", getpid());
     registry.Announce("COM3", "/dev/pts/4", getpid());
     registry.SetOverride("COM3", "/dev/override3");
