@@ -98,12 +98,21 @@ public:
     // Pause between the three tries of an open.
     int OpenRetryDelayMs = 500;
 
-    // False when the port is closed or the transfer failed (see LastResult).
+    // Both transfers block until done, calling hooks.pump every few ms. A false->true edge of
+    // hooks.cancelRequested asks OnUserBreak (cancel = true); if cancel stays true the
+    // transfer ends as UserBreak. An exception from a hook or handler stops the transfer and
+    // passes through. With UseWr/RdTimeouts the limit is count * ByteTimeout + Timeout ms,
+    // else none. OnError follows any result other than None.
+
+    // False when the port is closed (System, EBADF) or the transfer failed (see LastResult).
     bool Write(std::string_view data);
     // Reads up to `count` bytes; with a terminator stops right after it appears, without one
-    // reads exactly `count` bytes. False at once on a closed or parallel port.
+    // reads exactly `count` bytes. The target gets what arrived, also after a failure. False
+    // at once on a closed (System, EBADF) or parallel port (result untouched). A vanished
+    // device is System with its errno (EIO when it hung up), never a time-out.
     bool Read(std::string& target, std::size_t count, std::string_view terminator);
-    // Drops both queues, resends the line settings and XON.
+    // Stops a running transfer, drops both queues, resends the line settings and (with InX)
+    // an XON byte.
     void Purge();
     std::size_t InputCount() const;
     void SetOsQueueSizes(std::size_t input, std::size_t output);
