@@ -41,8 +41,16 @@ Match MatchNative(std::string_view buf, std::size_t from) {
     return Waiting(buf);
 }
 
-// SOH, 23 header bytes, payload, ETX, four sum digits, EOT.
+// SOH, identity text, STX, FS, "00T", payload, ETX, four sum digits, EOT.
 Match MatchHs(std::string_view buf, std::size_t from) {
+    // A stray SOH must not hold up what follows it: the header shows at once.
+    constexpr std::size_t kStx = 1 + fp::kHsIdentity.size();
+    for (std::size_t i = std::max<std::size_t>(from, 1); i < buf.size() && i <= kStx + 1; ++i) {
+        bool fits = i < kStx ? static_cast<unsigned char>(buf[i]) >= 0x20
+                             : buf[i] == (i == kStx ? ctl::STX : ctl::FS);
+        if (!fits)
+            return {Match::Skip, 1};
+    }
     for (std::size_t i = std::max<std::size_t>(from, 1); i < buf.size(); ++i) {
         if (buf[i] == ctl::SOH)
             return {Match::Skip, i};
@@ -58,11 +66,14 @@ Match MatchTaxi(std::string_view buf, std::size_t from) {
     // STX FS is the inside of an HS frame whose SOH got lost, not a taxi frame.
     if (buf.size() >= 2 && buf[1] == ctl::FS)
         return {Match::Skip, 1};
-    for (std::size_t i = std::max<std::size_t>(from, 1); i < buf.size(); ++i) {
+    for (std::size_t i = std::max<std::size_t>(from, 2) - 1; i < buf.size(); ++i) {
         if (buf[i] == ctl::STX)
             return {Match::Skip, i};
         if (buf[i] == ctl::ETX)
             return {Match::Complete, i + 1};
+        // A native frame behind a stray STX.
+        if (buf[i] == ctl::ESC && i + 1 < buf.size() && buf[i + 1] == 'P')
+            return {Match::Skip, i};
     }
     return Waiting(buf);
 }
@@ -87,12 +98,13 @@ Match MatchChunk(std::string_view buf) {
 // Plain XML text up to "</pakiet>". A control byte on the way means the "<" was noise.
 Match MatchXml(std::string_view buf, std::size_t from) {
     std::size_t start = std::max<std::size_t>(from, kXmlEnd.size()) - (kXmlEnd.size() - 1);
-    for (std::size_t i = std::max<std::size_t>(from, 1); i < buf.size(); ++i) {
+    std::size_t end = buf.find(kXmlEnd, start);
+    std::size_t stop = end == std::string_view::npos ? buf.size() : end;
+    for (std::size_t i = std::max<std::size_t>(from, 1); i < stop; ++i) {
         unsigned char c = static_cast<unsigned char>(buf[i]);
         if (c < 0x20 && c != '\t' && c != '\r' && c != '\n')
             return {Match::Skip, 1};
     }
-    std::size_t end = buf.find(kXmlEnd, start);
     if (end != std::string_view::npos)
         return {Match::Complete, end + kXmlEnd.size()};
     return Waiting(buf);

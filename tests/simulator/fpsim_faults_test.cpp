@@ -1,0 +1,156 @@
+// Faults armed through the control socket (and the command line), each seen from the host.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "framing.h"
+#include "reply_check.h"
+#include "sim_harness.h"
+
+namespace {
+
+using fp::ProtocolKind;
+using simtest::Control;
+using simtest::Port;
+using simtest::ReplyBody;
+using simtest::Sim;
+using simtest::TempDir;
+namespace ctl = fp::ctl;
+namespace opt = fp::opt;
+
+const std::string kDeviceReply = simtest::Native("1#RTRIVEL ONLINE");
+
+class SimFaults : public ::testing::Test {
+  protected:
+    TempDir dir;
+    Sim sim{{"--no-tcp", "--control", dir / "ctl", "--link", dir / "port"}};
+    Port port = Port::OpenPty(sim.pty);
+
+    void Arm(const std::string& command) { ASSERT_EQ(Control(sim.control, command), "ok"); }
+    std::string AskDevice() {
+        port.Send("#v", opt::Wrap, ProtocolKind::Native);
+        return port.ReadFrame(ProtocolKind::Native);
+    }
+};
+
+TEST_F(SimFaults, ControlSocketArmsListsAndClears) {
+    EXPECT_EQ(Control(sim.control, "status"), "faults: none");
+    Arm("fault drop 2 4");
+    Arm("fault delay 1");
+    Arm("fault noreply 3");
+    Arm("fault noreply 0");
+    EXPECT_EQ(Control(sim.control, "status"), "faults: drop=2:4 delay=1:1000");
+    Arm("clear");
+    EXPECT_EQ(Control(sim.control, "status"), "faults: none");
+
+    for (const char* bad :
+         {"fault bogus 1", "fault drop", "fault drop -1", "fault drop 1 x", "jump", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_TRUE(Control(sim.control, bad).starts_with("error: "));
+    }
+    EXPECT_EQ(Control(sim.control, "status"), "faults: none");
+}
+
+TEST_F(SimFaults, ChecksumSpoilsTheNextRepliesThatCarryOne) {
+    Arm("fault checksum 1");
+    EXPECT_EQ(AskDevice(), kDeviceReply);  // no checksum in it: the fault waits
+    for (bool spoilt : {true, false}) {
+        port.Send("22#s", opt::Wrap, ProtocolKind::Native);
+        std::string body = ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native));
+        EXPECT_EQ(fp::CheckReplyChecksum(body).ok, !spoilt) << body;
+    }
+}
+
+TEST_F(SimFaults, HsSumSpoilsTheDataFrameAndTheResendIsGood) {
+    Arm("fault hssum 1");
+    port.Send("22#s", opt::Wrap, ProtocolKind::Hs);
+    EXPECT_TRUE(fp::CheckHsReply(port.ReadFrame(ProtocolKind::Hs)).sumOk);  // the ACK
+    fp::HsReplyCheck first = fp::CheckHsReply(port.ReadFrame(ProtocolKind::Hs));
+    EXPECT_FALSE(first.sumOk);
+    EXPECT_EQ(first.answer, fp::HsAnswer::Nak);
+    port.Write(fp::FrameOneByte(ctl::NAK, ProtocolKind::Hs));
+    fp::HsReplyCheck again = fp::CheckHsReply(port.ReadFrame(ProtocolKind::Hs));
+    EXPECT_TRUE(again.sumOk);
+    EXPECT_EQ(fp::UnwrapHs(again.text), fp::UnwrapHs(first.text));
+}
+
+TEST_F(SimFaults, DropCutsBytesFromTheMiddleOfTheReply) {
+    Arm("fault drop 1 5");
+    std::string expected = kDeviceReply;
+    expected.erase((expected.size() - 5) / 2, 5);
+    port.Send("#v", opt::Wrap, ProtocolKind::Native);
+    port.Send("#v", opt::Wrap, ProtocolKind::Native);
+    // The first reply lost five bytes; both end with ESC "\" still.
+    EXPECT_EQ(port.ReadFrame(ProtocolKind::Native), expected);
+    EXPECT_EQ(port.ReadFrame(ProtocolKind::Native), kDeviceReply);
+}
+
+TEST_F(SimFaults, GarbageGoesInFrontOfTheReply) {
+    Arm("fault garbage 1 4");
+    std::string first = AskDevice();
+    EXPECT_EQ(first.size(), kDeviceReply.size() + 4);
+    EXPECT_TRUE(first.ends_with(kDeviceReply));
+    EXPECT_EQ(first.find('\x1b'), 4u);
+    EXPECT_EQ(AskDevice(), kDeviceReply);
+}
+
+TEST_F(SimFaults, DelayHoldsTheReplyBackWithoutStoppingTheSimulator) {
+    Arm("fault delay 1 300");
+    auto start = std::chrono::steady_clock::now();
+    port.Send("#v", opt::Wrap, ProtocolKind::Native);
+    port.Send("#n", opt::Wrap, ProtocolKind::Native);
+    // Still served while the reply waits; the fault is used up by the first exchange.
+    EXPECT_EQ(Control(sim.control, "status"), "faults: none");
+    EXPECT_EQ(port.ReadFrame(ProtocolKind::Native), kDeviceReply);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    // What came after it waited behind it.
+    EXPECT_EQ(ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native)), "1#E0");
+}
+
+TEST_F(SimFaults, NoReplySwallowsTheCommandWholeEvenInKind1) {
+    Arm("fault noreply 2");
+    port.Send("#v", opt::Wrap, ProtocolKind::Native);
+    port.Send("2#e", opt::Wrap | opt::Checksum, ProtocolKind::Hs);  // neither ACK nor run
+    port.Send("$lChleb\r", opt::Wrap | opt::Checksum, ProtocolKind::Hs);
+    EXPECT_EQ(fp::UnwrapHs(port.ReadFrame(ProtocolKind::Hs)), std::string(1, ctl::ACK));
+    port.Send("#n", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native)), "1#E0");
+}
+
+TEST_F(SimFaults, DisconnectReplacesThePtyAndMovesTheLink) {
+    Arm("fault disconnect 1");
+    port.Send("#v", opt::Wrap, ProtocolKind::Native);
+    EXPECT_TRUE(port.WaitClosed());
+    std::string line = sim.NextLine();
+    ASSERT_TRUE(line.starts_with("pty: ")) << line;
+    std::string path = line.substr(5);
+    char target[256] = {};
+    ASSERT_GT(readlink((dir / "port").c_str(), target, sizeof target - 1), 0);
+    EXPECT_EQ(path, target);
+    Port again = Port::OpenPty(path);
+    again.Send("#v", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(again.ReadFrame(ProtocolKind::Native), kDeviceReply);
+}
+
+TEST(SimFaultsOverTcp, DisconnectClosesTheConnectionAndTheNextOneIsServed) {
+    TempDir dir;
+    Sim sim({"--tcp", "0", "--control", dir / "ctl"});
+    Port first = Port::ConnectTcp(sim.tcpPort);
+    ASSERT_EQ(Control(sim.control, "fault disconnect 1"), "ok");
+    first.Send("#v", opt::Wrap, ProtocolKind::Native);
+    EXPECT_TRUE(first.WaitClosed());
+    Port second = Port::ConnectTcp(sim.tcpPort);
+    second.Send("#v", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(second.ReadFrame(ProtocolKind::Native), kDeviceReply);
+}
+
+TEST(SimFaultsFromCommandLine, AreArmedAtStart) {
+    Sim sim({"--no-tcp", "--fault", "garbage=1:2", "--fault", "drop=0"});
+    Port port = Port::OpenPty(sim.pty);
+    port.Send("#v", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(port.ReadFrame(ProtocolKind::Native), "\xff\xff" + kDeviceReply);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// fpsim as a process: its links come and go, it starts and stops cleanly.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "../e2e/process.h"
+#include "framing.h"
+#include "port_registry.h"
+#include "sim_harness.h"
+
+namespace {
+
+using fp::ProtocolKind;
+using simtest::Port;
+using simtest::Sim;
+using simtest::TempDir;
+namespace opt = fp::opt;
+
+const std::string kDeviceReply = simtest::Native("1#RTRIVEL ONLINE");
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+std::string AskDevice(Port& port) {
+    port.Send("#v", opt::Wrap, ProtocolKind::Native);
+    return port.ReadFrame(ProtocolKind::Native);
+}
+
+class SimStopping : public ::testing::TestWithParam<int> {};
+
+TEST_P(SimStopping, ExitsWithZeroAndLeavesNothingBehind) {
+    TempDir dir;
+    std::string link = dir / "port";
+    ASSERT_EQ(symlink("/nonexistent", link.c_str()), 0);  // stale, from an earlier run
+    Sim sim({"--tcp", "0", "--link", link, "--control", dir / "ctl"});
+    EXPECT_EQ(std::filesystem::read_symlink(link), sim.pty);
+    Port port = Port::OpenPty(link);
+    EXPECT_EQ(AskDevice(port), kDeviceReply);
+    EXPECT_EQ(sim.Stop(GetParam()), 0);
+    EXPECT_FALSE(Exists(link));
+    EXPECT_FALSE(Exists(dir / "ctl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SimStopping, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "TERM" : "INT"; });
+
+TEST(SimLinks, PtyServesHostsThatOpenAndCloseItAgainAndAgain) {
+    Sim sim({"--no-tcp"});
+    for (int round = 0; round < 3; ++round) {
+        Port port = Port::OpenPty(sim.pty);
+        EXPECT_EQ(AskDevice(port), kDeviceReply) << "round " << round;
+    }
+    // A host that leaves in the middle of a frame does not spoil the next one.
+    Port(Port::OpenPty(sim.pty)).Write("\x1bP23#");
+    Port port = Port::OpenPty(sim.pty);
+    EXPECT_EQ(AskDevice(port), kDeviceReply);
+}
+
+TEST(SimLinks, TcpServesSuccessiveAndSimultaneousConnections) {
+    Sim sim({"--tcp", "0"});
+    for (int round = 0; round < 3; ++round) {
+        Port port = Port::ConnectTcp(sim.tcpPort);
+        if (round == 1)
+            port.Write("\x1bP23#");  // gone half-way through a frame
+        else
+            EXPECT_EQ(AskDevice(port), kDeviceReply) << "round " << round;
+    }
+    Port a = Port::ConnectTcp(sim.tcpPort);
+    Port b = Port::ConnectTcp(sim.tcpPort);
+    b.Send("#n", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(AskDevice(a), kDeviceReply);
+    EXPECT_EQ(b.ReadFrame(ProtocolKind::Native), simtest::Native("1#E0"));
+    // The pty is the same printer.
+    Port pty = Port::OpenPty(sim.pty);
+    EXPECT_EQ(AskDevice(pty), kDeviceReply);
+}
+
+TEST(SimLinks, RegisterAnnouncesThePtyWhileRunning) {
+    TempDir dir;
+    Sim sim({"--no-tcp", "--register", "COM7"},
+            {{"XDG_RUNTIME_DIR", dir.Path()}, {"XDG_CONFIG_HOME", dir / "config"}});
+    fp::PortRegistry registry(dir / "config/Vormena/Talmor", dir.Path());
+    EXPECT_EQ(registry.Resolve("COM7"), sim.pty);
+    EXPECT_EQ(sim.Stop(SIGTERM), 0);
+    EXPECT_EQ(registry.Resolve("COM7"), std::nullopt);
+}
+
+TEST(SimLinks, BaudRatePacesTheReply) {
+    Sim sim({"--no-tcp", "--baud", "9600"});
+    Port port = Port::OpenPty(sim.pty);
+    auto start = std::chrono::steady_clock::now();
+    port.Send("23#s", opt::Wrap, ProtocolKind::Native);
+    std::string reply = port.ReadFrame(ProtocolKind::Native);
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    ASSERT_GT(reply.size(), 100u);
+    // 10 bits per byte: at least the time of the bytes after the first small chunk.
+    EXPECT_GE(elapsed, std::chrono::milliseconds((reply.size() - 10) * 10 * 1000 / 9600));
+}
+
+TEST(SimCommandLine, MistakesEndWithCode2AndAMessage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--tcp", "x"},      {"--tcp", "70000"}, {"--fault", "bogus=1"},
+        {"--fault", "drop"}, {"--baud"},         {"--frobnicate"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0]);
+        fptest::ProcessResult result = fptest::RunProcess(FPSIM_PATH, args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.starts_with("fpsim: ")) << result.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framing.h"
+
+namespace simtest {
+
+// A private folder for sockets, links and journals, removed with its contents.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+  private:
+    std::string path_;
+};
+
+// A running fpsim, started with the given options; waits for its ready lines.
+class Sim {
+  public:
+    explicit Sim(std::vector<std::string> args,
+                 std::vector<std::pair<std::string, std::string>> env = {});
+    ~Sim();
+    Sim(const Sim&) = delete;
+    Sim& operator=(const Sim&) = delete;
+
+    // The next line it prints; empty when none comes in time.
+    std::string NextLine(int timeoutMs = 5000);
+    // Sends the signal and waits for the end: the exit code, or -1 when killed by a signal.
+    int Stop(int signal);
+
+    std::string pty;
+    int tcpPort = 0;
+    std::string control;
+
+  private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string pending_;
+};
+
+// The host side of one link: the pty device or a TCP connection.
+class Port {
+  public:
+    static Port OpenPty(const std::string& path);
+    static Port ConnectTcp(int port);
+    Port(Port&& other) noexcept;
+    Port& operator=(Port&&) = delete;
+    ~Port();
+
+    void Write(std::string_view bytes);
+    // Sends one command body framed for the kind, as the engine's Send does.
+    void Send(std::string_view body, unsigned options, fp::ProtocolKind kind,
+              std::uint8_t channel = fp::kChannelBytes[0]);
+
+    // The next complete frame of the kind with anything in front of it: up to ESC "\" (0),
+    // EOT (1), ETX (2), or the channel chunks up to the one ending in ESC "\" (3).
+    // Empty when none comes in time.
+    std::string ReadFrame(fp::ProtocolKind kind, int timeoutMs = 5000);
+    std::string ReadBytes(std::size_t count, int timeoutMs = 5000);
+    // True when the other end closes the link (EOF, EIO or hang-up) in time.
+    bool WaitClosed(int timeoutMs = 5000);
+
+  private:
+    explicit Port(int fd) : fd_(fd) {}
+    bool Fill(int timeoutMs);  // false on time-out or a closed link
+
+    int fd_ = -1;
+    std::string buffer_;
+    bool closed_ = false;
+};
+
+// The native reply body inside one received frame of the kind (checksum digits kept).
+std::string ReplyBody(fp::ProtocolKind kind, std::string_view frame);
+
+// One command on the control socket and its answer line (without the newline).
+std::string Control(const std::string& socketPath, const std::string& line);
+
+std::string Native(std::string_view body);  // ESC "P" body ESC "\"
+std::string ReadFile(const std::string& path);
+
+}  // namespace simtest
