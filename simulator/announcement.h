@@ -6,7 +6,7 @@ namespace fpsim {
 
 // The pty announced under a COM name in the port registry, withdrawn when dropped.
 class PortAnnouncement {
-  public:
+public:
     PortAnnouncement(std::string name, const std::string& path);
     ~PortAnnouncement();
     PortAnnouncement(const PortAnnouncement&) = delete;
@@ -14,7 +14,7 @@ class PortAnnouncement {
 
     void Retarget(const std::string& path);
 
-  private:
+private:
     std::string name_;
 };
 

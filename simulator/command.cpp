@@ -12,14 +12,12 @@ constexpr std::string_view kClassChars = "$#@^*&%?";
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
-    if (text.empty())
-        return parts;
+    if (text.empty()) return parts;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = text.find(separator, start);
         parts.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            break;
+        if (end == std::string_view::npos) break;
         start = end + 1;
     }
     return parts;
@@ -28,13 +26,11 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }  // namespace
 
 long Command::Param(std::size_t i, long fallback) const {
-    if (i >= params.size())
-        return fallback;
+    if (i >= params.size()) return fallback;
     const std::string& text = params[i];
     long value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return fallback;
+    if (ec != std::errc() || end != text.data() + text.size()) return fallback;
     return value;
 }
 
@@ -70,8 +66,7 @@ Command ParseCommand(std::string_view frameBody, const CodeSet& known) {
     std::string_view tail = body.substr(at);
     std::size_t codeLength = std::min<std::size_t>(2, tail.size());
     for (const std::string& code : known) {
-        if (code.size() > codeLength && tail.starts_with(code))
-            codeLength = code.size();
+        if (code.size() > codeLength && tail.starts_with(code)) codeLength = code.size();
     }
     cmd.code = std::string(tail.substr(0, codeLength));
     cmd.fields = std::string(tail.substr(codeLength));

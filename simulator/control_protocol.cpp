@@ -12,8 +12,7 @@ namespace {
 std::vector<std::string> Words(std::string_view line) {
     std::istringstream in{std::string(line)};
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
+    for (std::string word; in >> word;) words.push_back(word);
     return words;
 }
 
@@ -21,26 +20,21 @@ std::vector<std::string> Words(std::string_view line) {
 
 std::string ControlAnswer(std::string_view line, FaultSet& faults) {
     std::vector<std::string> words = Words(line);
-    if (words.empty())
-        return "error: empty command";
+    if (words.empty()) return "error: empty command";
     const std::string& verb = words[0];
-    if (verb == "status" && words.size() == 1)
-        return faults.Describe();
+    if (verb == "status" && words.size() == 1) return faults.Describe();
     if (verb == "clear" && words.size() == 1) {
         faults.Clear();
         return "ok";
     }
     if (verb == "fault") {
-        if (words.size() < 3 || words.size() > 4)
-            return "error: usage: fault NAME COUNT [ARG]";
+        if (words.size() < 3 || words.size() > 4) return "error: usage: fault NAME COUNT [ARG]";
         std::optional<Fault> fault = FaultFromName(words[1]);
-        if (!fault)
-            return "error: unknown fault \"" + words[1] + "\"";
+        if (!fault) return "error: unknown fault \"" + words[1] + "\"";
         try {
             int count = ParseCount(words[2], "COUNT");
             std::optional<int> arg;
-            if (words.size() == 4)
-                arg = ParseCount(words[3], "ARG");
+            if (words.size() == 4) arg = ParseCount(words[3], "ARG");
             faults.Arm(*fault, count, arg);
         } catch (const fp::Error& e) {
             return std::string("error: ") + e.what();

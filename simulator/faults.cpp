@@ -14,14 +14,10 @@ constexpr std::array<const char*, kFaultCount> kNames = {
 
 int DefaultArg(Fault fault) {
     switch (fault) {
-        case Fault::Drop:
-            return 1;
-        case Fault::Garbage:
-            return 3;
-        case Fault::Delay:
-            return 1000;
-        default:
-            return 0;
+        case Fault::Drop: return 1;
+        case Fault::Garbage: return 3;
+        case Fault::Delay: return 1000;
+        default: return 0;
     }
 }
 
@@ -37,8 +33,7 @@ const char* FaultName(Fault fault) {
 
 std::optional<Fault> FaultFromName(std::string_view name) {
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i])
-            return static_cast<Fault>(i);
+        if (name == kNames[i]) return static_cast<Fault>(i);
     }
     return std::nullopt;
 }
@@ -64,14 +59,12 @@ void FaultSet::ArmFromText(std::string_view text) {
     }
     std::string_view name = text.substr(0, equals);
     std::optional<Fault> fault = FaultFromName(name);
-    if (!fault)
-        throw fp::Error("unknown fault \"" + std::string(name) + "\"");
+    if (!fault) throw fp::Error("unknown fault \"" + std::string(name) + "\"");
     std::string_view rest = text.substr(equals + 1);
     std::size_t colon = rest.find(':');
     int count = ParseCount(rest.substr(0, colon), "COUNT");
     std::optional<int> arg;
-    if (colon != std::string_view::npos)
-        arg = ParseCount(rest.substr(colon + 1), "ARG");
+    if (colon != std::string_view::npos) arg = ParseCount(rest.substr(colon + 1), "ARG");
     Arm(*fault, count, arg);
 }
 
@@ -81,8 +74,7 @@ void FaultSet::Clear() {
 
 std::optional<int> FaultSet::Take(Fault fault) {
     Slot& slot = slots_[Index(fault)];
-    if (slot.count <= 0)
-        return std::nullopt;
+    if (slot.count <= 0) return std::nullopt;
     --slot.count;
     return slot.arg;
 }
@@ -92,17 +84,14 @@ std::string FaultSet::Describe() const {
     bool any = false;
     for (std::size_t i = 0; i < kFaultCount; ++i) {
         const Slot& slot = slots_[i];
-        if (slot.count <= 0)
-            continue;
+        if (slot.count <= 0) continue;
         any = true;
         out += ' ';
         out += kNames[i];
         out += '=' + std::to_string(slot.count);
-        if (TakesArg(static_cast<Fault>(i)))
-            out += ':' + std::to_string(slot.arg);
+        if (TakesArg(static_cast<Fault>(i))) out += ':' + std::to_string(slot.arg);
     }
-    if (!any)
-        out += " none";
+    if (!any) out += " none";
     return out;
 }
 

@@ -17,7 +17,7 @@ std::optional<Fault> FaultFromName(std::string_view name);
 
 // Armed faults, each with the number of exchanges it still spoils and its argument.
 class FaultSet {
-  public:
+public:
     // COUNT 0 disarms; a missing argument takes the fault's default.
     void Arm(Fault fault, int count, std::optional<int> arg = std::nullopt);
     // "NAME=COUNT[:ARG]". Throws fp::Error on a bad text.
@@ -31,7 +31,7 @@ class FaultSet {
     // "faults: none" or "faults: drop=2:1 delay=1:500".
     std::string Describe() const;
 
-  private:
+private:
     struct Slot {
         int count = 0;
         int arg = 0;

@@ -6,8 +6,7 @@
 namespace fpsim {
 
 Journal::Journal(const std::string& path) : out_(path, std::ios::binary | std::ios::app) {
-    if (!out_)
-        throw fp::Error("cannot open the journal \"" + path + "\"");
+    if (!out_) throw fp::Error("cannot open the journal \"" + path + "\"");
 }
 
 void Journal::Write(std::string_view frame) {

@@ -9,12 +9,12 @@ namespace fpsim {
 // Every frame received, one line each in printable notation, flushed line by line so a
 // reader sees it at once.
 class Journal {
-  public:
+public:
     // Appends to the file; throws fp::Error when it cannot be opened.
     explicit Journal(const std::string& path);
     void Write(std::string_view frame);
 
-  private:
+private:
     std::ofstream out_;
 };
 

@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
         }
         // A bad fault text is a command-line mistake too.
         fpsim::FaultSet check;
-        for (const std::string& fault : options.faults)
-            check.ArmFromText(fault);
+        for (const std::string& fault : options.faults) check.ArmFromText(fault);
     } catch (const fp::Error& e) {
         std::cerr << "fpsim: " << e.what() << '\n' << fpsim::kUsage;
         return 2;

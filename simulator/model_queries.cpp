@@ -12,10 +12,8 @@ Outcome Answer(std::string body, bool checksum = false) {
 // "#s", "22#s", "23#s": the full status.
 Outcome Status(PrinterState& state, const Command& cmd) {
     StatusForm form = StatusForm::Plain;
-    if (cmd.paramText == "22")
-        form = StatusForm::Long;
-    if (cmd.paramText == "23")
-        form = StatusForm::Long7;
+    if (cmd.paramText == "22") form = StatusForm::Long;
+    if (cmd.paramText == "23") form = StatusForm::Long7;
     return Answer(StatusReplyBody(state, form), StatusHasChecksum(form));
 }
 
@@ -33,8 +31,7 @@ Outcome DeviceName(PrinterState& state, const Command&) {
 
 // "1$v": program version and build, each ended by "/". Other "$v" forms are taken silently.
 Outcome Version(PrinterState& state, const Command& cmd) {
-    if (cmd.paramText != "1")
-        return {};
+    if (cmd.paramText != "1") return {};
     return Answer("1#V" + state.programVersion + '/' + state.programBuild + '/');
 }
 

@@ -15,8 +15,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw fp::Error(arg + " needs a value");
+            if (i + 1 >= args.size()) throw fp::Error(arg + " needs a value");
             return args[++i];
         };
         if (arg == "--help" || arg == "-h") {
@@ -29,8 +28,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.registerName = value();
         } else if (arg == "--tcp") {
             int port = ParseCount(value(), "--tcp");
-            if (port > 65535)
-                throw fp::Error("--tcp takes a port up to 65535");
+            if (port > 65535) throw fp::Error("--tcp takes a port up to 65535");
             options.tcpPort = port;
         } else if (arg == "--no-tcp") {
             options.tcpPort.reset();

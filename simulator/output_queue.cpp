@@ -16,16 +16,14 @@ constexpr std::size_t kMaxQueued = 1 << 20;
 
 ssize_t WriteSome(int fd, const char* data, std::size_t size) {
     ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-    if (n < 0 && errno == ENOTSOCK)
-        n = ::write(fd, data, size);
+    if (n < 0 && errno == ENOTSOCK) n = ::write(fd, data, size);
     return n;
 }
 
 }  // namespace
 
 void OutputQueue::Push(std::string bytes, Clock::time_point notBefore) {
-    if (bytes.empty())
-        return;
+    if (bytes.empty()) return;
     if (queued_ + bytes.size() > kMaxQueued) {
         std::cerr << "fpsim: nobody reads the replies; " << queued_ << " bytes dropped\n";
         items_.clear();
@@ -36,8 +34,7 @@ void OutputQueue::Push(std::string bytes, Clock::time_point notBefore) {
 }
 
 std::optional<Clock::time_point> OutputQueue::NextWrite() const {
-    if (items_.empty())
-        return std::nullopt;
+    if (items_.empty()) return std::nullopt;
     return std::max(items_.front().notBefore, lineFree_);
 }
 
@@ -50,20 +47,17 @@ std::size_t OutputQueue::ChunkSize() const {
 OutputQueue::Result OutputQueue::Flush(int fd, Clock::time_point now) {
     while (!items_.empty()) {
         Item& item = items_.front();
-        if (item.notBefore > now || lineFree_ > now)
-            return Result::Ok;
+        if (item.notBefore > now || lineFree_ > now) return Result::Ok;
         std::size_t size = std::min(item.bytes.size(), ChunkSize());
         ssize_t n = WriteSome(fd, item.bytes.data(), size);
         if (n < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-                return Result::Ok;
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return Result::Ok;
             return Result::Closed;
         }
         auto written = static_cast<std::size_t>(n);
         item.bytes.erase(0, written);
         queued_ -= written;
-        if (item.bytes.empty())
-            items_.pop_front();
+        if (item.bytes.empty()) items_.pop_front();
         if (baud_ > 0) {
             // Ten bits per byte on the line.
             lineFree_ = now + std::chrono::microseconds(written * 10'000'000 / baud_);

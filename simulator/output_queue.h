@@ -12,7 +12,7 @@ using Clock = std::chrono::steady_clock;
 // Bytes waiting to go to one link, in order. A delayed reply holds back everything behind
 // it; with a baud rate the bytes leave in small chunks paced at 10 bits per byte.
 class OutputQueue {
-  public:
+public:
     explicit OutputQueue(int baud = 0) : baud_(baud) {}
 
     void Push(std::string bytes, Clock::time_point notBefore);
@@ -25,7 +25,7 @@ class OutputQueue {
     // Writes what is due to the non-blocking descriptor.
     Result Flush(int fd, Clock::time_point now);
 
-  private:
+private:
     struct Item {
         std::string bytes;
         Clock::time_point notBefore;

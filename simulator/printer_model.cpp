@@ -27,11 +27,9 @@ std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool inta
     // A query that went well leaves the last error as it was, so it can be asked for.
     if (outcome.error != 0 || !outcome.reply) {
         state_.lastError = outcome.error;
-        if (outcome.error != 0)
-            state_.lastErrorCommand = cmd.code;
+        if (outcome.error != 0) state_.lastErrorCommand = cmd.code;
     }
-    if (outcome.reply)
-        return outcome.reply;
+    if (outcome.reply) return outcome.reply;
     if (state_.errorMode == 2 || state_.errorMode == 3) {
         std::string command = outcome.error != 0 ? cmd.code : std::string("  ");
         return Reply{std::to_string(outcome.error) + "#Z" + command, false};
@@ -41,25 +39,18 @@ std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool inta
 
 std::uint8_t PrinterModel::EnqStatus() const {
     unsigned value = 0x60;
-    if (state_.fiscal)
-        value |= 0x08;
-    if (state_.lastError == 0)
-        value |= 0x04;
-    if (state_.transactionOpen)
-        value |= 0x02;
-    if (state_.lastTransactionOk)
-        value |= 0x01;
+    if (state_.fiscal) value |= 0x08;
+    if (state_.lastError == 0) value |= 0x04;
+    if (state_.transactionOpen) value |= 0x02;
+    if (state_.lastTransactionOk) value |= 0x01;
     return static_cast<std::uint8_t>(value);
 }
 
 std::uint8_t PrinterModel::DleStatus() const {
     unsigned value = 0x70;
-    if (state_.online)
-        value |= 0x04;
-    if (state_.paperOut)
-        value |= 0x02;
-    if (state_.mechanismError)
-        value |= 0x01;
+    if (state_.online) value |= 0x04;
+    if (state_.paperOut) value |= 0x02;
+    if (state_.mechanismError) value |= 0x01;
     return static_cast<std::uint8_t>(value);
 }
 

@@ -31,7 +31,7 @@ struct Outcome {
 
 // The printer: its state and one handler per command code.
 class PrinterModel {
-  public:
+public:
     using Handler = Outcome (*)(PrinterState&, const Command&);
 
     PrinterModel();
@@ -51,7 +51,7 @@ class PrinterModel {
     PrinterState& State() { return state_; }
     const PrinterState& State() const { return state_; }
 
-  private:
+private:
     PrinterState state_;
     std::map<std::string, Handler, std::less<>> handlers_;
     CodeSet codes_;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,8 +25,7 @@ fp::Error SystemError(const std::string& what) {
 
 PtyPort::PtyPort() {
     master_.Reset(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!master_.Valid())
-        throw SystemError("cannot open a pseudo-terminal");
+    if (!master_.Valid()) throw SystemError("cannot open a pseudo-terminal");
     if (grantpt(master_.Get()) != 0 || unlockpt(master_.Get()) != 0) {
         throw SystemError("cannot unlock the pseudo-terminal");
     }
@@ -34,14 +35,34 @@ PtyPort::PtyPort() {
     }
     path_ = name;
     device_.Reset(::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!device_.Valid())
-        throw SystemError("cannot open " + path_);
+    if (!device_.Valid()) throw SystemError("cannot open " + path_);
     termios mode{};
-    if (tcgetattr(device_.Get(), &mode) != 0)
-        throw SystemError("cannot read the mode of " + path_);
+    if (tcgetattr(device_.Get(), &mode) != 0) throw SystemError("cannot read the mode of " + path_);
     cfmakeraw(&mode);
     if (tcsetattr(device_.Get(), TCSANOW, &mode) != 0) {
         throw SystemError("cannot set raw mode on " + path_);
+    }
+    watch_.Reset(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!watch_.Valid() || inotify_add_watch(watch_.Get(), name, IN_OPEN | IN_CLOSE) < 0) {
+        throw SystemError("cannot watch " + path_);
+    }
+}
+
+void PtyPort::HostsChanged() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch_.Get(), buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if (event->mask & IN_Q_OVERFLOW) hosts_ = 0;
+            if (event->mask & IN_OPEN) ++hosts_;
+            if (!(event->mask & IN_CLOSE) || hosts_ == 0) continue;
+            if (--hosts_ == 0) {
+                // Flush first: a host that sees the flag gone may count on the flush.
+                tcflush(device_.Get(), TCIFLUSH);
+                ioctl(device_.Get(), TIOCNXCL);
+            }
+        }
     }
 }
 

@@ -9,22 +9,30 @@ namespace fpsim {
 // A pseudo-terminal in raw mode. The simulator keeps a descriptor of the device side open
 // itself, so a host that closes the device never leaves the master side hung up.
 class PtyPort {
-  public:
+public:
     // Throws fp::Error when no pseudo-terminal can be had.
     PtyPort();
 
     int Master() const { return master_.Get(); }
     const std::string& Path() const { return path_; }
 
-  private:
+    // Readable when hosts open or close the device; then call HostsChanged.
+    int OpenCloseWatch() const { return watch_.Get(); }
+    // Once the last host has closed the device, its exclusive-use flag goes (our own
+    // descriptor keeps the device from being reset) and replies nobody read are dropped.
+    void HostsChanged();
+
+private:
     UniqueFd master_;
     UniqueFd device_;
+    UniqueFd watch_;
+    int hosts_ = 0;  // hosts that have the device open
     std::string path_;
 };
 
 // A symbolic link that points at the pty for as long as the simulator runs.
 class PtyLink {
-  public:
+public:
     // Throws fp::Error when the path is taken by something that is not a symbolic link.
     PtyLink(std::string path, const std::string& target);
     ~PtyLink();
@@ -33,7 +41,7 @@ class PtyLink {
 
     void Retarget(const std::string& target);
 
-  private:
+private:
     std::string path_;
     std::string target_;
 };

@@ -9,14 +9,11 @@ using fp::ProtocolKind;
 
 std::string FrameReply(const ReplyRoute& route, std::string_view body) {
     switch (route.kind) {
-        case ProtocolKind::Native:
-            return fp::WrapNative(body);
-        case ProtocolKind::Hs:
-            return fp::WrapHs(fp::WrapNative(body));
+        case ProtocolKind::Native: return fp::WrapNative(body);
+        case ProtocolKind::Hs: return fp::WrapHs(fp::WrapNative(body));
         case ProtocolKind::Channel:
             return fp::JoinChannelChunks(fp::WrapNative(body), route.channel);
-        case ProtocolKind::Taxi:
-            break;
+        case ProtocolKind::Taxi: break;
     }
     std::string out;
     out += ctl::STX;
@@ -29,12 +26,10 @@ std::string FrameReply(const ReplyRoute& route, std::string_view body) {
 
 std::string FrameStatusByte(const ReplyRoute& route, char status) {
     switch (route.kind) {
-        case ProtocolKind::Hs:
-            return fp::WrapHs(std::string(1, status));
+        case ProtocolKind::Hs: return fp::WrapHs(std::string(1, status));
         case ProtocolKind::Channel:
             return fp::JoinChannelChunks(std::string(1, status), route.channel);
-        default:
-            return std::string(1, status);
+        default: return std::string(1, status);
     }
 }
 
@@ -51,8 +46,7 @@ std::string WrongChecksum(std::string_view body) {
 
 void SpoilHsSum(std::string& frame) {
     // Layout of the tail: ETX, four sum digits, EOT.
-    if (frame.size() < 6)
-        return;
+    if (frame.size() < 6) return;
     std::size_t at = frame.size() - 5;
     unsigned sum = static_cast<unsigned>(std::stoul(frame.substr(at, 4), nullptr, 16));
     char digits[5];

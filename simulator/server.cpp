@@ -22,6 +22,7 @@ namespace fpsim {
 namespace {
 
 constexpr std::size_t kMaxControlLine = 4096;
+constexpr std::size_t kMaxControlOutput = 64 * 1024;
 
 int gSignalWrite = -1;
 
@@ -50,14 +51,11 @@ int MillisecondsUntil(Clock::time_point due, Clock::time_point now) {
 }  // namespace
 
 Server::Server(const Options& options) : options_(options) {
-    for (const std::string& fault : options_.faults)
-        faults_.ArmFromText(fault);
-    if (!options_.journal.empty())
-        journal_ = std::make_unique<Journal>(options_.journal);
+    for (const std::string& fault : options_.faults) faults_.ArmFromText(fault);
+    if (!options_.journal.empty()) journal_ = std::make_unique<Journal>(options_.journal);
 
     int pipeFds[2];
-    if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw fp::Error("cannot create a pipe");
+    if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) throw fp::Error("cannot create a pipe");
     signalRead_.Reset(pipeFds[0]);
     signalWrite_.Reset(pipeFds[1]);
     InstallSignals(signalWrite_.Get());
@@ -75,8 +73,7 @@ Server::Server(const Options& options) : options_(options) {
 }
 
 Server::~Server() {
-    if (controlListener_.Valid())
-        ::unlink(options_.control.c_str());
+    if (controlListener_.Valid()) ::unlink(options_.control.c_str());
 }
 
 void Server::OpenPty() {
@@ -105,10 +102,8 @@ void Server::OpenPty() {
 bool Server::ReadLink(Link& link) {
     char buffer[4096];
     ssize_t n = ::read(link.fd, buffer, sizeof buffer);
-    if (n < 0)
-        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-    if (n == 0)
-        return false;
+    if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    if (n == 0) return false;
     SessionOutput output = link.session.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     Clock::time_point now = Clock::now();
     for (SessionOutput::Write& write : output.writes) {
@@ -129,8 +124,7 @@ void Server::LinkFailed(Link& link) {
 void Server::AcceptTcp() {
     for (;;) {
         UniqueFd fd = AcceptClient(tcpListener_.Get(), true);
-        if (!fd.Valid())
-            return;
+        if (!fd.Valid()) return;
         Link& link =
             tcpLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(), options_.baud);
         link.owned = std::move(fd);
@@ -140,8 +134,7 @@ void Server::AcceptTcp() {
 void Server::AcceptControl() {
     for (;;) {
         UniqueFd fd = AcceptClient(controlListener_.Get(), false);
-        if (!fd.Valid())
-            return;
+        if (!fd.Valid()) return;
         controlClients_.push_back(ControlClient{std::move(fd), {}, {}, false});
     }
 }
@@ -154,18 +147,21 @@ void Server::ServeControl(ControlClient& client, short revents) {
             client.closed = true;
             return;
         }
-        if (n > 0)
-            client.in.append(buffer, static_cast<std::size_t>(n));
+        if (n > 0) client.in.append(buffer, static_cast<std::size_t>(n));
         for (std::size_t end; (end = client.in.find('\n')) != std::string::npos;) {
             std::string line = client.in.substr(0, end);
             client.in.erase(0, end + 1);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+            if (!line.empty() && line.back() == '\r') line.pop_back();
             client.out += ControlAnswer(line, faults_) + '\n';
         }
         if (client.in.size() > kMaxControlLine) {
             client.in.clear();
             client.out += "error: line too long\n";
+        }
+        // A client that only talks and never listens is let go.
+        if (client.out.size() > kMaxControlOutput) {
+            client.closed = true;
+            return;
         }
     } else if (revents & (POLLHUP | POLLERR)) {
         client.closed = true;
@@ -173,10 +169,8 @@ void Server::ServeControl(ControlClient& client, short revents) {
     }
     if (!client.out.empty()) {
         ssize_t n = ::send(client.fd.Get(), client.out.data(), client.out.size(), MSG_NOSIGNAL);
-        if (n > 0)
-            client.out.erase(0, static_cast<std::size_t>(n));
-        if (n < 0 && errno != EAGAIN && errno != EINTR)
-            client.closed = true;
+        if (n > 0) client.out.erase(0, static_cast<std::size_t>(n));
+        if (n < 0 && errno != EAGAIN && errno != EINTR) client.closed = true;
     }
 }
 
@@ -212,25 +206,23 @@ void Server::Run() {
                 if (alive && link.out.Flush(link.fd, Clock::now()) == OutputQueue::Result::Closed) {
                     alive = false;
                 }
-                if (!alive)
-                    LinkFailed(link);
+                if (!alive) LinkFailed(link);
             });
         };
 
         bool stop = false;
         watch(signalRead_.Get(), POLLIN, [&stop](short) { stop = true; });
+        // Before the link: a host that left is dealt with before the next one is answered.
+        watch(pty_->OpenCloseWatch(), POLLIN, [this](short) { pty_->HostsChanged(); });
         watchLink(*ptyLink_);
-        for (Link& link : tcpLinks_)
-            watchLink(link);
-        if (tcpListener_.Valid())
-            watch(tcpListener_.Get(), POLLIN, [this](short) { AcceptTcp(); });
+        for (Link& link : tcpLinks_) watchLink(link);
+        if (tcpListener_.Valid()) watch(tcpListener_.Get(), POLLIN, [this](short) { AcceptTcp(); });
         if (controlListener_.Valid()) {
             watch(controlListener_.Get(), POLLIN, [this](short) { AcceptControl(); });
         }
         for (ControlClient& client : controlClients_) {
             short events = POLLIN;
-            if (!client.out.empty())
-                events |= POLLOUT;
+            if (!client.out.empty()) events |= POLLOUT;
             watch(client.fd.Get(), events,
                   [this, &client](short revents) { ServeControl(client, revents); });
         }
@@ -241,11 +233,9 @@ void Server::Run() {
         // A handler may replace the pty link; the rest of this round's results are stale then.
         Link* pty = ptyLink_.get();
         for (std::size_t i = 0; i < fds.size() && ptyLink_.get() == pty; ++i) {
-            if (fds[i].revents != 0)
-                handlers[i](fds[i].revents);
+            if (fds[i].revents != 0) handlers[i](fds[i].revents);
         }
-        if (stop)
-            return;
+        if (stop) return;
         // Delayed and paced replies whose time has come.
         now = Clock::now();
         auto flushDue = [&](Link& link) {
@@ -256,8 +246,7 @@ void Server::Run() {
             }
         };
         flushDue(*ptyLink_);
-        for (Link& link : tcpLinks_)
-            flushDue(link);
+        for (Link& link : tcpLinks_) flushDue(link);
         tcpLinks_.remove_if([](const Link& link) { return link.closed; });
         controlClients_.remove_if([](const ControlClient& client) { return client.closed; });
     }

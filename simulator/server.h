@@ -20,7 +20,7 @@ namespace fpsim {
 // The one printer behind all its links: the pty, TCP connections, and the control socket,
 // served from a single poll() loop.
 class Server {
-  public:
+public:
     // Opens everything and prints the "pty:", "tcp:" and "control:" lines. Throws fp::Error.
     explicit Server(const Options& options);
     ~Server();
@@ -30,7 +30,7 @@ class Server {
     // Serves until SIGTERM or SIGINT.
     void Run();
 
-  private:
+private:
     struct Link {
         Link(int fd, PrinterModel& model, FaultSet& faults, Journal* journal, int baud)
             : fd(fd), session(model, faults, journal), out(baud) {}

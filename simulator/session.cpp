@@ -18,39 +18,31 @@ constexpr char kJunk = '\xFF';
 SessionOutput Session::Feed(std::string_view bytes) {
     SessionOutput out;
     for (const WireEvent& event : decoder_.Feed(bytes)) {
-        if (out.disconnect)
-            break;  // the rest goes down with the link
+        if (out.disconnect) break;  // the rest goes down with the link
         Handle(event, out);
     }
     return out;
 }
 
 void Session::Handle(const WireEvent& event, SessionOutput& out) {
-    if (journal_ && !event.raw.empty())
-        journal_->Write(event.raw);
+    if (journal_ && !event.raw.empty()) journal_->Write(event.raw);
     ReplyRoute route{event.kind, event.channel};
     bool hs = event.kind == fp::ProtocolKind::Hs;
 
     switch (event.type) {
-        case EventType::HsAck:
-            return;
+        case EventType::HsAck: return;
         case EventType::HsNak:
-            if (!lastHsData_.empty())
-                Answer(event, {}, lastHsData_, out);
+            if (!lastHsData_.empty()) Answer(event, {}, lastHsData_, out);
             return;
-        case EventType::HsBadSum:
-            Answer(event, {}, HsHandshake(ctl::NAK), out);
-            return;
-        default:
-            break;
+        case EventType::HsBadSum: Answer(event, {}, HsHandshake(ctl::NAK), out); return;
+        default: break;
     }
 
     if (faults_.Take(Fault::Disconnect)) {
         out.disconnect = true;
         return;
     }
-    if (faults_.Take(Fault::NoReply))
-        return;
+    if (faults_.Take(Fault::NoReply)) return;
 
     std::string reply;
     switch (event.type) {
@@ -73,17 +65,12 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
                 model_.Beep();
             }
             break;
-        case EventType::Xml:
-            model_.ApplyXml(event.payload);
-            break;
-        default:
-            break;
+        case EventType::Xml: model_.ApplyXml(event.payload); break;
+        default: break;
     }
-    if (hs && !reply.empty())
-        lastHsData_ = reply;
+    if (hs && !reply.empty()) lastHsData_ = reply;
     std::string handshake = hs && event.opensHsFrame ? HsHandshake(ctl::ACK) : std::string();
-    if (handshake.empty() && reply.empty())
-        return;
+    if (handshake.empty() && reply.empty()) return;
     Answer(event, std::move(handshake), std::move(reply), out);
 }
 
@@ -91,8 +78,7 @@ void Session::Answer(const WireEvent& event, std::string handshake, std::string 
                      SessionOutput& out) {
     // The faults act on the data frame, or on the handshake when there is no data.
     std::string& target = reply.empty() ? handshake : reply;
-    if (event.kind == fp::ProtocolKind::Hs && faults_.Take(Fault::HsSum))
-        SpoilHsSum(target);
+    if (event.kind == fp::ProtocolKind::Hs && faults_.Take(Fault::HsSum)) SpoilHsSum(target);
     if (std::optional<int> count = faults_.Take(Fault::Drop)) {
         std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), target.size());
         target.erase((target.size() - n) / 2, n);

@@ -25,13 +25,13 @@ struct SessionOutput {
 // One host connection: decodes its bytes, runs them on the printer, frames the answers in
 // the kind each request came in, and lets the armed faults spoil them.
 class Session {
-  public:
+public:
     Session(PrinterModel& model, FaultSet& faults, Journal* journal)
         : model_(model), faults_(faults), journal_(journal) {}
 
     SessionOutput Feed(std::string_view bytes);
 
-  private:
+private:
     void Handle(const WireEvent& event, SessionOutput& out);
     // Frames the exchange and applies the faults that act on replies.
     void Answer(const WireEvent& event, std::string handshake, std::string reply,

@@ -24,8 +24,7 @@ fp::Error SystemError(const std::string& what) {
 
 UniqueFd ListenTcp(int port) {
     UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!fd.Valid())
-        throw SystemError("cannot create a TCP socket");
+    if (!fd.Valid()) throw SystemError("cannot create a TCP socket");
     int on = 1;
     setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{};
@@ -35,16 +34,14 @@ UniqueFd ListenTcp(int port) {
     if (::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         throw SystemError("cannot listen on 127.0.0.1:" + std::to_string(port));
     }
-    if (::listen(fd.Get(), 8) != 0)
-        throw SystemError("cannot listen on TCP");
+    if (::listen(fd.Get(), 8) != 0) throw SystemError("cannot listen on TCP");
     return fd;
 }
 
 int LocalPort(int fd) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return 0;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
     return ntohs(address.sin_port);
 }
 
@@ -63,13 +60,11 @@ UniqueFd ListenUnix(const std::string& path) {
         ::unlink(path.c_str());
     }
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!fd.Valid())
-        throw SystemError("cannot create a Unix socket");
+    if (!fd.Valid()) throw SystemError("cannot create a Unix socket");
     if (::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         throw SystemError("cannot bind the control socket " + path);
     }
-    if (::listen(fd.Get(), 8) != 0)
-        throw SystemError("cannot listen on " + path);
+    if (::listen(fd.Get(), 8) != 0) throw SystemError("cannot listen on " + path);
     return fd;
 }
 

@@ -16,12 +16,9 @@ std::string Two(int value) {
 std::string RateText(const TaxRate& rate, StatusForm form) {
     bool legacy = form == StatusForm::Legacy;
     switch (rate.kind) {
-        case TaxRate::Kind::Unused:
-            return legacy ? "98.99" : "100";
-        case TaxRate::Kind::Exempt:
-            return legacy ? "99.99" : "101";
-        case TaxRate::Kind::Percent:
-            break;
+        case TaxRate::Kind::Unused: return legacy ? "98.99" : "100";
+        case TaxRate::Kind::Exempt: return legacy ? "99.99" : "101";
+        case TaxRate::Kind::Percent: break;
     }
     char text[16];
     std::snprintf(text, sizeof text, "%d.%02d", rate.hundredths / 100, rate.hundredths % 100);
@@ -61,13 +58,10 @@ std::string StatusReplyBody(const PrinterState& state, StatusForm form) {
     out += std::to_string(state.ramResets) + ';';
     out += Two(state.lastRecord.year) + ';' + Two(state.lastRecord.month) + ';' +
            Two(state.lastRecord.day) + '/';
-    for (std::size_t i = 0; i < rateCount; ++i)
-        out += RateText(state.rates[i], form) + '/';
+    for (std::size_t i = 0; i < rateCount; ++i) out += RateText(state.rates[i], form) + '/';
     out += std::to_string(state.receiptCount) + '/';
-    for (std::size_t i = 0; i < rateCount; ++i)
-        out += FormatMoney(state.totals[i]) + '/';
-    if (!versionTwo)
-        out += FormatMoney(state.zTotal) + '/';
+    for (std::size_t i = 0; i < rateCount; ++i) out += FormatMoney(state.totals[i]) + '/';
+    if (!versionTwo) out += FormatMoney(state.zTotal) + '/';
     out += FormatMoney(state.cash) + '/';
     out += state.uniqueNumber;
     return out;

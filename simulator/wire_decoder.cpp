@@ -26,17 +26,12 @@ Match Waiting(std::string_view buf) {
 
 // ESC "P" ... ESC "\". A second ESC "P" before the end means the first frame was cut off.
 Match MatchNative(std::string_view buf, std::size_t from) {
-    if (buf.size() < 2)
-        return {Match::Incomplete, 0};
-    if (buf[1] != 'P')
-        return {Match::Skip, 1};
+    if (buf.size() < 2) return {Match::Incomplete, 0};
+    if (buf[1] != 'P') return {Match::Skip, 1};
     for (std::size_t i = std::max<std::size_t>(from, 3) - 1; i + 1 < buf.size(); ++i) {
-        if (buf[i] != ctl::ESC)
-            continue;
-        if (buf[i + 1] == '\\')
-            return {Match::Complete, i + 2};
-        if (buf[i + 1] == 'P')
-            return {Match::Skip, i};
+        if (buf[i] != ctl::ESC) continue;
+        if (buf[i + 1] == '\\') return {Match::Complete, i + 2};
+        if (buf[i + 1] == 'P') return {Match::Skip, i};
     }
     return Waiting(buf);
 }
@@ -48,12 +43,10 @@ Match MatchHs(std::string_view buf, std::size_t from) {
     for (std::size_t i = std::max<std::size_t>(from, 1); i < buf.size() && i <= kStx + 1; ++i) {
         bool fits = i < kStx ? static_cast<unsigned char>(buf[i]) >= 0x20
                              : buf[i] == (i == kStx ? ctl::STX : ctl::FS);
-        if (!fits)
-            return {Match::Skip, 1};
+        if (!fits) return {Match::Skip, 1};
     }
     for (std::size_t i = std::max<std::size_t>(from, 1); i < buf.size(); ++i) {
-        if (buf[i] == ctl::SOH)
-            return {Match::Skip, i};
+        if (buf[i] == ctl::SOH) return {Match::Skip, i};
         if (buf[i] == ctl::EOT && i >= fp::kHsHeaderSize + 5 && buf[i - 5] == ctl::ETX) {
             return {Match::Complete, i + 1};
         }
@@ -64,16 +57,12 @@ Match MatchHs(std::string_view buf, std::size_t from) {
 // STX [CR] body, two checksum digits, ETX.
 Match MatchTaxi(std::string_view buf, std::size_t from) {
     // STX FS is the inside of an HS frame whose SOH got lost, not a taxi frame.
-    if (buf.size() >= 2 && buf[1] == ctl::FS)
-        return {Match::Skip, 1};
+    if (buf.size() >= 2 && buf[1] == ctl::FS) return {Match::Skip, 1};
     for (std::size_t i = std::max<std::size_t>(from, 2) - 1; i < buf.size(); ++i) {
-        if (buf[i] == ctl::STX)
-            return {Match::Skip, i};
-        if (buf[i] == ctl::ETX)
-            return {Match::Complete, i + 1};
+        if (buf[i] == ctl::STX) return {Match::Skip, i};
+        if (buf[i] == ctl::ETX) return {Match::Complete, i + 1};
         // A native frame behind a stray STX.
-        if (buf[i] == ctl::ESC && i + 1 < buf.size() && buf[i + 1] == 'P')
-            return {Match::Skip, i};
+        if (buf[i] == ctl::ESC && i + 1 < buf.size() && buf[i + 1] == 'P') return {Match::Skip, i};
     }
     return Waiting(buf);
 }
@@ -85,13 +74,10 @@ Match MatchChunk(std::string_view buf) {
                   static_cast<std::uint8_t>(buf[1])) == fp::kChannelBytes.end()) {
         return {Match::Skip, 1};
     }
-    if (buf.size() < 3)
-        return {Match::Incomplete, 0};
+    if (buf.size() < 3) return {Match::Incomplete, 0};
     std::size_t length = static_cast<unsigned char>(buf[2]);
-    if (length == 0 || length > fp::kMaxChunkPiece)
-        return {Match::Skip, 1};
-    if (buf.size() < 3 + length)
-        return {Match::Incomplete, 0};
+    if (length == 0 || length > fp::kMaxChunkPiece) return {Match::Skip, 1};
+    if (buf.size() < 3 + length) return {Match::Incomplete, 0};
     return {Match::Complete, 3 + length};
 }
 
@@ -102,11 +88,9 @@ Match MatchXml(std::string_view buf, std::size_t from) {
     std::size_t stop = end == std::string_view::npos ? buf.size() : end;
     for (std::size_t i = std::max<std::size_t>(from, 1); i < stop; ++i) {
         unsigned char c = static_cast<unsigned char>(buf[i]);
-        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n')
-            return {Match::Skip, 1};
+        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return {Match::Skip, 1};
     }
-    if (end != std::string_view::npos)
-        return {Match::Complete, end + kXmlEnd.size()};
+    if (end != std::string_view::npos) return {Match::Complete, end + kXmlEnd.size()};
     return Waiting(buf);
 }
 
@@ -139,19 +123,13 @@ std::size_t ScanInner(std::string_view text, ProtocolKind kind, std::vector<Wire
         std::string_view view = text.substr(pos);
         Match match;
         switch (view[0]) {
-            case ctl::ESC:
-                match = MatchNative(view, 0);
-                break;
-            case '<':
-                match = MatchXml(view, 0);
-                break;
+            case ctl::ESC: match = MatchNative(view, 0); break;
+            case '<': match = MatchXml(view, 0); break;
             default:
-                if (IsOneByteRequest(view[0]))
-                    match = {Match::Complete, 1};
+                if (IsOneByteRequest(view[0])) match = {Match::Complete, 1};
                 break;
         }
-        if (match.state == Match::Incomplete)
-            break;
+        if (match.state == Match::Incomplete) break;
         if (match.state == Match::Complete) {
             std::string_view frame = view.substr(0, match.length);
             if (frame.size() == 1) {
@@ -177,8 +155,7 @@ void EmitTaxi(std::string_view frame, std::vector<WireEvent>& events) {
         std::string_view digits = content.substr(content.size() - 2);
         event.intact = SameHex(digits, fp::TaxiChecksum(frame.substr(0, frame.size() - 3)));
         content.remove_suffix(2);
-        if (!content.empty() && content[0] == ctl::CR)
-            content.remove_prefix(1);
+        if (!content.empty() && content[0] == ctl::CR) content.remove_prefix(1);
         event.payload = std::string(content);
     }
     events.push_back(std::move(event));
@@ -207,8 +184,7 @@ void EmitHs(std::string_view frame, std::vector<WireEvent>& events) {
         // Text sent without a frame of its own.
         events.push_back(MakeEvent(EventType::Command, ProtocolKind::Hs, frame, payload));
     }
-    for (std::size_t i = first; i < events.size(); ++i)
-        events[i].raw.clear();
+    for (std::size_t i = first; i < events.size(); ++i) events[i].raw.clear();
     events[first].raw = std::string(frame);
     events[first].opensHsFrame = true;
 }
@@ -217,8 +193,7 @@ void EmitHs(std::string_view frame, std::vector<WireEvent>& events) {
 
 std::size_t WireDecoder::Pending() const {
     std::size_t total = buffer_.size();
-    for (const auto& [channel, text] : channels_)
-        total += text.size();
+    for (const auto& [channel, text] : channels_) total += text.size();
     return total;
 }
 
@@ -230,21 +205,11 @@ std::vector<WireEvent> WireDecoder::Feed(std::string_view bytes) {
         std::string_view view = std::string_view(buffer_).substr(pos);
         Match match;
         switch (view[0]) {
-            case ctl::ESC:
-                match = MatchNative(view, resume_);
-                break;
-            case ctl::SOH:
-                match = MatchHs(view, resume_);
-                break;
-            case ctl::STX:
-                match = MatchTaxi(view, resume_);
-                break;
-            case ctl::DC2:
-                match = MatchChunk(view);
-                break;
-            case '<':
-                match = MatchXml(view, resume_);
-                break;
+            case ctl::ESC: match = MatchNative(view, resume_); break;
+            case ctl::SOH: match = MatchHs(view, resume_); break;
+            case ctl::STX: match = MatchTaxi(view, resume_); break;
+            case ctl::DC2: match = MatchChunk(view); break;
+            case '<': match = MatchXml(view, resume_); break;
             default:
                 if (IsOneByteRequest(view[0])) {
                     match = {Match::Complete, 1};
@@ -259,8 +224,7 @@ std::vector<WireEvent> WireDecoder::Feed(std::string_view bytes) {
             break;
         }
         resume_ = 0;
-        if (match.state == Match::Complete)
-            Emit(view.substr(0, match.length), events);
+        if (match.state == Match::Complete) Emit(view.substr(0, match.length), events);
         pos += match.length;
     }
     buffer_.erase(0, pos);
@@ -273,17 +237,12 @@ void WireDecoder::Emit(std::string_view frame, std::vector<WireEvent>& events) {
             events.push_back(MakeEvent(EventType::Command, ProtocolKind::Native, frame,
                                        frame.substr(2, frame.size() - 4)));
             return;
-        case ctl::SOH:
-            EmitHs(frame, events);
-            return;
-        case ctl::STX:
-            EmitTaxi(frame, events);
-            return;
+        case ctl::SOH: EmitHs(frame, events); return;
+        case ctl::STX: EmitTaxi(frame, events); return;
         case '<':
             events.push_back(MakeEvent(EventType::Xml, ProtocolKind::Native, frame, frame));
             return;
-        case ctl::DC2:
-            break;
+        case ctl::DC2: break;
         default:
             events.push_back(MakeEvent(EventType::OneByte, ProtocolKind::Native, frame, frame));
             return;
@@ -293,8 +252,7 @@ void WireDecoder::Emit(std::string_view frame, std::vector<WireEvent>& events) {
     text.append(frame.substr(3));
     std::size_t first = events.size();
     text.erase(0, ScanInner(text, ProtocolKind::Channel, events));
-    if (text.size() > kMaxFrame)
-        text.clear();
+    if (text.size() > kMaxFrame) text.clear();
     for (std::size_t i = first; i < events.size(); ++i) {
         events[i].channel = channel;
         events[i].raw = fp::JoinChannelChunks(events[i].raw, channel);

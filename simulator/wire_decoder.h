@@ -34,12 +34,12 @@ struct WireEvent {
 // first byte (ESC 0, SOH 1, STX 2, DC2 3); frames may arrive split or several at once, and
 // bytes that start no frame are skipped.
 class WireDecoder {
-  public:
+public:
     std::vector<WireEvent> Feed(std::string_view bytes);
     // Bytes kept while waiting for the rest of a frame.
     std::size_t Pending() const;
 
-  private:
+private:
     void Emit(std::string_view frame, std::vector<WireEvent>& events);
 
     std::string buffer_;

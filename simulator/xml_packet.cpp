@@ -14,26 +14,21 @@ constexpr std::string_view kIdAttribute = "identyfikator=\"";
 
 std::vector<XmlSetting> ReadXmlSettings(std::string_view packet) {
     std::vector<XmlSetting> out;
-    if (packet.find("<konfiguracja akcja=\"ustaw\"") == std::string_view::npos)
-        return out;
+    if (packet.find("<konfiguracja akcja=\"ustaw\"") == std::string_view::npos) return out;
     std::size_t at = 0;
     while ((at = packet.find(kItemOpen, at)) != std::string_view::npos) {
         std::size_t tagEnd = packet.find('>', at);
-        if (tagEnd == std::string_view::npos)
-            break;
+        if (tagEnd == std::string_view::npos) break;
         std::string_view tag = packet.substr(at, tagEnd - at);
         at = tagEnd + 1;
         std::size_t id = tag.find(kIdAttribute);
-        if (id == std::string_view::npos)
-            continue;
+        if (id == std::string_view::npos) continue;
         std::string_view digits = tag.substr(id + kIdAttribute.size());
         XmlSetting setting;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), setting.id);
-        if (ec != std::errc() || end == digits.data() + digits.size() || *end != '"')
-            continue;
+        if (ec != std::errc() || end == digits.data() + digits.size() || *end != '"') continue;
         std::size_t close = packet.find(kItemClose, at);
-        if (close == std::string_view::npos)
-            break;
+        if (close == std::string_view::npos) break;
         setting.value = std::string(packet.substr(at, close - at));
         out.push_back(std::move(setting));
         at = close + kItemClose.size();

@@ -23,7 +23,7 @@ namespace opt = fp::opt;
 const std::string kDeviceReply = simtest::Native("1#RTRIVEL ONLINE");
 
 class SimFaults : public ::testing::Test {
-  protected:
+protected:
     TempDir dir;
     Sim sim{{"--no-tcp", "--control", dir / "ctl", "--link", dir / "port"}};
     Port port = Port::OpenPty(sim.pty);

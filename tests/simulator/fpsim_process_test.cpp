@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +62,27 @@ TEST(SimLinks, PtyServesHostsThatOpenAndCloseItAgainAndAgain) {
     Port(Port::OpenPty(sim.pty)).Write("\x1bP23#");
     Port port = Port::OpenPty(sim.pty);
     EXPECT_EQ(AskDevice(port), kDeviceReply);
+}
+
+TEST(SimLinks, TheLastHostToCloseThePtyTakesItsExclusiveUseAndUnreadRepliesAlong) {
+    Sim sim({"--no-tcp"});
+    {
+        Port first = Port::OpenPty(sim.pty);
+        ASSERT_EQ(ioctl(first.Fd(), TIOCEXCL), 0);
+        first.Send("#v", opt::Wrap, ProtocolKind::Native);
+        ASSERT_TRUE(first.WaitReadable());  // the reply waits unread as the host goes
+    }
+    // The pty keeps the flag after the last close; only fpsim can take it away. Another user
+    // than root could not even open the device before that.
+    Port second = Port::OpenPty(sim.pty);
+    int exclusive = 1;
+    for (int i = 0; i < 5000 && exclusive != 0; ++i) {
+        ASSERT_EQ(ioctl(second.Fd(), TIOCGEXCL, &exclusive), 0);
+        if (exclusive != 0) usleep(1000);
+    }
+    EXPECT_EQ(exclusive, 0);
+    second.Send("#n", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(second.ReadFrame(ProtocolKind::Native), simtest::Native("1#E0"));
 }
 
 TEST(SimLinks, TcpServesSuccessiveAndSimultaneousConnections) {

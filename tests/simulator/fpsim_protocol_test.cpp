@@ -23,7 +23,7 @@ namespace opt = fp::opt;
 constexpr unsigned kChecked = opt::Checksum | opt::Wrap;
 
 class SimFixture : public ::testing::Test {
-  protected:
+protected:
     Sim sim{{"--no-tcp"}};
     Port port = Port::OpenPty(sim.pty);
 
@@ -227,8 +227,7 @@ std::vector<std::string> StatusLines(int rates, bool zTotalizer) {
     for (int i = 0; i < rates; ++i) {
         lines.push_back("Totalizer " + std::string(1, char('A' + i)) + " = 0.00");
     }
-    if (zTotalizer)
-        lines.push_back("Totalizer Z = 0.00");
+    if (zTotalizer) lines.push_back("Totalizer Z = 0.00");
     lines.push_back("Gotówka w kasie = 0.00");
     lines.push_back("Numer unikatowy = VTA12345678");
     return lines;

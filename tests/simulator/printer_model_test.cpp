@@ -70,8 +70,7 @@ TEST(SimPrinterModel, ProtocolSwitchesAreRemembered) {
 
 TEST(SimStatusReply, PutsTheAccountsInTheirSlots) {
     fpsim::PrinterState state;
-    for (std::size_t i = 0; i < fpsim::kRateCount; ++i)
-        state.totals[i] = (i + 1) * 10000;
+    for (std::size_t i = 0; i < fpsim::kRateCount; ++i) state.totals[i] = (i + 1) * 10000;
     state.zTotal = 123456;
     state.cash = -5000;
     state.receiptCount = 42;

@@ -35,8 +35,7 @@ int Remaining(Clock::time_point deadline) {
 
 bool Has(const std::vector<std::string>& args, std::string_view option) {
     for (const std::string& arg : args) {
-        if (arg == option)
-            return true;
+        if (arg == option) return true;
     }
     return false;
 }
@@ -49,8 +48,7 @@ std::runtime_error Failure(const std::string& what) {
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "fpsim-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw Failure("mkdtemp");
+    if (!mkdtemp(pattern.data())) throw Failure("mkdtemp");
     path_ = pattern;
 }
 
@@ -61,20 +59,16 @@ TempDir::~TempDir() {
 
 Sim::Sim(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> env) {
     int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
-        throw Failure("pipe");
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) throw Failure("pipe");
     pid_ = fork();
-    if (pid_ < 0)
-        throw Failure("fork");
+    if (pid_ < 0) throw Failure("fork");
     if (pid_ == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
-        for (const auto& [name, value] : env)
-            setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv;
         std::string program = FPSIM_PATH;
         argv.push_back(program.data());
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
+        for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
@@ -86,14 +80,10 @@ Sim::Sim(std::vector<std::string> args, std::vector<std::pair<std::string, std::
     bool wantControl = Has(args, "--control");
     while (pty.empty() || (wantTcp && tcpPort == 0) || (wantControl && control.empty())) {
         std::string line = NextLine();
-        if (line.empty())
-            throw std::runtime_error("fpsim did not get ready");
-        if (line.starts_with("pty: "))
-            pty = line.substr(5);
-        if (line.starts_with("tcp: 127.0.0.1:"))
-            tcpPort = std::stoi(line.substr(15));
-        if (line.starts_with("control: "))
-            control = line.substr(9);
+        if (line.empty()) throw std::runtime_error("fpsim did not get ready");
+        if (line.starts_with("pty: ")) pty = line.substr(5);
+        if (line.starts_with("tcp: 127.0.0.1:")) tcpPort = std::stoi(line.substr(15));
+        if (line.starts_with("control: ")) control = line.substr(9);
     }
 }
 
@@ -102,8 +92,7 @@ Sim::~Sim() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    if (out_ >= 0)
-        close(out_);
+    if (out_ >= 0) close(out_);
 }
 
 std::string Sim::NextLine(int timeoutMs) {
@@ -116,12 +105,10 @@ std::string Sim::NextLine(int timeoutMs) {
             return line;
         }
         pollfd fd{out_, POLLIN, 0};
-        if (poll(&fd, 1, Remaining(deadline)) <= 0)
-            return {};
+        if (poll(&fd, 1, Remaining(deadline)) <= 0) return {};
         char buffer[512];
         ssize_t n = read(out_, buffer, sizeof buffer);
-        if (n <= 0)
-            return {};
+        if (n <= 0) return {};
         pending_.append(buffer, static_cast<std::size_t>(n));
     }
 }
@@ -136,8 +123,7 @@ int Sim::Stop(int signal) {
 
 Port Port::OpenPty(const std::string& path) {
     int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw Failure("open " + path);
+    if (fd < 0) throw Failure("open " + path);
     termios mode{};
     tcgetattr(fd, &mode);
     cfmakeraw(&mode);
@@ -164,17 +150,14 @@ Port::Port(Port&& other) noexcept
       closed_(other.closed_) {}
 
 Port::~Port() {
-    if (fd_ >= 0)
-        close(fd_);
+    if (fd_ >= 0) close(fd_);
 }
 
 void Port::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n < 0 && errno == ENOTSOCK)
-            n = write(fd_, bytes.data(), bytes.size());
-        if (n < 0)
-            throw Failure("write");
+        if (n < 0 && errno == ENOTSOCK) n = write(fd_, bytes.data(), bytes.size());
+        if (n < 0) throw Failure("write");
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
@@ -185,11 +168,9 @@ void Port::Send(std::string_view body, unsigned options, fp::ProtocolKind kind,
 }
 
 bool Port::Fill(int timeoutMs) {
-    if (closed_)
-        return false;
+    if (closed_) return false;
     pollfd fd{fd_, POLLIN, 0};
-    if (poll(&fd, 1, timeoutMs) <= 0)
-        return false;
+    if (poll(&fd, 1, timeoutMs) <= 0) return false;
     char buffer[4096];
     ssize_t n = read(fd_, buffer, sizeof buffer);
     if (n <= 0) {
@@ -207,24 +188,21 @@ std::string Port::ReadFrame(fp::ProtocolKind kind, int timeoutMs) {
         switch (kind) {
             case fp::ProtocolKind::Native: {
                 std::size_t end = buffer_.find("\x1b\\");
-                if (end != std::string::npos)
-                    length = end + 2;
+                if (end != std::string::npos) length = end + 2;
                 break;
             }
             case fp::ProtocolKind::Hs:
             case fp::ProtocolKind::Taxi: {
                 char marker = fp::ReplyEndMarker(kind);
                 std::size_t end = buffer_.find(marker);
-                if (end != std::string::npos)
-                    length = end + 1;
+                if (end != std::string::npos) length = end + 1;
                 break;
             }
             case fp::ProtocolKind::Channel: {
                 // Whole chunks, up to the one whose piece ends the native frame.
                 for (std::size_t at = 0; at + 3 <= buffer_.size();) {
                     std::size_t size = static_cast<unsigned char>(buffer_[at + 2]);
-                    if (at + 3 + size > buffer_.size())
-                        break;
+                    if (at + 3 + size > buffer_.size()) break;
                     at += 3 + size;
                     if (buffer_.compare(at - 2, 2, "\x1b\\") == 0) {
                         length = at;
@@ -239,8 +217,7 @@ std::string Port::ReadFrame(fp::ProtocolKind kind, int timeoutMs) {
             buffer_.erase(0, length);
             return frame;
         }
-        if (!Fill(Remaining(deadline)))
-            return {};
+        if (!Fill(Remaining(deadline))) return {};
     }
 }
 
@@ -255,21 +232,21 @@ std::string Port::ReadBytes(std::size_t count, int timeoutMs) {
 
 bool Port::WaitClosed(int timeoutMs) {
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!closed_ && Remaining(deadline) > 0)
-        Fill(Remaining(deadline));
+    while (!closed_ && Remaining(deadline) > 0) Fill(Remaining(deadline));
     return closed_;
+}
+
+bool Port::WaitReadable(int timeoutMs) {
+    pollfd fd{fd_, POLLIN, 0};
+    return poll(&fd, 1, timeoutMs) > 0 && (fd.revents & POLLIN);
 }
 
 std::string ReplyBody(fp::ProtocolKind kind, std::string_view frame) {
     switch (kind) {
-        case fp::ProtocolKind::Hs:
-            return fp::NativeReplyBody(fp::UnwrapHs(frame));
-        case fp::ProtocolKind::Taxi:
-            return fp::NativeReplyBody(frame, true);
-        case fp::ProtocolKind::Channel:
-            return fp::NativeReplyBody(fp::StripChannelChunks(frame));
-        case fp::ProtocolKind::Native:
-            break;
+        case fp::ProtocolKind::Hs: return fp::NativeReplyBody(fp::UnwrapHs(frame));
+        case fp::ProtocolKind::Taxi: return fp::NativeReplyBody(frame, true);
+        case fp::ProtocolKind::Channel: return fp::NativeReplyBody(fp::StripChannelChunks(frame));
+        case fp::ProtocolKind::Native: break;
     }
     return fp::NativeReplyBody(frame);
 }
@@ -289,12 +266,10 @@ std::string Control(const std::string& socketPath, const std::string& line) {
     Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
     while (answer.find('\n') == std::string::npos) {
         pollfd poller{fd, POLLIN, 0};
-        if (poll(&poller, 1, Remaining(deadline)) <= 0)
-            break;
+        if (poll(&poller, 1, Remaining(deadline)) <= 0) break;
         char buffer[256];
         ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
+        if (n <= 0) break;
         answer.append(buffer, static_cast<std::size_t>(n));
     }
     close(fd);

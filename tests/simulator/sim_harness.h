@@ -13,7 +13,7 @@ namespace simtest {
 
 // A private folder for sockets, links and journals, removed with its contents.
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,13 +21,13 @@ class TempDir {
     const std::string& Path() const { return path_; }
     std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
 
-  private:
+private:
     std::string path_;
 };
 
 // A running fpsim, started with the given options; waits for its ready lines.
 class Sim {
-  public:
+public:
     explicit Sim(std::vector<std::string> args,
                  std::vector<std::pair<std::string, std::string>> env = {});
     ~Sim();
@@ -43,7 +43,7 @@ class Sim {
     int tcpPort = 0;
     std::string control;
 
-  private:
+private:
     pid_t pid_ = -1;
     int out_ = -1;
     std::string pending_;
@@ -51,7 +51,7 @@ class Sim {
 
 // The host side of one link: the pty device or a TCP connection.
 class Port {
-  public:
+public:
     static Port OpenPty(const std::string& path);
     static Port ConnectTcp(int port);
     Port(Port&& other) noexcept;
@@ -70,8 +70,11 @@ class Port {
     std::string ReadBytes(std::size_t count, int timeoutMs = 5000);
     // True when the other end closes the link (EOF, EIO or hang-up) in time.
     bool WaitClosed(int timeoutMs = 5000);
+    // True when bytes wait to be read, without reading them.
+    bool WaitReadable(int timeoutMs = 5000);
+    int Fd() const { return fd_; }
 
-  private:
+private:
     explicit Port(int fd) : fd_(fd) {}
     bool Fill(int timeoutMs);  // false on time-out or a closed link
 

@@ -20,17 +20,14 @@ std::string Describe(const WireEvent& e) {
     std::string out = std::string(kTypes[static_cast<int>(e.type)]) + " " +
                       std::to_string(static_cast<int>(e.kind)) + " " +
                       fp::SequenceToText(e.payload);
-    if (e.kind == ProtocolKind::Channel)
-        out += " @" + std::to_string(e.channel);
-    if (!e.intact)
-        out += " spoilt";
+    if (e.kind == ProtocolKind::Channel) out += " @" + std::to_string(e.channel);
+    if (!e.intact) out += " spoilt";
     return out;
 }
 
 std::vector<std::string> Decode(WireDecoder& decoder, std::string_view bytes) {
     std::vector<std::string> out;
-    for (const WireEvent& e : decoder.Feed(bytes))
-        out.push_back(Describe(e));
+    for (const WireEvent& e : decoder.Feed(bytes)) out.push_back(Describe(e));
     return out;
 }
 
@@ -63,15 +60,13 @@ TEST(SimWireDecoder, FramesSplitAnywhereComeOutTheSame) {
     for (std::size_t cut = 1; cut < stream.size(); ++cut) {
         WireDecoder decoder;
         std::vector<std::string> events = Decode(decoder, stream.substr(0, cut));
-        for (const std::string& e : Decode(decoder, stream.substr(cut)))
-            events.push_back(e);
+        for (const std::string& e : Decode(decoder, stream.substr(cut))) events.push_back(e);
         ASSERT_EQ(events, kStreamEvents) << "cut at " << cut;
     }
     WireDecoder bytewise;
     std::vector<std::string> events;
     for (char c : stream) {
-        for (const std::string& e : Decode(bytewise, std::string_view(&c, 1)))
-            events.push_back(e);
+        for (const std::string& e : Decode(bytewise, std::string_view(&c, 1))) events.push_back(e);
     }
     EXPECT_EQ(events, kStreamEvents);
 }
@@ -165,8 +160,7 @@ TEST(SimWireDecoder, ChannelsAreReassembledApartAndRawKeepsTheChunks) {
 TEST(SimWireDecoder, AFrameThatNeverEndsIsDroppedInTime) {
     WireDecoder decoder;
     std::string endless = "\x1bP" + std::string(4096, 'a');
-    for (int i = 0; i < 100; ++i)
-        EXPECT_TRUE(decoder.Feed(endless).empty());
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(decoder.Feed(endless).empty());
     EXPECT_LT(decoder.Pending(), 300u * 1024);
     EXPECT_EQ(Decode(decoder, fp::WrapNative("#v")), std::vector<std::string>{"cmd 0 #v"});
 }
