@@ -73,6 +73,7 @@ Server::Server(const Options& options) : options_(options) {
 }
 
 Server::~Server() {
+    gSignalWrite = -1;  // a late signal must not write into a reused descriptor
     if (controlListener_.Valid()) ::unlink(options_.control.c_str());
 }
 

@@ -93,7 +93,11 @@ TEST_P(SimEachKind, CheckedCommandsAreRunAndReportedInErrorMode2) {
     EXPECT_EQ(Ask("#n", kChecked, GetParam()), "1#E4");
 }
 
-TEST_P(SimEachKind, EnqAndDleAreAnsweredWithOneStatusByte) {
+TEST_P(SimEachKind, EnqAndDleAreAnsweredWithOneStatusByteAndBelWithNothing) {
+    port.Write(fp::FrameOneByte(ctl::BEL, GetParam()));
+    if (GetParam() == ProtocolKind::Hs) {
+        EXPECT_EQ(fp::UnwrapHs(port.ReadFrame(GetParam())), std::string(1, ctl::ACK));
+    }
     EXPECT_EQ(StatusByte(ctl::ENQ, GetParam()), 0x6D);  // fiscal, accepted, transaction closed
     EXPECT_EQ(StatusByte(ctl::DLE, GetParam()), 0x74);  // on-line
 }
