@@ -275,7 +275,9 @@ void TMPXCommDevice::Impl::Purge() {
     if (!Open()) return;
     AbortAndWait();
     rxBuffer.clear();
-    tcflush(fd.Get(), TCIOFLUSH);
+    // Only the input: a finished write has already left the line, and on a pty the bytes the
+    // peer has not read yet are still ours to deliver.
+    tcflush(fd.Get(), TCIFLUSH);
     if (!Serial()) return;
     Apply();
     ioctl(fd.Get(), TIOCCBRK);

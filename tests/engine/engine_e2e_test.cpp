@@ -1,0 +1,265 @@
+// The engine against the virtual printer, over a pseudo-terminal and over loopback TCP, in
+// every protocol kind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "../e2e/sim_process.h"
+#include "engine_errors.h"
+#include "port_registry.h"
+#include "recording_host.h"
+#include "settings_store.h"
+#include "tfs115.h"
+
+namespace {
+
+using fp::ProtocolKind;
+
+struct Setup {
+    ProtocolKind kind;
+    bool tcp;
+};
+
+std::string Name(const ::testing::TestParamInfo<Setup>& info) {
+    return std::string(info.param.tcp ? "Tcp" : "Pty") + "Kind" +
+           std::to_string(static_cast<int>(info.param.kind));
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+class EngineE2E : public ::testing::TestWithParam<Setup> {
+protected:
+    void SetUp() override {
+        sim = std::make_unique<fptest::SimProcess>(
+            std::vector<std::string>{"--tcp", "0"});
+        link = sim->Dir() + "/ttyFP";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(sim->PtyPath(), link);
+        registry = std::make_unique<fp::PortRegistry>(sim->Dir() + "/config", sim->Dir() + "/run");
+        registry->SetOverride("COM7", link);
+        settings.WriteString("CurrPort", "BRAK");
+        settings.WriteString("CurrPC2Port", "BRAK");
+        settings.WriteInteger("ProtocolVersion", static_cast<int>(GetParam().kind));
+        settings.WriteString("IP", "127.0.0.1");
+        settings.WriteInteger("TCPPort", sim->TcpPort());
+        engine = std::make_unique<fp::TFS115>(host, settings, registry.get());
+        Open();
+        engine->SetReplyTimeout(1500);
+    }
+
+    void Open() {
+        engine->SelectPort(GetParam().tcp ? "TCP/IP" : "COM7", false);
+        ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
+    }
+
+    std::vector<std::string> Status() { return engine->ReadStatus(false, false, false, true); }
+
+    std::unique_ptr<fptest::SimProcess> sim;
+    std::string link;
+    std::unique_ptr<fp::PortRegistry> registry;
+    fptest::RecordingHost host;
+    fp::MemorySettings settings;
+    std::unique_ptr<fp::TFS115> engine;
+};
+
+TEST_P(EngineE2E, StatusQueryAndStatusBytes) {
+    std::vector<std::string> lines = Status();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Ostatni błąd: 0");
+    EXPECT_TRUE(Contains(lines, "PTU G = "));
+    EXPECT_TRUE(Contains(lines, "Numer unikatowy = "));
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+    EXPECT_TRUE(Contains(host.sent, "P23#s<ESC>\\"));
+
+    std::uint8_t enq = engine->QueryStatusByte(fp::ctl::ENQ);
+    EXPECT_TRUE(enq & 0x04) << "last command accepted";
+    engine->QueryStatusByte(fp::ctl::DLE);
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+}
+
+TEST_P(EngineE2E, CheckedCommandsWithErrorReports) {
+    engine->SetErrorHandlingMode(fp::ErrorHandlingMode::DisplayAndCode);
+    EXPECT_TRUE(engine->ReadErrorAfterSend());
+    EXPECT_TRUE(engine->Send("1#d10.00/", 3));
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+    EXPECT_EQ(engine->ReadLastErrorCode(), 0);
+    // Queries still work in this mode: their replies are not taken for error reports.
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+    engine->SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
+    EXPECT_TRUE(engine->Send("1#d10.00/", 3));
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+    EXPECT_EQ(sim->JournalCount("2#e"), 1) << "mode 3 sends parameter 2";
+    EXPECT_EQ(sim->JournalCount("0#e"), 1);
+}
+
+TEST_P(EngineE2E, CollectModeSendsOnce) {
+    const bool collects = GetParam().kind == ProtocolKind::Native || GetParam().kind == ProtocolKind::Taxi;
+    engine->BeginCollect();
+    EXPECT_EQ(engine->Collecting(), collects);
+    for (const char* body : {"1#d1.00/", "1#d2.00/", "1#d3.00/"}) engine->Send(body, 3);
+    engine->EndCollect();
+    EXPECT_FALSE(engine->Collecting());
+    EXPECT_EQ(host.sent.size(), collects ? 1u : 3u);
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+    EXPECT_EQ(sim->JournalCount("#d", 3), 3);
+}
+
+TEST_P(EngineE2E, ChecksumFaultIsReportedAndReplyStillUsed) {
+    sim->Control("fault checksum 1");
+    std::vector<std::string> lines = engine->ReadStatus(true);  // "22#s" carries a checksum
+    EXPECT_TRUE(Contains(host.MessageTexts(), "Błędna suma kontrolna (jest "));
+    EXPECT_TRUE(Contains(lines, "Numer unikatowy = "));
+    host.Clear();
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_P(EngineE2E, GarbageBeforeTheFrameIsSkipped) {
+    sim->Control("fault garbage 1 5");
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+}
+
+TEST_P(EngineE2E, MissingReplyTimesOutAndTheNextExchangeWorks) {
+    engine->SetReplyTimeout(300);
+    sim->Control("fault noreply 1");
+    if (GetParam().tcp) {
+        EXPECT_TRUE(Status().size() > 0);  // an empty reply decodes to an empty-valued list
+        EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+        return;
+    }
+    try {
+        Status();
+        ADD_FAILURE() << "no exception";
+    } catch (const fp::EFS115CommError& e) {
+        EXPECT_STREQ(e.what(), "Komunikacja została przerwana.");
+    }
+    EXPECT_TRUE(Contains(host.MessageTexts(),
+                         "Wystąpił błąd podczas komunikacji przez port szeregowy. (Timeout: -1)"));
+    engine->SetReplyTimeout(1500);
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+}
+
+TEST_P(EngineE2E, CancelThroughTheHost) {
+    sim->Control("fault delay 1 1000");
+    host.cancelAfterPumps = host.pumps + 3;
+    host.answers = {true};
+    if (GetParam().tcp) {
+        EXPECT_THROW(Status(), fp::ECommError);
+        EXPECT_TRUE(Contains(host.MessageTexts(), "Błędna komunikacja z drukarką przerwana przez użytkownika"));
+    } else {
+        try {
+            Status();
+            ADD_FAILURE() << "no exception";
+        } catch (const fp::EFS115CommError& e) {
+            EXPECT_STREQ(e.what(), "Komunikacja została przerwana przez użytkownika.");
+        }
+        EXPECT_EQ(host.questions, std::vector<std::string>{"Czy rzeczywiście chcesz przerwać transmisję?"});
+    }
+    host.cancelAfterPumps = -1;
+    sim->Control("clear");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // let the late reply arrive
+    host.Clear();
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+}
+
+TEST_P(EngineE2E, VanishedDeviceMidRead) {
+    sim->Control("fault disconnect 1");
+    if (GetParam().tcp) {
+        EXPECT_THROW(Status(), fp::EFS115CommError);
+        engine->SelectPort("TCP/IP", false);
+    } else {
+        // The device is reopened instead of an error being raised for it; what the same
+        // operation reads afterwards may still fail (HS waits for its handshake first).
+        try {
+            Status();
+        } catch (const fp::EFS115CommError&) {
+        }
+        EXPECT_TRUE(Contains(host.MessageTexts(), "Konieczny był restart komunikacji."));
+        std::string path = sim->NextPtyPath();
+        ASSERT_FALSE(path.empty());
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(path, link);
+        engine->SelectPort("COM7", false);
+    }
+    host.Clear();
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, EngineE2E,
+                         ::testing::Values(Setup{ProtocolKind::Native, false}, Setup{ProtocolKind::Hs, false},
+                                           Setup{ProtocolKind::Taxi, false}, Setup{ProtocolKind::Channel, false},
+                                           Setup{ProtocolKind::Native, true}, Setup{ProtocolKind::Hs, true},
+                                           Setup{ProtocolKind::Taxi, true}, Setup{ProtocolKind::Channel, true}),
+                         Name);
+
+// Link-level behaviour that does not depend on the protocol kind.
+class EngineLinks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry = std::make_unique<fp::PortRegistry>(sim.Dir() + "/config", sim.Dir() + "/run");
+        registry->SetOverride("COM7", sim.PtyPath());
+        settings.WriteString("CurrPort", "BRAK");
+        settings.WriteString("CurrPC2Port", "BRAK");
+    }
+    fptest::SimProcess sim{{"--no-tcp"}};
+    std::unique_ptr<fp::PortRegistry> registry;
+    fptest::RecordingHost host;
+    fp::MemorySettings settings;
+};
+
+TEST_F(EngineLinks, BrakSendsNothing) {
+    fp::TFS115 engine(host, settings, registry.get());
+    EXPECT_FALSE(engine.Send("#s", 2));
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Wybierz port"});
+    EXPECT_TRUE(host.sent.empty());
+}
+
+TEST_F(EngineLinks, SecondOpenOfTheSameDeviceIsRefusedAndTheOldPortStays) {
+    fp::TFS115 first(host, settings, registry.get());
+    first.SelectPort("COM7", false);
+    ASSERT_TRUE(host.messages.empty());
+    fptest::RecordingHost otherHost;
+    fp::MemorySettings otherSettings = settings;
+    fp::TFS115 second(otherHost, otherSettings, registry.get());
+    second.SelectPort("COM7", false);
+    EXPECT_EQ(otherHost.MessageTexts(), std::vector<std::string>{"Nie można otworzyć portu COM7. Zmień port !"});
+    EXPECT_EQ(second.PortName, "BRAK");
+    // A name the device rejects is an open failure too.
+    second.SelectPort("COMX", false);
+    EXPECT_EQ(otherHost.messages.back().text, "Nie można otworzyć portu COMX. Zmień port !");
+    EXPECT_EQ(first.ReadStatus().front(), "Ostatni błąd: 0");
+}
+
+TEST_F(EngineLinks, SuppressTransmitOnlyBuildsThePacket) {
+    fp::TFS115 engine(host, settings, registry.get());
+    engine.SelectPort("COM7", false);
+    engine.StartSentLog();
+    engine.SuppressTransmit = true;
+    EXPECT_FALSE(engine.Send("abc", 3));
+    EXPECT_EQ(engine.PendingPacket, "\x1bPabc9F\x1b\\");
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_TRUE(host.sentLog.empty());
+    engine.SuppressTransmit = false;
+    EXPECT_TRUE(engine.Send("abc", 3));
+    EXPECT_EQ(host.sentLog, std::vector<std::string>{"<ESC>Pabc9F<ESC>\\"});
+}
+
+TEST_F(EngineLinks, UnreachableTcpHostIsReported) {
+    settings.WriteString("IP", "127.0.0.1");
+    settings.WriteInteger("TCPPort", 1);  // nothing listens there
+    settings.WriteString("CurrPort", "TCP/IP");
+    fp::TFS115 engine(host, settings, registry.get());  // start-up goes on
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text.rfind("Nie można nawiązać połączenia TCP/IP.\r\nBłąd: \"", 0), 0u);
+}
+
+}  // namespace
