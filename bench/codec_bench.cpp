@@ -38,7 +38,8 @@ void BM_FrameForSend(benchmark::State& state) {
 
 void BM_ToPrinterCharset(benchmark::State& state) {
     std::string body = Body(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(fp::ToPrinterCharset(body, fp::PrinterCharset::Mazovia));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fp::ToPrinterCharset(body, fp::PrinterCharset::Mazovia));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 

@@ -52,8 +52,9 @@ long Args::Number(const std::string& name, long fallback, long lo, long hi) cons
 
 const std::string& Args::Single(const std::string& what) const {
     if (positional_.size() != 1)
-        throw UsageError(positional_.empty() ? "missing " + what : "expected one " + what + ", got " +
-                                                                       std::to_string(positional_.size()));
+        throw UsageError(positional_.empty() ? "missing " + what
+                                             : "expected one " + what + ", got " +
+                                                   std::to_string(positional_.size()));
     return positional_.front();
 }
 

@@ -19,7 +19,8 @@ int CmdFrame(const Words& words) {
     const std::string& text = args.Single("TEXT");
 
     // Letters typed in UTF-8 are Windows-1250 text; explicit <#$hh> groups stay exact bytes.
-    std::string body = fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(text), charset));
+    std::string body =
+        fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(text), charset));
     std::cout << fp::SequenceToText(fp::FrameForSend(body, options, kind, channel)) << '\n';
     return 0;
 }

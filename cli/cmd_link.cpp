@@ -48,13 +48,14 @@ int CmdSend(const Words& words) {
     const long baud = args.Number("baud", 9600, 50, 4000000);
     const std::string& text = args.Single("TEXT");
     const auto charset = static_cast<fp::PrinterCharset>(args.Number("charset", 0, 0, 3));
-    const std::string body = fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(text), charset));
+    const std::string body =
+        fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(text), charset));
 
     Session session(args);
     fp::TFS115& engine = *session.engine;
     session.host.SetTraffic(!args.Has("quiet"));
-    const bool statusByte = options == 0 && body.size() == 1 &&
-                            (body[0] == fp::ctl::ENQ || body[0] == fp::ctl::DLE);
+    const bool statusByte =
+        options == 0 && body.size() == 1 && (body[0] == fp::ctl::ENQ || body[0] == fp::ctl::DLE);
     const bool beep = options == 0 && body.size() == 1 && body[0] == fp::ctl::BEL;
 
     std::vector<double> times;
@@ -73,14 +74,19 @@ int CmdSend(const Words& words) {
                 engine.Receive(reply, 65536);
             }
         }
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         wireBytes = session.host.WireBytes();
     }
     std::cout.flush();
     if (repeat > 1) {
-        double wireMs = engine.IsTcp() ? 0.0 : static_cast<double>(wireBytes) * 10.0 * 1000.0 / static_cast<double>(baud);
+        double wireMs = engine.IsTcp() ? 0.0
+                                       : static_cast<double>(wireBytes) * 10.0 * 1000.0 /
+                                             static_cast<double>(baud);
         std::cout << "exchanges: " << repeat << ", median: " << Ms(Percentile(times, 0.5))
-                  << " ms, p95: " << Ms(Percentile(times, 0.95)) << " ms, wire: " << Ms(wireMs) << " ms\n";
+                  << " ms, p95: " << Ms(Percentile(times, 0.95)) << " ms, wire: " << Ms(wireMs)
+                  << " ms\n";
     }
     return session.host.Failures() ? 1 : 0;
 }

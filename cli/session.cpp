@@ -16,7 +16,8 @@ constexpr const char* kPathAlias = "COM99";
 
 Session::Session(const Args& args) : host(std::cout, std::cerr) {
     const std::string port = args.Value("port");
-    if (port.empty()) throw UsageError("--port is required (COMn, a device path, or tcp:HOST:PORT)");
+    if (port.empty())
+        throw UsageError("--port is required (COMn, a device path, or tcp:HOST:PORT)");
     const long kind = args.Number("kind", 0, 0, 3);
     const long timeout = args.Number("timeout", 0, 1, 3600000);
 
@@ -32,7 +33,8 @@ Session::Session(const Args& args) : host(std::cout, std::cerr) {
         if (colon == std::string::npos || colon == 0)
             throw UsageError("--port tcp:HOST:PORT needs a host and a port, not \"" + port + "\"");
         settings.WriteString("IP", hostPort.substr(0, colon));
-        settings.WriteInteger("TCPPort", ParseNumber(hostPort.substr(colon + 1), "the TCP port", 1, 65535));
+        settings.WriteInteger("TCPPort",
+                              ParseNumber(hostPort.substr(colon + 1), "the TCP port", 1, 65535));
         linkName = "TCP/IP";
     } else if (port.starts_with("/")) {
         fp::PortRegistry::Default().SetOverride(kPathAlias, port);

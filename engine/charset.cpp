@@ -45,13 +45,14 @@ constexpr ByteMap BuildMap(const Row& from, const Row& to) {
     return map;
 }
 
-constexpr CodePageRow kRows[] = {CodePageRow::Windows1250, CodePageRow::Mazovia,
-                                 CodePageRow::Cp852, CodePageRow::Iso8859_2};
+constexpr CodePageRow kRows[] = {CodePageRow::Windows1250, CodePageRow::Mazovia, CodePageRow::Cp852,
+                                 CodePageRow::Iso8859_2};
 
 constexpr std::array<std::array<ByteMap, 4>, 4> BuildAll() {
     std::array<std::array<ByteMap, 4>, 4> all{};
     for (CodePageRow from : kRows)
-        for (CodePageRow to : kRows) all[RowSlot(from)][RowSlot(to)] = BuildMap(RowOf(from), RowOf(to));
+        for (CodePageRow to : kRows)
+            all[RowSlot(from)][RowSlot(to)] = BuildMap(RowOf(from), RowOf(to));
     return all;
 }
 

@@ -44,7 +44,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 const std::unordered_map<char32_t, char>& ReverseTable() {
     static const std::unordered_map<char32_t, char> table = [] {
         std::unordered_map<char32_t, char> t;
-        for (std::size_t i = 0; i < kHigh.size(); ++i) t.emplace(kHigh[i], static_cast<char>(0x80 + i));
+        for (std::size_t i = 0; i < kHigh.size(); ++i)
+            t.emplace(kHigh[i], static_cast<char>(0x80 + i));
         return t;
     }();
     return table;

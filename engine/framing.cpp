@@ -141,7 +141,8 @@ std::string FrameForSend(std::string_view body, unsigned options, ProtocolKind k
     std::string text(body);
     if ((options & opt::Checksum) && kind != ProtocolKind::Taxi) text += NativeChecksum(text);
     if (options & opt::Wrap) {
-        text = kind == ProtocolKind::Taxi ? WrapTaxi(text, !(options & opt::NoCr)) : WrapNative(text);
+        text =
+            kind == ProtocolKind::Taxi ? WrapTaxi(text, !(options & opt::NoCr)) : WrapNative(text);
     }
     if (kind == ProtocolKind::Hs) return WrapHs(text);
     if (kind == ProtocolKind::Channel) return JoinChannelChunks(text, channel);

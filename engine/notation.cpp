@@ -111,9 +111,17 @@ std::string FromText(std::string_view text, std::span<const ControlName> names) 
 
 }  // namespace
 
-std::string SequenceToText(std::string_view bytes) { return ToText(bytes, kEngineOut); }
-std::string ControlCharsToText(std::string_view bytes) { return ToText(bytes, kFrameOut); }
-std::string TextToSequence(std::string_view text) { return FromText(text, kEngineNames); }
-std::string TextToControlChars(std::string_view text) { return FromText(text, kFrameNames); }
+std::string SequenceToText(std::string_view bytes) {
+    return ToText(bytes, kEngineOut);
+}
+std::string ControlCharsToText(std::string_view bytes) {
+    return ToText(bytes, kFrameOut);
+}
+std::string TextToSequence(std::string_view text) {
+    return FromText(text, kEngineNames);
+}
+std::string TextToControlChars(std::string_view text) {
+    return FromText(text, kFrameNames);
+}
 
 }  // namespace fp

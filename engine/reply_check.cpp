@@ -45,8 +45,8 @@ HsReplyCheck CheckHsReply(std::string_view reply) {
 }
 
 std::string HsSumErrorMessage(const HsReplyCheck& check) {
-    return "Drukarka odesłała złą sumę CRC = " + check.receivedSum + "!\r\nObliczona suma CRC = " +
-           check.computedSum;
+    return "Drukarka odesłała złą sumę CRC = " + check.receivedSum +
+           "!\r\nObliczona suma CRC = " + check.computedSum;
 }
 
 ReplyChecksumCheck CheckReplyChecksum(std::string_view bodyWithChecksum) {

@@ -14,7 +14,7 @@ enum class HsAnswer {
 };
 
 struct HsReplyCheck {
-    std::string text;  // the reply with the bytes before the first SOH dropped
+    std::string text;       // the reply with the bytes before the first SOH dropped
     bool complete = false;  // an EOT was seen
     bool sumOk = true;
     std::string receivedSum;

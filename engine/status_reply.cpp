@@ -46,7 +46,8 @@ StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian
     auto& lines = report.lines;
     std::string errorText = t.Next(";");
     int errorNumber = 0;
-    auto [end, ec] = std::from_chars(errorText.data(), errorText.data() + errorText.size(), errorNumber);
+    auto [end, ec] =
+        std::from_chars(errorText.data(), errorText.data() + errorText.size(), errorNumber);
     if (ec != std::errc() || end != errorText.data() + errorText.size()) {
         lines.push_back("Ostatni błąd = ???");
         report.hadError = true;
@@ -77,7 +78,8 @@ StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian
     }
     lines.push_back("Ilość paragonów = " + t.Next("/"));
     for (long i = 0; i < rateCount; ++i)
-        lines.push_back("Totalizer " + std::string(1, static_cast<char>('A' + i)) + " = " + t.Next("/"));
+        lines.push_back("Totalizer " + std::string(1, static_cast<char>('A' + i)) + " = " +
+                        t.Next("/"));
     if (!v2) lines.push_back("Totalizer Z = " + t.Next("/"));
     lines.push_back("Gotówka w kasie = " + t.Next("/"));
 

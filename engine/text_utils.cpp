@@ -74,13 +74,15 @@ std::string BytesToHex(std::string_view bytes) {
 
 std::string HexToBytes(std::string_view hex) {
     if (hex.size() % 2 != 0)
-        throw ConversionError("Invalid hex string (" + std::string(hex) + "): odd number of digits");
+        throw ConversionError("Invalid hex string (" + std::string(hex) +
+                              "): odd number of digits");
     std::string out;
     out.reserve(hex.size() / 2);
     for (std::size_t i = 0; i < hex.size(); i += 2) {
         int hi = HexDigit(hex[i]);
         int lo = HexDigit(hex[i + 1]);
-        if (hi < 0 || lo < 0) throw ConversionError("Invalid hex string (" + std::string(hex) + ")");
+        if (hi < 0 || lo < 0)
+            throw ConversionError("Invalid hex string (" + std::string(hex) + ")");
         out += static_cast<char>(hi * 16 + lo);
     }
     return out;

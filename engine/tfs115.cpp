@@ -42,7 +42,9 @@ bool DeviceLostError(int code) {
 
 // A native frame ends with ESC "\": waiting for the pair keeps a backslash inside a text
 // field from cutting the reply short.
-std::string Terminator(const std::string& end) { return end == "\\" ? kNativeEnd : end; }
+std::string Terminator(const std::string& end) {
+    return end == "\\" ? kNativeEnd : end;
+}
 
 std::string PortErrorLines(std::uint32_t mask) {
     static const std::pair<std::uint32_t, const char*> kLines[] = {
@@ -160,9 +162,13 @@ TFS115::~TFS115() {
 
 // ---------------------------------------------------------------- links
 
-TFS115::Link& TFS115::LinkOf(bool pc2) { return pc2 ? pc2_ : main_; }
+TFS115::Link& TFS115::LinkOf(bool pc2) {
+    return pc2 ? pc2_ : main_;
+}
 
-bool TFS115::Brak(bool pc2) const { return Upper(pc2 ? PC2PortName : PortName) == "BRAK"; }
+bool TFS115::Brak(bool pc2) const {
+    return Upper(pc2 ? PC2PortName : PortName) == "BRAK";
+}
 
 WaitHooks TFS115::MakeHooks() {
     WaitHooks hooks;
@@ -252,7 +258,8 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
             if (!isPC2) host_.PortOpened(name, false, link.type == 1);
             break;
         case 'O':
-            host_.ShowMessage(MessageKind::Error, "Nie można otworzyć portu " + name + ". Zmień port !");
+            host_.ShowMessage(MessageKind::Error,
+                              "Nie można otworzyć portu " + name + ". Zmień port !");
             linkName = oldName;
             break;
         default: break;
@@ -367,11 +374,13 @@ bool TFS115::CheckLinkResult(TMPXCommDevice& device, bool pc2) {
             throw EFS115CommError("Przekroczony został maksymalny czas transferu danych.");
         case CommResult::System:
             ClearInput(pc2);
-            throw EFS115CommError("System zgłosił błąd nr " + std::to_string(device.LastErrorCode()));
+            throw EFS115CommError("System zgłosił błąd nr " +
+                                  std::to_string(device.LastErrorCode()));
         case CommResult::Device:
             ClearInput(pc2);
-            throw EFS115CommError("Wykryto błąd portu: " +
-                                  PortErrorLines(static_cast<std::uint32_t>(device.LastErrorCode())));
+            throw EFS115CommError(
+                "Wykryto błąd portu: " +
+                PortErrorLines(static_cast<std::uint32_t>(device.LastErrorCode())));
     }
     return true;
 }
@@ -381,9 +390,10 @@ void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
         const std::string name = pc2 ? PC2PortName : PortName;
         ClosePort(pc2);
         SelectPort(name, pc2);
-        host_.ShowMessage(MessageKind::Warning,
-                          "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać operację.",
-                          host_.ApplicationTitle());
+        host_.ShowMessage(
+            MessageKind::Warning,
+            "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać operację.",
+            host_.ApplicationTitle());
         // The reopen dealt with it: the same event must not be reported again.
         device.ClearLastResult();
         return;
@@ -463,7 +473,9 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     }
 }
 
-void TFS115::SendHsHandshake(char byte, bool pc2) { WriteRaw(WrapHs(std::string(1, byte)), pc2); }
+void TFS115::SendHsHandshake(char byte, bool pc2) {
+    WriteRaw(WrapHs(std::string(1, byte)), pc2);
+}
 
 std::string TFS115::ReadOnce(bool pc2, std::size_t maxLength, const std::string& end) {
     if (tcpOn_ && !pc2) return ReadTcp(maxLength, end);
@@ -537,8 +549,7 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
             host_.ShowMessage(MessageKind::Error, message, "Błąd komunikacji z drukarką");
             throw ECommError(message);
         }
-        case TcpReadStatus::Closed:
-            throw EFS115CommError("Drukarka zamknęła połączenie TCP/IP.");
+        case TcpReadStatus::Closed: throw EFS115CommError("Drukarka zamknęła połączenie TCP/IP.");
         default: break;
     }
     if (ProtocolKind == fp::ProtocolKind::Channel) text = StripChannelChunks(text);
@@ -649,11 +660,13 @@ void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
             parameter = 0;
             break;
         case ErrorHandlingMode::FullInfo:
-            statusMode_ = true, fullInfoMode_ = true, readErrorAfterSend_ = false, dleEnqMode_ = false;
+            statusMode_ = true, fullInfoMode_ = true, readErrorAfterSend_ = false,
+            dleEnqMode_ = false;
             parameter = 1;
             break;
         case ErrorHandlingMode::Status:
-            statusMode_ = true, fullInfoMode_ = false, readErrorAfterSend_ = false, dleEnqMode_ = false;
+            statusMode_ = true, fullInfoMode_ = false, readErrorAfterSend_ = false,
+            dleEnqMode_ = false;
             parameter = ProtocolKind == fp::ProtocolKind::Channel ? 0 : 1;
             break;
         case ErrorHandlingMode::DisplayAndCode:
@@ -665,7 +678,8 @@ void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
             parameter = 3;
             break;
         case ErrorHandlingMode::DleEnq:
-            statusMode_ = true, fullInfoMode_ = false, readErrorAfterSend_ = false, dleEnqMode_ = true;
+            statusMode_ = true, fullInfoMode_ = false, readErrorAfterSend_ = false,
+            dleEnqMode_ = true;
             parameter = 1;
             break;
     }
@@ -729,7 +743,9 @@ int TFS115::ReadLastErrorCode() {
     return value;
 }
 
-std::string TFS115::DescribeError(int code) const { return fp::DescribeError(code); }
+std::string TFS115::DescribeError(int code) const {
+    return fp::DescribeError(code);
+}
 
 void TFS115::CheckPrinterError() {
     Busy busy(*this);
@@ -739,7 +755,8 @@ void TFS115::CheckPrinterError() {
         // Bit 2 of the ENQ answer: the last command was accepted.
         if (QueryStatusByteLocked(ctl::ENQ) & 0x04) return;
     }
-    host_.SetErrorDialogReceived(ReadStatusLocked(false, PrinterVersion == 1, false, true, nullptr));
+    host_.SetErrorDialogReceived(
+        ReadStatusLocked(false, PrinterVersion == 1, false, true, nullptr));
     if (!LastStatusHadError) return;
     const bool logWasOn = sentLogOn_;
     StopSentLog();
@@ -775,8 +792,9 @@ std::vector<std::string> TFS115::ReadStatusLocked(bool longForm, bool macedonian
     }
     std::string reply = EndMarker();
     ReceiveLocked(reply, 1024, false, true);
-    StatusReport report = ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, macedonian,
-                                           variantU ? StatusVariant::U : StatusVariant::Plain);
+    StatusReport report =
+        ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, macedonian,
+                         variantU ? StatusVariant::U : StatusVariant::Plain);
     if (report.checksum && !report.checksum->ok)
         host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
     LastStatusHadError = report.hadError;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,7 +143,8 @@ private:
     bool CheckLinkResult(TMPXCommDevice& device, bool pc2);
     void OnPortError(TMPXCommDevice& device, bool pc2);
     void OnPortUserBreak(bool pc2, bool& cancel);
-    void ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2, bool reportTimeout);
+    void ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2,
+                       bool reportTimeout);
     std::string ReadOnce(bool pc2, std::size_t maxLength, const std::string& end);
     std::string ReadSerial(bool pc2, std::size_t maxLength, const std::string& end);
     std::string ReadChunks(bool pc2, std::size_t maxLength, const std::string& end);

@@ -30,7 +30,7 @@ namespace fp {
 namespace {
 
 constexpr std::array<std::uint32_t, 15> kBaudRates = {
-    110,   300,   600,   1200,  2400,   4800,   9600,  14400,
+    110,   300,   600,   1200,  2400,   4800,   9600,   14400,
     19200, 38400, 56000, 57600, 115200, 128000, 256000,
 };
 
@@ -93,9 +93,8 @@ struct TMPXCommDevice::Impl {
     void ClosePort();
     bool Apply();
     void Purge();
-    bool Transfer(bool write, std::string_view data, std::size_t count,
-                  std::string_view terminator, int timeoutMs, const std::string& info,
-                  std::string* target);
+    bool Transfer(bool write, std::string_view data, std::size_t count, std::string_view terminator,
+                  int timeoutMs, const std::string& info, std::string* target);
     void WaitForTransfer();
     void RequestAbort();
     void AbortAndWait();
@@ -368,7 +367,9 @@ void TMPXCommDevice::SetActive(bool active) {
     }
 }
 
-bool TMPXCommDevice::Active() const { return impl_->Open(); }
+bool TMPXCommDevice::Active() const {
+    return impl_->Open();
+}
 
 bool TMPXCommDevice::SetPortName(std::string_view name) {
     const std::optional<std::string> normal = NormalizePortName(name);
@@ -385,52 +386,72 @@ bool TMPXCommDevice::SetPortName(std::string_view name) {
     return true;
 }
 
-const std::string& TMPXCommDevice::PortName() const { return impl_->portName; }
-int TMPXCommDevice::PortType() const { return impl_->portType; }
-const std::string& TMPXCommDevice::DevicePath() const { return impl_->devicePath; }
+const std::string& TMPXCommDevice::PortName() const {
+    return impl_->portName;
+}
+int TMPXCommDevice::PortType() const {
+    return impl_->portType;
+}
+const std::string& TMPXCommDevice::DevicePath() const {
+    return impl_->devicePath;
+}
 
 void TMPXCommDevice::SetBaudRate(TMPXCommBaudRate rate) {
     impl_->baudRate = rate;
     impl_->line.baud = BaudRateBits(rate);
     impl_->Apply();
 }
-TMPXCommBaudRate TMPXCommDevice::BaudRate() const { return impl_->baudRate; }
+TMPXCommBaudRate TMPXCommDevice::BaudRate() const {
+    return impl_->baudRate;
+}
 
 void TMPXCommDevice::SetParity(TMPXCommParity parity) {
     impl_->line.parity = parity;
     impl_->Apply();
 }
-TMPXCommParity TMPXCommDevice::Parity() const { return impl_->line.parity; }
+TMPXCommParity TMPXCommDevice::Parity() const {
+    return impl_->line.parity;
+}
 
 void TMPXCommDevice::SetStopBits(TMPXCommStopBits bits) {
     impl_->line.stopBits = bits;
     impl_->Apply();
 }
-TMPXCommStopBits TMPXCommDevice::StopBits() const { return impl_->line.stopBits; }
+TMPXCommStopBits TMPXCommDevice::StopBits() const {
+    return impl_->line.stopBits;
+}
 
 void TMPXCommDevice::SetDataBits(std::uint8_t bits) {
     impl_->line.dataBits = bits;
     impl_->Apply();
 }
-std::uint8_t TMPXCommDevice::DataBits() const { return impl_->line.dataBits; }
+std::uint8_t TMPXCommDevice::DataBits() const {
+    return impl_->line.dataBits;
+}
 
 void TMPXCommDevice::SetDCBFlags(std::uint32_t flags) {
     impl_->line.flags = flags;
     impl_->Apply();
 }
-std::uint32_t TMPXCommDevice::DCBFlags() const { return impl_->line.flags; }
+std::uint32_t TMPXCommDevice::DCBFlags() const {
+    return impl_->line.flags;
+}
 
 void TMPXCommDevice::SetXonChar(char c) {
     impl_->line.xonChar = c;
     impl_->Apply();
 }
-char TMPXCommDevice::XonChar() const { return impl_->line.xonChar; }
+char TMPXCommDevice::XonChar() const {
+    return impl_->line.xonChar;
+}
 
 void TMPXCommDevice::SetXoffChar(char c) {
     impl_->line.xoffChar = c;
     impl_->Apply();
 }
-char TMPXCommDevice::XoffChar() const { return impl_->line.xoffChar; }
+char TMPXCommDevice::XoffChar() const {
+    return impl_->line.xoffChar;
+}
 
 bool TMPXCommDevice::Write(std::string_view data) {
     if (!impl_->Open()) {
@@ -453,7 +474,9 @@ bool TMPXCommDevice::Read(std::string& target, std::size_t count, std::string_vi
                            &target);
 }
 
-void TMPXCommDevice::Purge() { impl_->Purge(); }
+void TMPXCommDevice::Purge() {
+    impl_->Purge();
+}
 
 std::size_t TMPXCommDevice::InputCount() const {
     if (!impl_->Open() || !impl_->Serial()) return 0;
@@ -468,8 +491,12 @@ std::size_t TMPXCommDevice::InputCount() const {
 // Linux sizes the driver queues itself.
 void TMPXCommDevice::SetOsQueueSizes(std::size_t /*input*/, std::size_t /*output*/) {}
 
-CommResult TMPXCommDevice::LastResult() const { return impl_->lastResult; }
-int TMPXCommDevice::LastErrorCode() const { return impl_->lastCode; }
+CommResult TMPXCommDevice::LastResult() const {
+    return impl_->lastResult;
+}
+int TMPXCommDevice::LastErrorCode() const {
+    return impl_->lastCode;
+}
 
 void TMPXCommDevice::ClearLastResult() {
     impl_->lastResult = CommResult::None;

@@ -13,12 +13,31 @@ namespace fp {
 class PortRegistry;
 
 // Outcome of the last transfer; the names are shown in the engine's messages.
-enum class CommResult : std::uint8_t { None = 0, UserBreak = 1, Timeout = 2, System = 3, Device = 4 };
+enum class CommResult : std::uint8_t {
+    None = 0,
+    UserBreak = 1,
+    Timeout = 2,
+    System = 3,
+    Device = 4
+};
 const char* CommResultName(CommResult result);
 
 enum class TMPXCommBaudRate : std::uint8_t {
-    cbr110, cbr300, cbr600, cbr1200, cbr2400, cbr4800, cbr9600, cbr14400, cbr19200,
-    cbr38400, cbr56000, cbr57600, cbr115200, cbr128000, cbr256000,
+    cbr110,
+    cbr300,
+    cbr600,
+    cbr1200,
+    cbr2400,
+    cbr4800,
+    cbr9600,
+    cbr14400,
+    cbr19200,
+    cbr38400,
+    cbr56000,
+    cbr57600,
+    cbr115200,
+    cbr128000,
+    cbr256000,
 };
 std::uint32_t BaudRateBits(TMPXCommBaudRate rate);
 
@@ -123,7 +142,7 @@ public:
     void ClearLastResult();
 
     WaitHooks hooks;
-    std::function<void()> OnError;                  // a transfer ended with a result other than None
+    std::function<void()> OnError;  // a transfer ended with a result other than None
     std::function<void(bool& cancel)> OnUserBreak;  // the cancel key went down; cancel is in/out
     std::function<void()> OnOpenError;
     std::function<void()> OnSetupError;

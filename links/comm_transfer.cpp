@@ -54,7 +54,9 @@ WaitResult WaitFor(const TransferContext& ctx, int fd, short events, int sliceMs
     }
 }
 
-TransferOutcome System(int err) { return {CommResult::System, err}; }
+TransferOutcome System(int err) {
+    return {CommResult::System, err};
+}
 
 // A short transfer: line errors when the driver saw any, else a time-out.
 TransferOutcome ShortTransfer(const LineErrorProbe& probe) {
@@ -64,9 +66,13 @@ TransferOutcome ShortTransfer(const LineErrorProbe& probe) {
     return {CommResult::Timeout, -1};
 }
 
-TransferOutcome Aborted() { return {CommResult::UserBreak, -1, true}; }
+TransferOutcome Aborted() {
+    return {CommResult::UserBreak, -1, true};
+}
 
-bool HangUp(short revents) { return (revents & (POLLHUP | POLLERR)) != 0; }
+bool HangUp(short revents) {
+    return (revents & (POLLHUP | POLLERR)) != 0;
+}
 
 }  // namespace
 

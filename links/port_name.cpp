@@ -8,7 +8,9 @@ namespace fp {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::tuple<int, unsigned long, std::string> SortKey(const std::string& name) {
     int group = name.starts_with("COM") ? 0 : name.starts_with("LPT") ? 1 : 2;
@@ -41,6 +43,8 @@ std::optional<std::string> NormalizePortName(std::string_view name) {
     return upper;
 }
 
-bool PortNameLess(const std::string& a, const std::string& b) { return SortKey(a) < SortKey(b); }
+bool PortNameLess(const std::string& a, const std::string& b) {
+    return SortKey(a) < SortKey(b);
+}
 
 }  // namespace fp

@@ -51,7 +51,9 @@ std::string RequireName(const std::string& name) {
     return *normal;
 }
 
-bool ProcessAlive(int pid) { return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM); }
+bool ProcessAlive(int pid) {
+    return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
+}
 
 // Compares device paths through links (a by-id link and its ttyUSB node are one device).
 std::string SameDeviceKey(const std::string& path) {
@@ -90,9 +92,13 @@ PortRegistry& PortRegistry::Default() {
     return registry;
 }
 
-std::string PortRegistry::MapFilePath() const { return configDir_ + "/ports.map"; }
+std::string PortRegistry::MapFilePath() const {
+    return configDir_ + "/ports.map";
+}
 
-std::string PortRegistry::AnnouncementDir() const { return runtimeDir_ + "/fptoolkit-ports"; }
+std::string PortRegistry::AnnouncementDir() const {
+    return runtimeDir_ + "/fptoolkit-ports";
+}
 
 void PortRegistry::SetDeviceRoots(std::string devDir, std::string sysTtyDir) {
     std::lock_guard lock(mutex_);
@@ -144,8 +150,7 @@ void PortRegistry::WriteMap(const std::map<std::string, std::string>& map) const
     out << "# Port names and the devices they open: COMn=/dev/path\n";
     for (const auto& [name, path] : lines) out << name << '=' << path << '\n';
     if (int err = WriteFileAtomically(MapFilePath(), out.str()); err != 0) {
-        throw Error("Nie można zapisać pliku " + MapFilePath() + " (" + SystemMessage(err) +
-                    ").");
+        throw Error("Nie można zapisać pliku " + MapFilePath() + " (" + SystemMessage(err) + ").");
     }
 }
 

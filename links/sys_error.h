@@ -6,6 +6,8 @@
 namespace fp {
 
 // The system's text for an errno value.
-inline std::string SystemMessage(int err) { return std::system_category().message(err); }
+inline std::string SystemMessage(int err) {
+    return std::system_category().message(err);
+}
 
 }  // namespace fp

@@ -62,7 +62,9 @@ int ConnectOne(const addrinfo& ai, Clock::time_point deadline, UniqueFd& out) {
 
 }  // namespace
 
-TcpLink::~TcpLink() { Disconnect(); }
+TcpLink::~TcpLink() {
+    Disconnect();
+}
 
 void TcpLink::Connect(const std::string& host, std::uint16_t port, int timeoutMs) {
     Disconnect();
@@ -97,7 +99,9 @@ void TcpLink::Disconnect() {
     pending_.clear();
 }
 
-bool TcpLink::Connected() const { return fd_ >= 0; }
+bool TcpLink::Connected() const {
+    return fd_ >= 0;
+}
 
 bool TcpLink::Write(std::string_view data, const WaitHooks& hooks) {
     if (fd_ < 0) return false;

@@ -44,8 +44,8 @@ private:
     // `complete` gives the length of the finished reply in the data, or npos; its second
     // argument is how much of the data it has seen before.
     TcpReadResult ReadUntil(
-        const std::function<std::size_t(const std::string&, std::size_t)>& complete,
-        int timeoutMs, const WaitHooks& hooks);
+        const std::function<std::size_t(const std::string&, std::size_t)>& complete, int timeoutMs,
+        const WaitHooks& hooks);
 
     int fd_ = -1;
     std::string pending_;  // bytes read past the end of the last reply

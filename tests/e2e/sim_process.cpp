@@ -52,7 +52,9 @@ SimProcess::SimProcess(std::vector<std::string> args) {
             throw std::runtime_error("fpsim did not start");
         }
         if (line.starts_with("pty: ")) ptyPath_ = line.substr(5);
-        if (line.starts_with("tcp: ")) tcpPort_ = static_cast<std::uint16_t>(std::atoi(line.substr(line.rfind(':') + 1).c_str()));
+        if (line.starts_with("tcp: "))
+            tcpPort_ =
+                static_cast<std::uint16_t>(std::atoi(line.substr(line.rfind(':') + 1).c_str()));
         if (line.starts_with("control: ")) wantControl = false;
     }
 }
@@ -73,7 +75,9 @@ std::string SimProcess::ReadLine(int timeoutMs) {
             pending_.erase(0, nl + 1);
             return line;
         }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        deadline - std::chrono::steady_clock::now())
+                        .count();
         if (left <= 0 || out_ < 0) return {};
         pollfd p{out_, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(left)) <= 0) return {};

@@ -38,8 +38,7 @@ bool Contains(const std::vector<std::string>& texts, const std::string& part) {
 class EngineE2E : public ::testing::TestWithParam<Setup> {
 protected:
     void SetUp() override {
-        sim = std::make_unique<fptest::SimProcess>(
-            std::vector<std::string>{"--tcp", "0"});
+        sim = std::make_unique<fptest::SimProcess>(std::vector<std::string>{"--tcp", "0"});
         link = sim->Dir() + "/ttyFP";
         std::filesystem::remove(link);
         std::filesystem::create_symlink(sim->PtyPath(), link);
@@ -101,7 +100,8 @@ TEST_P(EngineE2E, CheckedCommandsWithErrorReports) {
 }
 
 TEST_P(EngineE2E, CollectModeSendsOnce) {
-    const bool collects = GetParam().kind == ProtocolKind::Native || GetParam().kind == ProtocolKind::Taxi;
+    const bool collects =
+        GetParam().kind == ProtocolKind::Native || GetParam().kind == ProtocolKind::Taxi;
     engine->BeginCollect();
     EXPECT_EQ(engine->Collecting(), collects);
     for (const char* body : {"1#d1.00/", "1#d2.00/", "1#d3.00/"}) engine->Send(body, 3);
@@ -154,7 +154,8 @@ TEST_P(EngineE2E, CancelThroughTheHost) {
     host.answers = {true};
     if (GetParam().tcp) {
         EXPECT_THROW(Status(), fp::ECommError);
-        EXPECT_TRUE(Contains(host.MessageTexts(), "Błędna komunikacja z drukarką przerwana przez użytkownika"));
+        EXPECT_TRUE(Contains(host.MessageTexts(),
+                             "Błędna komunikacja z drukarką przerwana przez użytkownika"));
     } else {
         try {
             Status();
@@ -162,7 +163,8 @@ TEST_P(EngineE2E, CancelThroughTheHost) {
         } catch (const fp::EFS115CommError& e) {
             EXPECT_STREQ(e.what(), "Komunikacja została przerwana przez użytkownika.");
         }
-        EXPECT_EQ(host.questions, std::vector<std::string>{"Czy rzeczywiście chcesz przerwać transmisję?"});
+        EXPECT_EQ(host.questions,
+                  std::vector<std::string>{"Czy rzeczywiście chcesz przerwać transmisję?"});
     }
     host.cancelAfterPumps = -1;
     sim->Control("clear");
@@ -194,12 +196,13 @@ TEST_P(EngineE2E, VanishedDeviceMidRead) {
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, EngineE2E,
-                         ::testing::Values(Setup{ProtocolKind::Native, false}, Setup{ProtocolKind::Hs, false},
-                                           Setup{ProtocolKind::Taxi, false}, Setup{ProtocolKind::Channel, false},
-                                           Setup{ProtocolKind::Native, true}, Setup{ProtocolKind::Hs, true},
-                                           Setup{ProtocolKind::Taxi, true}, Setup{ProtocolKind::Channel, true}),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, EngineE2E,
+    ::testing::Values(Setup{ProtocolKind::Native, false}, Setup{ProtocolKind::Hs, false},
+                      Setup{ProtocolKind::Taxi, false}, Setup{ProtocolKind::Channel, false},
+                      Setup{ProtocolKind::Native, true}, Setup{ProtocolKind::Hs, true},
+                      Setup{ProtocolKind::Taxi, true}, Setup{ProtocolKind::Channel, true}),
+    Name);
 
 // Link-level behaviour that does not depend on the protocol kind.
 class EngineLinks : public ::testing::Test {
@@ -231,7 +234,8 @@ TEST_F(EngineLinks, SecondOpenOfTheSameDeviceIsRefusedAndTheOldPortStays) {
     fp::MemorySettings otherSettings = settings;
     fp::TFS115 second(otherHost, otherSettings, registry.get());
     second.SelectPort("COM7", false);
-    EXPECT_EQ(otherHost.MessageTexts(), std::vector<std::string>{"Nie można otworzyć portu COM7. Zmień port !"});
+    EXPECT_EQ(otherHost.MessageTexts(),
+              std::vector<std::string>{"Nie można otworzyć portu COM7. Zmień port !"});
     EXPECT_EQ(second.PortName, "BRAK");
     // A name the device rejects is an open failure too.
     second.SelectPort("COMX", false);
@@ -259,7 +263,8 @@ TEST_F(EngineLinks, UnreachableTcpHostIsReported) {
     settings.WriteString("CurrPort", "TCP/IP");
     fp::TFS115 engine(host, settings, registry.get());  // start-up goes on
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text.rfind("Nie można nawiązać połączenia TCP/IP.\r\nBłąd: \"", 0), 0u);
+    EXPECT_EQ(host.messages[0].text.rfind("Nie można nawiązać połączenia TCP/IP.\r\nBłąd: \"", 0),
+              0u);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ TEST(DescribeError, EngineTable) {
         {0, ""},
         {2, "Nieprawidłowy bajt kontrolny (Kod błędu: 2)"},
         {41, "Nieprawidłowy numer kasy (Kod błędu: 41)"},  // never apt41
-        {59, "Błąd pola <lekarz> (Kod błędu: 59)"},       // only apt59 exists
+        {59, "Błąd pola <lekarz> (Kod błędu: 59)"},        // only apt59 exists
         {60, "Błąd pola <refundator> (Kod błędu: 60)"},
-        {77, "Nieznany błąd  (Kod błędu: 77)"},           // two blanks before the parenthesis
+        {77, "Nieznany błąd  (Kod błędu: 77)"},  // two blanks before the parenthesis
         {9999, "Błąd fatalny (Kod błędu: 9999)"},
     };
     for (const auto& c : cases) EXPECT_EQ(fp::DescribeError(c.code), c.text) << c.code;

@@ -15,14 +15,30 @@ const std::string kV2Body =
 
 TEST(ParseStatusReply, VersionOneWithSevenRates) {
     fp::StatusReport r = fp::ParseStatusReply(kV1, false, false);
-    const std::vector<std::string> expected = {
-        "Ostatni błąd: 0", "Tryb fiskalny = 1", "Tryb transakcyjny = 0",
-        "Poprawna transakcja = 1", "Ilość zerowań RAM = 5", "Data ostatniego zapisu = 24-12-13",
-        "PTU A = 23%", "PTU B = 8%", "PTU C = 5%", "PTU D = 0%", "PTU E = Stawka nieużywana",
-        "PTU F = ZW", "PTU G = Stawka nieużywana", "Ilość paragonów = 42",
-        "Totalizer A = 100.00", "Totalizer B = 50.00", "Totalizer C = 0", "Totalizer D = 0",
-        "Totalizer E = 0", "Totalizer F = 0", "Totalizer G = 0", "Totalizer Z = 0.00",
-        "Gotówka w kasie = 1234.50", "Numer unikatowy = ABC12345678"};
+    const std::vector<std::string> expected = {"Ostatni błąd: 0",
+                                               "Tryb fiskalny = 1",
+                                               "Tryb transakcyjny = 0",
+                                               "Poprawna transakcja = 1",
+                                               "Ilość zerowań RAM = 5",
+                                               "Data ostatniego zapisu = 24-12-13",
+                                               "PTU A = 23%",
+                                               "PTU B = 8%",
+                                               "PTU C = 5%",
+                                               "PTU D = 0%",
+                                               "PTU E = Stawka nieużywana",
+                                               "PTU F = ZW",
+                                               "PTU G = Stawka nieużywana",
+                                               "Ilość paragonów = 42",
+                                               "Totalizer A = 100.00",
+                                               "Totalizer B = 50.00",
+                                               "Totalizer C = 0",
+                                               "Totalizer D = 0",
+                                               "Totalizer E = 0",
+                                               "Totalizer F = 0",
+                                               "Totalizer G = 0",
+                                               "Totalizer Z = 0.00",
+                                               "Gotówka w kasie = 1234.50",
+                                               "Numer unikatowy = ABC12345678"};
     EXPECT_EQ(r.lines, expected);
     EXPECT_FALSE(r.hadError);
     EXPECT_FALSE(r.checksum.has_value());
@@ -58,9 +74,9 @@ TEST(ParseStatusReply, OddReplies) {
     EXPECT_FALSE(fp::ParseStatusReply("", false, false).lines.empty());
 
     // #u uses 98.99 and 99.99 for unused and exempt rates; "," counts as the decimal point.
-    fp::StatusReport u = fp::ParseStatusReply(
-        "\x1bP1#X0;0;0;0;0;0;1;2;3/98,99/99.99/5/0/0/0/0/0/1/X\x1b\\", false, false,
-        fp::StatusVariant::U);
+    fp::StatusReport u =
+        fp::ParseStatusReply("\x1bP1#X0;0;0;0;0;0;1;2;3/98,99/99.99/5/0/0/0/0/0/1/X\x1b\\", false,
+                             false, fp::StatusVariant::U);
     EXPECT_EQ(u.lines[6], "PTU A = Stawka nieużywana");
     EXPECT_EQ(u.lines[7], "PTU B = ZW");
     EXPECT_EQ(u.lines[8], "PTU C = 5%");

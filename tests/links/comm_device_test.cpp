@@ -453,16 +453,16 @@ TEST(LineSettings, TermiosFromTheControlBlock) {
         std::uint32_t flags;
         tcflag_t cflagSet, cflagClear, iflagSet, iflagClear;
     } cases[] = {
-        {P::cprNone, 8, S::csb1, fp::dcb::Binary, CS8 | CLOCAL | CREAD,
-         PARENB | CSTOPB | CRTSCTS, 0, IXON | IXOFF | INPCK | ICRNL},
+        {P::cprNone, 8, S::csb1, fp::dcb::Binary, CS8 | CLOCAL | CREAD, PARENB | CSTOPB | CRTSCTS,
+         0, IXON | IXOFF | INPCK | ICRNL},
         {P::cprOdd, 7, S::csb2, fp::dcb::OutX | fp::dcb::InX | fp::dcb::Parity,
          CS7 | PARENB | PARODD | CSTOPB, CMSPAR, IXON | IXOFF | INPCK, IXANY},
         {P::cprEven, 6, S::csb1_5, fp::dcb::InX, CS6 | PARENB | CSTOPB, PARODD | CMSPAR, IXOFF,
          IXON},
         {P::cprMark, 5, S::csb1, fp::dcb::OutxCtsFlow, CS5 | PARENB | PARODD | CMSPAR | CRTSCTS,
          CSTOPB, 0, IXON | IXOFF},
-        {P::cprSpace, 8, S::csb1, fp::dcb::RtsHandshake, CS8 | PARENB | CMSPAR | CRTSCTS, PARODD,
-         0, 0},
+        {P::cprSpace, 8, S::csb1, fp::dcb::RtsHandshake, CS8 | PARENB | CMSPAR | CRTSCTS, PARODD, 0,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.parity));

@@ -12,10 +12,10 @@ TEST(PortName, AcceptedAndRejectedNames) {
         const char* input;
         const char* stored;  // null: rejected
     } cases[] = {
-        {"com3 ", "COM3"},   {" lpt1", "LPT1"},  {"COM12", "COM12"}, {"COM999", "COM999"},
+        {"com3 ", "COM3"},      {" lpt1", "LPT1"}, {"COM12", "COM12"}, {"COM999", "COM999"},
         {"\tCom7\r\n", "COM7"}, {"COM0", nullptr}, {"COMX", nullptr},  {"COM1000", nullptr},
-        {"COM", nullptr},    {"LPT0", nullptr},  {"AUX1", nullptr},  {"COM1A", nullptr},
-        {"COM-1", nullptr},  {"", nullptr},      {"COM 1", nullptr},
+        {"COM", nullptr},       {"LPT0", nullptr}, {"AUX1", nullptr},  {"COM1A", nullptr},
+        {"COM-1", nullptr},     {"", nullptr},     {"COM 1", nullptr},
     };
     for (const auto& c : cases) {
         auto got = fp::NormalizePortName(c.input);

@@ -62,14 +62,13 @@ TEST_F(PortRegistryTest, MapFileLines) {
 TEST_F(PortRegistryTest, WriteMapReplacesTheFileInOneStep) {
     fs::remove_all(dir / "config");  // the folder is created on demand
     registry.WriteMap({{"COM10", "/dev/ttyACM0"}, {"com2", "/dev/ttyS1"}, {"BAD", "/x"}});
-    EXPECT_EQ(registry.ReadMap(), (std::map<std::string, std::string>{
-                                      {"COM2", "/dev/ttyS1"}, {"COM10", "/dev/ttyACM0"}}));
+    EXPECT_EQ(registry.ReadMap(), (std::map<std::string, std::string>{{"COM2", "/dev/ttyS1"},
+                                                                      {"COM10", "/dev/ttyACM0"}}));
     const std::string text = ReadText(registry.MapFilePath());
     EXPECT_LT(text.find("COM2="), text.find("COM10="));
 
     registry.WriteMap({{"COM3", "/dev/ttyUSB1"}});
-    EXPECT_EQ(registry.ReadMap(),
-              (std::map<std::string, std::string>{{"COM3", "/dev/ttyUSB1"}}));
+    EXPECT_EQ(registry.ReadMap(), (std::map<std::string, std::string>{{"COM3", "/dev/ttyUSB1"}}));
     std::vector<std::string> files;
     for (const auto& e : fs::directory_iterator(dir / "config")) {
         files.push_back(e.path().filename().string());
@@ -102,8 +101,8 @@ TEST_F(PortRegistryTest, AnnouncementsLiveAsLongAsTheirProcess) {
 TEST_F(PortRegistryTest, SourcesInPriorityOrder) {
     // ttyS0 is a real UART, ttyS1 a placeholder, ttyS2 not a serial device at all.
     const std::string dev = dir / "dev", sys = dir / "sys";
-    for (const char* node : {"ttyS0", "ttyS1", "ttyS2", "ttyUSB1", "ttyUSB0", "ttyUSB10",
-                             "ttyACM0", "tty0"}) {
+    for (const char* node :
+         {"ttyS0", "ttyS1", "ttyS2", "ttyUSB1", "ttyUSB0", "ttyUSB10", "ttyACM0", "tty0"}) {
         WriteText(dev + "/" + node, "");
     }
     WriteText(sys + "/ttyS0/type", "4\n");

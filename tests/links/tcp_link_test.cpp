@@ -111,7 +111,11 @@ TEST(TcpLink, ReplyInSeveralSegmentsIsAssembled) {
 }
 
 TEST(TcpLink, BytesAfterTheEndWaitForTheNextRead) {
-    LoopbackServer server([](LoopbackServer& s) { s.Send("\x1bPA\x1b\\\x1bPB\x1b\\" "12345"); });
+    LoopbackServer server([](LoopbackServer& s) {
+        s.Send(
+            "\x1bPA\x1b\\\x1bPB\x1b\\"
+            "12345");
+    });
     fp::TcpLink link;
     link.Connect("localhost", server.Port());
     EXPECT_EQ(link.ReadReply(kEnd, 1000).data, "\x1bPA\x1b\\");

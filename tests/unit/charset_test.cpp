@@ -52,12 +52,11 @@ TEST(Cp1250, UnmappableAndMalformedBecomeQuestionMarks) {
         const char* utf8;
         std::string cp1250;
     } cases[] = {
-        {"€„", "\x80\x84"},
-        {"Ж", "?"},            // Cyrillic is not in the code page
-        {"😀a", "?a"},         // four-byte sequence
-        {"a\xC3", "a?"},       // truncated sequence
-        {"\xC3(", "?("},       // bad continuation
-        {"\xFF", "?"},         // never a lead byte
+        {"€„", "\x80\x84"}, {"Ж", "?"},  // Cyrillic is not in the code page
+        {"😀a", "?a"},                    // four-byte sequence
+        {"a\xC3", "a?"},                 // truncated sequence
+        {"\xC3(", "?("},                 // bad continuation
+        {"\xFF", "?"},                   // never a lead byte
     };
     for (const auto& c : cases) EXPECT_EQ(fp::Utf8ToCp1250(c.utf8), c.cp1250) << c.utf8;
 }

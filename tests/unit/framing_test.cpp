@@ -9,10 +9,18 @@ using namespace std::string_literals;
 namespace {
 
 // HS frames written out by hand: header, payload, ETX, sum, EOT.
-const std::string kHsHeader = "\x01TalmorHS v.4.30   \x02\x1c" "00T";
-const std::string kHsAbc = kHsHeader + "\x1bPabc9F\x1b\\\x03" "084F\x04";
-const std::string kHsAck = kHsHeader + "\x06\x03" "05CE\x04";
-const std::string kHsEnq = kHsHeader + "\x05\x03" "05CD\x04";
+const std::string kHsHeader =
+    "\x01TalmorHS v.4.30   \x02\x1c"
+    "00T";
+const std::string kHsAbc = kHsHeader +
+                           "\x1bPabc9F\x1b\\\x03"
+                           "084F\x04";
+const std::string kHsAck = kHsHeader +
+                           "\x06\x03"
+                           "05CE\x04";
+const std::string kHsEnq = kHsHeader +
+                           "\x05\x03"
+                           "05CD\x04";
 
 TEST(NativeChecksum, KnownBodies) {
     EXPECT_EQ(fp::NativeChecksum("abc"), "9F");
@@ -47,14 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"native_raw", K::Native, 0, "abc", 0x0B, "abc"},
         FrameCase{"native_bit2_ignored", K::Native, 7, "abc", 0x0B, "\x1bPabc9F\x1b\\"},
         FrameCase{"taxi_with_cr", K::Taxi, 3, "abc", 0x0B, "\x02\rabc6F\x03"},
-        FrameCase{"taxi_no_cr", K::Taxi, 6, "abc", 0x0B, "\x02" "abc62\x03"},
-        FrameCase{"taxi_bit0_has_no_effect", K::Taxi, 7, "abc", 0x0B, "\x02" "abc62\x03"},
+        FrameCase{"taxi_no_cr", K::Taxi, 6, "abc", 0x0B,
+                  "\x02"
+                  "abc62\x03"},
+        FrameCase{"taxi_bit0_has_no_effect", K::Taxi, 7, "abc", 0x0B,
+                  "\x02"
+                  "abc62\x03"},
         FrameCase{"taxi_unwrapped", K::Taxi, 1, "abc", 0x0B, "abc"},
         FrameCase{"taxi_nocr_alone", K::Taxi, 4, "abc", 0x0B, "abc"},
         FrameCase{"hs_checked", K::Hs, 3, "abc", 0x0B, kHsAbc},
         FrameCase{"hs_raw_byte", K::Hs, 0, "\x06", 0x0B, kHsAck},
-        FrameCase{"channel_checked", K::Channel, 3, "1#s", 0x0B,
-                  "\x12\x0b\x09\x1bP1#s9E\x1b\\"},
+        FrameCase{"channel_checked", K::Channel, 3, "1#s", 0x0B, "\x12\x0b\x09\x1bP1#s9E\x1b\\"},
         FrameCase{"channel_index2", K::Channel, 2, "#s", 0x0E, "\x12\x0e\x06\x1bP#s\x1b\\"},
         FrameCase{"channel_raw", K::Channel, 0, "x", 0x90, "\x12\x90\x01x"},
         FrameCase{"xml_packet", K::Native, 0, "<pakiet/>", 0x0B, "<pakiet/>"}),
@@ -71,8 +82,8 @@ TEST(ChannelChunks, CutAtPieceBoundaries) {
     struct {
         std::size_t size;
         std::vector<std::size_t> pieces;
-    } cases[] = {{0, {}}, {1, {1}}, {254, {254}}, {255, {254, 1}}, {508, {254, 254}},
-                 {509, {254, 254, 1}}};
+    } cases[] = {{0, {}},         {1, {1}},          {254, {254}},
+                 {255, {254, 1}}, {508, {254, 254}}, {509, {254, 254, 1}}};
     for (const auto& c : cases) {
         std::string frame(c.size, 'x');
         auto chunks = fp::CutChannelChunks(frame, 0x0B);
@@ -92,13 +103,32 @@ TEST(ChannelChunks, StripRestoresTheFrame) {
         std::string chunks;
         std::string frame;
     } cases[] = {
-        {"one chunk", "\x12\x0b\x03" "abc", "abc"},
-        {"two chunks", "\x12\x0b\x02" "ab\x12\x0b\x01" "c", "abc"},
+        {"one chunk",
+         "\x12\x0b\x03"
+         "abc",
+         "abc"},
+        {"two chunks",
+         "\x12\x0b\x02"
+         "ab\x12\x0b\x01"
+         "c",
+         "abc"},
         // A DC2 inside a piece is data, not a header.
-        {"dc2 in piece", "\x12\x0b\x03" "a\x12" "b\x12\x0b\x01" "c", "a\x12" "bc"},
-        {"truncated last piece", "\x12\x0b\x05" "ab", "ab"},
+        {"dc2 in piece",
+         "\x12\x0b\x03"
+         "a\x12"
+         "b\x12\x0b\x01"
+         "c",
+         "a\x12"
+         "bc"},
+        {"truncated last piece",
+         "\x12\x0b\x05"
+         "ab",
+         "ab"},
         // Not chunk-shaped: every DC2 goes with the two bytes after it.
-        {"loose headers", "xy\x12\x0b\x01" "z", "xyz"},
+        {"loose headers",
+         "xy\x12\x0b\x01"
+         "z",
+         "xyz"},
         {"empty", "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(fp::StripChannelChunks(c.chunks), c.frame) << c.name;

@@ -42,11 +42,11 @@ TEST(TextToSequence, ReadsNamesAndHexGroups) {
     } cases[] = {
         {"<ESC>P1#s<ESC>\\", "\x1bP1#s\x1b\\"},
         {"<#$7B><#$7b>", "{{"},
-        {"<#$141>", "A"},          // more than two digits: the low eight bits
+        {"<#$141>", "A"},  // more than two digits: the low eight bits
         {"<#$1FF41>", "A"},
-        {"a<#$XY>b", "ab"},        // not hex: the group vanishes
+        {"a<#$XY>b", "ab"},  // not hex: the group vanishes
         {"a<#$>b", "ab"},
-        {"<#$", "<#$"},            // unterminated: stays literal
+        {"<#$", "<#$"},  // unterminated: stays literal
         {"x<#$41", "x<#$41"},
         {"<#$41><#$", "A<#$"},
         {"<NUL><VT>", "<NUL><VT>"},  // not in the engine table

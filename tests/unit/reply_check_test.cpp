@@ -6,10 +6,18 @@
 
 namespace {
 
-const std::string kHsHeader = "\x01TalmorHS v.4.30   \x02\x1c" "00T";
-const std::string kAck = kHsHeader + "\x06\x03" "05CE\x04";
-const std::string kNak = kHsHeader + "\x15\x03" "05DD\x04";
-const std::string kData = kHsHeader + "\x1bP1#E0\x1b\\\x03" "0773\x04";
+const std::string kHsHeader =
+    "\x01TalmorHS v.4.30   \x02\x1c"
+    "00T";
+const std::string kAck = kHsHeader +
+                         "\x06\x03"
+                         "05CE\x04";
+const std::string kNak = kHsHeader +
+                         "\x15\x03"
+                         "05DD\x04";
+const std::string kData = kHsHeader +
+                          "\x1bP1#E0\x1b\\\x03"
+                          "0773\x04";
 
 TEST(CheckHsReply, ReceivePaths) {
     struct {
@@ -21,10 +29,19 @@ TEST(CheckHsReply, ReceivePaths) {
         {"ack, good sum", kAck, true, fp::HsAnswer::None},
         {"nak, good sum", kNak, true, fp::HsAnswer::None},
         {"data, good sum", kData, true, fp::HsAnswer::Ack},
-        {"data, wrong sum", kHsHeader + "\x1bP1#E0\x1b\\\x03" "0774\x04", false, fp::HsAnswer::Nak},
-        {"ack, wrong sum", kHsHeader + "\x06\x03" "FFFF\x04", false, fp::HsAnswer::None},
+        {"data, wrong sum",
+         kHsHeader + "\x1bP1#E0\x1b\\\x03"
+                     "0774\x04",
+         false, fp::HsAnswer::Nak},
+        {"ack, wrong sum",
+         kHsHeader + "\x06\x03"
+                     "FFFF\x04",
+         false, fp::HsAnswer::None},
         {"garbage before soh", "zz\x15" + kData, true, fp::HsAnswer::Ack},
-        {"lower-case digits", kHsHeader + "\x06\x03" "05ce\x04", true, fp::HsAnswer::None},
+        {"lower-case digits",
+         kHsHeader + "\x06\x03"
+                     "05ce\x04",
+         true, fp::HsAnswer::None},
     };
     for (const auto& c : cases) {
         fp::HsReplyCheck check = fp::CheckHsReply(c.reply);
@@ -35,7 +52,9 @@ TEST(CheckHsReply, ReceivePaths) {
 }
 
 TEST(CheckHsReply, DropsBytesBeforeSohAndReportsSums) {
-    fp::HsReplyCheck check = fp::CheckHsReply("\x15zz" + kHsHeader + "\x06\x03" "1234\x04");
+    fp::HsReplyCheck check = fp::CheckHsReply("\x15zz" + kHsHeader +
+                                              "\x06\x03"
+                                              "1234\x04");
     EXPECT_EQ(check.text.substr(0, 1), "\x01");
     EXPECT_FALSE(check.sumOk);
     EXPECT_EQ(check.receivedSum, "1234");
@@ -62,7 +81,8 @@ TEST(CheckReplyChecksum, GoodWrongAndShort) {
     fp::ReplyChecksumCheck wrong = fp::CheckReplyChecksum("abc00");
     EXPECT_FALSE(wrong.ok);
     EXPECT_EQ(wrong.body, "abc");  // still used, without the digits
-    EXPECT_EQ(fp::ReplyChecksumErrorMessage(wrong), "Błędna suma kontrolna (jest 00 a powinno być 9F).");
+    EXPECT_EQ(fp::ReplyChecksumErrorMessage(wrong),
+              "Błędna suma kontrolna (jest 00 a powinno być 9F).");
 
     EXPECT_TRUE(fp::CheckReplyChecksum("abc9f").ok);
     EXPECT_FALSE(fp::CheckReplyChecksum("F").ok);

@@ -35,9 +35,15 @@ TEST(ReencodeStoredText, ConvertsLettersAndRewritesChecksums) {
         {"trailing line break kept", kStored + "\r\n", PrinterCharset::IsoLatin2, kAsIso + "\r\n"},
         {"empty", "", PrinterCharset::IbmLatin2, ""},
         // A stored frame that lost its opening still gets rebuilt.
-        {"missing opening", "M\x86" "34\x1b\\", PrinterCharset::IbmLatin2, "\x1bPM\xA5" "17\x1b\\"},
+        {"missing opening",
+         "M\x86"
+         "34\x1b\\",
+         PrinterCharset::IbmLatin2,
+         "\x1bPM\xA5"
+         "17\x1b\\"},
     };
-    for (const auto& c : cases) EXPECT_EQ(fp::ReencodeStoredText(c.stored, c.set), c.sent) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(fp::ReencodeStoredText(c.stored, c.set), c.sent) << c.name;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(Tokenizer, SharedRemainderInCallOrder) {
     fp::Tokenizer t;
     EXPECT_EQ(t.Next("1;0;3#X12/Ab\r", ";"), "1");
     EXPECT_EQ(t.Next(";"), "0");
-    EXPECT_EQ(t.Next("#X"), "3");       // a command code as delimiter
+    EXPECT_EQ(t.Next("#X"), "3");  // a command code as delimiter
     EXPECT_EQ(t.Next("/"), "12");
     EXPECT_EQ(t.Next("\r"), "Ab");
     EXPECT_TRUE(t.Empty());
@@ -32,7 +32,7 @@ TEST(HexToInt, AcceptsAndRejects) {
     struct {
         const char* text;
         std::int64_t value;
-    } good[] = {{"0", 0}, {"ff", 255}, {"FF", 255}, {"-1A", -26}, {"FFFFFFFF", 0xFFFFFFFF},
+    } good[] = {{"0", 0},        {"ff", 255}, {"FF", 255}, {"-1A", -26}, {"FFFFFFFF", 0xFFFFFFFF},
                 {"00000010", 16}};
     for (const auto& c : good) EXPECT_EQ(fp::HexToInt(c.text), c.value) << c.text;
 
@@ -66,15 +66,11 @@ TEST(PadText, Alignments) {
         bool truncate;
         const char* result;
     } cases[] = {
-        {"ab", 5, 0, false, "ab..."},
-        {"ab", 5, 1, false, "...ab"},
+        {"ab", 5, 0, false, "ab..."},      {"ab", 5, 1, false, "...ab"},
         {"ab", 5, 2, false, ".ab.."},  // odd fill: the extra one goes right
-        {"ab", 6, 2, false, "..ab.."},
-        {"ab", 2, 2, false, "ab"},
-        {"abcdef", 4, 0, false, "abcdef"},
-        {"abcdef", 4, 0, true, "abcd"},
-        {"abcdef", 4, 1, true, "abcd"},
-        {"", 3, 2, false, "..."},
+        {"ab", 6, 2, false, "..ab.."},     {"ab", 2, 2, false, "ab"},
+        {"abcdef", 4, 0, false, "abcdef"}, {"abcdef", 4, 0, true, "abcd"},
+        {"abcdef", 4, 1, true, "abcd"},    {"", 3, 2, false, "..."},
         {"ab", 7, 9, false, "ab....."},  // unknown alignment pads on the right
     };
     for (const auto& c : cases)
