@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <thread>
 
 #include "engine_errors.h"
 #include "error_tables.h"
@@ -331,7 +330,7 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     // In the HS protocol the printer first acknowledges the frame; only then may anything
     // else (an error report) be read.
     if (awaitHsAck && ProtocolKind == fp::ProtocolKind::Hs && !toPC2) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // No fixed pause before it: the read itself waits for the handshake.
         std::string reply(1, ctl::EOT);
         ReceiveLocked(reply, 256, false, true);
         std::optional<char> first = HsPayloadFirstByte(reply);

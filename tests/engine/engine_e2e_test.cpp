@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "../e2e/sim_process.h"
+#include "sim_process.h"
 #include "engine_errors.h"
 #include "port_registry.h"
 #include "recording_host.h"
