@@ -35,7 +35,12 @@ void OutputQueue::Push(std::string bytes, Clock::time_point notBefore) {
 
 std::optional<Clock::time_point> OutputQueue::NextWrite() const {
     if (items_.empty()) return std::nullopt;
-    return std::max(items_.front().notBefore, lineFree_);
+    const Item& item = items_.front();
+    if (baud_ <= 0) return item.notBefore;
+    // A chunk reaches the host once its last byte has crossed the line.
+    const std::size_t size = std::min(item.bytes.size(), ChunkSize());
+    return std::max(item.notBefore, lineFree_) +
+           std::chrono::microseconds(size * 10'000'000 / static_cast<std::size_t>(baud_));
 }
 
 std::size_t OutputQueue::ChunkSize() const {
@@ -46,8 +51,9 @@ std::size_t OutputQueue::ChunkSize() const {
 
 OutputQueue::Result OutputQueue::Flush(int fd, Clock::time_point now) {
     while (!items_.empty()) {
+        const Clock::time_point due = *NextWrite();
+        if (due > now) return Result::Ok;
         Item& item = items_.front();
-        if (item.notBefore > now || lineFree_ > now) return Result::Ok;
         std::size_t size = std::min(item.bytes.size(), ChunkSize());
         ssize_t n = WriteSome(fd, item.bytes.data(), size);
         if (n < 0) {
@@ -58,11 +64,8 @@ OutputQueue::Result OutputQueue::Flush(int fd, Clock::time_point now) {
         item.bytes.erase(0, written);
         queued_ -= written;
         if (item.bytes.empty()) items_.pop_front();
-        if (baud_ > 0) {
-            // Ten bits per byte on the line.
-            lineFree_ = now + std::chrono::microseconds(written * 10'000'000 / baud_);
-            return Result::Ok;
-        }
+        // Scheduled, not measured: a late wake-up must not push the rest of the reply back.
+        if (baud_ > 0) lineFree_ = due;
     }
     return Result::Ok;
 }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <iostream>
 #include <vector>
 
@@ -43,9 +44,11 @@ void InstallSignals(int writeFd) {
     signal(SIGPIPE, SIG_IGN);
 }
 
-int MillisecondsUntil(Clock::time_point due, Clock::time_point now) {
-    auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
-    return static_cast<int>(std::clamp<long long>(wait, 0, 60'000));
+// The poll time-out as an exact span: paced replies must not drift by rounded milliseconds.
+timespec SpanUntil(Clock::time_point due, Clock::time_point now) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(due - now).count();
+    if (ns < 0) ns = 0;
+    return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
 }
 
 }  // namespace
@@ -182,7 +185,7 @@ void Server::Run() {
         fds.clear();
         handlers.clear();
         Clock::time_point now = Clock::now();
-        int timeout = -1;
+        std::optional<Clock::time_point> wakeAt;
         auto watch = [&](int fd, short events, std::function<void(short)> handler) {
             fds.push_back({fd, events, 0});
             handlers.push_back(std::move(handler));
@@ -193,8 +196,7 @@ void Server::Run() {
                 if (*due <= now) {
                     events |= POLLOUT;
                 } else {
-                    int wait = MillisecondsUntil(*due, now);
-                    timeout = timeout < 0 ? wait : std::min(timeout, wait);
+                    wakeAt = wakeAt ? std::min(*wakeAt, *due) : *due;
                 }
             }
             watch(link.fd, events, [this, &link](short revents) {
@@ -228,7 +230,9 @@ void Server::Run() {
                   [this, &client](short revents) { ServeControl(client, revents); });
         }
 
-        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) {
+        timespec span{};
+        if (wakeAt) span = SpanUntil(*wakeAt, now);
+        if (::ppoll(fds.data(), fds.size(), wakeAt ? &span : nullptr, nullptr) < 0 && errno != EINTR) {
             throw fp::Error(std::string("poll failed: ") + std::strerror(errno));
         }
         // A handler may replace the pty link; the rest of this round's results are stale then.
