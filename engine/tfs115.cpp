@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <optional>
 
 #include "engine_errors.h"
 #include "error_tables.h"
@@ -581,15 +582,7 @@ std::uint8_t TFS115::QueryStatusByte(std::uint8_t code) {
 
 std::uint8_t TFS115::QueryStatusByteLocked(char code) {
     if (!statusMode_) ClearInput();
-    PendingPacket = FrameOneByte(code, ProtocolKind, ChannelByte());
-    oneByteRequest_ = true;
-    try {
-        TransmitCommand(false, false);
-    } catch (...) {
-        oneByteRequest_ = false;
-        throw;
-    }
-    oneByteRequest_ = false;
+    TransmitOneByte(code);
     if (ProtocolKind != fp::ProtocolKind::Hs) {
         std::string reply;
         ReceiveLocked(reply, 1, false, true);
@@ -610,15 +603,17 @@ std::uint8_t TFS115::QueryStatusByteLocked(char code) {
 
 void TFS115::Beep() {
     Busy busy(*this);
-    PendingPacket = FrameOneByte(ctl::BEL, ProtocolKind, ChannelByte());
+    TransmitOneByte(ctl::BEL);
+}
+
+void TFS115::TransmitOneByte(char code) {
+    PendingPacket = FrameOneByte(code, ProtocolKind, ChannelByte());
     oneByteRequest_ = true;
-    try {
-        TransmitCommand(false, false);
-    } catch (...) {
-        oneByteRequest_ = false;
-        throw;
-    }
-    oneByteRequest_ = false;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{oneByteRequest_};
+    TransmitCommand(false, false);
 }
 
 void TFS115::SendStoredText(const std::string& text) {
@@ -652,36 +647,29 @@ void TFS115::StopSentLog() {
 // ---------------------------------------------------------------- errors
 
 void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
-    int parameter = 0;
-    switch (mode) {
-        case ErrorHandlingMode::Display:
-            statusMode_ = false, readErrorAfterSend_ = false, dleEnqMode_ = false;
-            parameter = 0;
-            break;
-        case ErrorHandlingMode::FullInfo:
-            statusMode_ = true, fullInfoMode_ = true, readErrorAfterSend_ = false,
-            dleEnqMode_ = false;
-            parameter = 1;
-            break;
-        case ErrorHandlingMode::Status:
-            statusMode_ = true, fullInfoMode_ = false, readErrorAfterSend_ = false,
-            dleEnqMode_ = false;
-            parameter = ProtocolKind == fp::ProtocolKind::Channel ? 0 : 1;
-            break;
-        case ErrorHandlingMode::DisplayAndCode:
-            statusMode_ = false, readErrorAfterSend_ = true, dleEnqMode_ = false;
-            parameter = 2;
-            break;
-        case ErrorHandlingMode::Code:
-            statusMode_ = false, readErrorAfterSend_ = true, dleEnqMode_ = false;
-            parameter = 3;
-            break;
-        case ErrorHandlingMode::DleEnq:
-            statusMode_ = true, fullInfoMode_ = false, readErrorAfterSend_ = false,
-            dleEnqMode_ = true;
-            parameter = 1;
-            break;
-    }
+    struct Row {
+        bool status;
+        std::optional<bool> fullInfo;  // unset: left as it is
+        bool readError;
+        bool dleEnq;
+        int parameter;
+    };
+    static constexpr Row kRows[] = {
+        {false, std::nullopt, false, false, 0},  // Display
+        {true, true, false, false, 1},           // FullInfo
+        {true, false, false, false, 1},          // Status (0 in the channel protocol)
+        {false, std::nullopt, true, false, 2},   // DisplayAndCode
+        {false, std::nullopt, true, false, 3},   // Code
+        {true, false, false, true, 1},           // DleEnq
+    };
+    const Row& row = kRows[static_cast<int>(mode)];
+    statusMode_ = row.status;
+    if (row.fullInfo) fullInfoMode_ = *row.fullInfo;
+    readErrorAfterSend_ = row.readError;
+    dleEnqMode_ = row.dleEnq;
+    int parameter = row.parameter;
+    if (mode == ErrorHandlingMode::Status && ProtocolKind == fp::ProtocolKind::Channel)
+        parameter = 0;
     errorMode_ = mode;
     Send(std::to_string(parameter) + "#e", 3);
 }

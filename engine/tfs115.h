@@ -150,6 +150,7 @@ private:
     std::string ReadChunks(bool pc2, std::size_t maxLength, const std::string& end);
     std::string ReadTcp(std::size_t maxLength, const std::string& end);
     std::uint8_t QueryStatusByteLocked(char code);
+    void TransmitOneByte(char code);
     std::vector<std::string> ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
                                               bool variant23, long* elapsedMs);
     void MeasureExecutionTime();

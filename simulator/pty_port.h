@@ -6,6 +6,8 @@
 
 namespace fpsim {
 
+using fp::UniqueFd;
+
 // A pseudo-terminal in raw mode. The simulator keeps a descriptor of the device side open
 // itself, so a host that closes the device never leaves the master side hung up.
 class PtyPort {

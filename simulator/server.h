@@ -17,6 +17,8 @@
 
 namespace fpsim {
 
+using fp::UniqueFd;
+
 // The one printer behind all its links: the pty, TCP connections, and the control socket,
 // served from a single poll() loop.
 class Server {

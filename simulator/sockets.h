@@ -6,6 +6,8 @@
 
 namespace fpsim {
 
+using fp::UniqueFd;
+
 // A non-blocking listener on 127.0.0.1; port 0 picks a free one. Throws fp::Error.
 UniqueFd ListenTcp(int port);
 int LocalPort(int fd);

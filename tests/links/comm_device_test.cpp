@@ -20,6 +20,10 @@ using namespace std::string_literals;
 using fp::CommResult;
 using fp::TMPXCommDevice;
 
+using fptest::ReadText;
+using fptest::TempDir;
+using fptest::WriteText;
+
 namespace {
 
 // The device on COM7, the test on the pty master as the printer.

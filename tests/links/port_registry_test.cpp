@@ -13,6 +13,10 @@
 
 namespace fs = std::filesystem;
 
+using fptest::ReadText;
+using fptest::TempDir;
+using fptest::WriteText;
+
 namespace {
 
 class PortRegistryTest : public ::testing::Test {

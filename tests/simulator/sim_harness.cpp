@@ -46,17 +46,6 @@ std::runtime_error Failure(const std::string& what) {
 
 }  // namespace
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fpsim-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw Failure("mkdtemp");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 Sim::Sim(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> env) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) throw Failure("pipe");

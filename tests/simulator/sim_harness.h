@@ -8,22 +8,11 @@
 #include <vector>
 
 #include "framing.h"
+#include "temp_dir.h"
 
 namespace simtest {
 
-// A private folder for sockets, links and journals, removed with its contents.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return path_; }
-    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
-
-private:
-    std::string path_;
-};
+using fptest::TempDir;
 
 // A running fpsim, started with the given options; waits for its ready lines.
 class Sim {

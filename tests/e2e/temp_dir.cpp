@@ -10,8 +10,10 @@
 
 namespace fs = std::filesystem;
 
+namespace fptest {
+
 TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "fp-links-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "fp-test-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
@@ -34,3 +36,5 @@ std::string ReadText(const std::string& path) {
     out << in.rdbuf();
     return out.str();
 }
+
+}  // namespace fptest

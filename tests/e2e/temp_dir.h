@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+namespace fptest {
 
 // A fresh folder below the system's temporary folder, removed with its contents.
 class TempDir {
@@ -11,7 +14,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
 
 private:
     std::string path_;
@@ -20,3 +23,5 @@ private:
 // Writes a whole file, creating its folders.
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
+
+}  // namespace fptest
