@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "charset.h"
 #include "comm_device.h"
+#include "command_builders.h"
 #include "engine_host.h"
 #include "framing.h"
 #include "settings_store.h"
@@ -92,11 +94,63 @@ public:
     // EFS115Error "Błąd drukarki fiskalnej!" when it reports an error.
     void CheckPrinterError();
 
+    // ---- document, cash and report commands (options 3 unless noted)
+    cmd::BuildContext BuildContext() const;
+    bool BeginReceipt(int lines, bool macedonian, bool isReturn);
+    bool BeginPharmacyReceipt(int lines);
+    bool BeginInvoice(const cmd::InvoiceBegin& values);
+    bool ReceiptLine(int row, const std::string& name, const std::string& discount,
+                     const std::string& value, const std::string& price, const std::string& rate,
+                     const std::string& quantity);
+    bool PharmacyLine(int row, const std::string& name, const std::string& payment,
+                      const std::string& prescription, const std::string& value,
+                      const std::string& price, const std::string& rate,
+                      const std::string& quantity);
+    bool Deposit(int kind, const std::string& amount, const std::string& number,
+                 const std::string& quantityText);
+    bool CancelTransaction();
+    bool EndReceipt(const cmd::ReceiptEnd& values);
+    bool EndInvoice(const cmd::InvoiceEnd& values);
+    bool EndReceiptWithPayments1(const cmd::Payments1& values);
+    bool EndReceiptWithPayments2(const cmd::Payments2& values);
+    bool EndPharmacyReceipt(const std::string& cashierCode, const std::string& amountB,
+                            const std::vector<std::string>& footerLines,
+                            std::optional<std::string> amountC, const std::string& amountA);
+    bool DrawerCommand(int number, const std::string& text);
+    bool CashWithdrawal(const std::string& amount);
+    bool DepositReturnCommand(const std::string& text);
+    bool GoodsReturnCommand(const std::string& amount);
+    bool DescriptorReport();
+    bool DailyReport(std::optional<cmd::Date> date);
+    bool DatabaseTest(int type, const std::string& name = {}, const std::string& rate = {});
+
+    // ---- uploads
+    // Sends a picture in pieces, checking the ENQ status after each; throws fp::Error
+    // "Błąd podczas programowania grafiki" when the printer refuses one.
+    void AdvertGraphic(int number, int width, int height,
+                       const std::function<bool(int x, int y)>& black);
+    // Sends a file in Base64 pieces; false when it cannot be read, when nothing was sent, or
+    // when the printer refused a piece (its error is shown).
+    bool UploadFile(const std::string& fileName, const std::string& name,
+                    const std::function<void(std::size_t position, std::size_t size)>& progress,
+                    bool allStatusEach3);
+
     // ---- queries
     // The full status ("#s", "22#s", "23#s" or "#u") decoded into lines.
     std::vector<std::string> ReadStatus(bool longForm = false, bool macedonian = false,
                                         bool variantU = false, bool variant23 = false,
                                         long* elapsedMs = nullptr);
+    // A status reply to the caller's command, in the plain form.
+    std::vector<std::string> ReadStatusWith(const std::string& command);
+    std::vector<std::string> ReadLastDocument();
+    std::vector<std::string> ReadFiscalMemoryInfo();
+    std::vector<std::string> ReadTotalizers(bool longForm = false, bool variant23 = false);
+    std::string ReadCashInDrawer();
+    std::string ReadActiveRates(bool longForm = false, bool variant23 = false);
+    // "yyyy-mm-dd hh:mm"; throws ConversionError on a field that is not a number.
+    std::string ReadClock();
+    std::string ReadVersion(bool shortForm);
+    const std::string& VersionField(int index) const { return versionFields_[index & 1]; }
     int LastErrorCode() const { return lastErrorCode_; }
     const std::string& LastErrorCommand() const { return lastErrorCommand_; }
 
@@ -106,6 +160,7 @@ public:
     std::string PC2PortName = "COM2";
     std::string PendingPacket;
     std::string IgnoredParameter;
+    char OutputDecimalSeparator = 0;  // 0: amounts keep the system separator
     bool SuppressTransmit = false;
     bool MeasureReceiptPrintTime = false;
     int DiscountCalculation = 0;
@@ -150,6 +205,10 @@ private:
     std::string ReadChunks(bool pc2, std::size_t maxLength, const std::string& end);
     std::string ReadTcp(std::size_t maxLength, const std::string& end);
     std::uint8_t QueryStatusByteLocked(char code);
+    // A query: clears the input (unless status-mode aware in a status mode), sends without
+    // the error-report read, and reads the reply up to the end marker.
+    std::string Query(const std::string& command, unsigned options, std::size_t maxLength,
+                      bool statusModeAware);
     void TransmitOneByte(char code);
     std::vector<std::string> ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
                                               bool variant23, long* elapsedMs);
@@ -184,6 +243,7 @@ private:
     bool userBreak_ = false;       // the user confirmed cancelling the running transfer
     bool portErrorsBound_ = true;  // failed transfers are reported (off for quiet polls)
     bool oneByteRequest_ = false;  // ENQ/DLE/BEL: no error report, no time measurement
+    std::string versionFields_[2];
 };
 
 }  // namespace fp

@@ -1,0 +1,262 @@
+// The engine's document, cash and report commands, and the queries that read their results.
+#include <charconv>
+#include <cstdio>
+
+#include "errors.h"
+#include "framing.h"
+#include "regional.h"
+#include "reply_check.h"
+#include "status_reply.h"
+#include "text_utils.h"
+#include "tfs115.h"
+#include "tfs115_guards.h"
+
+namespace fp {
+
+cmd::BuildContext TFS115::BuildContext() const {
+    cmd::BuildContext ctx;
+    ctx.charset = CharacterSet;
+    ctx.systemDecimalSeparator = RegionalSettings::Current().decimalSeparator;
+    ctx.outputDecimalSeparator = OutputDecimalSeparator;
+    ctx.ignoredParameter = IgnoredParameter;
+    ctx.cashName = CashName;
+    ctx.cashierName = CashierName;
+    return ctx;
+}
+
+bool TFS115::BeginReceipt(int lines, bool macedonian, bool isReturn) {
+    return Send(cmd::BeginReceipt(lines, macedonian, isReturn), 3);
+}
+
+bool TFS115::BeginPharmacyReceipt(int lines) {
+    return Send(cmd::BeginPharmacyReceipt(lines), 3);
+}
+
+bool TFS115::BeginInvoice(const cmd::InvoiceBegin& values) {
+    return Send(cmd::BeginInvoice(BuildContext(), values), 3);
+}
+
+bool TFS115::ReceiptLine(int row, const std::string& name, const std::string& discount,
+                         const std::string& value, const std::string& price,
+                         const std::string& rate, const std::string& quantity) {
+    return Send(cmd::ReceiptLine(BuildContext(), row, name, discount, value, price, rate, quantity),
+                3);
+}
+
+bool TFS115::PharmacyLine(int row, const std::string& name, const std::string& payment,
+                          const std::string& prescription, const std::string& value,
+                          const std::string& price, const std::string& rate,
+                          const std::string& quantity) {
+    return Send(cmd::PharmacyLine(BuildContext(), row, name, payment, prescription, value, price,
+                                  rate, quantity),
+                3);
+}
+
+bool TFS115::Deposit(int kind, const std::string& amount, const std::string& number,
+                     const std::string& quantityText) {
+    return Send(cmd::Deposit(BuildContext(), kind, amount, number, quantityText), 3);
+}
+
+bool TFS115::CancelTransaction() {
+    return Send(cmd::CancelTransaction(BuildContext()), 3);
+}
+
+bool TFS115::EndReceipt(const cmd::ReceiptEnd& values) {
+    return Send(cmd::EndReceipt(BuildContext(), values), 3);
+}
+
+bool TFS115::EndInvoice(const cmd::InvoiceEnd& values) {
+    return Send(cmd::EndInvoice(BuildContext(), values), 3);
+}
+
+bool TFS115::EndReceiptWithPayments1(const cmd::Payments1& values) {
+    return Send(cmd::EndReceiptWithPayments1(BuildContext(), values), 3);
+}
+
+bool TFS115::EndReceiptWithPayments2(const cmd::Payments2& values) {
+    return Send(cmd::EndReceiptWithPayments2(BuildContext(), values), 3);
+}
+
+bool TFS115::EndPharmacyReceipt(const std::string& cashierCode, const std::string& amountB,
+                                const std::vector<std::string>& footerLines,
+                                std::optional<std::string> amountC, const std::string& amountA) {
+    return Send(cmd::EndPharmacyReceipt(BuildContext(), cashierCode, amountB, footerLines,
+                                        std::move(amountC), amountA),
+                3);
+}
+
+bool TFS115::DrawerCommand(int number, const std::string& text) {
+    return Send(cmd::DrawerCommand(number, text), opt::Wrap);
+}
+
+bool TFS115::CashWithdrawal(const std::string& amount) {
+    return Send(cmd::CashWithdrawal(BuildContext(), amount), 3);
+}
+
+bool TFS115::DepositReturnCommand(const std::string& text) {
+    return Send(cmd::DepositReturnCommand(BuildContext(), text), 3);
+}
+
+bool TFS115::GoodsReturnCommand(const std::string& amount) {
+    return Send(cmd::GoodsReturnCommand(BuildContext(), amount), 3);
+}
+
+bool TFS115::DescriptorReport() {
+    bool ok = true;
+    for (const std::string& body : cmd::DescriptorReport()) ok = Send(body, 3) && ok;
+    return ok;
+}
+
+bool TFS115::DailyReport(std::optional<cmd::Date> date) {
+    return Send(cmd::DailyReport(BuildContext(), date), 3);
+}
+
+bool TFS115::DatabaseTest(int type, const std::string& name, const std::string& rate) {
+    return Send(cmd::DatabaseTest(BuildContext(), type, name, rate), 3);
+}
+
+// ---------------------------------------------------------------- queries
+
+std::string TFS115::Query(const std::string& command, unsigned options, std::size_t maxLength,
+                          bool statusModeAware) {
+    Busy busy(*this);
+    if (Brak(false)) {
+        host_.ShowMessage(MessageKind::Information, "Wybierz port");
+        return {};
+    }
+    if (!statusModeAware || !statusMode_) ClearInput();
+    {
+        NoErrorReport quiet(*this);
+        PendingPacket = FrameForSend(command, options, ProtocolKind, ChannelByte());
+        TransmitCommand(false, true);
+    }
+    std::string reply = EndMarker();
+    ReceiveLocked(reply, maxLength, false, true);
+    return reply;
+}
+
+namespace {
+
+// The reply body, then the text after `code` (the reply's command code).
+Tokenizer AfterCode(const std::string& reply, bool taxi, const std::string& code) {
+    Tokenizer t(NativeReplyBody(reply, taxi));
+    t.Next(code);
+    return t;
+}
+
+}  // namespace
+
+std::vector<std::string> TFS115::ReadStatusWith(const std::string& command) {
+    const std::string reply = Query(command, opt::Wrap, 1024, true);
+    StatusReport report = ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, false);
+    if (report.checksum && !report.checksum->ok)
+        host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
+    LastStatusHadError = report.hadError;
+    return report.lines;
+}
+
+std::vector<std::string> TFS115::ReadLastDocument() {
+    const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
+    const std::string reply = Query("50#s", 3, 1024, true);
+    const std::string body = NativeReplyBody(reply, taxi);
+    Tokenizer t(body);
+    const bool withChecksum = t.Next("#") == "50";
+    t.Next("X");
+    std::vector<std::string> lines;
+    lines.push_back("Numer ostatniego dokumentu = " + t.Next("/"));
+    const std::string totals = t.Next("/");
+    lines.push_back(!totals.empty() && totals.front() == '0' ? "Stan totalizerów: Niezerowe"
+                                                             : "Stan totalizerów: Zerowe");
+    if (withChecksum) {
+        ReplyChecksumCheck check = CheckReplyChecksum(body);
+        if (!check.ok) host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(check));
+    }
+    return lines;
+}
+
+std::vector<std::string> TFS115::ReadFiscalMemoryInfo() {
+    const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
+    const std::string reply = Query("24#s", opt::Wrap, 512, false);
+    const std::string body = NativeReplyBody(reply, taxi);
+    Tokenizer t = AfterCode(reply, taxi, "X");
+    const std::string sep(1, RegionalSettings::Current().dateSeparator);
+    std::vector<std::string> lines;
+    std::string a = t.Next(";"), b = t.Next(";"), c = t.Next(";");
+    lines.push_back("Data fiskalizacji: " + a + sep + b + sep + c);
+    lines.push_back("Liczba zapisanych rekordów dobowych: " + t.Next(";"));
+    lines.push_back("Liczba wolnych rekordów w pamięci fiskalnej: " + t.Next(";"));
+    lines.push_back("Liczba towarów zablokowanych: " + t.Next(";"));
+    for (char letter = 'A'; letter <= 'G'; ++letter)
+        lines.push_back(std::string("Aktualna wartość paragonu w stawce ") + letter + ": " +
+                        t.Next("/"));
+    ReplyChecksumCheck check = CheckReplyChecksum(body);
+    if (!check.ok) host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(check));
+    return lines;
+}
+
+std::vector<std::string> TFS115::ReadTotalizers(bool longForm, bool variant23) {
+    std::vector<std::string> values;
+    const char decimal = RegionalSettings::Current().decimalSeparator;
+    for (const std::string& line : ReadStatus(longForm, false, false, variant23)) {
+        if (!line.starts_with("Totalizer ")) continue;
+        std::string value = line.substr(line.find(" = ") + 3);
+        while (!value.empty() && !std::isdigit(static_cast<unsigned char>(value.back())))
+            value.pop_back();
+        for (char& c : value) {
+            if (c == '.') c = decimal;
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::string TFS115::ReadCashInDrawer() {
+    for (const std::string& line : ReadStatus()) {
+        if (line.starts_with("Gotówka w kasie = "))
+            return line.substr(std::string("Gotówka w kasie = ").size());
+    }
+    return {};
+}
+
+std::string TFS115::ReadActiveRates(bool longForm, bool variant23) {
+    std::string letters;
+    for (const std::string& line : ReadStatus(longForm, false, false, variant23)) {
+        if (line.starts_with("PTU ") && line.find("nieużywana") == std::string::npos)
+            letters += line[4];
+    }
+    return letters;
+}
+
+std::string TFS115::ReadClock() {
+    const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
+    const std::string reply = Query(IgnoredParameter + "#c", opt::Wrap, 256, false);
+    Tokenizer t = AfterCode(reply, taxi, "#C");
+    int fields[5];
+    for (int& field : fields) {
+        const std::string token = t.Next(";");
+        auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), field);
+        if (token.empty() || ec != std::errc() || end != token.data() + token.size())
+            throw ConversionError("'" + token + "' is not a valid integer value");
+    }
+    const int year = fields[0] >= 50 ? 1900 + fields[0] : 2000 + fields[0];
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", year, fields[1], fields[2],
+                  fields[3], fields[4]);
+    return text;
+}
+
+std::string TFS115::ReadVersion(bool shortForm) {
+    const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
+    const std::string reply =
+        Query(shortForm ? "#v" : "1$v", shortForm ? opt::Wrap : 3u, 256, false);
+    Tokenizer t = AfterCode(reply, taxi, shortForm ? "#R" : "#V");
+    const std::string result = t.Rest();
+    if (!shortForm) {
+        Tokenizer fields(result);
+        versionFields_[0] = fields.Next("/");
+        versionFields_[1] = fields.Next("/");
+    }
+    return result;
+}
+
+}  // namespace fp
