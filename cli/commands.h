@@ -11,5 +11,6 @@ int CmdFrame(const Words& words);
 int CmdDecode(const Words& words);
 int CmdSend(const Words& words);
 int CmdStatus(const Words& words);
+int CmdRun(const Words& words);
 
 }  // namespace fpcli

@@ -27,6 +27,11 @@ bool ConsoleHost::AskYesNo(const std::string& text, const std::string& /*caption
     return false;
 }
 
+void ConsoleHost::ShowErrorDialog() {
+    for (const std::string& line : status_) err_ << line << '\n';
+    err_.flush();
+}
+
 void ConsoleHost::ShowSent(const std::string& printable) {
     wireBytes_ += fp::TextToSequence(printable).size();
     if (showTraffic_) out_ << "> " << printable << '\n';

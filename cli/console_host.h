@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "engine_host.h"
 
@@ -23,6 +24,10 @@ public:
     bool HasReceivedView() const override { return true; }
     void ShowReceived(const std::string& printable) override;
 
+    // The status the error check read, printed when the check finds an error.
+    void SetErrorDialogReceived(const std::vector<std::string>& lines) override { status_ = lines; }
+    void ShowErrorDialog() override;
+
     void SetTraffic(bool shown) { showTraffic_ = shown; }
     // Wire bytes seen since the last reset, both directions.
     std::size_t WireBytes() const { return wireBytes_; }
@@ -36,6 +41,7 @@ private:
     bool showTraffic_ = true;
     std::size_t wireBytes_ = 0;
     int failures_ = 0;
+    std::vector<std::string> status_;
 };
 
 // "\r\n" in engine messages becomes a plain line break on a terminal.

@@ -19,6 +19,9 @@ constexpr const char* kUsage =
     "        send a command body and print the exchange (\"> \" sent, \"< \" received)\n"
     "  status --port NAME [--kind K] [--timeout MS] [--traffic]\n"
     "        print the ENQ and DLE status bytes and the decoded full status\n"
+    "  run --port NAME [--kind K] [--error-mode M] [--timeout MS] [--charset C] [--quiet] FILE\n"
+    "        set error mode M (\"M#e\"), then send each line of FILE (command bodies in\n"
+    "        printable notation) with options 3; stop at the first printer error\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT\n";
 
 }  // namespace
@@ -26,10 +29,8 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
     using Handler = int (*)(const fpcli::Words&);
     const std::map<std::string, Handler> commands = {
-        {"frame", fpcli::CmdFrame},
-        {"decode", fpcli::CmdDecode},
-        {"send", fpcli::CmdSend},
-        {"status", fpcli::CmdStatus},
+        {"frame", fpcli::CmdFrame},   {"decode", fpcli::CmdDecode}, {"send", fpcli::CmdSend},
+        {"status", fpcli::CmdStatus}, {"run", fpcli::CmdRun},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;

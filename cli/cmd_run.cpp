@@ -1,0 +1,55 @@
+#include <fstream>
+#include <iostream>
+
+#include "args.h"
+#include "commands.h"
+#include "cp1250.h"
+#include "engine_errors.h"
+#include "notation.h"
+#include "session.h"
+
+namespace fpcli {
+
+int CmdRun(const Words& words) {
+    std::set<std::string> options = kLinkOptions;
+    options.insert("error-mode");
+    Args args(words, options, {"quiet"});
+    const long mode = args.Number("error-mode", 0, 0, 5);
+    const std::string& path = args.Single("FILE");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw UsageError("cannot read " + path);
+    const auto charset = static_cast<fp::PrinterCharset>(args.Number("charset", 0, 0, 3));
+
+    Session session(args);
+    fp::TFS115& engine = *session.engine;
+    session.host.SetTraffic(!args.Has("quiet"));
+    engine.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
+
+    int lineNumber = 0;
+    for (std::string line; std::getline(file, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        const std::string body =
+            fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(line), charset));
+        try {
+            engine.Send(body, 3);
+            if (engine.ReadErrorAfterSend() && engine.LastErrorCode() != 0) {
+                std::cerr << path << ":" << lineNumber << ": the printer refused the command\n";
+                return 1;
+            }
+            engine.CheckPrinterError();
+        } catch (const fp::Error& e) {
+            std::cerr << TerminalText(e.what()) << '\n'
+                      << path << ":" << lineNumber << ": stopped here\n";
+            return 1;
+        }
+        if (session.host.Failures()) {
+            std::cerr << path << ":" << lineNumber << ": stopped here\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace fpcli
