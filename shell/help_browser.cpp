@@ -1,0 +1,53 @@
+#include "help_browser.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace fpservice {
+
+QString HelpFolder() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+}
+
+QString HelpPagePath(int topic) {
+    const QString path = HelpFolder() + QStringLiteral("/%1.html").arg(topic);
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+QString HelpPageHtml(int topic) {
+    QFile file(HelpPagePath(topic));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Brak opisu dla tematu pomocy %1.").arg(topic);
+    return QString::fromUtf8(file.readAll());
+}
+
+THelpBrowser::THelpBrowser(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("HelpBrowser"));
+    setWindowTitle(QStringLiteral("Pomoc - fpservice"));
+    browser_ = new QTextBrowser;
+    browser_->setObjectName(QStringLiteral("HelpText"));
+    browser_->setSearchPaths({HelpFolder()});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(640, 480);
+}
+
+void THelpBrowser::ShowTopic(int topic) {
+    topic_ = topic;
+    const QString path = HelpPagePath(topic);
+    if (path.isEmpty()) {
+        browser_->setHtml(QStringLiteral("<p>Brak strony pomocy dla tematu %1.</p>").arg(topic));
+    } else {
+        browser_->setSource(QUrl::fromLocalFile(path));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace fpservice

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <functional>
+
+#include "document_window.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace fp {
+class IniFile;
+class PortRegistry;
+class TFS115;
+}  // namespace fp
+
+namespace fpservice {
+
+class QtEngineHost;
+class TDocTypesDlg;
+class THelpBrowser;
+class TOptionsDlg;
+
+// The program's main window: a document area, the tool bar of direct printer actions and
+// ports, the menus and the status line.
+class TMainForm : public QMainWindow {
+public:
+    TMainForm(fp::IniFile& settings, fp::PortRegistry& registry, QtEngineHost& host);
+    ~TMainForm() override;
+
+    void SetEngine(fp::TFS115* engine) { engine_ = engine; }
+    void SetOptionsDialog(TOptionsDlg* dialog);
+    void SetDocTypesDialog(TDocTypesDlg* dialog);
+    // The window behind an action that comes from elsewhere (operations dialog, sequences,
+    // advertisement editor); without one the action stays visible but disabled.
+    void SetWindowOpener(const QString& actionName, std::function<void()> open);
+    // A document editor type; its "new" actions and the open dialog become available.
+    void RegisterDocumentType(int type, DocumentFactory factory);
+    QWidget* NewDocument(int type);
+
+    QAction* Action(const QString& name) const;
+    QMenu* PortMenu() const { return comMenu_; }
+    QTimer* BeepTimer() const { return beepTimer_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    QMdiArea* DocumentArea() const { return mdi_; }
+    bool InHelpMode() const { return helpMode_; }
+
+    // What the engine shows of its links.
+    void ShowPortOpened(const QString& name, bool hubLink, bool serial);
+    void ShowPortClosed(const QString& name);
+    void SetProgress(int percent);
+    void SetStatusText(const QString& text);
+    // Checks the printer version the engine holds (Polish or Macedonian).
+    void ApplyPrinterVersion();
+    // Runs one user action: Esc from before does not count, failures are shown.
+    void RunAction(const std::function<void()>& action);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusLine();
+    QAction* AddAction(const char* name, const QString& caption, const QString& hint = {});
+    void UpdateDocumentActions();
+    void UpdateWindowMenu();
+    void TileChildren(Qt::Orientation orientation);
+    void ArrangeIcons();
+
+    // Ports.
+    void PopupPortMenu();
+    void FillPortMenu();
+    void PortMenuItemClick(QAction* item);
+
+    // Direct printer actions and other handlers.
+    void ConnectActions();
+    void FileNewClick();
+    void FileOpenClick();
+    void SetPrinterVersion(int version);
+    void StartHelpMode();
+    void EndHelpMode(bool showTopic, const QPoint& globalPos);
+    void ToolBarMouseDown(QMouseEvent* event);
+    void BeepTimerTimer();
+    void BeepThreeTimes(int left);
+    void ShowHelpTopic(int topic);
+
+    fp::IniFile& settings_;
+    fp::PortRegistry& registry_;
+    QtEngineHost& host_;
+    fp::TFS115* engine_ = nullptr;
+    QPointer<TOptionsDlg> options_;
+    QPointer<TDocTypesDlg> docTypes_;
+    QPointer<THelpBrowser> help_;
+
+    QMap<QString, QAction*> actions_;
+    QMap<QString, std::function<void()>> openers_;
+    QMap<int, DocumentFactory> documentTypes_;
+    QMdiArea* mdi_;
+    QToolBar* toolBar_ = nullptr;
+    QMenu* comMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QAction* newGeneratorItem_ = nullptr;
+    QActionGroup* versionGroup_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
+    QTimer* beepTimer_ = nullptr;
+    bool beepArmed_ = false;
+    bool helpMode_ = false;
+    QString openDir_;
+    QString lastOpenedFile_;
+    QMetaObject::Connection appStateConnection_;
+};
+
+// The "Ustawienia..." hint shown from the window's creation on.
+QString SettingsHint();
+
+}  // namespace fpservice

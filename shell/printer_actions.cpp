@@ -1,0 +1,61 @@
+#include "printer_actions.h"
+
+#include <charconv>
+
+#include "errors.h"
+#include "tfs115.h"
+
+namespace fpservice {
+
+namespace {
+
+int Field(const std::string& text, std::size_t pos) {
+    int value = 0;
+    const char* first = text.data() + pos;
+    auto [end, ec] = std::from_chars(first, first + 2, value);
+    if (ec != std::errc() || end != first + 2)
+        throw fp::ConversionError("'" + text.substr(pos, 2) + "' is not a valid integer value");
+    return value;
+}
+
+}  // namespace
+
+std::string ProtocolXmlPacket(int value) {
+    return "<pakiet><konfiguracja akcja=\"ustaw\"><ustaw identyfikator=\"5\">" +
+           std::to_string(value) + "</ustaw></konfiguracja></pakiet>";
+}
+
+void SwitchPrinterProtocol(fp::TFS115& engine, PrinterProtocol protocol) {
+    switch (protocol) {
+        case PrinterProtocol::Xml: engine.Send("1^c5\r2\r", 3); break;
+        // A printer in XML mode understands only the packet; one in a native mode ignores it.
+        case PrinterProtocol::Vormena:
+            engine.Send(ProtocolXmlPacket(1), 0);
+            engine.Send("1^c5\r1\r", 3);
+            break;
+        case PrinterProtocol::VormenaZgodny:
+            engine.Send(ProtocolXmlPacket(0), 0);
+            engine.Send("1^c5\r0\r", 3);
+            break;
+    }
+}
+
+void DailyReportForPrinterDate(fp::TFS115& engine) {
+    // "yyyy-mm-dd hh:mm": the year within the century, the month and the day.
+    const std::string clock = engine.ReadClock();
+    if (clock.size() < 10) throw fp::ConversionError("'" + clock + "' is not a valid date");
+    engine.DailyReport(fp::cmd::Date{Field(clock, 2), Field(clock, 5), Field(clock, 8)});
+}
+
+void ResetCash(fp::TFS115& engine) {
+    const std::string cash = engine.ReadCashInDrawer();
+    // Paying out an unknown amount would only draw a refusal from the printer.
+    if (cash.empty()) throw fp::Error("Nie udało się odczytać stanu gotówki w kasie.");
+    engine.CashWithdrawal(cash);
+}
+
+void OpenDrawer(fp::TFS115& engine) {
+    engine.DrawerCommand(1, " ");
+}
+
+}  // namespace fpservice

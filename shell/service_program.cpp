@@ -1,0 +1,95 @@
+#include "service_program.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSplashScreen>
+
+#include "doc_types_dialog.h"
+#include "error_dialog.h"
+#include "hub_properties_dialog.h"
+#include "logo_picture.h"
+#include "main_window.h"
+#include "msg_dialog.h"
+#include "options_dialog.h"
+#include "port_list.h"
+#include "port_registry.h"
+#include "qt_text.h"
+#include "settings_paths.h"
+#include "tfs115.h"
+
+namespace fpservice {
+
+ServiceProgram::ServiceProgram(ServiceOptions options) {
+    if (options.splash) {
+        auto* splash = new QSplashScreen(LogoPicture(480, 240, true));
+        splash_.reset(splash);
+        splash->show();
+        QCoreApplication::processEvents();
+    }
+    fp::PortRegistry& registry = options.registry ? *options.registry : fp::PortRegistry::Default();
+    const QString path = options.settingsFile.isEmpty() ? SettingsFilePath() : options.settingsFile;
+    try {
+        settings_ = fp::IniFile(path.toStdString());
+    } catch (const std::exception&) {
+        // The defaults apply; a file that could not be read is not overwritten at exit.
+        settings_ = fp::IniFile();
+        settingsRead_ = false;
+    }
+    if (!options.port.isEmpty())
+        settings_.WriteString(kConfigurationSection, "CurrPort", options.port.toStdString());
+    store_ = std::make_unique<fp::IniSettingsStore>(settings_, kConfigurationSection);
+
+    main_ = std::make_unique<TMainForm>(settings_, registry, host_);
+    host_.SetMainWindow(main_.get());
+    engine_ = std::make_unique<fp::TFS115>(host_, *store_, &registry);
+    main_->SetEngine(engine_.get());
+    // A saved TCP/IP link whose host did not answer stays the chosen link, closed: the
+    // next "Otwórz port" tries again and the setting survives the run.
+    const std::string saved = store_->ReadString("CurrPort", "COM1");
+    if (saved == "TCP/IP" && engine_->PortName != saved) {
+        engine_->PortName = saved;
+        host_.PortClosed(saved);
+    }
+
+    messageDialog_ = new TMsgDlg(main_.get());
+    errorDialog_ = new TZe115ErrorDlg(main_.get());
+    host_.SetErrorDialog(errorDialog_);
+    hubDialog_ = new TAXOCommHubPropForm(main_.get());
+    docTypes_ = new TDocTypesDlg(main_.get());
+    main_->SetDocTypesDialog(docTypes_);
+    options_ = new TOptionsDlg(*engine_, SerialPortNames(registry), *hubDialog_, main_.get());
+    main_->SetOptionsDialog(options_);
+    // The same failure as the engine's own start is reported once.
+    options_->Initialize([this](const QString& text) {
+        if (text != host_.LastMessage()) ShowActionError(main_.get(), text);
+    });
+    main_->ApplyPrinterVersion();
+}
+
+void ServiceProgram::Show() {
+    main_->show();
+    if (auto* splash = static_cast<QSplashScreen*>(splash_.get())) splash->finish(main_.get());
+    splash_.reset();
+}
+
+void ServiceProgram::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (main_->isVisible()) main_->close();
+    engine_.reset();
+    if (!settingsRead_) return;
+    try {
+        settings_.Save();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QApplication::applicationName(), FromEngine(e.what()));
+    }
+}
+
+ServiceProgram::~ServiceProgram() {
+    Shutdown();
+    host_.SetMainWindow(nullptr);
+    host_.SetErrorDialog(nullptr);
+    main_.reset();
+}
+
+}  // namespace fpservice
