@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "state_summary.h"
 
 namespace fpsim {
 
@@ -18,11 +19,14 @@ std::vector<std::string> Words(std::string_view line) {
 
 }  // namespace
 
-std::string ControlAnswer(std::string_view line, FaultSet& faults) {
+std::string ControlAnswer(std::string_view line, FaultSet& faults, const PrinterState& state) {
     std::vector<std::string> words = Words(line);
     if (words.empty()) return "error: empty command";
     const std::string& verb = words[0];
     if (verb == "status" && words.size() == 1) return faults.Describe();
+    if (verb == "state" && words.size() == 1) return StateSummary(state);
+    if (verb == "records" && words.size() == 1) return RecordsSummary(state);
+    if (verb == "slots" && words.size() == 1) return SlotsSummary(state);
     if (verb == "clear" && words.size() == 1) {
         faults.Clear();
         return "ok";

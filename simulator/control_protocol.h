@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "faults.h"
+#include "printer_state.h"
 
 namespace fpsim {
 
@@ -11,7 +12,10 @@ namespace fpsim {
 //   "fault NAME COUNT [ARG]" -> "ok"       arm (COUNT 0 disarms)
 //   "clear"                  -> "ok"       disarm everything
 //   "status"                 -> "faults: ..."
+//   "state"                  -> "state: ..."    the printer's accounts (state_summary.h)
+//   "records"                -> "records: ..."  the daily records of the fiscal memory
+//   "slots"                  -> "slots: ..."    uploaded pictures and files with checksums
 //   anything else            -> "error: ..."
-std::string ControlAnswer(std::string_view line, FaultSet& faults);
+std::string ControlAnswer(std::string_view line, FaultSet& faults, const PrinterState& state);
 
 }  // namespace fpsim

@@ -9,7 +9,7 @@ namespace fpsim {
 namespace {
 
 constexpr std::array<const char*, kFaultCount> kNames = {
-    "checksum", "hssum", "drop", "garbage", "delay", "noreply", "disconnect",
+    "checksum", "hssum", "drop", "garbage", "delay", "noreply", "disconnect", "refuse",
 };
 
 int DefaultArg(Fault fault) {
@@ -17,12 +17,14 @@ int DefaultArg(Fault fault) {
         case Fault::Drop: return 1;
         case Fault::Garbage: return 3;
         case Fault::Delay: return 1000;
+        case Fault::Refuse: return 82;  // not allowed in the present state
         default: return 0;
     }
 }
 
 bool TakesArg(Fault fault) {
-    return fault == Fault::Drop || fault == Fault::Garbage || fault == Fault::Delay;
+    return fault == Fault::Drop || fault == Fault::Garbage || fault == Fault::Delay ||
+           fault == Fault::Refuse;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 namespace fpsim {
 
-enum class Fault { Checksum, HsSum, Drop, Garbage, Delay, NoReply, Disconnect };
+enum class Fault { Checksum, HsSum, Drop, Garbage, Delay, NoReply, Disconnect, Refuse };
 
-inline constexpr std::size_t kFaultCount = 7;
+inline constexpr std::size_t kFaultCount = 8;
 
 // Name used on the command line and the control socket.
 const char* FaultName(Fault fault);

@@ -2,6 +2,7 @@
 //
 //   fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]
 //         [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...
+//         [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET]
 //
 // --pty              serve a pseudo-terminal in raw mode (always on; the option says so).
 //                    Hosts may open and close the device as often as they like.
@@ -18,6 +19,15 @@
 //                      fault NAME COUNT [ARG]  -> "ok"   (COUNT 0 disarms)
 //                      clear                   -> "ok"
 //                      status                  -> "faults: none" | "faults: drop=2:1 ..."
+//                      state                   -> "state: mode=idle error=0 receipts=0
+//                                                 invoices=0 cancelled=0 cash=100.00 A=0.00
+//                                                 ... G=0.00 records=0 last-record=2025-01-02
+//                                                 printouts=0 drawer=0 beeps=0" (one line)
+//                      records                 -> "records: none" | "records: 1 2025-03-14
+//                                                 receipts=1 invoices=0 cancelled=0 A=3.50
+//                                                 ... G=0.00; 2 ..." (one line)
+//                      slots                   -> "slots: none" | "slots: graphic 1 10x3
+//                                                 crc=XXXXXXXX; file NAME SIZE crc=XXXXXXXX"
 //                      anything else           -> "error: ..."
 // --fault NAME=COUNT[:ARG]
 //                    arm a fault for the next COUNT exchanges:
@@ -29,13 +39,31 @@
 //                      noreply       the next command or request swallowed: no ACK, no reply
 //                      disconnect    on the next command or request, TCP closes the
 //                                    connection; the pty is closed and re-created
+//                      refuse[:CODE] the next command is refused with error CODE (82) without
+//                                    running; a query then gets no reply of its own
 //                    The reply frame is the data frame of an exchange, or its handshake or
 //                    status byte when there is no data.
+// --paper FILE       append every finished printout (receipt, invoice, report, cash
+//                    operation, non-fiscal printout) as UTF-8 text lines, 40 columns wide,
+//                    followed by an empty line; flushed per printout.
+// --charset N        the character set texts arrive in, for the paper: 0 Windows-1250,
+//                    1 CP852, 2 ISO-8859-2, 3 Mazovia (default, as the engine sends them).
+// --cash AMOUNT      the cash in the till at start (default 100.00).
+// --hub SOCKET       serve the printer as a hub service on a Unix stream socket: a caller
+//                    sends "CONNECT <channel> <master 0|1> <name>\t<link>\n" and gets
+//                    "OK <id>\n" (channels 1, 3 and 12) or "ERROR <text>\n" and the close;
+//                    after OK the connection carries raw bytes to and from the printer like
+//                    a TCP connection. Closing it ends the channel. Removed on exit.
 //
-// When ready it prints "pty: PATH", "tcp: 127.0.0.1:PORT" and "control: SOCKET" lines
-// (flushed); after a re-created pty a new "pty: PATH" line follows. SIGTERM and SIGINT end
-// it with exit code 0 after removing the link, the announcement and the control socket.
-// Exit code 2: bad command line; 1: the printer could not be set up.
+// When ready it prints "pty: PATH", "tcp: 127.0.0.1:PORT", "control: SOCKET" and
+// "hub: SOCKET" lines (flushed); after a re-created pty a new "pty: PATH" line follows.
+// SIGTERM and SIGINT end it with exit code 0 after removing the link, the announcement and
+// the sockets. Exit code 2: bad command line; 1: the printer could not be set up.
+//
+// The printer keeps accounts: totals per rate, receipt and invoice counts and the cash of the
+// day, daily records written by the daily report. Commands that do not fit what it is doing
+// (a line with no receipt open, a report during a receipt) are refused with the printer's
+// error number; state_rules.cpp has the table.
 
 #include <exception>
 #include <iostream>

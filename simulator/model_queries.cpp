@@ -1,3 +1,5 @@
+#include "clock.h"
+#include "field_reader.h"
 #include "printer_model.h"
 #include "status_reply.h"
 
@@ -5,12 +7,17 @@ namespace fpsim {
 
 namespace {
 
+// Millimetres of paper per printed line.
+constexpr long kLineHeight = 4;
+
 Outcome Answer(std::string body, bool checksum = false) {
     return {0, Reply{std::move(body), checksum}};
 }
 
-// "#s", "22#s", "23#s": the full status.
+// "#s", "22#s", "23#s": the full status; "24#s" the fiscal memory; "50#s" the last document.
 Outcome Status(PrinterState& state, const Command& cmd) {
+    if (cmd.paramText == "24") return Answer(FiscalMemoryReplyBody(state), true);
+    if (cmd.paramText == "50") return Answer(LastDocumentReplyBody(state), true);
     StatusForm form = StatusForm::Plain;
     if (cmd.paramText == "22") form = StatusForm::Long;
     if (cmd.paramText == "23") form = StatusForm::Long7;
@@ -39,6 +46,64 @@ Outcome LastError(PrinterState& state, const Command&) {
     return Answer("1#E" + std::to_string(state.lastError));
 }
 
+// "{n}$t": every printer test passes.
+Outcome PrinterTest(PrinterState&, const Command& cmd) {
+    return Answer(cmd.paramText + "#T1");
+}
+
+// "$g" text CR amount "/": whether the goods may be sold; they may.
+Outcome SaleAllowed(PrinterState&, const Command&) {
+    return Answer("1$G1");
+}
+
+// "&m" currency CR: the exchange rate set with "&c", 0 for a currency never set.
+Outcome ExchangeRate(PrinterState& state, const Command& cmd) {
+    FieldReader reader(cmd.fields);
+    auto found = state.exchangeRates.find(reader.OptionalText());
+    return Answer("1#M" + FormatMoney(found == state.exchangeRates.end() ? 0 : found->second) +
+                  "/");
+}
+
+// "&a": the state of the authorisation, never needed here.
+Outcome AuthorizationState(PrinterState&, const Command&) {
+    return Answer("1#A0/0/");
+}
+
+// "&r": the value of the receipt open now.
+Outcome CurrentReceiptValue(PrinterState& state, const Command&) {
+    Money value = 0;
+    if (state.InTransaction()) {
+        for (Money sum : state.document.sums) value += sum;
+    }
+    return Answer("1#R" + FormatMoney(value) + "/");
+}
+
+// "@p1/" reads the paper used, "@p2/" starts counting again.
+Outcome PaperLength(PrinterState& state, const Command& cmd) {
+    FieldReader reader(cmd.fields);
+    long request = reader.Integer(err::BadParameter);
+    if (request == 2) {
+        state.paper.lines = 0;
+        return {};
+    }
+    if (request != 1) throw Refusal{err::BadParameter};
+    return Answer("1@p" + std::to_string(state.paper.lines * kLineHeight) + "/");
+}
+
+// "0$i": the general information block; other blocks are empty here.
+Outcome DeviceInformation(PrinterState& state, const Command& cmd) {
+    std::string body = cmd.paramText + "$I";
+    if (cmd.paramText == "0") {
+        for (const std::string& field :
+             {state.deviceName, state.programVersion, std::string("1.00"), std::string("fpsim"),
+              state.programBuild, std::string("1"), std::string("40"), std::string("1"),
+              std::string("2097152")}) {
+            body += field + '\r';
+        }
+    }
+    return Answer(body);
+}
+
 }  // namespace
 
 void RegisterQueries(PrinterModel& model) {
@@ -48,6 +113,13 @@ void RegisterQueries(PrinterModel& model) {
     model.Register("#v", DeviceName);
     model.Register("$v", Version);
     model.Register("#n", LastError);
+    model.Register("$t", PrinterTest);
+    model.Register("$g", SaleAllowed);
+    model.Register("&m", ExchangeRate);
+    model.Register("&a", AuthorizationState);
+    model.Register("&r", CurrentReceiptValue);
+    model.Register("@p", PaperLength);
+    model.Register("$i", DeviceInformation);
 }
 
 }  // namespace fpsim

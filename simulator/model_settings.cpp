@@ -4,7 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "clock.h"
+#include "field_reader.h"
 #include "printer_model.h"
+#include "printout.h"
+#include "state_rules.h"
 
 namespace fpsim {
 
@@ -36,6 +40,81 @@ Outcome Configure(PrinterState& state, const Command& cmd) {
     return {ApplySetting(state, static_cast<int>(*id), fields[1]), std::nullopt};
 }
 
+// "{yy};{mm};{dd};{hh};{nn};{ss}$c": the clock may not go back before the last daily record.
+Outcome SetClock(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    if (cmd.params.size() != 6) throw Refusal{err::BadParameterCount};
+    auto part = [&](std::size_t i) { return static_cast<int>(ParamOr(cmd, i, -1)); };
+    DateTime wanted{{2000 + part(0), part(1), part(2)}, part(3), part(4), part(5)};
+    auto now = std::chrono::system_clock::now();
+    std::optional<std::chrono::seconds> offset = OffsetFor(wanted, now);
+    if (!offset) throw Refusal{err::BadDate};
+    if (wanted.date.Key() < state.lastRecord.Key()) throw Refusal{err::ClockChangeForbidden};
+    state.clockOffset = *offset;
+    return {};
+}
+
+// One rate of "$p": a percentage below 100 with at most two decimals, or the exempt code
+// (98.99, or 100 in the older form), or the unused one (99.99, or 101).
+TaxRate ReadRate(std::string_view text) {
+    if (text == "98.99" || text == "98,99" || text == "100") return {TaxRate::Kind::Exempt, 0};
+    if (text == "99.99" || text == "99,99" || text == "101") return {TaxRate::Kind::Unused, 0};
+    std::optional<Money> value = ParseAmount(text);
+    if (!value || *value < 0 || *value >= 100 * kUnit || *value % kCent != 0) {
+        throw Refusal{err::BadParameter};
+    }
+    return {TaxRate::Kind::Percent, static_cast<int>(*value / kCent)};
+}
+
+// "[{count}]$p" [names CR] then the rates A.. each with "/": four without a count, 6 or 7
+// for as many. The sales of the day must be zero.
+Outcome SetRates(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    for (Money total : state.totals) {
+        if (total != 0) throw Refusal{err::SalesNotZero};
+    }
+    long count = ParamOr(cmd, 0, 4);
+    if (count == 0) count = 4;
+    if (count < 1 || count > static_cast<long>(kRateCount)) throw Refusal{err::BadRateCount};
+    std::string_view rest = cmd.fields;
+    if (std::size_t cr = rest.rfind('\r'); cr != std::string_view::npos) rest.remove_prefix(cr + 1);
+    FieldReader reader(rest);
+    std::array<TaxRate, kRateCount> rates{};
+    for (long i = 0; i < count; ++i) {
+        std::string text;
+        try {
+            text = reader.Number();
+        } catch (const Refusal&) {
+            throw Refusal{err::BadRateCount};
+        }
+        rates[static_cast<std::size_t>(i)] = ReadRate(text);
+    }
+    if (rates == state.rates) throw Refusal{err::SameRates};
+    state.rates = rates;
+    BeginPrintout(state, "ZMIANA STAWEK PTU");
+    for (std::size_t i = 0; i < kRateCount; ++i) {
+        const TaxRate& rate = rates[i];
+        std::string text = rate.kind == TaxRate::Kind::Unused ? "nieużywana"
+                           : rate.kind == TaxRate::Kind::Exempt
+                               ? "zwolniona"
+                               : FormatMoney(rate.hundredths * kCent) + "%";
+        Print(state, Row(std::string("PTU ") + char('A' + i), text));
+    }
+    EndPrintout(state);
+    return {};
+}
+
+// "&c" currency CR rate "/".
+Outcome SetExchangeRate(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    FieldReader reader(cmd.fields);
+    std::string currency = reader.Text();
+    Money rate = reader.Amount(err::BadParameter);
+    if (currency.empty() || rate == 0) throw Refusal{err::BadParameter};
+    state.exchangeRates[currency] = rate;
+    return {};
+}
+
 }  // namespace
 
 int ApplySetting(PrinterState& state, int id, const std::string& value) {
@@ -51,6 +130,9 @@ int ApplySetting(PrinterState& state, int id, const std::string& value) {
 void RegisterSettings(PrinterModel& model) {
     model.Register("#e", SetErrorMode);
     model.Register("^c", Configure);
+    model.Register("$c", SetClock);
+    model.Register("$p", SetRates);
+    model.Register("&c", SetExchangeRate);
 }
 
 }  // namespace fpsim

@@ -1,14 +1,19 @@
 #include "options.h"
 
+#include "amount.h"
 #include "errors.h"
 #include "faults.h"
+#include "printer_text.h"
 
 namespace fpsim {
 
 const char* const kUsage =
     "usage: fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]\n"
     "             [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...\n"
-    "faults: checksum, hssum, drop[:bytes], garbage[:bytes], delay[:ms], noreply, disconnect\n";
+    "             [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET]\n"
+    "faults: checksum, hssum, drop[:bytes], garbage[:bytes], delay[:ms], noreply, disconnect,\n"
+    "        refuse[:code]\n"
+    "charsets: 0 Windows-1250, 1 CP852, 2 ISO-8859-2, 3 Mazovia (default)\n";
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
@@ -40,6 +45,20 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.control = value();
         } else if (arg == "--fault") {
             options.faults.push_back(value());
+        } else if (arg == "--paper") {
+            options.paper = value();
+        } else if (arg == "--charset") {
+            options.charset = ParseCount(value(), "--charset");
+            if (options.charset >= kCharsetCount) throw fp::Error("--charset takes 0, 1, 2 or 3");
+        } else if (arg == "--cash") {
+            const std::string& text = value();
+            std::optional<Money> cash = ParseAmount(text);
+            if (!cash || *cash < 0 || *cash > kMaxAmount) {
+                throw fp::Error("--cash takes an amount such as 250.00, not \"" + text + "\"");
+            }
+            options.cash = cash;
+        } else if (arg == "--hub") {
+            options.hub = value();
         } else {
             throw fp::Error("unknown option \"" + arg + "\"");
         }

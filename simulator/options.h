@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "amount.h"
+
 namespace fpsim {
 
 struct Options {
@@ -14,6 +16,10 @@ struct Options {
     std::string journal;
     std::string control;
     std::vector<std::string> faults;  // NAME=COUNT[:ARG]
+    std::string paper;                // --paper: printouts as UTF-8 text
+    int charset = 3;                  // of the texts received: 0..3, Mazovia by default
+    std::string hub;                  // --hub: the hub service's socket
+    std::optional<Money> cash;        // --cash: the till float; nothing: the printer's default
     bool help = false;
 };
 

@@ -8,6 +8,14 @@ namespace fpsim {
 PrinterModel::PrinterModel() {
     RegisterQueries(*this);
     RegisterSettings(*this);
+    RegisterDocuments(*this);
+    RegisterClosing(*this);
+    RegisterCash(*this);
+    RegisterReports(*this);
+    RegisterNonFiscal(*this);
+    RegisterUploads(*this);
+    RegisterAdverts(*this);
+    RegisterServices(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {
@@ -15,14 +23,21 @@ void PrinterModel::Register(std::string code, Handler handler) {
     handlers_[std::move(code)] = handler;
 }
 
-std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool intact) {
+std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool intact, int refusal) {
     Command cmd = ParseCommand(frameBody, codes_);
     Outcome outcome;
     if (!intact) {
         outcome.error = err::BadControlByte;
+    } else if (refusal != 0) {
+        outcome.error = refusal;
     } else if (auto found = handlers_.find(cmd.code); found != handlers_.end()) {
-        outcome = found->second(state_, cmd);
+        try {
+            outcome = found->second(state_, cmd);
+        } catch (const Refusal& refusal) {
+            outcome = {refusal.code, std::nullopt};
+        }
     }
+    HandOutPaper();
 
     // A query that went well leaves the last error as it was, so it can be asked for.
     if (outcome.error != 0 || !outcome.reply) {
@@ -41,7 +56,7 @@ std::uint8_t PrinterModel::EnqStatus() const {
     unsigned value = 0x60;
     if (state_.fiscal) value |= 0x08;
     if (state_.lastError == 0) value |= 0x04;
-    if (state_.transactionOpen) value |= 0x02;
+    if (state_.InTransaction()) value |= 0x02;
     if (state_.lastTransactionOk) value |= 0x01;
     return static_cast<std::uint8_t>(value);
 }
@@ -52,6 +67,14 @@ std::uint8_t PrinterModel::DleStatus() const {
     if (state_.paperOut) value |= 0x02;
     if (state_.mechanismError) value |= 0x01;
     return static_cast<std::uint8_t>(value);
+}
+
+void PrinterModel::HandOutPaper() {
+    std::vector<std::string>& finished = state_.paper.finished;
+    if (paper_) {
+        for (const std::string& printout : finished) paper_(printout);
+    }
+    finished.clear();
 }
 
 void PrinterModel::ApplyXml(std::string_view packet) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,15 +9,9 @@
 
 #include "command.h"
 #include "printer_state.h"
+#include "refusal.h"
 
 namespace fpsim {
-
-// Printer error numbers the model uses.
-namespace err {
-inline constexpr int BadControlByte = 2;
-inline constexpr int BadParameterCount = 3;
-inline constexpr int BadParameter = 4;
-}  // namespace err
 
 // A reply body as it goes between ESC "P" and ESC "\"; the checksum is added when framing.
 struct Reply {
@@ -32,16 +27,22 @@ struct Outcome {
 // The printer: its state and one handler per command code.
 class PrinterModel {
 public:
+    // A handler either returns what came of the command or throws a Refusal before it has
+    // changed anything.
     using Handler = Outcome (*)(PrinterState&, const Command&);
+    // Takes each finished printout: UTF-8 lines, each ended by "\n".
+    using PaperSink = std::function<void(const std::string&)>;
 
     PrinterModel();
 
     void Register(std::string code, Handler handler);
+    void SetPaper(PaperSink sink) { paper_ = std::move(sink); }
 
     // Runs one command body (checksum digits may still be on it). `intact` is false when the
-    // frame's transmission check failed: the command is then refused without running.
-    // Returns what goes back: the command's own reply or, in error modes 2 and 3, the error report.
-    std::optional<Reply> Execute(std::string_view frameBody, bool intact = true);
+    // frame's transmission check failed; then, or with a `refusal` code, the command is
+    // refused without running. Returns what goes back: the command's own reply or, in error
+    // modes 2 and 3, the error report.
+    std::optional<Reply> Execute(std::string_view frameBody, bool intact = true, int refusal = 0);
 
     std::uint8_t EnqStatus() const;
     std::uint8_t DleStatus() const;
@@ -52,13 +53,24 @@ public:
     const PrinterState& State() const { return state_; }
 
 private:
+    void HandOutPaper();
+
     PrinterState state_;
     std::map<std::string, Handler, std::less<>> handlers_;
     CodeSet codes_;
+    PaperSink paper_;
 };
 
 // Handler families, each in its own file.
 void RegisterQueries(PrinterModel& model);
 void RegisterSettings(PrinterModel& model);
+void RegisterDocuments(PrinterModel& model);
+void RegisterClosing(PrinterModel& model);
+void RegisterCash(PrinterModel& model);
+void RegisterReports(PrinterModel& model);
+void RegisterNonFiscal(PrinterModel& model);
+void RegisterUploads(PrinterModel& model);
+void RegisterAdverts(PrinterModel& model);
+void RegisterServices(PrinterModel& model);
 
 }  // namespace fpsim

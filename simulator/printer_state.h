@@ -5,16 +5,19 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "amount.h"
+#include "service_state.h"
 
 namespace fpsim {
-
-// Amounts in 1/10000 of the currency unit.
-using Money = std::int64_t;
 
 struct TaxRate {
     enum class Kind { Percent, Exempt, Unused };
     Kind kind = Kind::Unused;
     int hundredths = 0;  // 2300 = 23.00 %
+
+    bool operator==(const TaxRate&) const = default;
 };
 
 // Which protocol the printer itself is set to speak (setting 5).
@@ -22,11 +25,54 @@ enum class PrinterProtocol { Compatible = 0, Native = 1, Xml = 2 };
 
 inline constexpr std::size_t kRateCount = 7;  // A..G
 inline constexpr int kProtocolSetting = 5;
+inline constexpr int kFiscalMemoryRecords = 1830;
+
+using RateTotals = std::array<Money, kRateCount>;
 
 struct Date {
     int year = 2000;
     int month = 1;
     int day = 1;
+
+    int Key() const { return (year * 100 + month) * 100 + day; }
+};
+
+// What the printer is in the middle of.
+enum class Mode { Idle, Receipt, Invoice, Pharmacy, NonFiscal };
+
+// A sale line of the open document, kept so that a storno can find it.
+struct Sale {
+    std::string name;  // as received, in the printer's character set
+    std::size_t rate = 0;
+    Money price = 0;
+    Money left = 0;  // quantity not cancelled yet
+};
+
+// The fiscal document being printed.
+struct Document {
+    RateTotals sums{};
+    std::vector<Sale> sales;
+    Money depositsTaken = 0;
+    Money depositsReturned = 0;
+    Money fees = 0;  // pharmacy: what the patient pays of the lines
+    bool anyFee = false;
+    std::string number;  // of an invoice, as received
+};
+
+// One daily record of the fiscal memory.
+struct DailyRecord {
+    Date date;
+    RateTotals totals{};
+    int receipts = 0;
+    int invoices = 0;
+    int cancelled = 0;
+};
+
+// The printouts: the one in progress, and the finished ones not yet handed to the paper file.
+struct Paper {
+    std::vector<std::string> current;   // UTF-8 lines
+    std::vector<std::string> finished;  // whole printouts, each line ended by "\n"
+    long lines = 0;                     // printed since the paper counter was reset
 };
 
 // Everything the virtual printer remembers between commands.
@@ -35,9 +81,10 @@ struct PrinterState {
     std::string programVersion = "4.30";
     std::string programBuild = "1875";
     std::string uniqueNumber = "VTA12345678";
+    std::vector<std::string> header = {"SKLEP TESTOWY", "ul. Testowa 1, 00-001 Warszawa",
+                                       "NIP 123-456-32-18"};
 
     bool fiscal = true;
-    bool transactionOpen = false;
     bool lastTransactionOk = true;
     bool online = true;
     bool paperOut = false;
@@ -48,6 +95,7 @@ struct PrinterState {
     std::string lastErrorCommand;  // code of the command that failed last
     PrinterProtocol protocol = PrinterProtocol::Native;
     std::map<int, std::string> settings;  // configuration values by identifier
+    int charset = 3;  // of the texts received: 0 Windows-1250, 1 CP852, 2 ISO-8859-2, 3 Mazovia
 
     std::array<TaxRate, kRateCount> rates = {{
         {TaxRate::Kind::Percent, 2300},
@@ -58,15 +106,36 @@ struct PrinterState {
         {TaxRate::Kind::Unused, 0},
         {TaxRate::Kind::Exempt, 0},
     }};
-    std::array<Money, kRateCount> totals{};
-    Money zTotal = 0;
-    Money cash = 0;
+
+    Mode mode = Mode::Idle;
+    Document document;
+    int nonFiscalId = 0;        // printout number of the open non-fiscal printout
+    bool databaseTest = false;  // between "0#b" and "2#b"
+
+    // Sales of the day, cleared by the daily report.
+    RateTotals totals{};
     int receiptCount = 0;
-    int ramResets = 1;
+    int invoiceCount = 0;
+    int cancelledCount = 0;
+    int printoutCount = 0;  // every printout, never cleared
+
+    Money cash = 100 * kUnit;  // the till float
+    std::vector<DailyRecord> records;
     Date lastRecord{2025, 1, 2};
+    Date fiscalized{2025, 1, 2};
+    int ramResets = 1;
+    std::map<std::string, Money> exchangeRates;
 
     std::chrono::seconds clockOffset{0};  // printer clock minus system clock
+    int drawerOpens = 0;
     int beeps = 0;
+
+    Paper paper;
+    Services services;
+
+    bool InTransaction() const {
+        return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy;
+    }
 };
 
 }  // namespace fpsim

@@ -10,12 +10,13 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "control_protocol.h"
 #include "errors.h"
+#include "hub_request.h"
 #include "sockets.h"
 
 namespace fpsim {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr std::size_t kMaxControlLine = 4096;
 constexpr std::size_t kMaxControlOutput = 64 * 1024;
+constexpr std::size_t kMaxHubRequest = 1024;
 
 int gSignalWrite = -1;
 
@@ -56,6 +58,12 @@ timespec SpanUntil(Clock::time_point due, Clock::time_point now) {
 Server::Server(const Options& options) : options_(options) {
     for (const std::string& fault : options_.faults) faults_.ArmFromText(fault);
     if (!options_.journal.empty()) journal_ = std::make_unique<Journal>(options_.journal);
+    if (!options_.paper.empty()) {
+        paper_ = std::make_unique<PaperFile>(options_.paper);
+        model_.SetPaper([this](const std::string& printout) { paper_->Append(printout); });
+    }
+    model_.State().charset = options_.charset;
+    if (options_.cash) model_.State().cash = *options_.cash;
 
     int pipeFds[2];
     if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) throw fp::Error("cannot create a pipe");
@@ -69,8 +77,12 @@ Server::Server(const Options& options) : options_(options) {
         std::cout << "tcp: 127.0.0.1:" << LocalPort(tcpListener_.Get()) << '\n';
     }
     if (!options_.control.empty()) {
-        controlListener_ = ListenUnix(options_.control);
+        controlListener_ = ListenUnix(options_.control, "--control");
         std::cout << "control: " << options_.control << '\n';
+    }
+    if (!options_.hub.empty()) {
+        hubListener_ = ListenUnix(options_.hub, "--hub");
+        std::cout << "hub: " << options_.hub << '\n';
     }
     std::cout << std::flush;
 }
@@ -78,6 +90,7 @@ Server::Server(const Options& options) : options_(options) {
 Server::~Server() {
     gSignalWrite = -1;  // a late signal must not write into a reused descriptor
     if (controlListener_.Valid()) ::unlink(options_.control.c_str());
+    if (hubListener_.Valid()) ::unlink(options_.hub.c_str());
 }
 
 void Server::OpenPty() {
@@ -108,7 +121,11 @@ bool Server::ReadLink(Link& link) {
     ssize_t n = ::read(link.fd, buffer, sizeof buffer);
     if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     if (n == 0) return false;
-    SessionOutput output = link.session.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    return Deliver(link, std::string_view(buffer, static_cast<std::size_t>(n)));
+}
+
+bool Server::Deliver(Link& link, std::string_view bytes) {
+    SessionOutput output = link.session.Feed(bytes);
     Clock::time_point now = Clock::now();
     for (SessionOutput::Write& write : output.writes) {
         link.out.Push(std::move(write.bytes), now + write.delay);
@@ -130,9 +147,53 @@ void Server::AcceptTcp() {
         UniqueFd fd = AcceptClient(tcpListener_.Get(), true);
         if (!fd.Valid()) return;
         Link& link =
-            tcpLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(), options_.baud);
+            streamLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(), options_.baud);
         link.owned = std::move(fd);
     }
+}
+
+void Server::AcceptHub() {
+    for (;;) {
+        UniqueFd fd = AcceptClient(hubListener_.Get(), false);
+        if (!fd.Valid()) return;
+        hubCallers_.push_back(HubCaller{std::move(fd), {}, false});
+    }
+}
+
+void Server::ServeHubCaller(HubCaller& caller, short revents) {
+    if (!(revents & POLLIN)) {
+        caller.closed = (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+        return;
+    }
+    char buffer[1024];
+    ssize_t n = ::read(caller.fd.Get(), buffer, sizeof buffer);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        caller.closed = true;
+        return;
+    }
+    if (n > 0) caller.in.append(buffer, static_cast<std::size_t>(n));
+    std::size_t end = caller.in.find('\n');
+    if (end == std::string::npos && caller.in.size() <= kMaxHubRequest) return;
+
+    caller.closed = true;
+    HubAnswer answer =
+        end == std::string::npos
+            ? HubAnswer{false, "ERROR request too long"}
+            : AnswerConnect(std::string_view(caller.in).substr(0, end), nextHubChannel_);
+    std::string line = answer.line + '\n';
+    if (!answer.accepted) {
+        // A refusal is short enough for the socket buffer; the caller then sees the close.
+        [[maybe_unused]] ssize_t sent =
+            ::send(caller.fd.Get(), line.data(), line.size(), MSG_NOSIGNAL);
+        return;
+    }
+    ++nextHubChannel_;
+    // From here on the connection is a link like a TCP one, with its own protocol state.
+    Link& link =
+        streamLinks_.emplace_back(caller.fd.Get(), model_, faults_, journal_.get(), options_.baud);
+    link.owned = std::move(caller.fd);
+    link.out.Push(std::move(line), Clock::now());
+    if (!Deliver(link, std::string_view(caller.in).substr(end + 1))) link.closed = true;
 }
 
 void Server::AcceptControl() {
@@ -156,7 +217,7 @@ void Server::ServeControl(ControlClient& client, short revents) {
             std::string line = client.in.substr(0, end);
             client.in.erase(0, end + 1);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            client.out += ControlAnswer(line, faults_) + '\n';
+            client.out += ControlAnswer(line, faults_, model_.State()) + '\n';
         }
         if (client.in.size() > kMaxControlLine) {
             client.in.clear();
@@ -218,8 +279,13 @@ void Server::Run() {
         // Before the link: a host that left is dealt with before the next one is answered.
         watch(pty_->OpenCloseWatch(), POLLIN, [this](short) { pty_->HostsChanged(); });
         watchLink(*ptyLink_);
-        for (Link& link : tcpLinks_) watchLink(link);
+        for (Link& link : streamLinks_) watchLink(link);
         if (tcpListener_.Valid()) watch(tcpListener_.Get(), POLLIN, [this](short) { AcceptTcp(); });
+        if (hubListener_.Valid()) watch(hubListener_.Get(), POLLIN, [this](short) { AcceptHub(); });
+        for (HubCaller& caller : hubCallers_) {
+            watch(caller.fd.Get(), POLLIN,
+                  [this, &caller](short revents) { ServeHubCaller(caller, revents); });
+        }
         if (controlListener_.Valid()) {
             watch(controlListener_.Get(), POLLIN, [this](short) { AcceptControl(); });
         }
@@ -232,7 +298,8 @@ void Server::Run() {
 
         timespec span{};
         if (wakeAt) span = SpanUntil(*wakeAt, now);
-        if (::ppoll(fds.data(), fds.size(), wakeAt ? &span : nullptr, nullptr) < 0 && errno != EINTR) {
+        if (::ppoll(fds.data(), fds.size(), wakeAt ? &span : nullptr, nullptr) < 0 &&
+            errno != EINTR) {
             throw fp::Error(std::string("poll failed: ") + std::strerror(errno));
         }
         // A handler may replace the pty link; the rest of this round's results are stale then.
@@ -251,8 +318,9 @@ void Server::Run() {
             }
         };
         flushDue(*ptyLink_);
-        for (Link& link : tcpLinks_) flushDue(link);
-        tcpLinks_.remove_if([](const Link& link) { return link.closed; });
+        for (Link& link : streamLinks_) flushDue(link);
+        streamLinks_.remove_if([](const Link& link) { return link.closed; });
+        hubCallers_.remove_if([](const HubCaller& caller) { return caller.closed; });
         controlClients_.remove_if([](const ControlClient& client) { return client.closed; });
     }
 }

@@ -10,6 +10,7 @@
 #include "journal.h"
 #include "options.h"
 #include "output_queue.h"
+#include "paper_file.h"
 #include "printer_model.h"
 #include "pty_port.h"
 #include "session.h"
@@ -19,11 +20,12 @@ namespace fpsim {
 
 using fp::UniqueFd;
 
-// The one printer behind all its links: the pty, TCP connections, and the control socket,
-// served from a single poll() loop.
+// The one printer behind all its links: the pty, TCP connections, hub channels, and the
+// control socket, served from a single poll() loop.
 class Server {
 public:
-    // Opens everything and prints the "pty:", "tcp:" and "control:" lines. Throws fp::Error.
+    // Opens everything and prints the "pty:", "tcp:", "control:" and "hub:" lines. Throws
+    // fp::Error.
     explicit Server(const Options& options);
     ~Server();
     Server(const Server&) = delete;
@@ -48,20 +50,31 @@ private:
         std::string out;
         bool closed = false;
     };
+    // A hub connection until its CONNECT line has been answered.
+    struct HubCaller {
+        UniqueFd fd;
+        std::string in;
+        bool closed = false;
+    };
 
     void OpenPty();
     // Reads from the link; false when the link is gone.
     bool ReadLink(Link& link);
+    // Runs bytes from the host; false when a fault drops the link.
+    bool Deliver(Link& link, std::string_view bytes);
     // A link whose descriptor went bad.
     void LinkFailed(Link& link);
     void AcceptTcp();
     void AcceptControl();
     void ServeControl(ControlClient& client, short revents);
+    void AcceptHub();
+    void ServeHubCaller(HubCaller& caller, short revents);
 
     Options options_;
     PrinterModel model_;
     FaultSet faults_;
     std::unique_ptr<Journal> journal_;
+    std::unique_ptr<PaperFile> paper_;
 
     std::unique_ptr<PtyPort> pty_;
     std::unique_ptr<Link> ptyLink_;
@@ -69,7 +82,11 @@ private:
     std::unique_ptr<PortAnnouncement> announcement_;
 
     UniqueFd tcpListener_;
-    std::list<Link> tcpLinks_;
+    std::list<Link> streamLinks_;  // TCP connections and hub channels
+
+    UniqueFd hubListener_;
+    std::list<HubCaller> hubCallers_;
+    int nextHubChannel_ = 1;
 
     UniqueFd controlListener_;
     std::list<ControlClient> controlClients_;

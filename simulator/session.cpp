@@ -47,7 +47,8 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
     std::string reply;
     switch (event.type) {
         case EventType::Command:
-            if (std::optional<Reply> answer = model_.Execute(event.payload, event.intact)) {
+            if (std::optional<Reply> answer = model_.Execute(
+                    event.payload, event.intact, faults_.Take(Fault::Refuse).value_or(0))) {
                 std::string body = answer->body;
                 if (answer->checksum) {
                     body += faults_.Take(Fault::Checksum) ? WrongChecksum(body)

@@ -45,24 +45,24 @@ int LocalPort(int fd) {
     return ntohs(address.sin_port);
 }
 
-UniqueFd ListenUnix(const std::string& path) {
+UniqueFd ListenUnix(const std::string& path, const std::string& option) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) {
-        throw fp::Error("the control socket path is too long: " + path);
+        throw fp::Error(option + ": the socket path is too long: " + path);
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0) {
         if (!S_ISSOCK(info.st_mode)) {
-            throw fp::Error("--control " + path + " exists and is not a socket");
+            throw fp::Error(option + " " + path + " exists and is not a socket");
         }
         ::unlink(path.c_str());
     }
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!fd.Valid()) throw SystemError("cannot create a Unix socket");
     if (::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        throw SystemError("cannot bind the control socket " + path);
+        throw SystemError(option + ": cannot bind the socket " + path);
     }
     if (::listen(fd.Get(), 8) != 0) throw SystemError("cannot listen on " + path);
     return fd;

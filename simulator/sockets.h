@@ -12,8 +12,9 @@ using fp::UniqueFd;
 UniqueFd ListenTcp(int port);
 int LocalPort(int fd);
 
-// A non-blocking Unix stream listener; a stale socket file is replaced. Throws fp::Error.
-UniqueFd ListenUnix(const std::string& path);
+// A non-blocking Unix stream listener; a stale socket file is replaced. Throws fp::Error
+// naming the option that gave the path.
+UniqueFd ListenUnix(const std::string& path, const std::string& option);
 
 // The next pending connection, non-blocking; invalid when there is none.
 UniqueFd AcceptClient(int listener, bool tcp);

@@ -1,7 +1,8 @@
 #include "status_reply.h"
 
 #include <cstdio>
-#include <ctime>
+
+#include "clock.h"
 
 namespace fpsim {
 
@@ -25,23 +26,23 @@ std::string RateText(const TaxRate& rate, StatusForm form) {
     return text;
 }
 
+// The Z totalizer of the six-rate form: sales free of tax.
+Money ExemptTotal(const PrinterState& state) {
+    Money total = 0;
+    for (std::size_t i = 0; i < kRateCount; ++i) {
+        if (state.rates[i].kind == TaxRate::Kind::Exempt) total += state.totals[i];
+    }
+    return total;
+}
+
+std::string DateFields(const Date& date) {
+    return Two(date.year) + ';' + Two(date.month) + ';' + Two(date.day);
+}
+
 }  // namespace
 
 bool StatusHasChecksum(StatusForm form) {
     return form == StatusForm::Long || form == StatusForm::Long7;
-}
-
-std::string FormatMoney(Money amount) {
-    // Round half away from zero to hundredths.
-    bool negative = amount < 0;
-    std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    std::uint64_t cents = (magnitude + 50) / 100;
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%llu.%02llu", negative && cents ? "-" : "",
-                  static_cast<unsigned long long>(cents / 100),
-                  static_cast<unsigned long long>(cents % 100));
-    return text;
 }
 
 std::string StatusReplyBody(const PrinterState& state, StatusForm form) {
@@ -52,27 +53,40 @@ std::string StatusReplyBody(const PrinterState& state, StatusForm form) {
     out += "#X";
     out += std::to_string(state.lastError) + ';';
     out += std::string(state.fiscal ? "1" : "0") + ';';
-    out += std::string(state.transactionOpen ? "1" : "0") + ';';
+    out += std::string(state.InTransaction() ? "1" : "0") + ';';
     out += std::string(state.lastTransactionOk ? "1" : "0") + ';';
     out += "0;";
     out += std::to_string(state.ramResets) + ';';
-    out += Two(state.lastRecord.year) + ';' + Two(state.lastRecord.month) + ';' +
-           Two(state.lastRecord.day) + '/';
+    out += DateFields(state.lastRecord) + '/';
     for (std::size_t i = 0; i < rateCount; ++i) out += RateText(state.rates[i], form) + '/';
     out += std::to_string(state.receiptCount) + '/';
     for (std::size_t i = 0; i < rateCount; ++i) out += FormatMoney(state.totals[i]) + '/';
-    if (!versionTwo) out += FormatMoney(state.zTotal) + '/';
+    if (!versionTwo) out += FormatMoney(ExemptTotal(state)) + '/';
     out += FormatMoney(state.cash) + '/';
     out += state.uniqueNumber;
     return out;
 }
 
+std::string FiscalMemoryReplyBody(const PrinterState& state) {
+    int records = static_cast<int>(state.records.size());
+    std::string out = "24#X" + DateFields(state.fiscalized) + ';';
+    out += std::to_string(records) + ';' + std::to_string(kFiscalMemoryRecords - records) + ";0;";
+    for (std::size_t i = 0; i < kRateCount; ++i) {
+        out += FormatMoney(state.InTransaction() ? state.document.sums[i] : 0) + '/';
+    }
+    return out;
+}
+
+std::string LastDocumentReplyBody(const PrinterState& state) {
+    bool zero = true;
+    for (Money total : state.totals) zero = zero && total == 0;
+    return "50#X" + std::to_string(state.printoutCount) + '/' + (zero ? "1" : "0") + '/';
+}
+
 std::string ClockReplyBody(const PrinterState& state, std::chrono::system_clock::time_point now) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now + state.clockOffset);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return "1#C" + Two(local.tm_year) + ';' + Two(local.tm_mon + 1) + ';' + Two(local.tm_mday) +
-           ';' + Two(local.tm_hour) + ';' + Two(local.tm_min) + ';';
+    DateTime at = PrinterTime(state, now);
+    return "1#C" + Two(at.date.year) + ';' + Two(at.date.month) + ';' + Two(at.date.day) + ';' +
+           Two(at.hour) + ';' + Two(at.minute) + ';';
 }
 
 }  // namespace fpsim

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "amount.h"
 #include "printer_state.h"
 
 namespace fpsim {
@@ -18,8 +19,11 @@ enum class StatusForm {
 std::string StatusReplyBody(const PrinterState& state, StatusForm form);
 bool StatusHasChecksum(StatusForm form);
 
-// Amount with two decimals, "1234.50".
-std::string FormatMoney(Money amount);
+// "24#X": fiscalisation date; records written; records free; blocked goods; the open
+// receipt's value per rate A..G. Always with a checksum.
+std::string FiscalMemoryReplyBody(const PrinterState& state);
+// "50#X": the last printout's number; "0" when the day's sales are not zero, else "1".
+std::string LastDocumentReplyBody(const PrinterState& state);
 
 // "1#C" then year;month;day;hour;minute; with a two-digit year.
 std::string ClockReplyBody(const PrinterState& state, std::chrono::system_clock::time_point now);

@@ -113,7 +113,7 @@ TEST_F(SimFaults, NoReplySwallowsTheCommandWholeEvenInKind1) {
     Arm("fault noreply 2");
     port.Send("#v", opt::Wrap, ProtocolKind::Native);
     port.Send("2#e", opt::Wrap | opt::Checksum, ProtocolKind::Hs);  // neither ACK nor run
-    port.Send("$lChleb\r", opt::Wrap | opt::Checksum, ProtocolKind::Hs);
+    port.Send("#t", opt::Wrap | opt::Checksum, ProtocolKind::Hs);
     EXPECT_EQ(fp::UnwrapHs(port.ReadFrame(ProtocolKind::Hs)), std::string(1, ctl::ACK));
     port.Send("#n", opt::Wrap, ProtocolKind::Native);
     EXPECT_EQ(ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native)), "1#E0");

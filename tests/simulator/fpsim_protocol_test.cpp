@@ -126,9 +126,10 @@ TEST_F(SimFixture, ChannelRepliesUseTheRequestsChannelAndLongFramesArriveInPiece
     const std::uint8_t channel = fp::kChannelBytes[2];
     port.Send("2#e", kChecked, ProtocolKind::Channel, channel);
     EXPECT_EQ(NextReply(ProtocolKind::Channel, channel), "0#Z  ");
-    std::string longLine = "1$l" + std::string(300, 'x') + "\r1\rA/1.00/1.00/";
-    ASSERT_GT(fp::CutChannelChunks(fp::WrapNative(longLine), channel).size(), 1u);
-    port.Send(longLine, kChecked, ProtocolKind::Channel, channel);
+    // The first piece of a picture upload: only taken when it arrives whole.
+    std::string piece = "0;1@AO0/300/0/256/" + std::string(256, 'f') + "\r";
+    ASSERT_GT(fp::CutChannelChunks(fp::WrapNative(piece), channel).size(), 1u);
+    port.Send(piece, kChecked, ProtocolKind::Channel, channel);
     EXPECT_EQ(NextReply(ProtocolKind::Channel, channel), "0#Z  ");
     port.Send("23#s", opt::Wrap, ProtocolKind::Channel, channel);
     EXPECT_TRUE(NextReply(ProtocolKind::Channel, channel).starts_with("2#X"));
@@ -179,13 +180,13 @@ TEST_F(SimFixture, ErrorReportFollowsOnlyCommandsWithoutAReplyInModes2And3) {
         "</konfiguracja></pakiet>";
     struct Case {
         int mode;
-        int reports;  // for "M#e" itself, the XML packet, "$l" and "1^c"
+        int reports;  // for "M#e" itself, the XML packet, "#i" and "1^c"
     };
     for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 3}, Case{3, 3}, Case{0, 0}}) {
         SCOPED_TRACE(c.mode);
         port.Send(std::to_string(c.mode) + "#e", kChecked, ProtocolKind::Native);
         port.Write(packet);
-        port.Send("1$lChleb\r1\rA/3.50/3.50/", kChecked, ProtocolKind::Native);
+        port.Send("#i1.00/", kChecked, ProtocolKind::Native);
         port.Send("1^c5\r1\r", kChecked, ProtocolKind::Native);
         port.Send("#v", opt::Wrap, ProtocolKind::Native);
         int reports = 0;
@@ -232,7 +233,7 @@ std::vector<std::string> StatusLines(int rates, bool zTotalizer) {
         lines.push_back("Totalizer " + std::string(1, char('A' + i)) + " = 0.00");
     }
     if (zTotalizer) lines.push_back("Totalizer Z = 0.00");
-    lines.push_back("Gotówka w kasie = 0.00");
+    lines.push_back("Gotówka w kasie = 100.00");
     lines.push_back("Numer unikatowy = VTA12345678");
     return lines;
 }
@@ -269,7 +270,7 @@ TEST(SimJournal, HasOneLinePerReceivedFrameInPrintableNotation) {
         fp::FrameForSend("1^c5\r2\r", kChecked, ProtocolKind::Hs),
         fp::FrameOneByte(ctl::ACK, ProtocolKind::Hs),
         xml,
-        fp::FrameForSend("$lChleb\r", kChecked, ProtocolKind::Taxi),
+        fp::FrameForSend("#t", kChecked, ProtocolKind::Taxi),
         fp::FrameForSend("#v", opt::Wrap, ProtocolKind::Channel, fp::kChannelBytes[1]),
         fp::FrameForSend("#n", opt::Wrap, ProtocolKind::Native),
     };

@@ -71,11 +71,11 @@ TEST(SimPrinterModel, ProtocolSwitchesAreRemembered) {
 TEST(SimStatusReply, PutsTheAccountsInTheirSlots) {
     fpsim::PrinterState state;
     for (std::size_t i = 0; i < fpsim::kRateCount; ++i) state.totals[i] = (i + 1) * 10000;
-    state.zTotal = 123456;
+    state.totals[6] = 123456;  // G, free of tax: the Z totalizer
     state.cash = -5000;
     state.receiptCount = 42;
     state.lastError = 1002;
-    state.transactionOpen = true;
+    state.mode = fpsim::Mode::Receipt;
     fp::Tokenizer t(fpsim::StatusReplyBody(state, fpsim::StatusForm::Legacy));
     EXPECT_EQ(t.Next("#X"), "1");
     EXPECT_EQ(t.Next(";"), "1002");

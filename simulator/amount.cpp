@@ -1,0 +1,100 @@
+#include "amount.h"
+
+#include <cstdio>
+
+namespace fpsim {
+
+namespace {
+
+constexpr int kMaxWholeDigits = 12;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// a × b / divisor, rounded half away from zero; the product does not fit 64 bits.
+Money MulDivRounded(Money a, Money b, Money divisor) {
+    __int128 product = static_cast<__int128>(a) * b;
+    bool negative = (product < 0) != (divisor < 0);
+    if (product < 0) product = -product;
+    __int128 d = divisor < 0 ? -static_cast<__int128>(divisor) : divisor;
+    __int128 quotient = (product + d / 2) / d;
+    return static_cast<Money>(negative ? -quotient : quotient);
+}
+
+}  // namespace
+
+std::optional<Money> ParseAmount(std::string_view text) {
+    bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    Money whole = 0;
+    int wholeDigits = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at, ++wholeDigits) {
+        if (wholeDigits == kMaxWholeDigits) return std::nullopt;
+        whole = whole * 10 + (text[at] - '0');
+    }
+    Money fraction = 0;
+    int fractionDigits = 0;
+    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+        for (++at; at < text.size() && IsDigit(text[at]); ++at, ++fractionDigits) {
+            if (fractionDigits == 4) return std::nullopt;
+            fraction = fraction * 10 + (text[at] - '0');
+        }
+    }
+    if (at != text.size() || wholeDigits + fractionDigits == 0) return std::nullopt;
+    for (int i = fractionDigits; i < 4; ++i) fraction *= 10;
+    Money value = whole * kUnit + fraction;
+    return negative ? -value : value;
+}
+
+std::optional<Money> ParseQuantity(std::string_view text) {
+    std::size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && blank > 0) text = text.substr(0, blank);
+    return ParseAmount(text);
+}
+
+Money RoundToCents(Money amount) {
+    return MulDivRounded(amount, 1, kCent) * kCent;
+}
+
+Money LineValue(Money quantity, Money price) {
+    return MulDivRounded(quantity, price, kUnit * kCent) * kCent;
+}
+
+Money PercentOf(Money amount, Money percent) {
+    return MulDivRounded(amount, percent, 100 * kUnit * kCent) * kCent;
+}
+
+Money ShareOf(Money amount, Money part, Money whole) {
+    return MulDivRounded(amount, part, whole * kCent) * kCent;
+}
+
+Money TaxIn(Money gross, int hundredths) {
+    return MulDivRounded(gross, hundredths, (10000 + hundredths) * kCent) * kCent;
+}
+
+std::string FormatMoney(Money amount) {
+    Money cents = MulDivRounded(amount, 1, kCent);
+    Money magnitude = cents < 0 ? -cents : cents;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "",
+                  static_cast<long long>(magnitude / 100), static_cast<long long>(magnitude % 100));
+    return text;
+}
+
+std::string FormatQuantity(Money quantity) {
+    Money magnitude = quantity < 0 ? -quantity : quantity;
+    std::string out = (quantity < 0 ? "-" : "") + std::to_string(magnitude / kUnit);
+    Money fraction = magnitude % kUnit;
+    if (fraction != 0) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04lld", static_cast<long long>(fraction));
+        std::string decimals = digits;
+        while (decimals.back() == '0') decimals.pop_back();
+        out += '.' + decimals;
+    }
+    return out;
+}
+
+}  // namespace fpsim

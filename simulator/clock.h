@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "printer_state.h"
+
+namespace fpsim {
+
+struct DateTime {
+    Date date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Local time of the system clock moved by the printer's offset.
+DateTime PrinterTime(const PrinterState& state, std::chrono::system_clock::time_point now);
+DateTime PrinterNow(const PrinterState& state);
+
+bool ValidDate(const Date& date);
+// The offset that makes the printer clock show `wanted`; nothing for an impossible time.
+std::optional<std::chrono::seconds> OffsetFor(const DateTime& wanted,
+                                              std::chrono::system_clock::time_point now);
+
+std::string FormatDate(const Date& date);        // "2025-03-14"
+std::string FormatDateTime(const DateTime& at);  // "2025-03-14 10:22"
+
+}  // namespace fpsim

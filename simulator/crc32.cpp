@@ -1,0 +1,36 @@
+#include "crc32.h"
+
+#include <array>
+#include <cstdio>
+
+namespace fpsim {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 256> BuildTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+constexpr auto kTable = BuildTable();
+
+}  // namespace
+
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t previous) {
+    std::uint32_t c = previous ^ 0xFFFFFFFFu;
+    for (char byte : bytes) c = kTable[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string CrcText(std::uint32_t crc) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%08X", crc);
+    return text;
+}
+
+}  // namespace fpsim

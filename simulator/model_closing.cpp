@@ -1,0 +1,363 @@
+// Ending documents: the six receipt forms of "1$e", invoices, pharmacy receipts, the two
+// payment-form ends "$x" and "$y", and the cancel "0$e".
+
+#include <algorithm>
+#include <optional>
+
+#include "field_reader.h"
+#include "printer_model.h"
+#include "printout.h"
+#include "receipt_paper.h"
+#include "sale_checks.h"
+#include "state_rules.h"
+
+namespace fpsim {
+
+namespace {
+
+constexpr int kMaxFooterLines = 10;
+constexpr int kMaxShortFooterLines = 3;  // pharmacy receipts and invoices
+constexpr std::size_t kInvoiceEndParams = 15;
+constexpr long kMaxDepositRows = 30;
+constexpr long kMaxPaymentForms = 32;
+
+const char* const kPaymentNames[] = {"Gotówka", "Karta",   "Czek",          "Bon",
+                                     "Inna",    "Kredyt",  "Konto klienta", "Waluta",
+                                     "Przelew", "Mobilna", "Voucher"};
+
+struct Payment {
+    std::string label;  // UTF-8
+    Money amount = 0;
+    bool cash = false;
+};
+
+// What the closing command says.
+struct Ending {
+    std::string cashier;
+    std::vector<std::string> footer;
+    long discountType = 0;  // 1 % off, 2 % on, 3 amount off, 4 amount on
+    Money discount = 0;
+    Money total = 0;                // the host's sum of the lines, before the discount
+    std::vector<Payment> payments;  // none: paid exactly, in cash
+    int shortPayment = err::BadPayment;
+    std::optional<Money> depositsTaken;  // when the end brings its own deposits
+    std::optional<Money> depositsReturned;
+    std::vector<std::string> notes;  // printed after the payments (UTF-8)
+};
+
+Money Sum(const RateTotals& sums) {
+    Money total = 0;
+    for (Money sum : sums) total += sum;
+    return total;
+}
+
+RateTotals ApplyDiscount(const RateTotals& sums, long type, Money value) {
+    RateTotals out = sums;
+    if (type == 0 || value == 0) return out;
+    Money total = Sum(sums);
+    switch (type) {
+        case 1:
+        case 2:
+            if (value > 100 * kUnit || (type == 1 && value == 100 * kUnit)) {
+                throw Refusal{err::BadDiscount};
+            }
+            for (Money& sum : out) sum += (type == 1 ? -1 : 1) * PercentOf(sum, value);
+            return out;
+        case 3:
+        case 4: {
+            if (total <= 0 || (type == 3 && value >= total)) throw Refusal{err::BadDiscount};
+            // Shared out by the rates' sums; the rounding rest goes to the largest one.
+            Money left = value;
+            std::size_t largest = 0;
+            for (std::size_t i = 0; i < kRateCount; ++i) {
+                Money share = ShareOf(value, sums[i], total);
+                out[i] += type == 3 ? -share : share;
+                left -= share;
+                if (sums[i] > sums[largest]) largest = i;
+            }
+            out[largest] += type == 3 ? -left : left;
+            return out;
+        }
+        default: throw Refusal{err::BadParameter};
+    }
+}
+
+// Checks the end against the document, books it, prints its closing and makes the printer
+// idle again.
+Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std::nullopt) {
+    Document& doc = state.document;
+    if (end.total != Sum(doc.sums)) throw Refusal{err::BadTotal};
+    RateTotals sums = ApplyDiscount(doc.sums, end.discountType, end.discount);
+    Money taken = end.depositsTaken.value_or(doc.depositsTaken);
+    Money returned = end.depositsReturned.value_or(doc.depositsReturned);
+    Money due = owed.value_or(Sum(sums)) + taken - returned;
+    if (end.payments.empty() && due > 0) end.payments.push_back({"Gotówka", due, true});
+    Money paid = 0;
+    Money cashPaid = 0;
+    for (const Payment& payment : end.payments) {
+        paid += payment.amount;
+        if (payment.cash) cashPaid += payment.amount;
+    }
+    if (paid < due) throw Refusal{end.shortPayment};
+    for (std::size_t i = 0; i < kRateCount; ++i) {
+        if (state.totals[i] + sums[i] > kMaxAmount) throw Refusal{err::TotalsOverflow};
+    }
+
+    Closing closing;
+    if (state.mode == Mode::Invoice) {
+        closing.title = "Faktura";
+        closing.number =
+            Shown(state, doc.number) + " (" + std::to_string(++state.invoiceCount) + ")";
+    } else {
+        closing.title = "Paragon";
+        closing.number = std::to_string(++state.receiptCount);
+    }
+    for (std::size_t i = 0; i < kRateCount; ++i) state.totals[i] += sums[i];
+    Money change = paid - due;
+    state.cash = std::clamp<Money>(state.cash + cashPaid - change, 0, kMaxAmount);
+
+    closing.cashier = end.cashier;
+    closing.sums = sums;
+    closing.discount = Sum(doc.sums) - Sum(sums);
+    closing.depositsTaken = taken;
+    closing.depositsReturned = returned;
+    for (const Payment& payment : end.payments) {
+        closing.payments.emplace_back(payment.label, payment.amount);
+    }
+    closing.change = change;
+    closing.footer = end.footer;
+    PrintClosing(state, closing);
+    for (const std::string& note : end.notes) Print(state, note);
+    EndPrintout(state);
+
+    state.mode = Mode::Idle;
+    state.document = Document{};
+    state.lastTransactionOk = true;
+    return {};
+}
+
+std::vector<Payment> CashPayment(Money cash) {
+    if (cash == 0) return {};
+    return {{"Gotówka", cash, true}};
+}
+
+// A discount percentage given as a parameter.
+void PercentParam(const Command& cmd, Ending& end) {
+    long percent = ParamOr(cmd, 1, 0);
+    if (percent < 0 || percent > 100) throw Refusal{err::BadDiscount};
+    end.discountType = percent > 0 ? 1 : 0;
+    end.discount = percent * kUnit;
+}
+
+// "1$e", "1;{percent}$e", "1;{percent};{n};{endType}$e", "1;0;{n};{endType};{type};[{short}]$e"
+// with n footer lines after the cashier, then cash "/" total "/" [discount "/"].
+Outcome EndReceipt(PrinterState& state, const Command& cmd) {
+    std::size_t count = cmd.params.size();
+    if (count != 1 && count != 2 && count != 4 && count != 6) {
+        throw Refusal{err::BadParameterCount};
+    }
+    Ending end;
+    FieldReader reader(cmd.fields);
+    end.cashier = reader.Text();
+    if (count == 6) {
+        end.discountType = ParamOr(cmd, 4, 0);
+        if (end.discountType < 0 || end.discountType > 4) throw Refusal{err::BadParameter};
+    } else {
+        PercentParam(cmd, end);
+    }
+    if (count >= 4) end.footer = ReadLines(reader, LineCount(ParamOr(cmd, 2, 0), kMaxFooterLines));
+    end.payments = CashPayment(reader.Amount(err::BadPayment));
+    end.total = reader.Amount(err::BadTotal);
+    if (count == 6) end.discount = reader.Amount(err::BadDiscount);
+    return Finish(state, std::move(end));
+}
+
+// "1;{percent};{n};0;0;0;{payIn};{buyer};{seller};0;0;0;0;0;{skip}$e" cashier CR, n lines,
+// pay-in CR, buyer CR, seller CR, cash "/" total "/".
+Outcome EndInvoice(PrinterState& state, const Command& cmd) {
+    Ending end;
+    PercentParam(cmd, end);
+    FieldReader reader(cmd.fields);
+    end.cashier = reader.Text();
+    end.footer = ReadLines(reader, LineCount(ParamOr(cmd, 2, 0), kMaxShortFooterLines));
+    static const char* const kLabels[] = {"Zapłacono: ", "Kupujący: ", "Sprzedający: "};
+    for (const char* label : kLabels) {
+        std::string text = reader.Text();
+        if (!text.empty()) end.notes.push_back(label + Shown(state, text));
+    }
+    end.payments = CashPayment(reader.Amount(err::BadPayment));
+    end.total = reader.Amount(err::BadTotal);
+    return Finish(state, std::move(end));
+}
+
+// "1$e" or "1;0;{n}[;]$e" cashier CR, n lines, cash "/" total "/" [fees "/"]. The patient
+// pays the fees when the lines had any.
+Outcome EndPharmacy(PrinterState& state, const Command& cmd) {
+    if (cmd.params.size() > 4) throw Refusal{err::BadParameterCount};
+    Ending end;
+    FieldReader reader(cmd.fields);
+    end.cashier = reader.Text();
+    end.footer = ReadLines(reader, LineCount(ParamOr(cmd, 2, 0), kMaxShortFooterLines));
+    end.payments = CashPayment(reader.Amount(err::BadPayment));
+    end.total = reader.Amount(err::BadTotal);
+    const Document& doc = state.document;
+    if (!reader.Empty() && reader.Amount(err::BadFee) != doc.fees) throw Refusal{err::BadFee};
+    std::optional<Money> owed;
+    if (doc.anyFee) {
+        owed = doc.fees;
+        end.notes.push_back(Row("Do zapłaty (opłaty)", FormatMoney(doc.fees)));
+    }
+    return Finish(state, std::move(end), owed);
+}
+
+// "0$e" and its forms: drops whatever is open. With nothing open it changes nothing, so a
+// host may send it to make sure.
+Outcome Cancel(PrinterState& state) {
+    if (state.mode == Mode::Idle) return {};
+    Print(state, Rule());
+    Print(state, Centred("ANULOWANY"));
+    EndPrintout(state);
+    if (state.InTransaction()) {
+        ++state.cancelledCount;
+        state.lastTransactionOk = false;
+    }
+    state.mode = Mode::Idle;
+    state.document = Document{};
+    state.nonFiscalId = 0;
+    return {};
+}
+
+Outcome End(PrinterState& state, const Command& cmd) {
+    long kind = ParamOr(cmd, 0, -1);
+    if (kind == 0) return Cancel(state);
+    if (kind != 1) throw Refusal{err::BadParameter};
+    Require(state, Need::End);
+    if (state.mode == Mode::Pharmacy) return EndPharmacy(state, cmd);
+    if (state.mode == Mode::Invoice && cmd.params.size() == kInvoiceEndParams) {
+        return EndInvoice(state, cmd);
+    }
+    return EndReceipt(state, cmd);
+}
+
+long Flag(const Command& cmd, std::size_t i) {
+    long flag = ParamOr(cmd, i, 0);
+    if (flag != 0 && flag != 1) throw Refusal{err::BadParameter};
+    return flag;
+}
+
+std::string PaymentLabel(const PrinterState& state, long number, const std::string& name) {
+    std::string label = number >= 0 && number < static_cast<long>(std::size(kPaymentNames))
+                            ? kPaymentNames[number]
+                            : "Inna";
+    return name.empty() ? label : label + ' ' + Shown(state, name);
+}
+
+// "{F};{endType};{short};{discountType};{cash};{card};{cheque};{voucher};{depositIn};
+// {depositOut};{change}$x" cashier CR, F footer lines, card, cheque and voucher names, then
+// total, discount, cash, card, cheque, voucher, deposits in and out, change, each with "/".
+Outcome EndWithPayments1(PrinterState& state, const Command& cmd) {
+    Require(state, Need::ReceiptEnd);
+    if (cmd.params.size() != 11) throw Refusal{err::BadParameterCount};
+    Ending end;
+    end.shortPayment = err::BadPaymentForm;
+    end.discountType = ParamOr(cmd, 3, 0);
+    if (end.discountType < 0 || end.discountType > 4) throw Refusal{err::BadParameter};
+    long cashFlag = Flag(cmd, 4), cardFlag = Flag(cmd, 5), chequeFlag = Flag(cmd, 6);
+    long voucherFlag = Flag(cmd, 7), depositInFlag = Flag(cmd, 8), depositOutFlag = Flag(cmd, 9);
+    Flag(cmd, 10);
+
+    FieldReader reader(cmd.fields);
+    end.cashier = reader.Text();
+    end.footer = ReadLines(reader, LineCount(ParamOr(cmd, 0, 0), kMaxFooterLines));
+    std::string cardName = reader.Text(), chequeName = reader.Text(), voucherName = reader.Text();
+    end.total = reader.Amount(err::BadTotal);
+    end.discount = reader.Amount(err::BadDiscount);
+    Money cash = reader.Amount(err::BadPaymentForm), card = reader.Amount(err::BadPaymentForm);
+    Money cheque = reader.Amount(err::BadPaymentForm);
+    Money voucher = reader.Amount(err::BadPaymentForm);
+    Money depositIn = reader.Amount(err::BadDeposit), depositOut = reader.Amount(err::BadDeposit);
+
+    if (cashFlag) end.payments.push_back({"Gotówka", cash, true});
+    if (cardFlag) end.payments.push_back({PaymentLabel(state, 1, cardName), card, false});
+    if (chequeFlag) end.payments.push_back({PaymentLabel(state, 2, chequeName), cheque, false});
+    if (voucherFlag) end.payments.push_back({PaymentLabel(state, 3, voucherName), voucher, false});
+    // Deposits sent as lines are already on the receipt; these stand in when there were none.
+    const Document& doc = state.document;
+    if (doc.depositsTaken == 0 && doc.depositsReturned == 0) {
+        end.depositsTaken = depositInFlag ? depositIn : 0;
+        end.depositsReturned = depositOutFlag ? depositOut : 0;
+    }
+    return Finish(state, std::move(end));
+}
+
+Money SumOf(const std::vector<Money>& amounts) {
+    Money total = 0;
+    for (Money amount : amounts) total += amount;
+    return total;
+}
+
+std::vector<Money> ReadAmounts(FieldReader& reader, long count, int code) {
+    std::vector<Money> amounts;
+    for (long i = 0; i < count; ++i) amounts.push_back(reader.Amount(code));
+    return amounts;
+}
+
+// "{F};{endType};{short};{m};{discountType};{I};{O};{textFlag};{K};{changeFlag};{cashFlag}
+// [;{payment number} K times];{depositFlag}$y" cashier parts and fixed text, F footer lines,
+// K payment names, numbers and quantities of I deposits in and O out, [deposit text], then
+// total, extra, discount, cash, K payment amounts, change, I and O deposit amounts.
+Outcome EndWithPayments2(PrinterState& state, const Command& cmd) {
+    Require(state, Need::ReceiptEnd);
+    long forms = ParamOr(cmd, 8, -1);
+    if (forms < 0 || forms > kMaxPaymentForms ||
+        cmd.params.size() != 12 + static_cast<std::size_t>(forms)) {
+        throw Refusal{err::BadParameterCount};
+    }
+    long in = ParamOr(cmd, 5, 0), out = ParamOr(cmd, 6, 0);
+    if (in < 0 || out < 0 || in > kMaxDepositRows || out > kMaxDepositRows) {
+        throw Refusal{err::BadParameterCount};
+    }
+    Ending end;
+    end.shortPayment = err::BadPaymentForm;
+    end.discountType = ParamOr(cmd, 4, 0);
+    if (end.discountType < 0 || end.discountType > 4) throw Refusal{err::BadParameter};
+    long cashFlag = Flag(cmd, 10);
+    std::vector<long> numbers;
+    for (long i = 0; i < forms; ++i) numbers.push_back(ParamOr(cmd, 11 + i, 0));
+    long depositFlag = Flag(cmd, 11 + forms);
+
+    FieldReader reader(cmd.fields);
+    end.cashier = reader.Text() + reader.Text();
+    reader.Text();  // fixed text
+    end.footer = ReadLines(reader, LineCount(ParamOr(cmd, 0, 0), kMaxFooterLines));
+    std::vector<std::string> names = ReadLines(reader, static_cast<int>(forms));
+    ReadLines(reader, static_cast<int>(2 * in + 2 * out));  // deposit numbers and quantities
+    if (depositFlag) reader.Text();
+    end.total = reader.Amount(err::BadTotal);
+    reader.Number();  // extra amount
+    end.discount = reader.Amount(err::BadDiscount);
+    Money cash = reader.Amount(err::BadPaymentForm);
+    std::vector<Money> amounts = ReadAmounts(reader, forms, err::BadPaymentForm);
+    reader.Amount(err::BadPaymentForm);  // change: the printer works it out itself
+    Money depositsIn = SumOf(ReadAmounts(reader, in, err::BadDeposit));
+    Money depositsOut = SumOf(ReadAmounts(reader, out, err::BadDeposit));
+
+    if (cashFlag) end.payments.push_back({"Gotówka", cash, true});
+    for (long i = 0; i < forms; ++i) {
+        end.payments.push_back({PaymentLabel(state, numbers[i], names[i]), amounts[i], false});
+    }
+    const Document& doc = state.document;
+    end.depositsTaken = doc.depositsTaken + depositsIn;
+    end.depositsReturned = doc.depositsReturned + depositsOut;
+    return Finish(state, std::move(end));
+}
+
+}  // namespace
+
+void RegisterClosing(PrinterModel& model) {
+    model.Register("$e", End);
+    model.Register("$x", EndWithPayments1);
+    model.Register("$y", EndWithPayments2);
+}
+
+}  // namespace fpsim

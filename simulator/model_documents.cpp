@@ -1,0 +1,271 @@
+// Opening documents and what goes into them: sale lines, pharmacy lines, deposits; the drawer.
+
+#include "field_reader.h"
+#include "printer_model.h"
+#include "printout.h"
+#include "receipt_paper.h"
+#include "sale_checks.h"
+#include "state_rules.h"
+
+namespace fpsim {
+
+namespace {
+
+constexpr int kMaxHeaderLines = 10;
+constexpr int kMaxPharmacyHeaderLines = 3;
+constexpr int kMaxBuyerLines = 8;
+
+enum DepositKind { Taken = 6, TakenStorno = 7, Returned = 10, ReturnedStorno = 11 };
+
+bool IsDepositKind(long kind) {
+    return kind == Taken || kind == TakenStorno || kind == Returned || kind == ReturnedStorno;
+}
+
+void OpenDocument(PrinterState& state, Mode mode, std::string_view title) {
+    state.mode = mode;
+    state.document = Document{};
+    BeginPrintout(state, title);
+}
+
+void PrintTexts(PrinterState& state, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Print(state, Shown(state, line));
+}
+
+// "{lines}$h", "{lines};{n}$h" + n header lines, "{lines};0;{return}$h",
+// "{lines};{n};0;{idType};{pl}$h" + n header lines + the customer's number.
+Outcome BeginReceipt(PrinterState& state, const Command& cmd) {
+    if (ParamOr(cmd, 0, 0) < 0) throw Refusal{err::BadParameter};
+    FieldReader reader(cmd.fields);
+    std::vector<std::string> lines =
+        ReadLines(reader, LineCount(ParamOr(cmd, 1, 0), kMaxHeaderLines));
+    bool isReturn = cmd.params.size() == 3 && ParamOr(cmd, 2, 0) == 1;
+    std::string customer;
+    if (cmd.params.size() == 5 && ParamOr(cmd, 3, 0) > 0) customer = reader.Text();
+
+    OpenDocument(state, Mode::Receipt, isReturn ? "PARAGON FISKALNY - ZWROT" : "PARAGON FISKALNY");
+    PrintTexts(state, lines);
+    if (!customer.empty()) Print(state, "NIP nabywcy: " + Shown(state, customer));
+    return {};
+}
+
+// "{f};{L};{kind};{description};{margin};{form};{copies};0;0;{sign}[;{pl}]$h" + number,
+// L buyer lines, NIP, then payment date, payment form, receiver, issuer, system number.
+Outcome BeginInvoice(PrinterState& state, const Command& cmd) {
+    static const char* const kLabels[] = {
+        "Termin płatności: ", "Forma płatności: ", "Odbiorca: ", "Wystawił: ", "Nr systemowy: "};
+    FieldReader reader(cmd.fields);
+    std::string number = reader.Text();
+    std::vector<std::string> buyer =
+        ReadLines(reader, LineCount(ParamOr(cmd, 1, 0), kMaxBuyerLines));
+    std::string nip = reader.Text();
+    std::vector<std::string> more;
+    for (std::size_t i = 0; i < std::size(kLabels); ++i) more.push_back(reader.OptionalText());
+
+    OpenDocument(state, Mode::Invoice, "FAKTURA VAT nr " + Shown(state, number));
+    state.document.number = number;
+    Print(state, "Nabywca:");
+    PrintTexts(state, buyer);
+    Print(state, "NIP: " + Shown(state, nip));
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        if (!more[i].empty()) Print(state, kLabels[i] + Shown(state, more[i]));
+    }
+    return {};
+}
+
+// "$h": an invoice when it has ten or more parameters and the third is 1 or 2.
+Outcome Begin(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Begin);
+    long kind = cmd.params.size() >= 10 ? ParamOr(cmd, 2, 0) : 0;
+    return kind == 1 || kind == 2 ? BeginInvoice(state, cmd) : BeginReceipt(state, cmd);
+}
+
+// "{lines};0$s", or "{lines};{n}[;{idType};{pl}]$s" + n lines + the customer's number.
+Outcome BeginPharmacy(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Begin);
+    if (ParamOr(cmd, 0, 0) < 0) throw Refusal{err::BadParameter};
+    FieldReader reader(cmd.fields);
+    std::vector<std::string> lines =
+        ReadLines(reader, LineCount(ParamOr(cmd, 1, 0), kMaxPharmacyHeaderLines));
+    std::string customer;
+    if (ParamOr(cmd, 2, 0) > 0) customer = reader.Text();
+
+    OpenDocument(state, Mode::Pharmacy, "PARAGON FISKALNY");
+    Print(state, Centred("apteka"));
+    PrintTexts(state, lines);
+    if (!customer.empty()) Print(state, "NIP nabywcy: " + Shown(state, customer));
+    return {};
+}
+
+struct Line {
+    std::string name;
+    Money quantity = 0;
+    Money price = 0;
+    Money value = 0;
+    std::size_t rate = 0;
+};
+
+// Name, quantity and rate (none for a deposit) from their texts, price and value from the
+// reader: checked in the order the printer reports them.
+Line ReadLine(const PrinterState& state, std::string name, std::string_view quantityText,
+              std::optional<std::string_view> rateText, FieldReader& reader) {
+    CheckName(name);
+    std::optional<Money> quantity = ParseQuantity(quantityText);
+    if (!quantity || *quantity <= 0 || *quantity > kMaxQuantity) throw Refusal{err::BadQuantity};
+    Line line{std::move(name), *quantity};
+    if (rateText) line.rate = RateIndex(state, *rateText);
+    line.price = reader.Amount(err::BadPrice);
+    if (line.price == 0) throw Refusal{err::BadPrice};
+    line.value = reader.Amount(err::BadValue);
+    if (line.value != LineValue(line.quantity, line.price)) throw Refusal{err::BadValue};
+    return line;
+}
+
+// Type 1 takes an amount off, 2 a percentage, 3 adds an amount, 4 a percentage.
+Money Discounted(Money value, long type, Money discount) {
+    switch (type) {
+        case 1:
+            if (discount >= value) throw Refusal{err::BadDiscount};
+            return value - discount;
+        case 2:
+            if (discount >= 100 * kUnit) throw Refusal{err::BadDiscount};
+            return value - PercentOf(value, discount);
+        case 3: return value + discount;
+        case 4:
+            if (discount > 100 * kUnit) throw Refusal{err::BadDiscount};
+            return value + PercentOf(value, discount);
+        default: return value;
+    }
+}
+
+// A sale, or the storno of an earlier sale of the same goods at the same price and rate.
+void Book(PrinterState& state, const Line& line, Money value, bool storno) {
+    Document& doc = state.document;
+    Money& sum = doc.sums[line.rate];
+    Sale* earlier = nullptr;
+    if (storno) {
+        for (Sale& sale : doc.sales) {
+            if (sale.name == line.name && sale.rate == line.rate && sale.price == line.price &&
+                sale.left >= line.quantity) {
+                earlier = &sale;
+                break;
+            }
+        }
+        if (!earlier || sum < value) throw Refusal{err::StornoFailed};
+    } else if (sum + value > kMaxAmount) {
+        throw Refusal{err::SalesOverflow};
+    }
+
+    if (earlier) {
+        earlier->left -= line.quantity;
+        sum -= value;
+    } else {
+        doc.sales.push_back({line.name, line.rate, line.price, line.quantity});
+        sum += value;
+    }
+    PrintSale(state, line.name, line.quantity, line.price, line.value, line.rate, storno);
+    if (value != line.value) {
+        PrintAmount(state, value < line.value ? "  rabat" : "  narzut",
+                    storno ? line.value - value : value - line.value);
+    }
+}
+
+void ApplyDeposit(PrinterState& state, long kind, Money amount) {
+    Document& doc = state.document;
+    Money& target = kind == Taken || kind == TakenStorno ? doc.depositsTaken : doc.depositsReturned;
+    bool storno = kind == TakenStorno || kind == ReturnedStorno;
+    if (amount == 0 || (storno && amount > target) || (!storno && target + amount > kMaxAmount)) {
+        throw Refusal{err::BadDeposit};
+    }
+    target += storno ? -amount : amount;
+    const char* label = kind == Taken || kind == TakenStorno ? "Kaucja pobrana" : "Kaucja zwrócona";
+    PrintAmount(state, std::string(label) + (storno ? " STORNO" : ""), storno ? -amount : amount);
+}
+
+// "{kind}$l" name CR quantity CR "P/" price "/" value "/": a deposit written as a line.
+Outcome DepositLine(PrinterState& state, long kind, std::string name, std::string_view quantity,
+                    FieldReader& reader) {
+    if (!IsDepositKind(kind)) throw Refusal{err::BadParameter};
+    Line line = ReadLine(state, std::move(name), quantity, std::nullopt, reader);
+    Print(state, Shown(state, line.name));
+    ApplyDeposit(state, kind, line.value);
+    return {};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// "{row}[;{discountType}]$l" name CR quantity CR rate "/" price "/" value "/" [discount "/"];
+// row 0 is the storno of an earlier line.
+Outcome SaleLine(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Item);
+    long row = ParamOr(cmd, 0, 1);
+    long discountType = ParamOr(cmd, 1, 0);
+    if (row < 0 || discountType < 0 || discountType > 4) throw Refusal{err::BadParameter};
+    FieldReader reader(cmd.fields);
+    std::string name = reader.Text();
+    std::string quantity = reader.Text();
+    std::string rate = reader.Number();
+    if (Trimmed(rate) == "P") return DepositLine(state, row, std::move(name), quantity, reader);
+
+    Line line = ReadLine(state, std::move(name), quantity, rate, reader);
+    Money value = line.value;
+    if (discountType > 0) value = Discounted(value, discountType, reader.Amount(err::BadDiscount));
+    Book(state, line, value, row == 0);
+    return {};
+}
+
+// "{row}$a" name CR quantity CR prescription CR rate "/" price "/" value "/" fee "/".
+Outcome PharmacyLine(PrinterState& state, const Command& cmd) {
+    Require(state, Need::PharmacyItem);
+    long row = ParamOr(cmd, 0, 1);
+    if (row < 0) throw Refusal{err::BadParameter};
+    bool storno = row == 0;
+    FieldReader reader(cmd.fields);
+    std::string name = reader.Text();
+    std::string quantity = reader.Text();
+    std::string prescription = reader.Text();
+    std::string rate = reader.Number();
+    Line line = ReadLine(state, std::move(name), quantity, rate, reader);
+    Money fee = reader.Amount(err::BadFee);
+    Document& doc = state.document;
+    if (fee > line.value || (storno && fee > doc.fees)) throw Refusal{err::BadFee};
+
+    Book(state, line, line.value, storno);
+    doc.fees += storno ? -fee : fee;
+    doc.anyFee = true;
+    if (!prescription.empty()) Print(state, "  Rp: " + Shown(state, prescription));
+    PrintAmount(state, "  opłata", storno ? -fee : fee);
+    return {};
+}
+
+// "6$d", "7$d", "10$d", "11$d" amount "/" [number CR] [quantity CR] are deposits; any other
+// number opens the drawer, whatever the printer is doing.
+Outcome DepositOrDrawer(PrinterState& state, const Command& cmd) {
+    long kind = ParamOr(cmd, 0, 1);
+    if (!IsDepositKind(kind)) {
+        ++state.drawerOpens;
+        return {};
+    }
+    Require(state, Need::Item);
+    FieldReader reader(cmd.fields);
+    Money amount = reader.Amount(err::BadDeposit);
+    std::string number = reader.OptionalText();
+    ApplyDeposit(state, kind, amount);
+    if (!number.empty()) Print(state, "  nr " + Shown(state, number));
+    return {};
+}
+
+}  // namespace
+
+void RegisterDocuments(PrinterModel& model) {
+    model.Register("$h", Begin);
+    model.Register("$s", BeginPharmacy);
+    model.Register("$l", SaleLine);
+    model.Register("$a", PharmacyLine);
+    model.Register("$d", DepositOrDrawer);
+}
+
+}  // namespace fpsim

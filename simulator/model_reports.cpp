@@ -1,0 +1,112 @@
+// Reports: the daily report that writes the fiscal memory, the shift and descriptor
+// reports, and the goods database check of the document editors.
+
+#include "clock.h"
+#include "field_reader.h"
+#include "printer_model.h"
+#include "printout.h"
+#include "receipt_paper.h"
+#include "sale_checks.h"
+#include "state_rules.h"
+
+namespace fpsim {
+
+namespace {
+
+// "1;{yy};{mm};{dd}#r", or "[{p}]#r" confirmed at once on the keyboard; names may follow.
+Outcome DailyReport(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    Date date = PrinterNow(state).date;
+    if (cmd.params.size() == 4 && ParamOr(cmd, 0, 0) == 1) {
+        date = {2000 + static_cast<int>(ParamOr(cmd, 1, -1)), static_cast<int>(ParamOr(cmd, 2, 0)),
+                static_cast<int>(ParamOr(cmd, 3, 0))};
+        if (!ValidDate(date)) throw Refusal{err::BadDate};
+    }
+    if (date.Key() < state.lastRecord.Key()) throw Refusal{err::BadRecordDate};
+    if (static_cast<int>(state.records.size()) >= kFiscalMemoryRecords)
+        throw Refusal{err::MemoryFull};
+
+    DailyRecord record{date, state.totals, state.receiptCount, state.invoiceCount,
+                       state.cancelledCount};
+    state.records.push_back(record);
+    BeginPrintout(state, "RAPORT DOBOWY FISKALNY");
+    Print(state, Row("Raport nr " + std::to_string(state.records.size()), FormatDate(date)));
+    PrintTaxSummary(state, record.totals);
+    Money total = 0;
+    for (Money sum : record.totals) total += sum;
+    PrintAmount(state, "SUMA PLN", total);
+    Print(state, Row("Liczba paragonów", std::to_string(record.receipts)));
+    Print(state, Row("Liczba faktur", std::to_string(record.invoices)));
+    Print(state, Row("Paragony anulowane", std::to_string(record.cancelled)));
+    PrintAmount(state, "Gotówka w kasie", state.cash);
+    EndPrintout(state);
+
+    state.totals = {};
+    state.receiptCount = 0;
+    state.invoiceCount = 0;
+    state.cancelledCount = 0;
+    state.lastRecord = date;
+    return {};
+}
+
+Outcome PlainReport(PrinterState& state, std::string_view title,
+                    const std::vector<std::string>& lines) {
+    BeginPrintout(state, title);
+    for (const std::string& line : lines) Print(state, Shown(state, line));
+    EndPrintout(state);
+    return {};
+}
+
+// "#j", followed by "1@d".
+Outcome DescriptorReport(PrinterState& state, const Command&) {
+    Require(state, Need::Idle);
+    return PlainReport(state, "RAPORT DESKRYPTORÓW", {});
+}
+
+Outcome DescriptorReportEnd(PrinterState& state, const Command&) {
+    Require(state, Need::Idle);
+    return {};
+}
+
+// "{a};{b};{c}#f" and "{0|23}#k": shift reports, headed by their first two texts.
+Outcome ShiftReport(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    FieldReader reader(cmd.fields);
+    std::string shift = reader.Text();
+    std::string cashier = reader.Text();
+    return PlainReport(state, "RAPORT ZMIANOWY", {"Zmiana " + shift, "Kasjer " + cashier});
+}
+
+// "0#b" starts the check, "1#b" name CR rate "/" checks one entry, "2#b" ends it.
+Outcome DatabaseTest(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    switch (ParamOr(cmd, 0, -1)) {
+        case 0: state.databaseTest = true; return {};
+        case 1: {
+            if (!state.databaseTest) throw Refusal{err::NotNowForbidden};
+            FieldReader reader(cmd.fields);
+            CheckName(reader.Text());
+            RateIndex(state, reader.Number());
+            return {};
+        }
+        case 2:
+            if (!state.databaseTest) throw Refusal{err::NotNowForbidden};
+            state.databaseTest = false;
+            return {};
+        case 4: return {};
+        default: throw Refusal{err::BadParameter};
+    }
+}
+
+}  // namespace
+
+void RegisterReports(PrinterModel& model) {
+    model.Register("#r", DailyReport);
+    model.Register("#j", DescriptorReport);
+    model.Register("@d", DescriptorReportEnd);
+    model.Register("#f", ShiftReport);
+    model.Register("#k", ShiftReport);
+    model.Register("#b", DatabaseTest);
+}
+
+}  // namespace fpsim

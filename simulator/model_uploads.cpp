@@ -1,0 +1,164 @@
+// Uploads kept in slots with their checksums: pictures in pieces of hex text ("@AO") and
+// files in Base64 pieces ("1@A"), and the animation commands over the files ("0@A").
+
+#include "base64.h"
+#include "crc32.h"
+#include "field_reader.h"
+#include "printer_model.h"
+#include "state_rules.h"
+
+namespace fpsim {
+
+namespace {
+
+constexpr long kMaxGraphicNumber = 99;
+constexpr long kMaxGraphicText = 4 + 255 * 32 * 2;  // 255 columns of 255 dots
+constexpr std::size_t kFileMemory = 2 * 1024 * 1024;
+
+bool IsHex(std::string_view text) {
+    return text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+
+int HexByte(std::string_view two) {
+    if (two.find_first_not_of("0123456789ABCDEF") != std::string_view::npos) return -1;
+    return std::stoi(std::string(two), nullptr, 16);
+}
+
+// Width and height in two upper-case hex digits each, then every column packed into whole
+// bytes of two hex digits.
+std::optional<GraphicSlot> ReadPicture(const std::string& data) {
+    int width = HexByte(std::string_view(data).substr(0, 2));
+    int height = HexByte(std::string_view(data).substr(2, 2));
+    if (width < 1 || height < 1) return std::nullopt;
+    std::size_t expected = 4 + static_cast<std::size_t>(width) * ((height + 7) / 8) * 2;
+    if (data.size() != expected) return std::nullopt;
+    return GraphicSlot{width, height, Crc32(data)};
+}
+
+// "0;{number}@AO0/{total}/{offset}/{length}/{piece}CR".
+Outcome GraphicPiece(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    long number = ParamOr(cmd, 1, -1);
+    FieldReader reader(cmd.fields);
+    reader.Number();
+    long total = reader.Integer(err::BadParameter);
+    long offset = reader.Integer(err::BadParameter);
+    long length = reader.Integer(err::BadParameter);
+    std::string piece = reader.Text();
+    if (number < 0 || number > kMaxGraphicNumber || total < 4 || total > kMaxGraphicText ||
+        offset < 0 || length != static_cast<long>(piece.size()) || offset + length > total ||
+        !IsHex(piece)) {
+        throw Refusal{err::BadParameter};
+    }
+    GraphicUpload& upload = state.services.graphicUpload;
+    std::string data;
+    if (offset > 0) {
+        if (!upload.active || upload.number != number || upload.total != std::size_t(total) ||
+            upload.data.size() != std::size_t(offset)) {
+            throw Refusal{err::BadParameter};
+        }
+        data = upload.data;
+    }
+    data += piece;
+    if (data.size() < std::size_t(total)) {
+        upload = {true, static_cast<int>(number), std::size_t(total), std::move(data)};
+        return {};
+    }
+    upload = {};
+    std::optional<GraphicSlot> picture = ReadPicture(data);
+    if (!picture) throw Refusal{err::BadGraphic};
+    state.services.graphics[static_cast<int>(number)] = *picture;
+    return {};
+}
+
+std::size_t MemoryUsed(const Services& services, const std::string& except) {
+    std::size_t used = 0;
+    for (const auto& [name, file] : services.files) {
+        if (name != except) used += file.size;
+    }
+    return used;
+}
+
+// "{marker};1@A{size}/{encoded length}/{name}CR{piece}CR": marker 0 starts a file.
+Outcome FilePiece(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    long marker = ParamOr(cmd, 0, -1);
+    FieldReader reader(cmd.fields);
+    long size = reader.Integer(err::BadParameter);
+    long encoded = reader.Integer(err::BadParameter);
+    std::string name = reader.Text();
+    std::string piece = reader.Text();
+    std::optional<std::string> bytes = DecodeBase64(piece);
+    if ((marker != 0 && marker != 1) || size < 1 || name.empty() ||
+        encoded != static_cast<long>(piece.size()) || !bytes || bytes->empty()) {
+        throw Refusal{err::BadParameter};
+    }
+    Services& services = state.services;
+    FileUpload upload = services.fileUpload;
+    if (marker == 0) {
+        if (std::size_t(size) > kFileMemory - MemoryUsed(services, name)) {
+            throw Refusal{err::AdvertMemoryFull};
+        }
+        upload = {true, name, std::size_t(size), 0, 0};
+    } else if (!upload.active || upload.name != name || upload.size != std::size_t(size)) {
+        throw Refusal{err::WrongMode};
+    }
+    if (upload.received + bytes->size() > upload.size) throw Refusal{err::BadParameter};
+    upload.crc = Crc32(*bytes, upload.crc);
+    upload.received += bytes->size();
+    if (upload.received == upload.size) {
+        services.files[name] = {upload.size, upload.crc};
+        upload = {};
+    }
+    services.fileUpload = upload;
+    return {};
+}
+
+Outcome Answer(std::string body) {
+    return {0, Reply{std::move(body), true}};
+}
+
+// "{n};0@A0/0/{name}CRCR": 9 deletes a file, 10 gives its checksum, 20 plays it, 21 gives the
+// number of files and 30 the free memory.
+Outcome Animation(PrinterState& state, const Command& cmd) {
+    FieldReader reader(cmd.fields);
+    reader.Number();
+    reader.Number();
+    std::string name = reader.OptionalText();
+    Services& services = state.services;
+    auto file = services.files.find(name);
+    bool found = file != services.files.end();
+    switch (ParamOr(cmd, 0, -1)) {
+        case 9:
+            if (!found) throw Refusal{err::BadParameter};
+            if (services.playing == name) services.playing.clear();
+            services.files.erase(file);
+            return {};
+        case 10: return Answer("10@A" + (found ? CrcText(file->second.crc) : "") + "/");
+        case 20:
+            if (!found) throw Refusal{err::BadParameter};
+            services.playing = name;
+            return {};
+        case 21: return Answer("21@A" + std::to_string(services.files.size()) + "/");
+        case 30:
+            return Answer("30@A" + std::to_string(kFileMemory - MemoryUsed(services, {})) + "/");
+        default: throw Refusal{err::BadParameter};
+    }
+}
+
+Outcome FileOrAnimation(PrinterState& state, const Command& cmd) {
+    switch (ParamOr(cmd, 1, -1)) {
+        case 1: return FilePiece(state, cmd);
+        case 0: return Animation(state, cmd);
+        default: throw Refusal{err::BadParameter};
+    }
+}
+
+}  // namespace
+
+void RegisterUploads(PrinterModel& model) {
+    model.Register("@AO", GraphicPiece);
+    model.Register("@A", FileOrAnimation);
+}
+
+}  // namespace fpsim

@@ -1,0 +1,53 @@
+#include "printout.h"
+
+#include "clock.h"
+#include "printer_text.h"
+
+namespace fpsim {
+
+std::string Shown(const PrinterState& state, std::string_view text) {
+    return PrinterTextToUtf8(text, state.charset);
+}
+
+std::string Row(std::string_view left, std::string_view right) {
+    std::size_t used = Utf8Length(left) + Utf8Length(right);
+    std::size_t gap = used < kPaperWidth ? kPaperWidth - used : 1;
+    return std::string(left) + std::string(gap, ' ') + std::string(right);
+}
+
+std::string Centred(std::string_view text) {
+    std::size_t length = Utf8Length(text);
+    if (length >= kPaperWidth) return std::string(text);
+    return std::string((kPaperWidth - length) / 2, ' ') + std::string(text);
+}
+
+std::string Rule() {
+    return std::string(kPaperWidth, '-');
+}
+
+void Print(PrinterState& state, std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    state.paper.current.push_back(std::move(line));
+}
+
+void BeginPrintout(PrinterState& state, std::string_view title) {
+    if (!state.paper.current.empty()) EndPrintout(state);
+    ++state.printoutCount;
+    for (const std::string& line : state.header) Print(state, Centred(line));
+    Print(state,
+          Row(FormatDateTime(PrinterNow(state)), "wydruk " + std::to_string(state.printoutCount)));
+    Print(state, Centred(title));
+}
+
+void EndPrintout(PrinterState& state) {
+    Paper& paper = state.paper;
+    if (paper.current.empty()) return;
+    std::string text;
+    for (const std::string& line : paper.current) text += line + '\n';
+    text += '\n';
+    paper.lines += static_cast<long>(paper.current.size());
+    paper.finished.push_back(std::move(text));
+    paper.current.clear();
+}
+
+}  // namespace fpsim

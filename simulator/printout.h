@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "printer_state.h"
+
+namespace fpsim {
+
+inline constexpr std::size_t kPaperWidth = 40;
+
+// A text received from the host as it comes out on paper (UTF-8).
+std::string Shown(const PrinterState& state, std::string_view text);
+
+// Left text, and right text against the right edge.
+std::string Row(std::string_view left, std::string_view right);
+std::string Centred(std::string_view text);
+std::string Rule();
+
+void Print(PrinterState& state, std::string line);
+// Starts a printout: the header, the printer's time with the printout number, the title.
+void BeginPrintout(PrinterState& state, std::string_view title);
+// The printout is done: it goes to the paper.
+void EndPrintout(PrinterState& state);
+
+}  // namespace fpsim

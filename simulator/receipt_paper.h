@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "printer_state.h"
+
+namespace fpsim {
+
+std::string RateLetter(std::size_t rate);
+
+// Name, then "quantity x price" with the value and its rate letter.
+void PrintSale(PrinterState& state, std::string_view name, Money quantity, Money price, Money value,
+               std::size_t rate, bool storno);
+void PrintAmount(PrinterState& state, std::string_view label, Money amount);
+// Sales and tax per rate, then the sum of the tax.
+void PrintTaxSummary(PrinterState& state, const RateTotals& sums);
+
+// How a document was paid and closed, for its last lines.
+struct Closing {
+    std::string title;  // "Paragon", "Faktura"
+    std::string number;
+    std::string cashier;
+    RateTotals sums{};   // after the discount
+    Money discount = 0;  // negative for a mark-up
+    Money depositsTaken = 0;
+    Money depositsReturned = 0;
+    std::vector<std::pair<std::string, Money>> payments;
+    Money change = 0;
+    std::vector<std::string> footer;  // received texts
+};
+void PrintClosing(PrinterState& state, const Closing& closing);
+
+}  // namespace fpsim

@@ -1,0 +1,57 @@
+#pragma once
+
+namespace fpsim {
+
+// A command that cannot run, with the printer's error number. Handlers throw it from their
+// checks, which all come before they change anything; the model catches it.
+struct Refusal {
+    int code;
+};
+
+// Printer error numbers the model uses.
+namespace err {
+inline constexpr int BadControlByte = 2;
+inline constexpr int BadParameterCount = 3;
+inline constexpr int BadParameter = 4;
+inline constexpr int BadDate = 7;
+inline constexpr int SalesNotZero = 8;
+inline constexpr int ClockChangeForbidden = 10;
+inline constexpr int BadRateCount = 11;
+inline constexpr int BadExtraLines = 15;
+inline constexpr int BadName = 16;
+inline constexpr int BadQuantity = 17;
+inline constexpr int BadRate = 18;
+inline constexpr int BadPrice = 19;
+inline constexpr int BadValue = 20;
+inline constexpr int ReceiptNotBegun = 21;
+inline constexpr int StornoFailed = 22;
+inline constexpr int BadPayment = 26;
+inline constexpr int BadTotal = 27;
+inline constexpr int TotalsOverflow = 28;
+inline constexpr int EndNotBegun = 29;
+inline constexpr int BadPaymentForm = 30;
+inline constexpr int CashOverflow = 31;
+inline constexpr int CashBelowZero = 32;
+inline constexpr int BadRateSymbol = 39;
+inline constexpr int BadAmount = 51;
+inline constexpr int NoDrugDescription = 55;
+inline constexpr int BadFee = 56;
+inline constexpr int ValuationTableFull = 57;
+inline constexpr int NoSuchValuation = 63;
+inline constexpr int NotNowForbidden = 82;
+inline constexpr int BadDeposit = 83;
+inline constexpr int SalesOverflow = 94;
+inline constexpr int InTransaction = 95;
+inline constexpr int AlreadyBegun = 1002;
+inline constexpr int BadDiscount = 1004;
+inline constexpr int MemoryFull = 1008;
+inline constexpr int SameRates = 1020;
+inline constexpr int TransmissionOverflow = 1026;
+inline constexpr int WrongMode = 1031;
+inline constexpr int BadGraphic = 1075;
+inline constexpr int AdvertMemoryFull = 1079;
+inline constexpr int AdvertListFull = 1080;
+inline constexpr int BadRecordDate = 1085;
+}  // namespace err
+
+}  // namespace fpsim

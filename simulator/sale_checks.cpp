@@ -1,0 +1,34 @@
+#include "sale_checks.h"
+
+namespace fpsim {
+
+void CheckName(std::string_view name) {
+    if (name.find_first_not_of(' ') == std::string_view::npos || name.size() > kMaxNameLength) {
+        throw Refusal{err::BadName};
+    }
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) throw Refusal{err::BadName};
+    }
+}
+
+std::size_t RateIndex(const PrinterState& state, std::string_view letter) {
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] >= char('A' + kRateCount)) {
+        throw Refusal{err::BadRateSymbol};
+    }
+    std::size_t index = static_cast<std::size_t>(letter[0] - 'A');
+    if (state.rates[index].kind == TaxRate::Kind::Unused) throw Refusal{err::BadRate};
+    return index;
+}
+
+int LineCount(long count, int max) {
+    if (count < 0 || count > max) throw Refusal{err::BadExtraLines};
+    return static_cast<int>(count);
+}
+
+std::vector<std::string> ReadLines(FieldReader& reader, int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back(reader.Text());
+    return lines;
+}
+
+}  // namespace fpsim

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "field_reader.h"
+#include "printer_state.h"
+
+namespace fpsim {
+
+inline constexpr std::size_t kMaxNameLength = 40;
+
+// Refuses a goods name that is empty, too long or holds control bytes.
+void CheckName(std::string_view name);
+// The index of a rate letter "A".."G" that is in use; refuses anything else.
+std::size_t RateIndex(const PrinterState& state, std::string_view letter);
+// A count of extra lines from 0 to `max`; refuses anything else.
+int LineCount(long count, int max);
+// `count` texts from the reader.
+std::vector<std::string> ReadLines(FieldReader& reader, int count);
+
+}  // namespace fpsim

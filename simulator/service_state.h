@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fpsim {
+
+// A picture taken in by the graphic upload.
+struct GraphicSlot {
+    int width = 0;
+    int height = 0;
+    std::uint32_t crc = 0;  // of the data text as it came
+};
+
+// An uploaded file (animation, picture) with the checksum of its bytes.
+struct FileSlot {
+    std::size_t size = 0;
+    std::uint32_t crc = 0;
+};
+
+struct GraphicUpload {
+    bool active = false;
+    int number = 0;
+    std::size_t total = 0;
+    std::string data;
+};
+
+struct FileUpload {
+    bool active = false;
+    std::string name;
+    std::size_t size = 0;
+    std::size_t received = 0;
+    std::uint32_t crc = 0;  // running
+};
+
+// Service data the printer keeps: uploads, advertisements, tunnel buffers, pharmacy tables.
+struct Services {
+    std::map<int, GraphicSlot> graphics;
+    GraphicUpload graphicUpload;
+    std::map<std::string, FileSlot> files;
+    FileUpload fileUpload;
+    std::string playing;  // file chosen by animation command 20
+
+    std::map<int, std::vector<long>> adverts;   // by clip: the values of "@AP"
+    std::map<int, std::vector<long>> playList;  // by row: the values of "@ALI"
+    std::vector<long> playListSettings;         // the values of "@AL"
+    bool advertsRunning = false;
+
+    std::map<long, std::string> tunnels;  // bytes waiting, by device
+    std::vector<long> lastNotification;   // parameters of the last "0;...^x"
+
+    std::map<std::string, std::vector<std::string>> valuations;  // by drug name
+    std::set<std::string> drugDescriptions;
+    int cardSlips = 0;
+};
+
+}  // namespace fpsim

@@ -1,0 +1,206 @@
+// Uploads, advertisements, the tunnel and the pharmacy tables as the printer keeps them.
+
+#include <gtest/gtest.h>
+
+#include "crc32.h"
+#include "printer_model.h"
+
+namespace {
+
+using fpsim::PrinterModel;
+
+// The picture text of a 10 × 3 black picture: 0A03 and ten columns of three dots.
+std::string BlackPicture() {
+    std::string data = "0A03";
+    for (int column = 0; column < 10; ++column) data += "07";
+    return data;
+}
+
+std::string GraphicPiece(int number, const std::string& data, std::size_t offset,
+                         std::size_t length) {
+    return "0;" + std::to_string(number) + "@AO0/" + std::to_string(data.size()) + "/" +
+           std::to_string(offset) + "/" + std::to_string(length) + "/" +
+           data.substr(offset, length) + "\r";
+}
+
+std::string Base64(const std::string& bytes) {
+    static const char* const kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        unsigned value = static_cast<unsigned char>(bytes[at]) << 16;
+        if (at + 1 < bytes.size()) value |= static_cast<unsigned char>(bytes[at + 1]) << 8;
+        if (at + 2 < bytes.size()) value |= static_cast<unsigned char>(bytes[at + 2]);
+        out += kAlphabet[(value >> 18) & 63];
+        out += kAlphabet[(value >> 12) & 63];
+        out += at + 1 < bytes.size() ? kAlphabet[(value >> 6) & 63] : '=';
+        out += at + 2 < bytes.size() ? kAlphabet[value & 63] : '=';
+    }
+    return out;
+}
+
+std::string FilePiece(int marker, std::size_t size, const std::string& name,
+                      const std::string& piece) {
+    std::string encoded = Base64(piece);
+    return std::to_string(marker) + ";1@A" + std::to_string(size) + "/" +
+           std::to_string(encoded.size()) + "/" + name + "\r" + encoded + "\r";
+}
+
+TEST(SimUploads, APictureComesInPiecesAndIsKeptWithItsChecksum) {
+    PrinterModel model;
+    std::string data = BlackPicture();
+    model.Execute(GraphicPiece(3, data, 0, 10));
+    EXPECT_EQ(model.State().lastError, 0);
+    EXPECT_TRUE(model.State().services.graphics.empty());
+    model.Execute(GraphicPiece(3, data, 10, 14));
+    EXPECT_EQ(model.State().lastError, 0);
+    ASSERT_TRUE(model.State().services.graphics.contains(3));
+    const fpsim::GraphicSlot& slot = model.State().services.graphics.at(3);
+    EXPECT_EQ(slot.width, 10);
+    EXPECT_EQ(slot.height, 3);
+    EXPECT_EQ(slot.crc, fpsim::Crc32(data));
+}
+
+TEST(SimUploads, PicturePiecesOutOfOrderOrMisshapenAreRefused) {
+    struct Case {
+        std::vector<std::string> pieces;
+        int code;  // of the last one
+    };
+    std::string data = BlackPicture();
+    std::string tooShort = "0A03" + std::string(18, '0');  // nine columns
+    const Case cases[] = {
+        {{GraphicPiece(1, data, 10, 14)}, 4},                                // no start
+        {{GraphicPiece(1, data, 0, 10), GraphicPiece(1, data, 12, 12)}, 4},  // a gap
+        {{GraphicPiece(1, data, 0, 10), GraphicPiece(2, data, 10, 14)}, 4},  // another picture
+        {{"0;1@AO0/24/0/5/0A03\r"}, 4},                                      // length is wrong
+        {{"0;1@AO0/24/0/4/0AxZ\r"}, 4},                                      // not hex
+        {{GraphicPiece(1, tooShort, 0, tooShort.size())}, 1075},
+        {{GraphicPiece(1, "0a03" + data.substr(4), 0, data.size())}, 1075},  // lower-case size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieces.back());
+        PrinterModel model;
+        for (const std::string& piece : c.pieces) model.Execute(piece);
+        EXPECT_EQ(model.State().lastError, c.code);
+        EXPECT_TRUE(model.State().services.graphics.empty());
+    }
+}
+
+TEST(SimUploads, AFileComesInBase64PiecesMarkedFirstAndFollowing) {
+    PrinterModel model;
+    std::string file;
+    for (int i = 0; i < 25000; ++i) file += static_cast<char>(i * 7 % 256);
+    model.Execute(FilePiece(0, file.size(), "reklama.anim", file.substr(0, 10000)));
+    model.Execute(FilePiece(1, file.size(), "reklama.anim", file.substr(10000, 10000)));
+    EXPECT_TRUE(model.State().services.files.empty());
+    model.Execute(FilePiece(1, file.size(), "reklama.anim", file.substr(20000)));
+    EXPECT_EQ(model.State().lastError, 0);
+    ASSERT_TRUE(model.State().services.files.contains("reklama.anim"));
+    EXPECT_EQ(model.State().services.files.at("reklama.anim").size, 25000u);
+    EXPECT_EQ(model.State().services.files.at("reklama.anim").crc, fpsim::Crc32(file));
+
+    // Its checksum, the number of files and the free memory, each with a checksummed reply.
+    std::optional<fpsim::Reply> reply = model.Execute("10;0@A0/0/reklama.anim\r\r");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, "10@A" + fpsim::CrcText(fpsim::Crc32(file)) + "/");
+    EXPECT_TRUE(reply->checksum);
+    EXPECT_EQ(model.Execute("10;0@A0/0/brak\r\r")->body, "10@A/");
+    EXPECT_EQ(model.Execute("21;0@A0/0/0\r\r")->body, "21@A1/");
+    EXPECT_EQ(model.Execute("30;0@A0/0/\r\r")->body,
+              "30@A" + std::to_string(2097152 - 25000) + "/");
+    model.Execute("20;0@A0/0/reklama.anim\r\r");
+    EXPECT_EQ(model.State().services.playing, "reklama.anim");
+    model.Execute("9;0@A0/0/reklama.anim\r\r");
+    EXPECT_TRUE(model.State().services.files.empty());
+    model.Execute("9;0@A0/0/reklama.anim\r\r");
+    EXPECT_EQ(model.State().lastError, 4);
+}
+
+TEST(SimUploads, FilePiecesThatDoNotFitAreRefused) {
+    struct Case {
+        std::vector<std::string> pieces;
+        int code;  // of the last one
+    };
+    const std::string kPiece = "abcdef";
+    const Case cases[] = {
+        {{FilePiece(1, 12, "a", kPiece)}, 1031},  // no first piece
+        {{FilePiece(0, 12, "a", kPiece), FilePiece(1, 12, "b", kPiece)}, 1031},
+        {{FilePiece(0, 12, "a", kPiece), FilePiece(1, 13, "a", kPiece)}, 1031},
+        {{FilePiece(0, 4, "a", kPiece)}, 4},                   // more than its size
+        {{"0;1@A6/9/a\rYWJjZGVm\r"}, 4},                       // length is wrong
+        {{"0;1@A6/8/a\rYWJj*GVm\r"}, 4},                       // not Base64
+        {{FilePiece(0, 3 * 1024 * 1024, "a", kPiece)}, 1079},  // no room
+        {{"2;1@A6/8/a\rYWJjZGVm\r"}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieces.back());
+        PrinterModel model;
+        for (const std::string& piece : c.pieces) model.Execute(piece);
+        EXPECT_EQ(model.State().lastError, c.code);
+        EXPECT_TRUE(model.State().services.files.empty());
+    }
+}
+
+TEST(SimAdverts, ClipsAndThePlayListAreKeptWithinTheirLimits) {
+    PrinterModel model;
+    auto run = [&](const std::string& command) {
+        model.Execute(command);
+        return model.State().lastError;
+    };
+    EXPECT_EQ(run("0@AP1/1/5/1/1/3/0/0/4000/2000/10/7/0/"), 1075);  // picture 7 not uploaded
+    EXPECT_EQ(run("1@AP1/1/5/1/1/3/0/0/4000/2000/10/7/0/"), 0);     // a text clip
+    EXPECT_EQ(run("1@AP1/5/5/1/1/3/0/0/4000/2000/10/7/0/"), 4);
+    EXPECT_EQ(run("1@AP1/2/5/1/"), 3);
+    EXPECT_EQ(run("1@ALI0/1/25/1/1/8/0/0/25/12/31/20/0/0/127/0/0/"), 0);
+    EXPECT_EQ(run("1@ALI32/1/25/1/1/8/0/0/25/12/31/20/0/0/127/0/0/"), 1080);
+    EXPECT_EQ(run("1@ALI1/1/25/1/1/8/0/0/25/12/31/20/0/0/128/0/0/"), 4);
+    EXPECT_EQ(run("1@AL30/25/1/1/8/0/0/25/12/31/20/0/0/0/100/0/"), 0);
+    EXPECT_EQ(run("1@AL30/25/1/1/8/0/0/25/12/31/20/0/0/0/40/0/"), 4);
+    EXPECT_EQ(run("1@AC"), 0);
+    EXPECT_TRUE(model.State().services.advertsRunning);
+    EXPECT_EQ(model.State().services.adverts.size(), 1u);
+    EXPECT_EQ(model.State().services.playList.size(), 1u);
+    EXPECT_EQ(run("2^f0/0/0/0/\r"), 0);
+    EXPECT_TRUE(model.State().services.adverts.empty());
+    EXPECT_FALSE(model.State().services.advertsRunning);
+}
+
+TEST(SimTunnel, BytesSentToADeviceComeBackFromIt) {
+    PrinterModel model;
+    EXPECT_EQ(model.Execute("1;2;0^x0/\r")->body, "1^x0/");
+    model.Execute("3;2;2^x3/0A1BFF\r");
+    EXPECT_EQ(model.State().lastError, 0);
+    EXPECT_EQ(model.Execute("1;2;0^x0/\r")->body, "1^x3/");
+    EXPECT_EQ(model.Execute("1;5;0^x0/\r")->body, "1^x0/");  // another device
+    EXPECT_EQ(model.Execute("2;2;1^x2/\r")->body, "2^x2/0A1B\r");
+    EXPECT_EQ(model.Execute("2;2;1^x9/\r")->body, "2^x1/FF\r");
+    model.Execute("3;2;2^x2/0A1\r");
+    EXPECT_EQ(model.State().lastError, 4);
+    model.Execute("3;2;2^x2/0A\r");
+    EXPECT_EQ(model.State().lastError, 4);
+    model.Execute("0;2;7^x0//\r");
+    EXPECT_EQ(model.State().services.lastNotification, (std::vector<long>{2, 7}));
+}
+
+TEST(SimPharmacyTables, ValuationsAndDescriptionsAreKeptByName) {
+    PrinterModel model;
+    std::string valuation = "1;0;0;0;0;0*w";
+    for (int i = 0; i < 16; ++i) valuation += (i == 0 ? "Aspiryna" : "") + std::string("\r");
+    for (int i = 0; i < 9; ++i) valuation += "1.00/";
+    model.Execute(valuation);
+    EXPECT_EQ(model.State().lastError, 0);
+    EXPECT_EQ(model.State().services.valuations.size(), 1u);
+    model.Execute("*cIbuprofen\r");
+    EXPECT_EQ(model.State().lastError, 63);
+    model.Execute("*cAspiryna\r");
+    EXPECT_EQ(model.State().lastError, 0);
+    EXPECT_TRUE(model.State().services.valuations.empty());
+    model.Execute("*tAspiryna\rPrzeciwbólowy\xFF");
+    EXPECT_EQ(model.State().lastError, 0);
+    model.Execute("*zIbuprofen\r");
+    EXPECT_EQ(model.State().lastError, 55);
+    model.Execute("*zAspiryna\r");
+    EXPECT_EQ(model.State().lastError, 0);
+}
+
+}  // namespace

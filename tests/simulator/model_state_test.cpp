@@ -1,0 +1,119 @@
+// Which commands each state of the printer takes, and the error numbers of the others.
+
+#include <gtest/gtest.h>
+
+#include "printer_model.h"
+#include "state_rules.h"
+
+namespace {
+
+using fpsim::Mode;
+using fpsim::PrinterModel;
+
+constexpr Mode kModes[] = {Mode::Idle, Mode::Receipt, Mode::Invoice, Mode::Pharmacy,
+                           Mode::NonFiscal};
+
+const char* const kInvoiceBegin = "0;3;1;0;0;0;1;0;0;0$hFV 1/2025\r\r\r\r5252525252\r";
+
+// A printer in the given state, brought there by the host's own commands.
+void Enter(PrinterModel& model, Mode mode) {
+    switch (mode) {
+        case Mode::Idle: break;
+        case Mode::Receipt: model.Execute("0$h"); break;
+        case Mode::Invoice: model.Execute(kInvoiceBegin); break;
+        case Mode::Pharmacy: model.Execute("0;0$s"); break;
+        case Mode::NonFiscal: model.Execute("0;200;1$w"); break;
+    }
+    ASSERT_EQ(model.State().mode, mode);
+    ASSERT_EQ(model.State().lastError, 0);
+}
+
+struct Case {
+    const char* command;
+    std::array<int, 5> codes;  // idle, receipt, invoice, pharmacy, non-fiscal
+};
+
+TEST(SimStateMachine, EachStateTakesWhatFitsAndRefusesTheRestWithItsErrorNumber) {
+    const Case cases[] = {
+        {"0$h", {0, 1002, 1002, 1002, 82}},
+        {kInvoiceBegin, {0, 1002, 1002, 1002, 82}},
+        {"0;0$s", {0, 1002, 1002, 1002, 82}},
+        {"1$lChleb\r1\rA/3.50/3.50/", {21, 0, 0, 0, 21}},
+        {"1$aAspiryna\r1\rR\rA/5.00/5.00/1.00/", {21, 82, 82, 0, 21}},
+        {"6$d0.50/", {21, 0, 0, 0, 21}},
+        {"1;0$e00A\r0/0/", {29, 0, 0, 0, 29}},
+        {"0;0;0;0;1;0;0;0;0;0;0$x00A\r\r\r\r0/0/0/0/0/0/0/0/0/", {29, 0, 82, 82, 29}},
+        {"0$e", {0, 0, 0, 0, 0}},
+        {"1$d ", {0, 0, 0, 0, 0}},
+        {"#r", {0, 95, 95, 95, 82}},
+        {"1#d1.00/", {0, 95, 95, 95, 82}},
+        {"#i1.00/", {0, 95, 95, 95, 82}},
+        {"#z1.00/", {0, 95, 95, 95, 82}},
+        {"#w1.00\r", {0, 95, 95, 95, 82}},
+        {"#j", {0, 95, 95, 95, 82}},
+        {"0#b", {0, 95, 95, 95, 82}},
+        {"1;1;1#f01\r003\r", {0, 95, 95, 95, 82}},
+        {"25;3;14;10;0;0$c", {0, 95, 95, 95, 82}},
+        {"0;200;1$w", {0, 1002, 1002, 1002, 82}},
+        {"200;1$wTekst\r", {1031, 1031, 1031, 1031, 0}},
+        {"1;200;0;0$w", {1031, 1031, 1031, 1031, 0}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t m = 0; m < std::size(kModes); ++m) {
+            SCOPED_TRACE(std::string(c.command) + " in " + fpsim::ModeName(kModes[m]));
+            PrinterModel model;
+            Enter(model, kModes[m]);
+            fpsim::PrinterState before = model.State();
+            model.Execute(c.command);
+            EXPECT_EQ(model.State().lastError, c.codes[m]);
+            if (c.codes[m] != 0) {
+                EXPECT_EQ(model.State().mode, before.mode);
+                EXPECT_EQ(model.State().document.sums, before.document.sums);
+                EXPECT_EQ(model.State().cash, before.cash);
+                EXPECT_EQ(model.State().records.size(), before.records.size());
+            }
+        }
+    }
+}
+
+TEST(SimStateMachine, DocumentsEndWhereTheyBegan) {
+    struct Step {
+        const char* command;
+        Mode after;
+    };
+    const std::vector<Step> steps = {
+        {"0$h", Mode::Receipt},
+        {"1$lChleb\r1\rA/3.50/3.50/", Mode::Receipt},
+        {"0$e", Mode::Idle},
+        {kInvoiceBegin, Mode::Invoice},
+        {"1;0$e00A\r0/0/", Mode::Idle},
+        {"0;0$s", Mode::Pharmacy},
+        {"1$e00A\r0/0/", Mode::Idle},
+        {"0;200;1$w", Mode::NonFiscal},
+        {"1;200$w", Mode::Idle},
+    };
+    PrinterModel model;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        model.Execute(step.command);
+        EXPECT_EQ(model.State().lastError, 0);
+        EXPECT_EQ(model.State().mode, step.after);
+    }
+    EXPECT_EQ(model.State().cancelledCount, 1);
+    EXPECT_EQ(model.State().receiptCount, 1);  // the empty pharmacy receipt
+    EXPECT_EQ(model.State().invoiceCount, 1);
+    EXPECT_TRUE(model.State().lastTransactionOk);
+}
+
+TEST(SimStateMachine, EnqShowsTheTransactionAndTheVerdictOnTheLastCommand) {
+    PrinterModel model;
+    EXPECT_EQ(model.EnqStatus(), 0x6D);
+    model.Execute("0$h");
+    EXPECT_EQ(model.EnqStatus(), 0x6F);  // in a transaction
+    model.Execute("#r");
+    EXPECT_EQ(model.EnqStatus(), 0x6B);  // refused
+    model.Execute("0$e");
+    EXPECT_EQ(model.EnqStatus(), 0x6C);  // cancelled: not finished properly
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// What the printer puts on paper: readable UTF-8 whatever character set the texts came in.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "charset.h"
+#include "cp1250.h"
+#include "printer_model.h"
+#include "printer_text.h"
+
+namespace {
+
+const std::string kPolish = "Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ";
+
+std::string InCharset(const std::string& utf8, int charset) {
+    return fp::ToPrinterCharset(fp::Utf8ToCp1250(utf8), static_cast<fp::PrinterCharset>(charset));
+}
+
+TEST(SimPaperText, EachCharacterSetGivesBackThePolishLetters) {
+    for (int charset = 0; charset < fpsim::kCharsetCount; ++charset) {
+        SCOPED_TRACE(charset);
+        std::string received = InCharset(kPolish, charset);
+        if (charset != 0) {
+            EXPECT_NE(received, fp::Utf8ToCp1250(kPolish));
+        }
+        EXPECT_EQ(fpsim::PrinterTextToUtf8(received, charset), kPolish);
+    }
+    EXPECT_EQ(fpsim::PrinterTextToUtf8("a\tb\x01", 3), "a b ");
+}
+
+std::vector<std::string> Lines(const std::string& printout) {
+    std::vector<std::string> lines;
+    std::istringstream in(printout);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the gap after a printout
+    return lines;
+}
+
+// `wanted` appear in `lines` in this order, each as a whole line.
+void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
+    auto at = lines.begin();
+    for (const std::string& line : wanted) {
+        at = std::find(at, lines.end(), line);
+        ASSERT_NE(at, lines.end()) << "missing or out of order: \"" << line << "\"";
+    }
+}
+
+class SimPaper : public ::testing::Test {
+protected:
+    SimPaper() {
+        model.SetPaper([this](const std::string& printout) { printouts.push_back(printout); });
+    }
+    fpsim::PrinterModel model;
+    std::vector<std::string> printouts;
+};
+
+TEST_F(SimPaper, AReceiptComesOutWhenItIsClosed) {
+    model.Execute("0$h");
+    model.Execute("1$l" + InCharset("Żółty ser", 3) + "\r2\rA/3.50/7.00/");
+    model.Execute("2$lWoda\r1\rG/1.20/1.20/");
+    model.Execute("0$lWoda\r1\rG/1.20/1.20/");
+    model.Execute("#r");  // refused, prints nothing
+    EXPECT_TRUE(printouts.empty());
+    model.Execute("1;0;1;0$e00A\r" + InCharset("Dziękujemy", 3) + "\r10.00/7.00/");
+    ASSERT_EQ(printouts.size(), 1u);
+    std::vector<std::string> lines = Lines(printouts[0]);
+    ExpectInOrder(lines, {
+                             "             SKLEP TESTOWY",
+                             "            PARAGON FISKALNY",
+                             "Żółty ser",
+                             "  2 x 3.50                        7.00 A",
+                             "Woda",
+                             "  1 x 1.20                        1.20 G",
+                             "Woda  STORNO",
+                             "  1 x 1.20                       -1.20 G",
+                             "Sprzedaż opodatkowana A             7.00",
+                             "PTU A 23.00%                        1.31",
+                             "Suma PTU                            1.31",
+                             "SUMA PLN                            7.00",
+                             "Gotówka                            10.00",
+                             "Reszta                              3.00",
+                             "Dziękujemy",
+                             "Paragon nr 1                  Kasjer 00A",
+                         });
+    EXPECT_TRUE(lines.back().ends_with("VTA12345678")) << lines.back();
+    EXPECT_TRUE(printouts[0].ends_with("\n\n"));
+}
+
+TEST_F(SimPaper, ReportsCashAndNonFiscalPrintoutsHaveTheirOwnPages) {
+    model.Execute("1#d12.50/");
+    model.Execute("0$h");
+    model.Execute("0$e");
+    model.Execute("0;200;1$w");
+    model.Execute("200;1$wPOTWIERDZENIE\r" + InCharset("PRZEGLĄDU", 3) + "\r");
+    model.Execute("200;254$w");
+    model.Execute("1;200;1;1$w123\rKoniec\r");
+    model.Execute("1;25;3;14#r");
+    ASSERT_EQ(printouts.size(), 4u);
+    ExpectInOrder(Lines(printouts[0]),
+                  {"             WYPŁATA Z KASY", "Kwota                              12.50",
+                   "Stan kasy                          87.50"});
+    ExpectInOrder(Lines(printouts[1]),
+                  {"            PARAGON FISKALNY", "               ANULOWANY"});
+    ExpectInOrder(Lines(printouts[2]),
+                  {"           WYDRUK NIEFISKALNY", "POTWIERDZENIE PRZEGLĄDU", std::string(40, '-'),
+                   "Koniec", "Nr systemowy: 123", "              NIEFISKALNY"});
+    ExpectInOrder(
+        Lines(printouts[3]),
+        {"         RAPORT DOBOWY FISKALNY", "Raport nr 1                   2025-03-14",
+         "SUMA PLN                            0.00", "Paragony anulowane                     1"});
+}
+
+}  // namespace
