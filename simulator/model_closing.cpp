@@ -190,8 +190,8 @@ Outcome EndInvoice(PrinterState& state, const Command& cmd) {
     return Finish(state, std::move(end));
 }
 
-// "1$e" or "1;0;{n}[;]$e" cashier CR, n lines, cash "/" total "/" [fees "/"]. The patient
-// pays the fees when the lines had any.
+// "1$e" or "1;0;{n}[;]$e" cashier CR, n lines, cash "/" total "/" [fees "/"]. Of the
+// pharmacy lines the patient pays the fees; other goods in full.
 Outcome EndPharmacy(PrinterState& state, const Command& cmd) {
     if (cmd.params.size() > 4) throw Refusal{err::BadParameterCount};
     Ending end;
@@ -202,11 +202,8 @@ Outcome EndPharmacy(PrinterState& state, const Command& cmd) {
     end.total = reader.Amount(err::BadTotal);
     const Document& doc = state.document;
     if (!reader.Empty() && reader.Amount(err::BadFee) != doc.fees) throw Refusal{err::BadFee};
-    std::optional<Money> owed;
-    if (doc.anyFee) {
-        owed = doc.fees;
-        end.notes.push_back(Row("Do zapłaty (opłaty)", FormatMoney(doc.fees)));
-    }
+    Money owed = Sum(doc.sums) - doc.refunded;
+    if (doc.refunded != 0) end.notes.push_back(Row("Do zapłaty", FormatMoney(owed)));
     return Finish(state, std::move(end), owed);
 }
 

@@ -235,7 +235,7 @@ Outcome PharmacyLine(PrinterState& state, const Command& cmd) {
 
     Book(state, line, line.value, storno);
     doc.fees += storno ? -fee : fee;
-    doc.anyFee = true;
+    doc.refunded += storno ? fee - line.value : line.value - fee;
     if (!prescription.empty()) Print(state, "  Rp: " + Shown(state, prescription));
     PrintAmount(state, "  opłata", storno ? -fee : fee);
     return {};

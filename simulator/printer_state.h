@@ -54,8 +54,8 @@ struct Document {
     std::vector<Sale> sales;
     Money depositsTaken = 0;
     Money depositsReturned = 0;
-    Money fees = 0;  // pharmacy: what the patient pays of the lines
-    bool anyFee = false;
+    Money fees = 0;      // pharmacy lines: what the patient pays of them
+    Money refunded = 0;  // pharmacy lines: the rest of their value, paid by someone else
     std::string number;  // of an invoice, as received
 };
 

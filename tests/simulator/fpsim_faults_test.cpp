@@ -109,6 +109,15 @@ TEST_F(SimFaults, DelayHoldsTheReplyBackWithoutStoppingTheSimulator) {
     EXPECT_EQ(ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native)), "1#E0");
 }
 
+TEST_F(SimFaults, RefuseTurnsTheNextCommandDownWithTheCodeGiven) {
+    Arm("fault refuse 1 1079");
+    EXPECT_EQ(Control(sim.control, "status"), "faults: refuse=1:1079");
+    port.Send("0$h", opt::Wrap | opt::Checksum, ProtocolKind::Native);  // not run
+    port.Send("#n", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native)), "1#E1079");
+    EXPECT_TRUE(Control(sim.control, "state").starts_with("state: mode=idle error=1079 "));
+}
+
 TEST_F(SimFaults, NoReplySwallowsTheCommandWholeEvenInKind1) {
     Arm("fault noreply 2");
     port.Send("#v", opt::Wrap, ProtocolKind::Native);

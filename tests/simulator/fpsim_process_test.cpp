@@ -128,8 +128,9 @@ TEST(SimLinks, BaudRatePacesTheReply) {
 
 TEST(SimCommandLine, MistakesEndWithCode2AndAMessage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--tcp", "x"},      {"--tcp", "70000"}, {"--fault", "bogus=1"},
-        {"--fault", "drop"}, {"--baud"},         {"--frobnicate"},
+        {"--tcp", "x"}, {"--tcp", "70000"}, {"--fault", "bogus=1"}, {"--fault", "drop"},
+        {"--baud"},     {"--frobnicate"},   {"--charset", "4"},     {"--cash", "12,345.00"},
+        {"--hub"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);

@@ -67,12 +67,15 @@ Sim::Sim(std::vector<std::string> args, std::vector<std::pair<std::string, std::
 
     bool wantTcp = !Has(args, "--no-tcp");
     bool wantControl = Has(args, "--control");
-    while (pty.empty() || (wantTcp && tcpPort == 0) || (wantControl && control.empty())) {
+    bool wantHub = Has(args, "--hub");
+    while (pty.empty() || (wantTcp && tcpPort == 0) || (wantControl && control.empty()) ||
+           (wantHub && hub.empty())) {
         std::string line = NextLine();
         if (line.empty()) throw std::runtime_error("fpsim did not get ready");
         if (line.starts_with("pty: ")) pty = line.substr(5);
         if (line.starts_with("tcp: 127.0.0.1:")) tcpPort = std::stoi(line.substr(15));
         if (line.starts_with("control: ")) control = line.substr(9);
+        if (line.starts_with("hub: ")) hub = line.substr(5);
     }
 }
 
@@ -129,6 +132,18 @@ Port Port::ConnectTcp(int port) {
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         close(fd);
         throw Failure("connect");
+    }
+    return Port(fd);
+}
+
+Port Port::ConnectUnix(const std::string& path) {
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        throw Failure("connect " + path);
     }
     return Port(fd);
 }
@@ -217,6 +232,17 @@ std::string Port::ReadBytes(std::size_t count, int timeoutMs) {
     std::string out = buffer_.substr(0, count);
     buffer_.erase(0, out.size());
     return out;
+}
+
+std::string Port::ReadLine(int timeoutMs) {
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::size_t end;
+    while ((end = buffer_.find('\n')) == std::string::npos) {
+        if (!Fill(Remaining(deadline))) return {};
+    }
+    std::string line = buffer_.substr(0, end);
+    buffer_.erase(0, end + 1);
+    return line;
 }
 
 bool Port::WaitClosed(int timeoutMs) {

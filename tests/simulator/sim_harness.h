@@ -31,6 +31,7 @@ public:
     std::string pty;
     int tcpPort = 0;
     std::string control;
+    std::string hub;
 
 private:
     pid_t pid_ = -1;
@@ -43,6 +44,7 @@ class Port {
 public:
     static Port OpenPty(const std::string& path);
     static Port ConnectTcp(int port);
+    static Port ConnectUnix(const std::string& path);
     Port(Port&& other) noexcept;
     Port& operator=(Port&&) = delete;
     ~Port();
@@ -57,6 +59,8 @@ public:
     // Empty when none comes in time.
     std::string ReadFrame(fp::ProtocolKind kind, int timeoutMs = 5000);
     std::string ReadBytes(std::size_t count, int timeoutMs = 5000);
+    // Up to the next "\n", without it; empty when none comes in time.
+    std::string ReadLine(int timeoutMs = 5000);
     // True when the other end closes the link (EOF, EIO or hang-up) in time.
     bool WaitClosed(int timeoutMs = 5000);
     // True when bytes wait to be read, without reading them.

@@ -1,0 +1,103 @@
+// fpsim as a hub service: one connection per channel, a CONNECT line, then raw bytes.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include "framing.h"
+#include "sim_harness.h"
+
+namespace {
+
+using fp::ProtocolKind;
+using simtest::Port;
+using simtest::ReplyBody;
+using simtest::Sim;
+using simtest::TempDir;
+namespace opt = fp::opt;
+
+class SimHub : public ::testing::Test {
+protected:
+    Port Connect(const std::string& request) {
+        Port port = Port::ConnectUnix(sim.hub);
+        port.Write(request + "\n");
+        return port;
+    }
+
+    TempDir dir;
+    Sim sim{{"--no-tcp", "--hub", dir / "hub"}};
+};
+
+TEST_F(SimHub, AChannelCarriesTheBytesOfThePrinterInEveryKind) {
+    Port printer = Connect("CONNECT 1 1 PRNChannel1\tPRNLink1");
+    std::string answer = printer.ReadLine();
+    ASSERT_TRUE(answer.starts_with("OK ")) << answer;
+    EXPECT_GT(std::stoi(answer.substr(3)), 0);
+    printer.Send("#v", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(ReplyBody(ProtocolKind::Native, printer.ReadFrame(ProtocolKind::Native)),
+              "1#RTRIVEL ONLINE");
+
+    // The taxi channel, with the first frame in the same write as the request.
+    Port taxi = Port::ConnectUnix(sim.hub);
+    taxi.Write("CONNECT 3 1 OFT-OFP\tTalmor Pl\n" +
+               fp::FrameForSend("#v", opt::Wrap, ProtocolKind::Taxi));
+    std::string second = taxi.ReadLine();
+    ASSERT_TRUE(second.starts_with("OK ")) << second;
+    EXPECT_NE(second, answer);
+    EXPECT_EQ(ReplyBody(ProtocolKind::Taxi, taxi.ReadFrame(ProtocolKind::Taxi)),
+              "1#RTRIVEL ONLINE");
+}
+
+TEST_F(SimHub, EachChannelHasItsOwnProtocolStateButOnePrinter) {
+    Port first = Connect("CONNECT 1 1 PRNChannel1\tPRNLink1");
+    Port pc2 = Connect("CONNECT 12 1 PC2\tPC2");
+    ASSERT_TRUE(first.ReadLine().starts_with("OK "));
+    ASSERT_TRUE(pc2.ReadLine().starts_with("OK "));
+    first.Write("\x1bP0$h");  // half a frame, left hanging
+    pc2.Send("0$h", opt::Wrap | opt::Checksum, ProtocolKind::Native);
+    pc2.Send("#n", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(ReplyBody(ProtocolKind::Native, pc2.ReadFrame(ProtocolKind::Native)), "1#E0");
+    // The rest of the first frame: the receipt the other channel opened is already there.
+    first.Write("\x1b\\");
+    first.Send("#n", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(ReplyBody(ProtocolKind::Native, first.ReadFrame(ProtocolKind::Native)), "1#E1002");
+}
+
+TEST_F(SimHub, OtherChannelsAndBadRequestsAreRefusedAndClosed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CONNECT 10 1 AUX 1\tAUX 1", "ERROR no device on channel 10"},
+        {"CONNECT 1 1 PRNChannel1", nullptr},
+        {"HELLO", nullptr},
+    };
+    for (const auto& [request, answer] : cases) {
+        SCOPED_TRACE(request);
+        Port port = Connect(request);
+        std::string line = port.ReadLine();
+        if (answer) {
+            EXPECT_EQ(line, answer);
+        } else {
+            EXPECT_TRUE(line.starts_with("ERROR bad request")) << line;
+        }
+        EXPECT_TRUE(port.WaitClosed());
+    }
+    // A caller that never ends its line is let go too.
+    Port flood = Port::ConnectUnix(sim.hub);
+    flood.Write(std::string(2000, 'x'));
+    EXPECT_EQ(flood.ReadLine(), "ERROR request too long");
+    EXPECT_TRUE(flood.WaitClosed());
+    // None of it disturbed the printer.
+    Port printer = Connect("CONNECT 1 0 PRNChannel1\tPRNLink1");
+    ASSERT_TRUE(printer.ReadLine().starts_with("OK "));
+    printer.Send("#n", opt::Wrap, ProtocolKind::Native);
+    EXPECT_EQ(ReplyBody(ProtocolKind::Native, printer.ReadFrame(ProtocolKind::Native)), "1#E0");
+}
+
+TEST_F(SimHub, TheSocketGoesWithTheSimulator) {
+    struct stat info {};
+    ASSERT_EQ(lstat(sim.hub.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(sim.Stop(SIGTERM), 0);
+    EXPECT_NE(lstat(sim.hub.c_str(), &info), 0);
+}
+
+}  // namespace
