@@ -1,0 +1,237 @@
+#include "axo_fiscal_printer.h"
+
+#include "framing.h"
+#include "port_config_string.h"
+#include "reply_parsers.h"
+
+namespace fplib {
+
+namespace {
+
+constexpr unsigned kFramed = fp::opt::Wrap;
+constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
+
+[[noreturn]] void NotAStatusByte(std::uint8_t byte) {
+    throw LibraryError(kErrBadReply, "The printer's reply could not be understood: status byte " +
+                                         std::to_string(byte));
+}
+
+}  // namespace
+
+TAXOFiscalPrinter::TAXOFiscalPrinter() : session_(link_, log_) {}
+
+TAXOFiscalPrinter::~TAXOFiscalPrinter() = default;
+
+int TAXOFiscalPrinter::TimeoutMs() const {
+    return Timeout > 0 ? Timeout : 1;
+}
+
+bool TAXOFiscalPrinter::Call(const std::function<void()>& body) {
+    ClearLastError();
+    bool ok = true;
+    try {
+        body();
+    } catch (const LibraryError& e) {
+        if (e.Code() == kErrNotConnected && !openError_.empty()) {
+            SetLastError(LibraryError(e.Code(), std::string(e.what()) + " (" + openError_ + ")"));
+        } else {
+            SetLastError(e);
+        }
+        ok = false;
+    } catch (const std::exception& e) {
+        SetLastError(LibraryError(
+            kErrCommunication, std::string("Communication with the printer failed: ") + e.what()));
+        ok = false;
+    }
+    if (LogTransmission) {
+        log_.Flush(TransmissionLogFileName());
+    } else {
+        log_.Discard();
+    }
+    return ok;
+}
+
+void TAXOFiscalPrinter::Command(const std::string& body) {
+    session_.Command(body, TimeoutMs());
+}
+
+std::string TAXOFiscalPrinter::Query(const std::string& body, unsigned options) {
+    return session_.Query(body, options, TimeoutMs());
+}
+
+void TAXOFiscalPrinter::SetActive(bool active) {
+    const bool ok = Call([&] {
+        if (!active) {
+            link_.Close();
+            return;
+        }
+        openError_.clear();
+        const LinkSettings settings = ParsePortConfigString(PortConfigString, PortName);
+        link_.Open(settings);
+        session_.Restart();
+        if (settings.type == ConnectionType::Serial && settings.serial.readTimeout > 0)
+            Timeout = settings.serial.readTimeout;
+        if (settings.type == ConnectionType::Tcp && settings.tcp.timeout > 0)
+            Timeout = settings.tcp.timeout;
+    });
+    if (active && !ok) openError_ = LastErrorMessage();
+}
+
+bool TAXOFiscalPrinter::Active() const {
+    return link_.IsOpen();
+}
+
+std::string TAXOFiscalPrinter::Packet(const std::string& data, bool addChecksum, bool addFrame) {
+    ClearLastError();
+    const unsigned options =
+        (addChecksum ? fp::opt::Checksum : 0u) | (addFrame ? fp::opt::Wrap : 0u);
+    return fp::FrameForSend(data, options, fp::ProtocolKind::Native);
+}
+
+bool TAXOFiscalPrinter::Send(const std::string& packet) {
+    return Call([&] { session_.WriteRaw(packet); });
+}
+
+bool TAXOFiscalPrinter::Read(std::string& packet, int length, const std::string& terminator) {
+    return Call([&] {
+        if (length <= 0)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: the length must be above 0");
+        LinkRead reply =
+            session_.ReadRaw(static_cast<std::size_t>(length), terminator, TimeoutMs());
+        packet = reply.data;
+        if (!reply.complete)
+            throw LibraryError(kErrTimeout, "The printer did not answer within " +
+                                                std::to_string(TimeoutMs()) + " ms");
+    });
+}
+
+bool TAXOFiscalPrinter::ResetPort() {
+    return Call([&] {
+        if (!link_.IsOpen()) throw LibraryError(kErrNotConnected, kNotConnectedMessage);
+        session_.ClearInput();
+    });
+}
+
+bool TAXOFiscalPrinter::Beep() {
+    return Call([&] { session_.Signal(fp::ctl::BEL); });
+}
+
+bool TAXOFiscalPrinter::Refresh() {
+    return Call([&] {
+        const std::uint8_t byte = session_.StatusByte(fp::ctl::ENQ, TimeoutMs());
+        EnqStatus enq;
+        if (!DecodeEnq(byte, enq)) NotAStatusByte(byte);
+        SetEnqFlags(enq);
+    });
+}
+
+bool TAXOFiscalPrinter::ReadDeviceStatus(DeviceStatus& status) {
+    return Call([&] {
+        DeviceStatus read;
+        const std::uint8_t enq = session_.StatusByte(fp::ctl::ENQ, TimeoutMs());
+        if (!DecodeEnq(enq, read.enq)) NotAStatusByte(enq);
+        const std::uint8_t dle = session_.StatusByte(fp::ctl::DLE, TimeoutMs());
+        if (!DecodeDle(dle, read.dle)) NotAStatusByte(dle);
+        status = read;
+    });
+}
+
+bool TAXOFiscalPrinter::ReadDLEStatus(bool& onLine, bool& paperOut, bool& error) {
+    return Call([&] {
+        const std::uint8_t byte = session_.StatusByte(fp::ctl::DLE, TimeoutMs());
+        DleStatus dle;
+        if (!DecodeDle(byte, dle)) NotAStatusByte(byte);
+        onLine = dle.onLine;
+        paperOut = dle.paperOut;
+        error = dle.error;
+    });
+}
+
+bool TAXOFiscalPrinter::ReadDLEStatusV(Variant& onLine, Variant& paperOut, Variant& error) {
+    bool a = false, b = false, c = false;
+    if (!ReadDLEStatus(a, b, c)) return false;
+    onLine = a;
+    paperOut = b;
+    error = c;
+    return true;
+}
+
+std::string TAXOFiscalPrinter::ReadDLEStatusS() {
+    bool a = false, b = false, c = false;
+    if (!ReadDLEStatus(a, b, c)) return {};
+    auto digit = [](bool v) { return std::string(v ? "1" : "0"); };
+    return digit(a) + "," + digit(b) + "," + digit(c);
+}
+
+bool TAXOFiscalPrinter::ReadLastError(int& code) {
+    return Call([&] { code = ParseLastErrorCode(Query("#n", kFramedChecked)); });
+}
+
+PrinterStatus TAXOFiscalPrinter::ReadStatus() {
+    return ParseStatus(Query("23#s", kFramed));
+}
+
+bool TAXOFiscalPrinter::RefreshPrinterInfo() {
+    return Call([&] { SetStatusSummary(ReadStatus()); });
+}
+
+bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
+    return Call([&] {
+        if (infoType == info_type::PrnInfoEUR)
+            throw LibraryError(kErrNotSupported, kNotSupportedMessage);
+        if (infoType == info_type::PrnInfo) {
+            const PrinterStatus status = ReadStatus();
+            info.hasStatus = true;
+            info.status = status;
+            info.saleAmounts.Clear();
+            for (std::size_t i = 0; i < status.saleTotals.size(); ++i) {
+                info.saleAmounts.Add(amount_type::ReceiptTotal,
+                                     std::string(1, static_cast<char>('A' + i)),
+                                     status.saleTotals[i]);
+            }
+            info.saleAmounts.Add(amount_type::Cash, {}, status.cash);
+            return;
+        }
+        if (infoType == info_type::ReceiptInfo) {
+            AmountList sales;
+            info.receiptInfo = ParseFiscalMemorySummary(Query("24#s", kFramed), sales);
+            info.saleAmounts = sales;
+            return;
+        }
+        if (infoType <= 0 || (infoType & ~info_type::All) != 0)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown info type " + std::to_string(infoType));
+        for (const InfoBlockKind& kind : InfoBlockKinds()) {
+            if ((infoType & kind.infoType) == 0) continue;
+            InfoBlock block = ParseInfoBlock(Query(kind.request, kFramedChecked), kind);
+            if (kind.infoType == info_type::PrintoutInfo) {
+                info.printoutInfo = PrintoutInfoFrom(block);
+                SetLineCharCount(info.printoutInfo.lineCharCount);
+            }
+            info.blocks[kind.infoType] = std::move(block);
+        }
+    });
+}
+
+bool TAXOFiscalPrinter::ReadClock(DateTime& clock) {
+    return Call([&] { clock = ParseClock(Query("#c", kFramed)); });
+}
+
+bool TAXOFiscalPrinter::ReadVersion(std::string& device, std::string& version) {
+    return Call([&] {
+        std::string name = ParseDeviceName(Query("#v", kFramed));
+        version = ParseProgramVersion(Query("1$v", kFramedChecked));
+        device = std::move(name);
+    });
+}
+
+bool TAXOFiscalPrinter::ReadVersionEx(int type, std::string& device, std::string& version) {
+    // Only the printer's own version can be asked for; a user-set one has no command.
+    if (type != 1) {
+        ClearLastError();
+        return NotSupported();
+    }
+    return ReadVersion(device, version);
+}
+
+}  // namespace fplib

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+
+#include "fiscal_printer.h"
+#include "native_session.h"
+#include "printer_link.h"
+#include "transmission_log.h"
+
+namespace fplib {
+
+// TAXOFiscalPrinter: the library speaking the printer's native protocol over the link the
+// port configuration string names. Operations without a printer command fail with
+// kErrNotSupported.
+class TAXOFiscalPrinter : public IAXOFiscalPrinter {
+public:
+    TAXOFiscalPrinter();
+    ~TAXOFiscalPrinter() override;
+
+    void SetActive(bool active) override;
+    bool Active() const override;
+
+    std::string Packet(const std::string& data, bool addChecksum, bool addFrame) override;
+    bool Send(const std::string& packet) override;
+    bool Read(std::string& packet, int length, const std::string& terminator) override;
+    bool ResetPort() override;
+
+    bool Beep() override;
+    bool Feed(int) override { return NotSupported(); }
+    bool FeedEx(int, bool) override { return NotSupported(); }
+    bool DisplayTextEx(int, const std::string&, int, bool) override { return NotSupported(); }
+
+    bool Refresh() override;
+    bool ReadDeviceStatus(DeviceStatus& status) override;
+    bool ReadDLEStatus(bool& onLine, bool& paperOut, bool& error) override;
+    bool ReadDLEStatusV(Variant& onLine, Variant& paperOut, Variant& error) override;
+    std::string ReadDLEStatusS() override;
+    bool ReadLastError(int& code) override;
+    bool RefreshPrinterInfo() override;
+    bool ReadPrinterInfo(PrnInfo& info, int infoType) override;
+    bool ReadClock(DateTime& clock) override;
+    bool ReadVersion(std::string& device, std::string& version) override;
+    bool ReadVersionEx(int type, std::string& device, std::string& version) override;
+    bool ReadEReceiptConfiguration(int, InfoBlock&) override { return NotSupported(); }
+    bool ReadServerInfo(int, InfoBlock&) override { return NotSupported(); }
+    bool ReadUSBSettings(InfoBlock&, InfoBlock&) override { return NotSupported(); }
+
+    bool OpenReceipt() override;
+    bool ReceiptItem(const std::string& name, const std::string& taxRate, Currency price,
+                     double quantity, const std::string& unit, Currency value) override;
+    bool ReceiptItemEx(const std::string& name, const std::string& taxRate, Currency price,
+                       double quantity, const std::string& unit, Currency value, int discountType,
+                       double discountValue) override;
+    bool ReceiptItemEx2(const std::string& name, const std::string& taxRate, Currency price,
+                        double quantity, const std::string& unit, Currency value, int discountType,
+                        double discountValue, int discountNameType,
+                        const std::string& discountName) override;
+    bool PrintReceiptItem(const fplib::ReceiptItem& item) override;
+    bool DepositItem(int type, const std::string& number, Currency price, double quantity,
+                     Currency value) override;
+    bool SetReceiptDiscount(int, double, const std::string&) override { return NotSupported(); }
+    bool SetSubtotalDiscount(Currency, int, double, int, const std::string&) override {
+        return NotSupported();
+    }
+    bool SetTaxRateDiscount(const std::string&, Currency, int, double, int,
+                            const std::string&) override {
+        return NotSupported();
+    }
+    bool PaymentItem(int type, const std::string& name, Currency value) override;
+    bool PaymentItemEx(const Amount& amount) override;
+    bool PaymentCashEUR(double, Currency, Currency, Currency, Currency) override {
+        return NotSupported();
+    }
+    bool PrintCustomerIdentifier(int, const std::string&) override { return NotSupported(); }
+    bool CloseReceipt(Currency total, Currency paid, double discount, int discountType) override;
+    bool CloseReceiptEx2(const ReceiptSummary& summary) override;
+    bool FooterTextItem(int id, const std::string& text) override;
+    bool FinalizeReceipt(int mode) override;
+    bool AbortReceipt() override;
+    bool WriteEReceiptTransactionID(int type, const std::string& id) override;
+    bool ReadEReceiptStatus(EReceiptStatus& status) override;
+    bool Advance(const AdvanceData& advance, int operation) override;
+    bool ReadLastReceipt(LastReceipt& receipt) override;
+    bool ReadLastReceiptSummary(LastReceipt& receipt) override;
+    bool ReadLastReceiptItems(ReceiptRecordList& items) override;
+    bool ReadLastReceiptDeposits(ReceiptRecordList& deposits) override;
+    bool ReadLastReceiptPaymentForms(ReceiptRecordList& paymentForms) override;
+
+    bool CheckSalePossibility(const std::string& name, const std::string& taxRate,
+                              bool& canBeSold) override;
+    bool DatabaseCheckBegin(int mode) override;
+    bool DatabaseCheckItem(const std::string& name, const std::string& taxRate) override;
+    bool DatabaseCheckFinish() override;
+
+    bool ReadOption(int, PrinterOption&) override { return NotSupported(); }
+    bool WriteOption(const PrinterOption&) override { return NotSupported(); }
+
+private:
+    // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
+    // call's traffic to the log.
+    bool Call(const std::function<void()>& body);
+    void Command(const std::string& body);
+    std::string Query(const std::string& body, unsigned options);
+    PrinterStatus ReadStatus();
+    void ReadRecords(int kind, ReceiptRecordList& list);
+    int TimeoutMs() const;
+
+    PrinterLink link_;
+    TransmissionLog log_;
+    NativeSession session_;
+    int receiptRow_ = 1;
+    std::string openError_;  // why the port did not open, for the calls that follow
+};
+
+}  // namespace fplib

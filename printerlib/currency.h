@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fplib {
+
+// Money in 1/10000 of the unit, as the library's currency values.
+using Currency = std::int64_t;
+inline constexpr Currency kCurrencyScale = 10000;
+
+// Nearest 1/10000.
+Currency ToCurrency(double value);
+double CurrencyToDouble(Currency value);
+
+// Fixed point with `decimals` digits (0..4), rounded half away from zero; "." or the given
+// separator between the parts.
+std::string FormatCurrency(Currency value, int decimals = 2, char separator = '.');
+
+// "12.5", "-3", "0.13": a decimal text with "." (or ",") and up to four decimals.
+std::optional<Currency> ParseCurrency(std::string_view text);
+
+// A quantity as the printer takes it: "." and no trailing zeros ("1.23", "10", "4.111").
+std::string FormatQuantity(double quantity);
+
+// The decimal separator of the user's regional settings.
+char SystemDecimalSeparator();
+
+// Fixed point with two decimals of a plain number, with the given separator.
+std::string FormatFixed2(double value, char separator = '.');
+
+}  // namespace fplib

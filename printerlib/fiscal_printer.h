@@ -1,0 +1,230 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "currency.h"
+#include "date_time.h"
+#include "device_status.h"
+#include "last_receipt.h"
+#include "lib_error.h"
+#include "prn_info.h"
+#include "receipt_params.h"
+#include "variant_list.h"
+
+namespace fplib {
+
+// The indexed texts (CashierTxtSections[i] and the like) that commands print.
+class TextSections {
+public:
+    static constexpr std::size_t kCount = 10;
+    // Throws LibraryError (invalid argument) for an index out of range.
+    std::string& operator[](std::size_t index);
+    const std::string& operator[](std::size_t index) const;
+    void Clear() { texts_.fill({}); }
+
+private:
+    std::array<std::string, kCount> texts_;
+};
+
+// Sales totals of the last status summary.
+struct SaleTotals {
+    Currency TotalCash = 0;
+    std::vector<Currency> totals;
+};
+
+// IAXOFiscalPrinter: the fiscal printer library as the demo drives it. Every operation
+// returns true on success; on false LastError (and, for a printer's refusal, LastNativeError)
+// says why. Parameter objects come from the Create... factories.
+class IAXOFiscalPrinter {
+public:
+    IAXOFiscalPrinter() = default;
+    virtual ~IAXOFiscalPrinter() = default;
+    IAXOFiscalPrinter(const IAXOFiscalPrinter&) = delete;
+    IAXOFiscalPrinter& operator=(const IAXOFiscalPrinter&) = delete;
+
+    // ---- properties with their stored defaults
+    std::string PortName = "COM1";
+    std::string PortConfigString = "9600;8;N;1;XON/XOFF";
+    std::string PrinterDriver = "ORVELL E PL 1.0";
+    int ReceiptMode = 0;
+    bool LogTransmission = false;
+    std::string LogFolderName;
+    int Timeout = 5000;  // ms a call waits for the printer
+    bool AutoRefresh = true;
+    TextSections CashierTxtSections, FooterTxtSections, HeaderTxtSections, ItemTxtSections;
+
+    // ---- events
+    std::function<void()> OnClick;
+    std::function<void(IAXOFiscalPrinter& sender, const std::string& operation)>
+        OnPrintPeriodicalReportProgress;
+    // The library has no windows: the host shows the log file and the about text.
+    std::function<void(const std::string& logFileName)> OnShowTransmissionLog;
+    std::function<void(const std::string& text)> OnAbout;
+
+    // True opens the port, false closes it; read back after setting it true.
+    virtual void SetActive(bool active) = 0;
+    virtual bool Active() const = 0;
+
+    static std::string LibraryVersion();
+    // LogFolderName + the log's file name; empty without a folder.
+    std::string TransmissionLogFileName() const;
+    virtual void ClearTransmissionLog();
+    void ShowTransmissionLog();
+    bool About();
+
+    // ---- the last call
+    int LastError() const { return lastError_; }
+    const std::string& LastErrorMessage() const { return lastErrorMessage_; }
+    int LastNativeError() const { return lastNativeError_; }
+    const std::string& LastNativeErrorMessage() const { return lastNativeErrorMessage_; }
+
+    // ---- after Refresh / RefreshPrinterInfo
+    bool LastCmdOK() const { return lastCmdOk_; }
+    bool PrinterIsFiscal() const { return printerIsFiscal_; }
+    bool ReceiptIsOpen() const { return receiptIsOpen_; }
+    bool LastReceiptOK() const { return lastReceiptOk_; }
+    const std::string& PrinterIDNo() const { return printerIdNo_; }
+    int ReceiptCount() const { return receiptCount_; }
+    int LineCharCount() const { return lineCharCount_; }
+    const DateTime& LastRecordDate() const { return lastRecordDate_; }
+    int IRPrnTaxRatesUsed() const { return static_cast<int>(taxRates_.size()); }
+    double IRPrnTaxRates(int index) const;
+    Currency IRPrnSaleTotals(int index) const;
+    const SaleTotals& PrnSaleTotals() const { return saleTotals_; }
+
+    // ---- parameter objects
+    std::unique_ptr<VariantList> CreateVariantList() const;
+    std::unique_ptr<AmountList> CreateAmountList() const;
+    std::unique_ptr<Amount> CreateAmount() const;
+    std::unique_ptr<ReceiptSummary> CreateReceiptSummary() const;
+    std::unique_ptr<fplib::ReceiptItem> CreateReceiptItem() const;
+    std::unique_ptr<AdvanceData> CreateAdvance() const;
+    std::unique_ptr<PrnInfo> CreatePrnInfo() const;
+    std::unique_ptr<DeviceStatus> CreateDeviceStatus() const;
+    std::unique_ptr<PrinterOption> CreateOption() const;
+    std::unique_ptr<EReceiptStatus> CreateEReceiptStatus() const;
+    std::unique_ptr<LastReceipt> CreateReceipt() const;
+    std::unique_ptr<ReceiptRecordList> CreateReceiptRecordList() const;
+    std::unique_ptr<InfoBlock> CreateEReceiptConfiguration() const;
+    std::unique_ptr<InfoBlock> CreateServerInfo() const;
+    std::unique_ptr<InfoBlock> CreateUSBSettings() const;
+
+    // ---- raw packets
+    // The packet of a command text: the checksum and the frame added on request.
+    virtual std::string Packet(const std::string& data, bool addChecksum, bool addFrame) = 0;
+    // Writes the text unchanged.
+    virtual bool Send(const std::string& packet) = 0;
+    // Reads at most `length` bytes, stopping after `terminator` when one is given.
+    virtual bool Read(std::string& packet, int length, const std::string& terminator) = 0;
+    virtual bool ResetPort() = 0;
+
+    // ---- device
+    virtual bool Beep() = 0;
+    virtual bool Feed(int lines) = 0;
+    virtual bool FeedEx(int lines, bool cut) = 0;
+    virtual bool DisplayTextEx(int display, const std::string& text, int line, bool scroll) = 0;
+
+    // ---- status and information
+    virtual bool Refresh() = 0;
+    virtual bool ReadDeviceStatus(DeviceStatus& status) = 0;
+    virtual bool ReadDLEStatus(bool& onLine, bool& paperOut, bool& error) = 0;
+    virtual bool ReadDLEStatusV(Variant& onLine, Variant& paperOut, Variant& error) = 0;
+    // "1,0,0" for on-line, paper, error; empty on failure.
+    virtual std::string ReadDLEStatusS() = 0;
+    virtual bool ReadLastError(int& code) = 0;
+    virtual bool RefreshPrinterInfo() = 0;
+    virtual bool ReadPrinterInfo(PrnInfo& info, int infoType) = 0;
+    virtual bool ReadClock(DateTime& clock) = 0;
+    virtual bool ReadVersion(std::string& device, std::string& version) = 0;
+    // type 1 genuine, 2 set by the user
+    virtual bool ReadVersionEx(int type, std::string& device, std::string& version) = 0;
+    virtual bool ReadEReceiptConfiguration(int type, InfoBlock& configuration) = 0;
+    virtual bool ReadServerInfo(int type, InfoBlock& info) = 0;
+    virtual bool ReadUSBSettings(InfoBlock& modem, InfoBlock& other) = 0;
+
+    // ---- receipts
+    virtual bool OpenReceipt() = 0;
+    virtual bool ReceiptItem(const std::string& name, const std::string& taxRate, Currency price,
+                             double quantity, const std::string& unit, Currency value) = 0;
+    virtual bool ReceiptItemEx(const std::string& name, const std::string& taxRate, Currency price,
+                               double quantity, const std::string& unit, Currency value,
+                               int discountType, double discountValue) = 0;
+    virtual bool ReceiptItemEx2(const std::string& name, const std::string& taxRate, Currency price,
+                                double quantity, const std::string& unit, Currency value,
+                                int discountType, double discountValue, int discountNameType,
+                                const std::string& discountName) = 0;
+    virtual bool PrintReceiptItem(const fplib::ReceiptItem& item) = 0;
+    // type 0 taken, 1 returned
+    virtual bool DepositItem(int type, const std::string& number, Currency price, double quantity,
+                             Currency value) = 0;
+    virtual bool SetReceiptDiscount(int type, double value, const std::string& name) = 0;
+    virtual bool SetSubtotalDiscount(Currency subtotal, int type, double value, int nameType,
+                                     const std::string& name) = 0;
+    virtual bool SetTaxRateDiscount(const std::string& taxRate, Currency sale, int type,
+                                    double value, int nameType, const std::string& name) = 0;
+    virtual bool PaymentItem(int type, const std::string& name, Currency value) = 0;
+    virtual bool PaymentItemEx(const Amount& amount) = 0;
+    virtual bool PaymentCashEUR(double rate, Currency euroTotal, Currency euroCash,
+                                Currency euroChange, Currency rest) = 0;
+    virtual bool PrintCustomerIdentifier(int type, const std::string& identifier) = 0;
+    virtual bool CloseReceipt(Currency total, Currency paid, double discount, int discountType) = 0;
+    virtual bool CloseReceiptEx2(const ReceiptSummary& summary) = 0;
+    virtual bool FooterTextItem(int id, const std::string& text) = 0;
+    virtual bool FinalizeReceipt(int mode) = 0;
+    virtual bool AbortReceipt() = 0;
+    virtual bool WriteEReceiptTransactionID(int type, const std::string& id) = 0;
+    virtual bool ReadEReceiptStatus(EReceiptStatus& status) = 0;
+    virtual bool Advance(const AdvanceData& advance, int operation) = 0;
+    virtual bool ReadLastReceipt(LastReceipt& receipt) = 0;
+    virtual bool ReadLastReceiptSummary(LastReceipt& receipt) = 0;
+    virtual bool ReadLastReceiptItems(ReceiptRecordList& items) = 0;
+    virtual bool ReadLastReceiptDeposits(ReceiptRecordList& deposits) = 0;
+    virtual bool ReadLastReceiptPaymentForms(ReceiptRecordList& paymentForms) = 0;
+
+    // ---- article database checks
+    virtual bool CheckSalePossibility(const std::string& name, const std::string& taxRate,
+                                      bool& canBeSold) = 0;
+    virtual bool DatabaseCheckBegin(int mode) = 0;
+    virtual bool DatabaseCheckItem(const std::string& name, const std::string& taxRate) = 0;
+    virtual bool DatabaseCheckFinish() = 0;
+
+    // ---- options
+    virtual bool ReadOption(int number, PrinterOption& option) = 0;
+    virtual bool WriteOption(const PrinterOption& option) = 0;
+
+protected:
+    void ClearLastError();
+    void SetLastError(const LibraryError& error);
+    // Records a failure: sets LastError and returns false.
+    bool Fail(const LibraryError& error);
+    // The fixed failure of an operation that has no printer command.
+    bool NotSupported();
+
+    // Results of Refresh and RefreshPrinterInfo.
+    void SetEnqFlags(const EnqStatus& enq);
+    void SetStatusSummary(const PrinterStatus& status);
+    void SetLineCharCount(int count) { lineCharCount_ = count; }
+
+private:
+    int lastError_ = 0;
+    std::string lastErrorMessage_;
+    int lastNativeError_ = 0;
+    std::string lastNativeErrorMessage_;
+
+    bool lastCmdOk_ = false;
+    bool printerIsFiscal_ = false;
+    bool receiptIsOpen_ = false;
+    bool lastReceiptOk_ = false;
+    std::string printerIdNo_;
+    int receiptCount_ = 0;
+    int lineCharCount_ = 0;
+    DateTime lastRecordDate_;
+    std::vector<double> taxRates_;
+    SaleTotals saleTotals_;
+};
+
+}  // namespace fplib

@@ -1,0 +1,113 @@
+#include "native_session.h"
+
+#include "command_builders.h"
+#include "error_tables.h"
+#include "framing.h"
+#include "lib_error.h"
+#include "notation.h"
+#include "reply_check.h"
+#include "reply_parsers.h"
+
+namespace fplib {
+
+namespace {
+
+constexpr std::size_t kMaxReply = 4096;
+constexpr const char* kFrameEnd = "\x1b\\";
+// "Odsyłanie kodu błędu": the printer answers each command with its error code only.
+constexpr int kErrorReportMode = 3;
+
+std::string Frame(const std::string& body, unsigned options) {
+    return fp::FrameForSend(body, options, fp::ProtocolKind::Native);
+}
+
+}  // namespace
+
+LibraryError PrinterRefused(int code) {
+    return LibraryError(kErrPrinter, "The printer reported error " + std::to_string(code), code,
+                        fp::ErrorDescription(code));
+}
+
+void NativeSession::EnsureErrorReports(int timeoutMs) {
+    if (errorReportsOn_) return;
+    const std::string body = Exchange(
+        Frame(fp::cmd::ErrorHandlingMode(kErrorReportMode), fp::opt::Checksum | fp::opt::Wrap),
+        timeoutMs);
+    const std::optional<int> code = ErrorReportCode(body);
+    if (!code)
+        throw LibraryError(kErrBadReply, "The printer's reply could not be understood: " +
+                                             fp::ControlCharsToText(body));
+    if (*code != 0) throw PrinterRefused(*code);
+    errorReportsOn_ = true;
+}
+
+std::string NativeSession::Exchange(const std::string& frame, int timeoutMs) {
+    link_.ClearInput();
+    log_.Sent(frame);
+    link_.Write(frame);
+    LinkRead reply = link_.Read(kMaxReply, kFrameEnd, timeoutMs);
+    log_.Received(reply.data);
+    if (!reply.complete) {
+        if (reply.data.empty())
+            throw LibraryError(kErrTimeout, "The printer did not answer within " +
+                                                std::to_string(timeoutMs) + " ms");
+        throw LibraryError(kErrTimeout, "The printer's reply did not end within " +
+                                            std::to_string(timeoutMs) + " ms");
+    }
+    const std::size_t start = reply.data.find("\x1bP");
+    if (start == std::string::npos || !reply.data.ends_with(kFrameEnd))
+        throw LibraryError(kErrBadReply, "The printer's reply could not be understood: " +
+                                             fp::ControlCharsToText(reply.data));
+    return fp::NativeReplyBody(reply.data);
+}
+
+void NativeSession::Command(const std::string& body, int timeoutMs) {
+    EnsureErrorReports(timeoutMs);
+    const std::string reply = Exchange(Frame(body, fp::opt::Checksum | fp::opt::Wrap), timeoutMs);
+    const std::optional<int> code = ErrorReportCode(reply);
+    if (!code)
+        throw LibraryError(kErrBadReply, "The printer's reply could not be understood: " +
+                                             fp::ControlCharsToText(reply));
+    if (*code != 0) throw PrinterRefused(*code);
+}
+
+std::string NativeSession::Query(const std::string& body, unsigned options, int timeoutMs) {
+    std::string reply = Exchange(Frame(body, options), timeoutMs);
+    if (const std::optional<int> code = ErrorReportCode(reply)) {
+        if (*code != 0) throw PrinterRefused(*code);
+        throw LibraryError(kErrBadReply, "The printer answered without the data asked for");
+    }
+    return reply;
+}
+
+std::uint8_t NativeSession::StatusByte(char request, int timeoutMs) {
+    link_.ClearInput();
+    const std::string frame(1, request);
+    log_.Sent(frame);
+    link_.Write(frame);
+    LinkRead reply = link_.Read(1, {}, timeoutMs);
+    log_.Received(reply.data);
+    if (!reply.complete || reply.data.size() != 1)
+        throw LibraryError(
+            kErrTimeout, "The printer did not answer within " + std::to_string(timeoutMs) + " ms");
+    return static_cast<std::uint8_t>(reply.data[0]);
+}
+
+void NativeSession::Signal(char byte) {
+    const std::string frame(1, byte);
+    log_.Sent(frame);
+    link_.Write(frame);
+}
+
+void NativeSession::WriteRaw(const std::string& bytes) {
+    log_.Sent(bytes);
+    link_.Write(bytes);
+}
+
+LinkRead NativeSession::ReadRaw(std::size_t max, const std::string& end, int timeoutMs) {
+    LinkRead reply = link_.Read(max, end, timeoutMs);
+    log_.Received(reply.data);
+    return reply;
+}
+
+}  // namespace fplib

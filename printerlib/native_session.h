@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lib_error.h"
+#include "printer_link.h"
+#include "transmission_log.h"
+
+namespace fplib {
+
+// Command and query exchanges in the printer's native protocol. Before the first command after
+// the port opens the printer is switched to answering every command with its error report
+// ("3#e"), so that a refused command comes back as a code instead of a message on the
+// printer's display. Queries answer in any mode and leave the printer's last error alone.
+class NativeSession {
+public:
+    NativeSession(PrinterLink& link, TransmissionLog& log) : link_(link), log_(log) {}
+
+    // The port was (re)opened: the error report mode has to be set again.
+    void Restart() { errorReportsOn_ = false; }
+
+    // A command answered by its error report; a non-zero code throws the printer's error.
+    void Command(const std::string& body, int timeoutMs);
+    // A query; returns the reply body. An error report in place of the reply throws.
+    std::string Query(const std::string& body, unsigned options, int timeoutMs);
+    // ENQ or DLE: the one status byte.
+    std::uint8_t StatusByte(char request, int timeoutMs);
+    // A one-byte request the printer does not answer (BEL).
+    void Signal(char byte);
+
+    void WriteRaw(const std::string& bytes);
+    LinkRead ReadRaw(std::size_t max, const std::string& end, int timeoutMs);
+    void ClearInput() { link_.ClearInput(); }
+
+private:
+    void EnsureErrorReports(int timeoutMs);
+    // Writes the frame and returns the body of the framed reply.
+    std::string Exchange(const std::string& frame, int timeoutMs);
+
+    PrinterLink& link_;
+    TransmissionLog& log_;
+    bool errorReportsOn_ = false;
+};
+
+// The library error for a printer's error code: its number and the printer's own text.
+LibraryError PrinterRefused(int code);
+
+}  // namespace fplib

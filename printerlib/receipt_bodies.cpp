@@ -1,0 +1,224 @@
+#include "receipt_bodies.h"
+
+#include <cmath>
+
+#include "command_builders.h"
+#include "cp1250.h"
+#include "lib_error.h"
+
+namespace fplib::bodies {
+
+namespace {
+
+fp::cmd::BuildContext Context() {
+    fp::cmd::BuildContext ctx;
+    ctx.charset = fp::PrinterCharset::Mazovia;
+    ctx.systemDecimalSeparator = '.';
+    return ctx;
+}
+
+// Windows-1250, as the builders take it.
+std::string Ansi(const std::string& utf8) {
+    return fp::Utf8ToCp1250(utf8);
+}
+
+std::string Money(Currency value) {
+    return FormatCurrency(value, 2);
+}
+
+// "1.23 kg": the printer reads the number up to the blank.
+std::string Quantity(double quantity, const std::string& unit) {
+    return unit.empty() ? FormatQuantity(quantity) : FormatQuantity(quantity) + " " + Ansi(unit);
+}
+
+// The discount text of a line: "10.00%", "-5.00"; empty for none.
+std::string DiscountText(int type, double value) {
+    if (value == 0) return {};
+    std::string text = (value < 0 ? "-" : "") + FormatFixed2(std::fabs(value));
+    if (type == discount_type::Percentage) text += '%';
+    return text;
+}
+
+// The printer's discount kinds: 1 % discount, 2 % surcharge, 3 amount discount, 4 amount
+// surcharge; 0 none.
+int SummaryDiscountKind(int type, double value) {
+    if (value == 0) return 0;
+    const int base = type == discount_type::Amount ? 3 : 1;
+    return value < 0 ? base + 1 : base;
+}
+
+// Payment form numbers of the printer: 1 card, 2 cheque, 3 voucher, 4 other, 5 credit.
+int PaymentForm(int amountType) {
+    switch (amountType) {
+        case amount_type::Card: return 1;
+        case amount_type::Cheque: return 2;
+        case amount_type::Voucher: return 3;
+        case amount_type::Other: return 4;
+        case amount_type::Credit: return 5;
+        default:
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: the printer has no payment form for amount "
+                               "type " +
+                                   std::to_string(amountType));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::string OpenReceipt() {
+    return fp::cmd::BeginReceipt(0, false, false);
+}
+
+std::string ItemLine(int row, const std::string& name, const std::string& taxRate, Currency price,
+                     double quantity, const std::string& unit, Currency value, int discountType,
+                     double discountValue) {
+    // A negative quantity cancels an earlier sale: the printer takes it, and its value,
+    // without the sign.
+    return fp::cmd::ReceiptLine(Context(), row, Ansi(name),
+                                DiscountText(discountType, discountValue),
+                                Money(quantity < 0 && value < 0 ? -value : value), Money(price),
+                                taxRate, Quantity(quantity, unit));
+}
+
+std::string NamedItemLine(int row, const std::string& name, const std::string& taxRate,
+                          Currency price, double quantity, const std::string& unit, Currency value,
+                          int discountType, double discountValue, int discountNameType,
+                          const std::string& discountName, const std::string& description) {
+    const fp::cmd::BuildContext ctx = Context();
+    const std::string discount = DiscountText(discountType, discountValue);
+    const int kind = fp::cmd::DiscountType(discount);
+    const bool negative = quantity < 0;
+    std::string body =
+        std::to_string(negative ? 0 : row) + ";" + std::to_string(kind) + ";" +
+        (kind != 0 ? std::to_string(discountNameType != 0 ? discountNameType : kDiscountNamePrinted)
+                   : std::string("0")) +
+        ";" + (description.empty() ? "0" : "1");
+    body += "$l" + ctx.Text(Ansi(name)) + "\r" + Quantity(std::fabs(quantity), unit) + "\r" +
+            taxRate + "/" + Money(price) + "/" + Money(negative && value < 0 ? -value : value) +
+            "/";
+    if (kind != 0) {
+        body += FormatFixed2(std::fabs(discountValue)) + "/" + ctx.Text(Ansi(discountName)) + "\r";
+    }
+    if (!description.empty()) body += ctx.Text(Ansi(description)) + "\r";
+    return body;
+}
+
+std::string DepositLine(int type, const std::string& number, Currency price, double quantity,
+                        Currency value) {
+    (void)price;  // the printer takes the value; the price only explains it
+    const bool cancel = value < 0;
+    const int kind = (type == 1 ? 3 : 1) + (cancel ? 1 : 0);
+    return fp::cmd::Deposit(Context(), kind, Money(cancel ? -value : value), Ansi(number),
+                            FormatQuantity(std::fabs(quantity)));
+}
+
+std::string CloseReceipt(const std::string& cashierCode, const std::vector<std::string>& footer,
+                         Currency total, Currency paid, double discount, int discountType) {
+    fp::cmd::ReceiptEnd end;
+    end.cashierCode = Ansi(cashierCode);
+    end.discountType = SummaryDiscountKind(discountType, discount);
+    end.discount = end.discountType == 0 ? "0" : FormatFixed2(std::fabs(discount));
+    for (const std::string& line : footer) end.footerLines.push_back(Ansi(line));
+    end.cash = Money(paid);
+    end.total = Money(total);
+    return fp::cmd::EndReceipt(Context(), end);
+}
+
+std::string CloseReceiptEx2(const ReceiptSummary& summary, const std::string& cashDesk,
+                            const std::string& cashier, const std::vector<std::string>& footer) {
+    fp::cmd::Payments2 p;
+    p.cashierPart1 = Ansi(cashDesk);
+    p.cashierPart2 = Ansi(cashier);
+    p.fixedText = Ansi(summary.closingText);
+    p.endType = summary.closingMode;
+    for (const std::string& line : footer) p.footerLines.push_back(Ansi(line));
+    p.discountType = SummaryDiscountKind(summary.discountType, summary.discountValue);
+    p.discount = p.discountType == 0 ? "0.00" : FormatFixed2(std::fabs(summary.discountValue));
+
+    const Amount* total = nullptr;
+    Currency cash = 0;
+    for (const Amount& amount : summary.amounts.Items()) {
+        if (amount.type == amount_type::ReceiptTotal) {
+            if (!total) total = &amount;
+        } else if (amount.type == amount_type::Cash) {
+            p.cashFlag = true;
+            cash += amount.value;
+        } else {
+            p.paymentNumbers.push_back(std::to_string(PaymentForm(amount.type)));
+            p.paymentNames.push_back(Ansi(amount.name));
+            p.paymentAmounts.push_back(Money(amount.value));
+        }
+    }
+    if (!total)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: the summary has no receipt total (amount type 7)");
+    p.total = Money(total->value);
+    p.extraAmount = p.total;
+    p.cash = Money(cash);
+    p.change = "0.00";
+    for (const DepositEntry& d : summary.deposits.Items()) {
+        auto& numbers = d.type == 1 ? p.outNumbers : p.inNumbers;
+        auto& quantities = d.type == 1 ? p.outQuantities : p.inQuantities;
+        auto& amounts = d.type == 1 ? p.outAmounts : p.inAmounts;
+        numbers.push_back(Ansi(d.number));
+        quantities.push_back(Quantity(d.quantity, d.unit));
+        amounts.push_back(Money(d.value));
+    }
+    return fp::cmd::EndReceiptWithPayments2(Context(), p);
+}
+
+std::string FinalizeReceipt(int mode) {
+    return "28;" + std::to_string(mode) + "$z";
+}
+
+std::string FooterTextItem(int id, const std::string& text) {
+    return "20;" + std::to_string(id) + "$z" + Context().Text(Ansi(text)) + "\r";
+}
+
+std::string Payment(int type, const std::string& name, Currency value) {
+    const int form = type == amount_type::Cash ? 0 : PaymentForm(type);
+    return "1;" + std::to_string(form) + "$b" + Money(value) + "/" + Context().Text(Ansi(name)) +
+           "\r";
+}
+
+std::string AbortReceipt() {
+    return fp::cmd::CancelTransaction(Context());
+}
+
+std::string TransactionId(const std::string& id) {
+    return "@e" + Context().Text(Ansi(id)) + "\r";
+}
+
+std::string Advance(const AdvanceData& advance, int operation) {
+    const fp::cmd::BuildContext ctx = Context();
+    return std::to_string(operation) + "@z" + ctx.Text(Ansi(advance.name)) + "\r" +
+           advance.taxRate + "\r" + Money(advance.value) + "/0.00/";
+}
+
+std::string SaleAllowedQuery(const std::string& name, const std::string& taxRate) {
+    return "$g" + Context().Text(Ansi(name)) + "\r" + taxRate + "/";
+}
+
+std::string DatabaseCheck(int type, const std::string& name, const std::string& taxRate) {
+    return fp::cmd::DatabaseTest(Context(), type, Ansi(name), taxRate);
+}
+
+}  // namespace fplib::bodies

@@ -1,0 +1,209 @@
+#include "reply_parsers.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "lib_error.h"
+#include "notation.h"
+#include "reply_check.h"
+#include "text_utils.h"
+
+namespace fplib {
+
+namespace {
+
+[[noreturn]] void BadReply(std::string_view body) {
+    throw LibraryError(kErrBadReply, "The printer's reply could not be understood: " +
+                                         fp::ControlCharsToText(body.substr(0, 200)));
+}
+
+int Int(std::string_view text, std::string_view body) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) BadReply(body);
+    return value;
+}
+
+Currency Money(std::string_view text, std::string_view body) {
+    std::optional<Currency> value = ParseCurrency(text);
+    if (!value) BadReply(body);
+    return *value;
+}
+
+// Strips and checks the two checksum digits at the end of a body.
+std::string Checked(std::string_view body) {
+    if (body.size() < 2) BadReply(body);
+    const fp::ReplyChecksumCheck check = fp::CheckReplyChecksum(body);
+    if (!check.ok)
+        throw LibraryError(kErrBadReply, "The printer's reply has a wrong checksum (" +
+                                             check.received + " instead of " + check.expected +
+                                             ")");
+    return check.body;
+}
+
+// The text after `code` in the body; a body without it is not the expected reply.
+std::string After(std::string_view body, std::string_view code) {
+    const std::size_t at = body.find(code);
+    if (at == std::string_view::npos) BadReply(body);
+    return std::string(body.substr(at + code.size()));
+}
+
+double Rate(const std::string& token, std::string_view body) {
+    std::string text = token;
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) BadReply(body);
+    if (value == 100) return -1;
+    if (value == 101) return -2;
+    return value;
+}
+
+}  // namespace
+
+std::optional<int> ErrorReportCode(std::string_view body) {
+    const std::size_t at = body.find("#Z");
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view code = body.substr(0, at);
+    int value = 0;
+    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value);
+    if (code.empty() || ec != std::errc() || end != code.data() + code.size()) return std::nullopt;
+    return value;
+}
+
+PrinterStatus ParseStatus(std::string_view reply) {
+    if (reply.find("#X") == std::string_view::npos) BadReply(reply);
+    fp::Tokenizer t{std::string(reply)};
+    const std::string version = t.Next("#");
+    const bool v2 = version == "2";
+    const std::string body = v2 ? Checked(reply) : std::string(reply);
+    t = fp::Tokenizer(body);
+    t.Next("#");
+    t.Next("X");
+    const long slashes = static_cast<long>(fp::CountChar('/', body));
+    const long rates = slashes / 2 - 2 + (v2 ? 1 : 0);
+    if (rates < 0 || rates > 26) BadReply(reply);
+
+    PrinterStatus s;
+    s.lastError = Int(t.Next(";"), reply);
+    s.fiscal = t.Next(";") == "1";
+    s.transactionOpen = t.Next(";") == "1";
+    s.lastTransactionOk = t.Next(";") == "1";
+    t.Next(";");
+    s.ramResets = Int(t.Next(";"), reply);
+    const int yy = Int(t.Next(";"), reply);
+    const int mm = Int(t.Next(";"), reply);
+    const int dd = Int(t.Next("/"), reply);
+    if (mm != 0 || dd != 0) s.lastRecordDate = {ExpandYear(yy), mm, dd};
+    for (long i = 0; i < rates; ++i) s.taxRates.push_back(Rate(t.Next("/"), reply));
+    s.receiptCount = Int(t.Next("/"), reply);
+    for (long i = 0; i < rates; ++i) s.saleTotals.push_back(Money(t.Next("/"), reply));
+    if (!v2) t.Next("/");
+    s.cash = Money(t.Next("/"), reply);
+    s.uniqueNumber = t.Rest();
+    return s;
+}
+
+DateTime ParseClock(std::string_view body) {
+    fp::Tokenizer t{After(body, "#C")};
+    DateTime d;
+    d.year = ExpandYear(Int(t.Next(";"), body));
+    d.month = Int(t.Next(";"), body);
+    d.day = Int(t.Next(";"), body);
+    d.hour = Int(t.Next(";"), body);
+    d.minute = Int(t.Next(";"), body);
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.hour > 23 || d.minute > 59)
+        BadReply(body);
+    return d;
+}
+
+std::string ParseDeviceName(std::string_view body) {
+    return After(body, "#R");
+}
+
+std::string ParseProgramVersion(std::string_view body) {
+    fp::Tokenizer t{After(body, "#V")};
+    std::string version = t.Next("/");
+    const std::string build = t.Next("/");
+    if (!build.empty()) version += " " + build;
+    return version;
+}
+
+int ParseLastErrorCode(std::string_view body) {
+    return Int(After(body, "E"), body);
+}
+
+InfoBlock ParseFiscalMemorySummary(std::string_view reply, AmountList& receiptSales) {
+    if (reply.find("#X") == std::string_view::npos) BadReply(reply);
+    fp::Tokenizer t{After(Checked(reply), "#X")};
+    InfoBlock block;
+    const std::string yy = t.Next(";"), mm = t.Next(";"), dd = t.Next(";");
+    block.Add("FiscalizationDate", yy + "-" + mm + "-" + dd);
+    block.Add("DailyRecordCount", t.Next(";"));
+    block.Add("FreeRecordCount", t.Next(";"));
+    block.Add("BlockedArticleCount", t.Next(";"));
+    receiptSales.Clear();
+    for (char rate = 'A'; rate <= 'G'; ++rate) {
+        const std::string value = t.Next("/");
+        block.Add(std::string("ReceiptValue") + rate, value);
+        receiptSales.Add(amount_type::ReceiptTotal, std::string(1, rate), Money(value, reply));
+    }
+    return block;
+}
+
+InfoBlock ParseInfoBlock(std::string_view reply, const InfoBlockKind& kind) {
+    std::string prefix = kind.request;
+    prefix.back() = 'I';  // "3$i" is answered by "3$I"
+    if (!reply.starts_with(prefix)) BadReply(reply);
+    // The fields end with CR; whatever follows the last one is the checksum.
+    const std::string body = reply.ends_with('\r') ? std::string(reply) : Checked(reply);
+    return ParseFields(std::string_view(body).substr(prefix.size()), kind.fields);
+}
+
+bool ParseSaleAllowed(std::string_view body) {
+    fp::Tokenizer t{After(body, "$G")};
+    const std::string blocked = t.Next("/");
+    if (blocked != "0" && blocked != "1") BadReply(body);
+    return blocked == "0";
+}
+
+EReceiptStatus ParseEReceiptStatus(std::string_view body) {
+    fp::Tokenizer t{After(body, "?e")};
+    EReceiptStatus status;
+    status.printoutNumber = t.Next("/");
+    status.state = Int(t.Next("/"), body);
+    return status;
+}
+
+std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_view reply) {
+    std::string body(reply);
+    if (body.size() >= 2) body.resize(body.size() - 2);  // its checksum is not checked
+    if (body.size() < 4) return std::nullopt;
+    const std::size_t at = body.find("?l");
+    if (at == std::string::npos) BadReply(reply);
+    return std::make_pair(Int(body.substr(0, at), reply), body.substr(at + 2));
+}
+
+PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block) {
+    auto number = [](const std::string& text, int fallback) {
+        int value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return text.empty() || ec != std::errc() || end != text.data() + text.size() ? fallback
+                                                                                     : value;
+    };
+    PrintoutInfoData out;
+    out.printingModuleVersion = block.Value("PrintingModuleVersion");
+    out.lineCharCount = number(block.Value("LineCharCount"), 0);
+    out.paperWidth = number(block.Value("PaperWidth"), 0);
+    const int font = number(block.Value("FontType"), -1);
+    out.fontType = font < 0 ? -1 : (font == 0 ? 0 : 1);
+    const int cutter = number(block.Value("CutterMode"), -1);
+    out.cutterMode = cutter < 0 ? -1 : (cutter == 1 || cutter == 2 ? 1 : 0);
+    const int paper = number(block.Value("PaperQuantity"), -1);
+    out.paperQuantity = paper < 0 ? -1 : (paper == 0 ? 0 : 1);
+    return out;
+}
+
+}  // namespace fplib

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "date_time.h"
+#include "info_block.h"
+#include "prn_info.h"
+#include "receipt_params.h"
+
+namespace fplib {
+
+// Decoders of the printer's reply bodies (the text between ESC "P" and ESC "\"). A reply that
+// is not of the expected form throws LibraryError (kErrBadReply).
+
+// "code#Zcommand": the error report sent after a command; nullopt for another reply.
+std::optional<int> ErrorReportCode(std::string_view body);
+
+// "2#X...": the full status ("23#s"), checksum checked.
+PrinterStatus ParseStatus(std::string_view body);
+// "1#Cyy;mm;dd;hh;mm;"
+DateTime ParseClock(std::string_view body);
+// "1#Rname": the device name of "#v".
+std::string ParseDeviceName(std::string_view body);
+// "1#Vversion/build/": the program version of "1$v".
+std::string ParseProgramVersion(std::string_view body);
+// "1#Ecode": "#n".
+int ParseLastErrorCode(std::string_view body);
+// "24#X..." fiscal memory summary with the current receipt's value per rate A..G.
+InfoBlock ParseFiscalMemorySummary(std::string_view body, AmountList& receiptSales);
+// "n$I" + fields + checksum: one device information block.
+InfoBlock ParseInfoBlock(std::string_view body, const InfoBlockKind& kind);
+// "$G" blocked "/" rate "/": true when the article may be sold (not blocked).
+bool ParseSaleAllowed(std::string_view body);
+// "?e" printout number "/" state "/".
+EReceiptStatus ParseEReceiptStatus(std::string_view body);
+// "kind?l" + fields (+ checksum): the kind and the fields text; nullopt for an end marker (a
+// body shorter than 4 bytes).
+std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_view body);
+
+// Fills the typed printout members from the printout block.
+PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);
+
+}  // namespace fplib

@@ -1,0 +1,25 @@
+#include "text_codec.h"
+
+#include "charset.h"
+#include "cp1250.h"
+#include "notation.h"
+
+namespace fplib {
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+    return fp::Utf8ToCp1250(utf8);
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+    return fp::Cp1250ToUtf8(ansi);
+}
+
+std::string AnsiToMazovia(std::string_view ansi) {
+    return fp::ToPrinterCharset(ansi, fp::PrinterCharset::Mazovia);
+}
+
+std::string BytesToPrintable(std::string_view bytes) {
+    return fp::ControlCharsToText(bytes);
+}
+
+}  // namespace fplib

@@ -1,0 +1,103 @@
+#include "port_config_string.h"
+
+#include <gtest/gtest.h>
+
+#include "lib_error.h"
+
+namespace fplib {
+namespace {
+
+TEST(LookupConfigValue, FindsWholeItemKeysOnly) {
+    struct Case {
+        const char* config;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"PortName=COM3;Speed=19200", "Speed", "19200"},
+        {"PortName=TCP/IP;ConnectionTimeout=3000;Timeout=9000", "Timeout", "9000"},
+        {"PortName=TCP/IP;ConnectionTimeout=3000;Timeout=9000", "ConnectionTimeout", "3000"},
+        {"PortName=COM1|Speed=4800", "Speed", "4800"},
+        {"PortName= COM2 \t;Speed=1", "PortName", "COM2"},
+        {"PortName=COM1;Speed=", "Speed", "dflt"},
+        {"PortName=COM1", "Speed", "dflt"},
+        {"XSpeed=5;Speed=7", "Speed", "7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LookupConfigValue(c.config, c.key, "dflt"), c.expected) << c.config;
+    }
+}
+
+TEST(ParsePortConfigString, ReadsEachConnectionType) {
+    LinkSettings serial = ParsePortConfigString(
+        "PortName=COM3;DataBits=7;Speed=19200;Parity=E;StopBits=2;FlowControl=H;"
+        "ReadTimeout=4000;WriteTimeout=50;UseReadBuffer=0",
+        "COM1");
+    EXPECT_EQ(serial.type, ConnectionType::Serial);
+    EXPECT_EQ(serial.serial.portName, "COM3");
+    EXPECT_EQ(serial.serial.dataBits, 7);
+    EXPECT_EQ(serial.serial.speed, 19200);
+    EXPECT_EQ(serial.serial.parity, 'E');
+    EXPECT_EQ(serial.serial.stopBits, 2);
+    EXPECT_EQ(serial.serial.flowControl, 'H');
+    EXPECT_EQ(serial.serial.readTimeout, 4000);
+    EXPECT_FALSE(serial.serial.useReadBuffer);
+
+    LinkSettings tcp = ParsePortConfigString(
+        "PortName=TCP/IP;Host=10.0.0.5;Port=6001;ConnectionTimeout=3000;Timeout=9000", "COM1");
+    EXPECT_EQ(tcp.type, ConnectionType::Tcp);
+    EXPECT_EQ(tcp.tcp.host, "10.0.0.5");
+    EXPECT_EQ(tcp.tcp.port, 6001);
+    EXPECT_EQ(tcp.tcp.connectionTimeout, 3000);
+    EXPECT_EQ(tcp.tcp.timeout, 9000);
+
+    EXPECT_EQ(ParsePortConfigString("PortName=AXOCommHub;HubChannelID=1", "COM1").type,
+              ConnectionType::Hub);
+}
+
+// The library's stored default is the older positional form, and the window's list offers
+// bare port names.
+TEST(ParsePortConfigString, ReadsPositionalForms) {
+    LinkSettings stored = ParsePortConfigString("9600;8;N;1;XON/XOFF", "COM4");
+    EXPECT_EQ(stored.type, ConnectionType::Serial);
+    EXPECT_EQ(stored.serial.portName, "COM4");
+    EXPECT_EQ(stored.serial.speed, 9600);
+    EXPECT_EQ(stored.serial.dataBits, 8);
+    EXPECT_EQ(stored.serial.parity, 'N');
+    EXPECT_EQ(stored.serial.stopBits, 1);
+    EXPECT_EQ(stored.serial.flowControl, 'X');
+
+    LinkSettings bare = ParsePortConfigString("COM7", "COM1");
+    EXPECT_EQ(bare.serial.portName, "COM7");
+    EXPECT_EQ(bare.serial.speed, 9600);
+    EXPECT_EQ(ParsePortConfigString("AXOCommHub", "COM1").type, ConnectionType::Hub);
+}
+
+TEST(ParsePortConfigString, RefusesWhatCannotOpenALink) {
+    for (const char* config : {"PortName=COM1;Speed=fast", "PortName=COM1;DataBits=9",
+                               "PortName=COM1;Parity=X", "PortName=TCP/IP;Port=6001",
+                               "PortName=TCP/IP;Host=h;Port=70000", "COM1;fast", "TCP/IP"}) {
+        try {
+            ParsePortConfigString(config, "COM1");
+            ADD_FAILURE() << config;
+        } catch (const LibraryError& e) {
+            EXPECT_EQ(e.Code(), kErrInvalidConfig) << config;
+        }
+    }
+}
+
+TEST(SortSerialPorts, PutsComPortsInNumberOrderFirst) {
+    EXPECT_EQ(SortSerialPorts({"COM10", "COM2", "USB1"}),
+              (std::vector<std::string>{"COM2", "COM10", "USB1"}));
+    EXPECT_EQ(SortSerialPorts({"ttyX", "COM1", "COM257", "COM3"}),
+              (std::vector<std::string>{"COM1", "COM3", "ttyX", "COM257"}));
+}
+
+TEST(ValueBreaksConfigString, NamesTheSeparators) {
+    EXPECT_TRUE(ValueBreaksConfigString("a;b"));
+    EXPECT_TRUE(ValueBreaksConfigString("a|b"));
+    EXPECT_TRUE(ValueBreaksConfigString("a=b"));
+    EXPECT_FALSE(ValueBreaksConfigString("printer.local"));
+}
+
+}  // namespace
+}  // namespace fplib

@@ -1,0 +1,222 @@
+// The real library against fpsim, over TCP and over the simulator's pseudo-terminal.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "axo_fiscal_printer.h"
+#include "sim_process.h"
+#include "temp_dir.h"
+
+namespace fplib {
+namespace {
+
+// The simulator announces its serial port in a registry of this test's own.
+const std::string kRuntimeDir = [] {
+    char folder[] = "/tmp/printerlib-run-XXXXXX";
+    const std::string path = mkdtemp(folder) ? folder : "/tmp";
+    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+    return path;
+}();
+
+std::string TcpConfig(const fptest::SimProcess& sim, int timeout = 3000) {
+    return "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
+           ";ConnectionTimeout=3000;Timeout=" + std::to_string(timeout);
+}
+
+class PrinterAgainstSim : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fp.PortConfigString = TcpConfig(sim);
+        fp.SetActive(true);
+        ASSERT_TRUE(fp.Active()) << fp.LastErrorMessage();
+    }
+
+    std::string Describe() const {
+        return fp.LastErrorMessage() + " / " + fp.LastNativeErrorMessage();
+    }
+
+    fptest::SimProcess sim;
+    TAXOFiscalPrinter fp;
+};
+
+TEST_F(PrinterAgainstSim, ReadsStatusClockAndVersion) {
+    ASSERT_TRUE(fp.RefreshPrinterInfo()) << Describe();
+    EXPECT_GT(fp.IRPrnTaxRatesUsed(), 0);
+    EXPECT_FALSE(fp.PrinterIDNo().empty());
+
+    DateTime clock;
+    ASSERT_TRUE(fp.ReadClock(clock)) << Describe();
+    EXPECT_GE(clock.year, 2000);
+
+    std::string device, version;
+    ASSERT_TRUE(fp.ReadVersion(device, version)) << Describe();
+    EXPECT_FALSE(device.empty());
+    EXPECT_FALSE(version.empty());
+
+    bool onLine = false, paperOut = true, error = true;
+    ASSERT_TRUE(fp.ReadDLEStatus(onLine, paperOut, error)) << Describe();
+    EXPECT_TRUE(onLine);
+    ASSERT_TRUE(fp.Refresh()) << Describe();
+    EXPECT_EQ(fp.LastError(), 0);
+}
+
+TEST_F(PrinterAgainstSim, PrintsAReceiptTheStatusThenCounts) {
+    auto before = fp.CreatePrnInfo();
+    ASSERT_TRUE(fp.ReadPrinterInfo(*before, info_type::PrnInfo)) << Describe();
+
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    ASSERT_TRUE(
+        fp.ReceiptItem("Mąka wrocławska", "A", ToCurrency(2.13), 1.23, "kg", ToCurrency(2.62)))
+        << Describe();
+    ASSERT_TRUE(fp.ReceiptItemEx("Mąka poznańska", "A", ToCurrency(2.11), 1.27, "kg",
+                                 ToCurrency(2.68), discount_type::Amount, 0.68))
+        << Describe();
+    ReceiptSummary summary;
+    summary.amounts.Add(amount_type::ReceiptTotal, "Razem", ToCurrency(4.62));
+    summary.amounts.Add(amount_type::Cash, "Wpłata", ToCurrency(10.00));
+    summary.closingText = "Faktura 1/01/05";
+    ASSERT_TRUE(fp.CloseReceiptEx2(summary)) << Describe();
+    EXPECT_EQ(sim.JournalCount("$y"), 1);
+
+    auto after = fp.CreatePrnInfo();
+    ASSERT_TRUE(fp.ReadPrinterInfo(*after, info_type::PrnInfo)) << Describe();
+    const std::string a = "A";
+    EXPECT_EQ(after->saleAmounts.Find(amount_type::ReceiptTotal, &a)->value -
+                  before->saleAmounts.Find(amount_type::ReceiptTotal, &a)->value,
+              ToCurrency(4.62));
+}
+
+TEST_F(PrinterAgainstSim, ARefusedCommandCarriesThePrintersCodeAndText) {
+    EXPECT_FALSE(fp.ReceiptItem("Piwo", "A", ToCurrency(2.59), 3, "", ToCurrency(7.77)));
+    EXPECT_EQ(fp.LastError(), kErrPrinter);
+    EXPECT_NE(fp.LastNativeError(), 0);
+    EXPECT_FALSE(fp.LastNativeErrorMessage().empty());
+
+    // The next call starts clean.
+    DateTime clock;
+    EXPECT_TRUE(fp.ReadClock(clock)) << Describe();
+    EXPECT_EQ(fp.LastNativeError(), 0);
+}
+
+TEST_F(PrinterAgainstSim, OperationsWithoutACommandFailWithTheFixedError) {
+    EXPECT_FALSE(fp.SetReceiptDiscount(0, 10, "rabat"));
+    EXPECT_EQ(fp.LastError(), kErrNotSupported);
+    EXPECT_EQ(fp.LastErrorMessage(), kNotSupportedMessage);
+    PrinterOption option;
+    EXPECT_FALSE(fp.ReadOption(38, option));
+    EXPECT_EQ(fp.LastError(), kErrNotSupported);
+    std::string device, version;
+    EXPECT_FALSE(fp.ReadVersionEx(2, device, version));
+    EXPECT_EQ(fp.LastError(), kErrNotSupported);
+    PrnInfo info;
+    EXPECT_FALSE(fp.ReadPrinterInfo(info, info_type::PrnInfoEUR));
+    EXPECT_EQ(fp.LastError(), kErrNotSupported);
+    // An article code has no place in the printer's sale line.
+    ReceiptItem item;
+    item.name = "Ser";
+    item.code = "123";
+    EXPECT_FALSE(fp.PrintReceiptItem(item));
+    EXPECT_EQ(fp.LastError(), kErrNotSupported);
+}
+
+TEST_F(PrinterAgainstSim, SilenceAndGarbageFailTheCallOnly) {
+    fp.Timeout = 300;
+    DateTime clock;
+    ASSERT_EQ(sim.Control("fault noreply 1"), "ok");
+    EXPECT_FALSE(fp.ReadClock(clock));
+    EXPECT_EQ(fp.LastError(), kErrTimeout);
+
+    // Junk in front of a frame is not part of the reply.
+    ASSERT_EQ(sim.Control("fault garbage 1"), "ok");
+    EXPECT_TRUE(fp.RefreshPrinterInfo()) << Describe();
+
+    ASSERT_EQ(sim.Control("fault drop 1 5"), "ok");
+    EXPECT_FALSE(fp.RefreshPrinterInfo());
+    EXPECT_EQ(fp.LastError(), kErrBadReply) << fp.LastErrorMessage();
+
+    ASSERT_EQ(sim.Control("fault checksum 1"), "ok");
+    EXPECT_FALSE(fp.RefreshPrinterInfo());
+    EXPECT_EQ(fp.LastError(), kErrBadReply) << fp.LastErrorMessage();
+
+    fp.Timeout = 3000;
+    EXPECT_TRUE(fp.ReadClock(clock)) << Describe();
+}
+
+TEST_F(PrinterAgainstSim, AVanishedPrinterIsACommunicationError) {
+    ASSERT_EQ(sim.Control("fault disconnect 1"), "ok");
+    DateTime clock;
+    EXPECT_FALSE(fp.ReadClock(clock));
+    EXPECT_TRUE(fp.LastError() == kErrCommunication || fp.LastError() == kErrTimeout)
+        << fp.LastErrorMessage();
+    fp.SetActive(false);
+    EXPECT_FALSE(fp.Active());
+}
+
+TEST_F(PrinterAgainstSim, LogsEachDirectionOnItsOwnLine) {
+    fptest::TempDir dir;
+    fp.LogTransmission = true;
+    fp.LogFolderName = dir.Path();
+    DateTime clock;
+    ASSERT_TRUE(fp.ReadClock(clock));
+    std::ifstream log(fp.TransmissionLogFileName());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(" > <ESC>P#c<ESC>\\"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" < <ESC>P1#C"), std::string::npos) << lines[1];
+
+    fp.ClearTransmissionLog();
+    EXPECT_EQ(std::filesystem::file_size(fp.TransmissionLogFileName()), 0u);
+    fp.LogTransmission = false;
+    ASSERT_TRUE(fp.ReadClock(clock));
+    EXPECT_EQ(std::filesystem::file_size(fp.TransmissionLogFileName()), 0u);
+}
+
+TEST(PrinterLink, OverTheSimulatorsSerialPort) {
+    fptest::SimProcess sim({"--tcp", "0", "--register", "COM8"});
+    TAXOFiscalPrinter fp;
+    fp.PortConfigString =
+        "PortName=COM8;DataBits=8;Speed=9600;Parity=N;StopBits=1;FlowControl=N;"
+        "ReadTimeout=3000;WriteTimeout=500;UseReadBuffer=1";
+    fp.SetActive(true);
+    ASSERT_TRUE(fp.Active()) << fp.LastErrorMessage();
+    DateTime clock;
+    EXPECT_TRUE(fp.ReadClock(clock)) << fp.LastErrorMessage();
+    EXPECT_TRUE(fp.OpenReceipt()) << fp.LastErrorMessage();
+    EXPECT_TRUE(fp.AbortReceipt()) << fp.LastErrorMessage();
+}
+
+TEST(PrinterLink, PortsThatCannotOpenSayWhy) {
+    struct Case {
+        std::string config;
+        int error;
+    } cases[] = {
+        {"PortName=AXOCommHub;HubChannelID=1;Timeout=10000;ConnectToHubAsMaster=1",
+         kErrHubUnavailable},
+        {"PortName=COM1;Speed=fast", kErrInvalidConfig},
+        {"PortName=COM1;Speed=12345", kErrInvalidConfig},
+        {"PortName=COM199", kErrOpenFailed},
+        {"PortName=/etc/passwd", kErrOpenFailed},
+        {"PortName=TCP/IP;Host=127.0.0.1;Port=1;ConnectionTimeout=1000", kErrOpenFailed},
+    };
+    for (const Case& c : cases) {
+        TAXOFiscalPrinter fp;
+        fp.PortConfigString = c.config;
+        fp.SetActive(true);
+        EXPECT_FALSE(fp.Active()) << c.config;
+        EXPECT_EQ(fp.LastError(), c.error) << c.config << ": " << fp.LastErrorMessage();
+        if (c.error == kErrHubUnavailable) {
+            EXPECT_EQ(fp.LastErrorMessage(), kHubUnavailableMessage);
+        }
+        // The calls that follow say the port is closed, and why.
+        EXPECT_FALSE(fp.OpenReceipt());
+        EXPECT_EQ(fp.LastError(), kErrNotConnected);
+        EXPECT_NE(fp.LastErrorMessage().find("("), std::string::npos) << fp.LastErrorMessage();
+    }
+}
+
+}  // namespace
+}  // namespace fplib

@@ -1,0 +1,128 @@
+#include "reply_parsers.h"
+
+#include <gtest/gtest.h>
+
+#include "framing.h"
+#include "last_receipt.h"
+#include "lib_error.h"
+
+namespace fplib {
+namespace {
+
+std::string WithChecksum(const std::string& body) {
+    return body + fp::NativeChecksum(body);
+}
+
+int ErrorCodeOf(const std::function<void()>& parse) {
+    try {
+        parse();
+    } catch (const LibraryError& e) {
+        return e.Code();
+    }
+    return kErrNone;
+}
+
+TEST(ParseStatus, ReadsRatesTotalsAndCash) {
+    const PrinterStatus s = ParseStatus(
+        "1#X0;1;0;1;0;3;24;05;17/23.00/8.00/100/101/12/1.00/2.00/3.00/4.00/9.00/150.00/ABC123");
+    EXPECT_EQ(s.lastError, 0);
+    EXPECT_TRUE(s.fiscal);
+    EXPECT_FALSE(s.transactionOpen);
+    EXPECT_EQ(s.ramResets, 3);
+    EXPECT_EQ(s.lastRecordDate, (DateTime{2024, 5, 17}));
+    EXPECT_EQ(s.taxRates, (std::vector<double>{23, 8, -1, -2}));
+    EXPECT_EQ(s.receiptCount, 12);
+    EXPECT_EQ(s.saleTotals, (std::vector<Currency>{10000, 20000, 30000, 40000}));
+    EXPECT_EQ(s.cash, 1500000);
+    EXPECT_EQ(s.uniqueNumber, "ABC123");
+}
+
+TEST(ParseStatus, ChecksTheChecksumOfVersionTwo) {
+    const std::string body = "2#X21;1;1;0;0;0;25;01;02/23.00/8.00/3/5.50/0.00/0.00/VTA1";
+    const PrinterStatus s = ParseStatus(WithChecksum(body));
+    EXPECT_EQ(s.lastError, 21);
+    EXPECT_EQ(s.taxRates.size(), 2u);
+    EXPECT_EQ(s.uniqueNumber, "VTA1");
+    EXPECT_EQ(ErrorCodeOf([&] { ParseStatus(body + "00"); }), kErrBadReply);
+}
+
+TEST(ReplyParsers, GarbledRepliesAreBadRepliesNotCrashes) {
+    const std::vector<std::function<void()>> garbled = {
+        [] { ParseStatus("1#X;;;"); },
+        [] { ParseStatus("nothing here"); },
+        [] { ParseStatus("1#X0;1;0;1;0;3;24;05;17/" + std::string(60, '/')); },
+        [] { ParseClock("1#C24;13;01;10;00;"); },
+        [] { ParseClock("1#Cxx"); },
+        [] { ParseClock("1#R"); },
+        [] { ParseLastErrorCode("1#Eabc"); },
+        [] { ParseSaleAllowed("1$G"); },
+        [] { ParseEReceiptStatus("?e12/x/"); },
+        [] { SplitLastReceiptReply("9x9x9x"); },
+    };
+    for (std::size_t i = 0; i < garbled.size(); ++i) {
+        EXPECT_EQ(ErrorCodeOf(garbled[i]), kErrBadReply) << i;
+    }
+}
+
+TEST(ReplyParsers, SmallReplies) {
+    EXPECT_EQ(ParseClock("1#C24;05;17;09;30;"), (DateTime{2024, 5, 17, 9, 30}));
+    EXPECT_EQ(ParseClock("1#C49;01;01;00;00;").year, 2049);
+    EXPECT_EQ(ParseClock("1#C50;01;01;00;00;").year, 1950);
+    EXPECT_EQ(ParseDeviceName("1#RTRIVEL ONLINE"), "TRIVEL ONLINE");
+    EXPECT_EQ(ParseProgramVersion("1#V4.30/1875/"), "4.30 1875");
+    EXPECT_EQ(ParseLastErrorCode("1#E27"), 27);
+    EXPECT_EQ(ErrorReportCode("21#Z$l"), 21);
+    EXPECT_EQ(ErrorReportCode("0#Z  "), 0);
+    EXPECT_EQ(ErrorReportCode("1#X0;1;"), std::nullopt);
+    EXPECT_TRUE(ParseSaleAllowed("1$G0/B/"));
+    EXPECT_FALSE(ParseSaleAllowed("1$G1/F/"));
+    const EReceiptStatus e = ParseEReceiptStatus("1?e17/2/");
+    EXPECT_EQ(e.printoutNumber, "17");
+    EXPECT_EQ(e.state, 2);
+}
+
+TEST(ParseInfoBlock, TakesFieldsWithOrWithoutAChecksum) {
+    const InfoBlockKind& printout = *FindInfoBlockKind(info_type::PrintoutInfo);
+    const std::string fields = "3$I1.02\r64\r80\r0\r2\r1\r";
+    for (const std::string& reply : {fields, WithChecksum(fields)}) {
+        const InfoBlock block = ParseInfoBlock(reply, printout);
+        EXPECT_EQ(block.Value("LineCharCount"), "64");
+        const PrintoutInfoData data = PrintoutInfoFrom(block);
+        EXPECT_EQ(data.printingModuleVersion, "1.02");
+        EXPECT_EQ(data.paperWidth, 80);
+        EXPECT_EQ(data.fontType, 0);
+        EXPECT_EQ(data.cutterMode, 1);  // partial cut is a cutter that is on
+        EXPECT_EQ(data.paperQuantity, 1);
+    }
+    EXPECT_EQ(ErrorCodeOf([&] { ParseInfoBlock(fields + "00", printout); }), kErrBadReply);
+    EXPECT_EQ(ErrorCodeOf([&] { ParseInfoBlock("0$I\r", printout); }), kErrBadReply);
+}
+
+TEST(ParseFiscalMemorySummary, GivesTheReceiptValuePerRate) {
+    AmountList sales;
+    const InfoBlock block = ParseFiscalMemorySummary(
+        WithChecksum("24#X24;01;15;120;3530;0;21.30/0.00/3.20/0.00/0.00/0.00/0.00/"), sales);
+    EXPECT_EQ(block.Value("DailyRecordCount"), "120");
+    ASSERT_EQ(sales.Count(), 7u);
+    const std::string a = "A", c = "C";
+    EXPECT_EQ(sales.Find(amount_type::ReceiptTotal, &a)->value, ToCurrency(21.30));
+    EXPECT_EQ(sales.Find(amount_type::ReceiptTotal, &c)->value, ToCurrency(3.20));
+}
+
+TEST(SplitLastReceiptReply, EndsOnAShortBody) {
+    auto summary = SplitLastReceiptReply("0?l2/0/17/2024-05-17 10:00\r" + std::string("AB"));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->first, 0);
+    EXPECT_EQ(summary->second, "2/0/17/2024-05-17 10:00\r");
+    EXPECT_EQ(SplitLastReceiptReply("1?lAB"), std::nullopt);
+
+    LastReceipt receipt;
+    ParseLastReceiptSummary("2/0/17/2024-05-17 10:00\r5/12\r1\rJan\r2/1/3/5.30/", receipt);
+    EXPECT_EQ(receipt.itemCount, 2);
+    EXPECT_EQ(receipt.depositCount, 1);
+    EXPECT_EQ(receipt.paymentFormCount, 3);
+    EXPECT_EQ(receipt.summary.Value("Total"), "5.30");
+}
+
+}  // namespace
+}  // namespace fplib
