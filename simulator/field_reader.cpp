@@ -52,4 +52,10 @@ long ParamOr(const Command& cmd, std::size_t i, long missing) {
     return ToInteger(cmd.params[i], err::BadParameter);
 }
 
+int DatePart(const Command& cmd, std::size_t i) {
+    long value = ParamOr(cmd, i, -1);
+    if (value < 0 || value > 99) throw Refusal{err::BadDate};
+    return static_cast<int>(value);
+}
+
 }  // namespace fpsim

@@ -38,5 +38,7 @@ long ToInteger(std::string_view text, int code);
 Money ToAmount(std::string_view text, int code);
 // Parameter i as a number: `missing` when it is absent or empty, refused when not a number.
 long ParamOr(const Command& cmd, std::size_t i, long missing);
+// Parameter i as a part of a date or time of two digits at most; refused as a bad date.
+int DatePart(const Command& cmd, std::size_t i);
 
 }  // namespace fpsim

@@ -201,6 +201,7 @@ std::string_view Trimmed(std::string_view text) {
 // row 0 is the storno of an earlier line.
 Outcome SaleLine(PrinterState& state, const Command& cmd) {
     Require(state, Need::Item);
+    RequireRoom(state);
     long row = ParamOr(cmd, 0, 1);
     long discountType = ParamOr(cmd, 1, 0);
     if (row < 0 || discountType < 0 || discountType > 4) throw Refusal{err::BadParameter};
@@ -220,6 +221,7 @@ Outcome SaleLine(PrinterState& state, const Command& cmd) {
 // "{row}$a" name CR quantity CR prescription CR rate "/" price "/" value "/" fee "/".
 Outcome PharmacyLine(PrinterState& state, const Command& cmd) {
     Require(state, Need::PharmacyItem);
+    RequireRoom(state);
     long row = ParamOr(cmd, 0, 1);
     if (row < 0) throw Refusal{err::BadParameter};
     bool storno = row == 0;
@@ -250,6 +252,7 @@ Outcome DepositOrDrawer(PrinterState& state, const Command& cmd) {
         return {};
     }
     Require(state, Need::Item);
+    RequireRoom(state);
     FieldReader reader(cmd.fields);
     Money amount = reader.Amount(err::BadDeposit);
     std::string number = reader.OptionalText();

@@ -30,6 +30,7 @@ Outcome Line(PrinterState& state, const Command& cmd) {
     if (ParamOr(cmd, 0, -1) != state.nonFiscalId || cmd.params.size() < 2) {
         throw Refusal{err::BadParameter};
     }
+    RequireRoom(state);
     if (ParamOr(cmd, 1, 0) == kSeparatorLine) {
         Print(state, Rule());
         return {};

@@ -18,13 +18,11 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
     Date date = PrinterNow(state).date;
     if (cmd.params.size() == 4 && ParamOr(cmd, 0, 0) == 1) {
-        date = {2000 + static_cast<int>(ParamOr(cmd, 1, -1)), static_cast<int>(ParamOr(cmd, 2, 0)),
-                static_cast<int>(ParamOr(cmd, 3, 0))};
+        date = {2000 + DatePart(cmd, 1), DatePart(cmd, 2), DatePart(cmd, 3)};
         if (!ValidDate(date)) throw Refusal{err::BadDate};
     }
     if (date.Key() < state.lastRecord.Key()) throw Refusal{err::BadRecordDate};
-    if (static_cast<int>(state.records.size()) >= kFiscalMemoryRecords)
-        throw Refusal{err::MemoryFull};
+    if (state.records.size() >= kFiscalMemoryRecords) throw Refusal{err::MemoryFull};
 
     DailyRecord record{date, state.totals, state.receiptCount, state.invoiceCount,
                        state.cancelledCount};

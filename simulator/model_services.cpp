@@ -19,6 +19,7 @@ constexpr int kCardTexts = 10;
 constexpr std::size_t kTunnelBuffer = 64 * 1024;
 constexpr long kMaxTunnelDevice = 255;
 constexpr std::size_t kMaxValuations = 50;
+constexpr std::size_t kMaxDescriptions = 100;
 
 // "{flag};{number}#g" and "#h": ten texts and an amount, printed as a slip.
 Outcome CardSlip(PrinterState& state, const Command& cmd) {
@@ -112,10 +113,12 @@ Outcome DrugValuationClear(PrinterState& state, const Command&) {
 Outcome DrugDescription(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     std::string name = reader.Text();
-    if (name.empty() || reader.Rest().find('\xFF') == std::string_view::npos) {
+    std::set<std::string>& descriptions = state.services.drugDescriptions;
+    if (name.empty() || reader.Rest().find('\xFF') == std::string_view::npos ||
+        (!descriptions.contains(name) && descriptions.size() >= kMaxDescriptions)) {
         throw Refusal{err::BadParameter};
     }
-    state.services.drugDescriptions.insert(name);
+    descriptions.insert(name);
     return {};
 }
 

@@ -14,6 +14,8 @@ namespace fpsim {
 
 namespace {
 
+constexpr std::size_t kMaxCurrencies = 16;
+
 std::optional<long> Number(const std::string& text) {
     long value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -44,8 +46,10 @@ Outcome Configure(PrinterState& state, const Command& cmd) {
 Outcome SetClock(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
     if (cmd.params.size() != 6) throw Refusal{err::BadParameterCount};
-    auto part = [&](std::size_t i) { return static_cast<int>(ParamOr(cmd, i, -1)); };
-    DateTime wanted{{2000 + part(0), part(1), part(2)}, part(3), part(4), part(5)};
+    DateTime wanted{{2000 + DatePart(cmd, 0), DatePart(cmd, 1), DatePart(cmd, 2)},
+                    DatePart(cmd, 3),
+                    DatePart(cmd, 4),
+                    DatePart(cmd, 5)};
     auto now = std::chrono::system_clock::now();
     std::optional<std::chrono::seconds> offset = OffsetFor(wanted, now);
     if (!offset) throw Refusal{err::BadDate};
@@ -110,7 +114,10 @@ Outcome SetExchangeRate(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     std::string currency = reader.Text();
     Money rate = reader.Amount(err::BadParameter);
-    if (currency.empty() || rate == 0) throw Refusal{err::BadParameter};
+    if (currency.empty() || rate == 0 ||
+        (!state.exchangeRates.contains(currency) && state.exchangeRates.size() >= kMaxCurrencies)) {
+        throw Refusal{err::BadParameter};
+    }
     state.exchangeRates[currency] = rate;
     return {};
 }

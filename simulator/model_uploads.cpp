@@ -14,6 +14,7 @@ namespace {
 constexpr long kMaxGraphicNumber = 99;
 constexpr long kMaxGraphicText = 4 + 255 * 32 * 2;  // 255 columns of 255 dots
 constexpr std::size_t kFileMemory = 2 * 1024 * 1024;
+constexpr std::size_t kMaxFiles = 64;
 
 bool IsHex(std::string_view text) {
     return text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
@@ -98,6 +99,9 @@ Outcome FilePiece(PrinterState& state, const Command& cmd) {
     if (marker == 0) {
         if (std::size_t(size) > kFileMemory - MemoryUsed(services, name)) {
             throw Refusal{err::AdvertMemoryFull};
+        }
+        if (!services.files.contains(name) && services.files.size() >= kMaxFiles) {
+            throw Refusal{err::AdvertListFull};
         }
         upload = {true, name, std::size_t(size), 0, 0};
     } else if (!upload.active || upload.name != name || upload.size != std::size_t(size)) {

@@ -25,7 +25,7 @@ enum class PrinterProtocol { Compatible = 0, Native = 1, Xml = 2 };
 
 inline constexpr std::size_t kRateCount = 7;  // A..G
 inline constexpr int kProtocolSetting = 5;
-inline constexpr int kFiscalMemoryRecords = 1830;
+inline constexpr std::size_t kFiscalMemoryRecords = 1830;
 
 using RateTotals = std::array<Money, kRateCount>;
 

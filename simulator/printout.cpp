@@ -2,8 +2,16 @@
 
 #include "clock.h"
 #include "printer_text.h"
+#include "refusal.h"
 
 namespace fpsim {
+
+namespace {
+
+// A printout longer than this is a host that never ends it.
+constexpr std::size_t kMaxPrintoutLines = 20000;
+
+}  // namespace
 
 std::string Shown(const PrinterState& state, std::string_view text) {
     return PrinterTextToUtf8(text, state.charset);
@@ -28,6 +36,10 @@ std::string Rule() {
 void Print(PrinterState& state, std::string line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     state.paper.current.push_back(std::move(line));
+}
+
+void RequireRoom(const PrinterState& state) {
+    if (state.paper.current.size() >= kMaxPrintoutLines) throw Refusal{err::PrintBufferFull};
 }
 
 void BeginPrintout(PrinterState& state, std::string_view title) {

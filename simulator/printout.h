@@ -18,6 +18,8 @@ std::string Centred(std::string_view text);
 std::string Rule();
 
 void Print(PrinterState& state, std::string line);
+// Refuses one more line when the printout in progress has reached its limit.
+void RequireRoom(const PrinterState& state);
 // Starts a printout: the header, the printer's time with the printout number, the title.
 void BeginPrintout(PrinterState& state, std::string_view title);
 // The printout is done: it goes to the paper.

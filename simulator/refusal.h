@@ -24,6 +24,7 @@ inline constexpr int BadRate = 18;
 inline constexpr int BadPrice = 19;
 inline constexpr int BadValue = 20;
 inline constexpr int ReceiptNotBegun = 21;
+inline constexpr int PrintBufferFull = 24;
 inline constexpr int StornoFailed = 22;
 inline constexpr int BadPayment = 26;
 inline constexpr int BadTotal = 27;

@@ -68,7 +68,7 @@ std::string StatusReplyBody(const PrinterState& state, StatusForm form) {
 }
 
 std::string FiscalMemoryReplyBody(const PrinterState& state) {
-    int records = static_cast<int>(state.records.size());
+    std::size_t records = state.records.size();
     std::string out = "24#X" + DateFields(state.fiscalized) + ';';
     out += std::to_string(records) + ';' + std::to_string(kFiscalMemoryRecords - records) + ";0;";
     for (std::size_t i = 0; i < kRateCount; ++i) {
