@@ -42,7 +42,7 @@ struct Ending {
     int shortPayment = err::BadPayment;
     std::optional<Money> depositsTaken;  // when the end brings its own deposits
     std::optional<Money> depositsReturned;
-    std::vector<std::string> notes;  // printed after the payments (UTF-8)
+    std::vector<std::string> notes;  // printed before the payments (UTF-8)
 };
 
 Money Sum(const RateTotals& sums) {
@@ -126,8 +126,8 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     }
     closing.change = change;
     closing.footer = end.footer;
+    closing.notes = end.notes;
     PrintClosing(state, closing);
-    for (const std::string& note : end.notes) Print(state, note);
     EndPrintout(state);
 
     state.mode = Mode::Idle;

@@ -66,6 +66,7 @@ void PrintClosing(PrinterState& state, const Closing& closing) {
     if (closing.depositsReturned != 0) {
         PrintAmount(state, "Kaucje zwrócone", -closing.depositsReturned);
     }
+    for (const std::string& note : closing.notes) Print(state, note);
     for (const auto& [label, amount] : closing.payments) PrintAmount(state, label, amount);
     if (closing.change != 0) PrintAmount(state, "Reszta", closing.change);
     for (const std::string& line : closing.footer) Print(state, Shown(state, line));

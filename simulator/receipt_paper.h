@@ -27,6 +27,7 @@ struct Closing {
     Money discount = 0;  // negative for a mark-up
     Money depositsTaken = 0;
     Money depositsReturned = 0;
+    std::vector<std::string> notes;  // UTF-8, before the payments
     std::vector<std::pair<std::string, Money>> payments;
     Money change = 0;
     std::vector<std::string> footer;  // received texts
