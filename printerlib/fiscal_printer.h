@@ -74,7 +74,7 @@ public:
     std::string TransmissionLogFileName() const;
     virtual void ClearTransmissionLog();
     void ShowTransmissionLog();
-    bool About();
+    virtual bool About();
 
     // ---- the last call
     int LastError() const { return lastError_; }

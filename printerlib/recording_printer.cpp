@@ -67,6 +67,11 @@ void RecordingFiscalPrinter::ClearTransmissionLog() {
     IAXOFiscalPrinter::ClearTransmissionLog();
 }
 
+bool RecordingFiscalPrinter::About() {
+    calls.push_back("About()");
+    return IAXOFiscalPrinter::About();
+}
+
 std::string RecordingFiscalPrinter::Packet(const std::string& data, bool addChecksum,
                                            bool addFrame) {
     calls.push_back("Packet(" + Quote(data) + ", " + Flag(addChecksum) + ", " + Flag(addFrame) +

@@ -38,6 +38,7 @@ public:
     void SetActive(bool active) override;
     bool Active() const override { return active_; }
     void ClearTransmissionLog() override;
+    bool About() override;
 
     std::string Packet(const std::string& data, bool addChecksum, bool addFrame) override;
     bool Send(const std::string& packet) override;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace fpdemo {
+
+// The output pane as the handlers see it: each Add is one entry that may span lines
+// (CR LF inside); entries stand on lines of their own.
+class DemoOutput {
+public:
+    virtual ~DemoOutput() = default;
+    virtual void Add(const std::string& text) = 0;
+    virtual void Clear() = 0;
+    // Shows what was added so far while the handler goes on.
+    virtual void Repaint() {}
+};
+
+// The pane kept as text, lines ended by "\n" (the --run form and tests).
+class TextOutput : public DemoOutput {
+public:
+    void Add(const std::string& text) override;
+    void Clear() override { text_.clear(); }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// CR LF and lone CR as "\n".
+std::string ToLf(const std::string& text);
+
+}  // namespace fpdemo

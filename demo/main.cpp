@@ -1,0 +1,43 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <iostream>
+#include <stdexcept>
+
+#include "axo_fiscal_printer.h"
+#include "demo_settings.h"
+#include "main_window.h"
+#include "run_mode.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: fpdemo [--run NAME... [--port STRING]]";
+
+std::string SampleSourceFile() {
+    return QCoreApplication::applicationDirPath().toStdString() +
+           "/Source/AXOFiscalPrinterLibDemoForm.pas";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::optional<fpdemo::RunRequest> request;
+    try {
+        request = fpdemo::ParseRunArguments(args);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "fpdemo: " << e.what() << "\n" << kUsage << "\n";
+        return 2;
+    }
+    if (request) {
+        // No window: works without a display.
+        QCoreApplication app(argc, argv);
+        return fpdemo::RunHeadless(*request, std::cout, std::cerr);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("fpdemo");
+    fpdemo::TAXOFiscalPrinterLibTest window(std::make_unique<fplib::TAXOFiscalPrinter>(),
+                                            fpdemo::SettingsFileName(), SampleSourceFile(),
+                                            fpdemo::PortEditorSettingsFileName());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,80 @@
+#include "run_mode.h"
+
+#include <ostream>
+#include <stdexcept>
+
+#include "axo_fiscal_printer.h"
+#include "command_catalogue.h"
+#include "command_runner.h"
+#include "demo_settings.h"
+#include "scenarios.h"
+
+namespace fpdemo {
+
+std::optional<RunRequest> ParseRunArguments(const std::vector<std::string>& args) {
+    bool run = false;
+    RunRequest request;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--run") {
+            run = true;
+        } else if (arg == "--port") {
+            if (i + 1 >= args.size()) throw std::invalid_argument("--port needs a port string");
+            request.port = args[++i];
+        } else if (arg.starts_with("--port=")) {
+            request.port = arg.substr(7);
+        } else if (arg.starts_with("-")) {
+            throw std::invalid_argument("unknown option " + arg);
+        } else if (run) {
+            request.names.push_back(arg);
+        } else {
+            throw std::invalid_argument("unexpected argument " + arg);
+        }
+    }
+    if (!run) {
+        if (request.port) throw std::invalid_argument("--port goes with --run");
+        return std::nullopt;
+    }
+    if (request.names.empty()) throw std::invalid_argument("--run needs at least one command");
+    return request;
+}
+
+int RunHeadless(const RunRequest& request, std::ostream& out, std::ostream& err) {
+    TCommands catalogue;
+    BuildCommandCatalogue(catalogue);
+    for (const std::string& name : request.names) {
+        if (!catalogue.FindMethod(name)) {
+            err << "fpdemo: unknown command \"" << name << "\"\n";
+            return 2;
+        }
+    }
+
+    StoredSettings defaults;
+    defaults.portConfigString = kDefaultPortConfigString;
+    defaults.logFolderName = ProgramDataFolder();
+    defaults.logTransmission = true;
+    const StoredSettings stored = ReadStoredSettings(SettingsFileName(), defaults);
+
+    fplib::TAXOFiscalPrinter fp;
+    TextOutput output;
+    DemoScenarios scenarios(fp, output);
+    CommandRunner runner(fp, scenarios);
+    for (const std::string& name : request.names) {
+        output.Clear();
+        if (stored.driverIndex >= 0)
+            fp.PrinterDriver = PrinterDrivers()[static_cast<std::size_t>(stored.driverIndex)];
+        fp.PortConfigString = request.port.value_or(stored.portConfigString);
+        fp.LogTransmission = stored.logTransmission;
+        fp.LogFolderName = stored.logFolderName;
+        try {
+            runner.Execute(name);
+        } catch (const std::exception& e) {
+            err << "fpdemo: " << name << ": " << e.what() << "\n";
+        }
+        out << output.Text();
+        out.flush();
+    }
+    return 0;
+}
+
+}  // namespace fpdemo

@@ -1,0 +1,136 @@
+#include "scenarios.h"
+
+#include <cmath>
+
+#include "command_catalogue.h"
+#include "test_result.h"
+
+namespace fpdemo {
+
+DemoScenarios::DemoScenarios(fplib::IAXOFiscalPrinter& fp, DemoOutput& output)
+    : FP(fp), output_(output) {
+    RegisterReceipts();
+    RegisterDeviceInfo();
+    Register("TestAll", [this] { TestAll(); });
+    Register("About", [this] { FP.About(); });
+    // The scenarios of the other families come with their own changes; until then their
+    // commands say so instead of pretending to work.
+    TCommands catalogue;
+    BuildCommandCatalogue(catalogue);
+    for (std::size_t i = 0; i < catalogue.Count(); ++i) {
+        const std::string& method = catalogue[i].Method();
+        if (!method.empty() && !Has(method))
+            Register(method, [this, method] { NotImplemented(method); });
+    }
+}
+
+void DemoScenarios::Register(const std::string& name, std::function<void()> handler) {
+    handlers_[name] = std::move(handler);
+}
+
+bool DemoScenarios::Run(const std::string& name) {
+    auto found = handlers_.find(name);
+    if (found == handlers_.end()) return false;
+    found->second();
+    return true;
+}
+
+std::vector<std::string> DemoScenarios::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : handlers_) names.push_back(name);
+    return names;
+}
+
+void DemoScenarios::ShowTestResult(bool result, const std::string& text, bool raise) {
+    const std::string report = TestResultText(result, text, FP.LastError(), FP.LastErrorMessage(),
+                                              FP.LastNativeError(), FP.LastNativeErrorMessage());
+    output_.Add(report);
+    output_.Repaint();
+    if (!result && raise) throw ScenarioAbort(report);
+}
+
+void DemoScenarios::NotImplemented(const std::string& name) {
+    ShowTestResult(false, name + " (not implemented)");
+}
+
+fplib::Currency DemoScenarios::RoundAmount(double value) {
+    const double nudged = value + (value < 0 ? -1e-8 : 1e-8);
+    return fplib::ToCurrency(std::round(nudged * 100) / 100);
+}
+
+void DemoScenarios::TestAll() {
+    auto run = [this](const char* name) { Run(name); };
+    for (const char* name : {"SendAndRead", "DailyReportEx", "Refresh", "ReadDLEStatus",
+                             "ReadDLEStatusV", "ReadDLEStatusS", "RefreshPrinterInfo"}) {
+        run(name);
+    }
+    for (int type : {0, 1, 2, 12}) ReadPrinterInfo(type);
+    for (const char* name : {"ReadClock",
+                             "ReadVersion",
+                             "ReadVersionEx",
+                             "ReadFiscalMemoryRecordsFromRecord0",
+                             "ReadFiscalMemoryRecordsFromCurrentDate",
+                             "ReadFiscalMemoryRecords",
+                             "ProgramIDNo",
+                             "ProgramHeader",
+                             "ProgramClock",
+                             "SyncClocks",
+                             "ProgramTaxRates",
+                             "DiscountCalculationMethods",
+                             "Beep",
+                             "OpenDrawer",
+                             "CheckDrawer",
+                             "ReadDrawerOpenCounter",
+                             "ResetDrawerOpenCounter",
+                             "DisplayText",
+                             "Feed",
+                             "PeriodicalReport",
+                             "PeriodicalReportByNo",
+                             "MonthlyReport",
+                             "CashierShiftReport",
+                             "CashierShiftReportEx",
+                             "CashOperations",
+                             "CashierOperations"}) {
+        run(name);
+    }
+    for (int i = 1; i <= 19; ++i) Run("Receipt" + std::to_string(i));
+    for (const char* name : {"AbortedReceipt", "AdditionalLines", "NonFiscalPrintout200_1",
+                             "NonFiscalPrintout200_2", "OpenNonFiscalPrintoutEx", "CardReceipt",
+                             "WriteOptions", "ReadOptions", "ReadSDFile", "ReadSDIDFile"}) {
+        run(name);
+    }
+    NotImplemented("ReadSDCard(2)");
+    NotImplemented("ReadSDCard(1)");
+    for (const char* name : {"Invoice1",
+                             "Invoice2",
+                             "ReadInvoicesCount",
+                             "ReadInvoicesTotals",
+                             "ReadDocumentInfo",
+                             "ReadDocumentInfoEx",
+                             "ReadTransactionInfo",
+                             "ReadInvoiceItemInfo",
+                             "CanPrintInvoices",
+                             "GetInvoicesFunctionality",
+                             "SelectTotalsToRead",
+                             "SetBarCodeHeight",
+                             "DailyReport",
+                             "WriteBitmap",
+                             "ReadBitmap",
+                             "ReadBitmapCRC",
+                             "CalculateBitmapCRC",
+                             "DeleteBitmap",
+                             "BitmapOperations",
+                             "WriteAnimationFile",
+                             "ReadAnimationFileCRC",
+                             "DeleteAnimationFile",
+                             "SetActiveAnimation",
+                             "ReadAnimationFilesList",
+                             "WriteAnimationSchedule",
+                             "ReadAnimationSchedule",
+                             "DeleteAllAnimationFiles",
+                             "About"}) {
+        run(name);
+    }
+}
+
+}  // namespace fpdemo

@@ -1,0 +1,116 @@
+// fpdemo --run as a script runs it: the real library against fpsim.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "process.h"
+#include "sim_process.h"
+#include "temp_dir.h"
+
+namespace {
+
+// Settings, logs and the simulator's port announcement in folders of this test's own.
+const std::string kHome = [] {
+    char folder[] = "/tmp/fpdemo-run-XXXXXX";
+    const std::string path = mkdtemp(folder) ? folder : "/tmp";
+    setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+    return path;
+}();
+
+std::string TcpPort(const fptest::SimProcess& sim) {
+    return "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
+           ";ConnectionTimeout=3000;Timeout=3000";
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(FpdemoRun, PrintsTheSampleReceipts) {
+    fptest::SimProcess sim;
+    const fptest::ProcessResult r = fptest::RunProcess(
+        FPDEMO_PATH, {"--run", "Receipt1", "Receipt2", "Receipt5", "--port", TcpPort(sim)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "ErrorMessage occured"), 0) << r.out;
+    EXPECT_EQ(Count(r.out, "OpenReceipt: OK"), 3) << r.out;
+    EXPECT_EQ(Count(r.out, "ReceiptItem: OK"), 2 + 2 + 7) << r.out;
+    EXPECT_EQ(Count(r.out, "CloseReceipt: OK"), 1) << r.out;
+    EXPECT_EQ(Count(r.out, "CloseReceiptEx: OK"), 2) << r.out;
+    EXPECT_EQ(sim.JournalCount("$y", 2), 2);
+    EXPECT_EQ(sim.JournalCount("$e", 1), 1);
+}
+
+TEST(FpdemoRun, ReadsTheDeviceInformationBack) {
+    fptest::SimProcess sim;
+    const std::vector<std::string> reads = {
+        "Refresh",        "ReadDeviceStatus", "ReadDLEStatus",      "ReadDLEStatusV",
+        "ReadDLEStatusS", "ReadLastError",    "RefreshPrinterInfo", "ReadPrinterInfo_PrnInfo",
+        "ReadClock",      "ReadVersion"};
+    std::vector<std::string> args = {"--run"};
+    args.insert(args.end(), reads.begin(), reads.end());
+    args.insert(args.end(), {"--port", TcpPort(sim)});
+    const fptest::ProcessResult r = fptest::RunProcess(FPDEMO_PATH, args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "ErrorMessage occured"), 0) << r.out;
+    EXPECT_EQ(Count(r.out, ": OK"), static_cast<int>(reads.size())) << r.out;
+    EXPECT_NE(r.out.find("RefreshPrinterInfo:\n   LastNativeError        : 0\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("ReadClock:\n   "), std::string::npos);
+
+    // The transmission log of the last command lies in the program's data folder.
+    std::ifstream log(kHome + "/config/Vormena/fpdemo/AXOFiscalPrinterLib.log");
+    std::string first;
+    ASSERT_TRUE(std::getline(log, first));
+    EXPECT_NE(first.find(" > <ESC>P#v<ESC>\\"), std::string::npos) << first;
+}
+
+TEST(FpdemoRun, OverTheSimulatorsSerialPort) {
+    fptest::SimProcess sim({"--tcp", "0", "--register", "COM6"});
+    const fptest::ProcessResult r = fptest::RunProcess(
+        FPDEMO_PATH, {"--run", "ReadClock", "AbortedReceipt", "--port",
+                      "PortName=COM6;DataBits=8;Speed=9600;Parity=N;StopBits=1;FlowControl=N;"
+                      "ReadTimeout=3000;WriteTimeout=500;UseReadBuffer=1"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "ErrorMessage occured"), 0) << r.out;
+    EXPECT_NE(r.out.find("AbortReceipt: OK"), std::string::npos) << r.out;
+}
+
+TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
+    fptest::SimProcess sim;
+    const fptest::ProcessResult r =
+        fptest::RunProcess(FPDEMO_PATH, {"--run", "Receipt9", "Invoice1", "--port", TcpPort(sim)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("SetReceiptDiscount: ErrorMessage occured\n"
+                         "   LastError: Operation not supported\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Invoice1 (not implemented): ErrorMessage occured"), std::string::npos);
+
+    const fptest::ProcessResult hub = fptest::RunProcess(
+        FPDEMO_PATH, {"--run", "ReadClock", "--port", "PortName=AXOCommHub;HubChannelID=1"});
+    EXPECT_EQ(hub.exitCode, 0);
+    EXPECT_NE(hub.out.find("The communication hub is not available"), std::string::npos) << hub.out;
+}
+
+TEST(FpdemoRun, RefusesUnknownNamesBeforeRunningAnything) {
+    fptest::SimProcess sim;
+    const fptest::ProcessResult r = fptest::RunProcess(
+        FPDEMO_PATH, {"--run", "ReadClock", "NoSuchCommand", "--port", TcpPort(sim)});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("NoSuchCommand"), std::string::npos);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_TRUE(sim.Journal().empty());
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--run"}, {"--run", "ReadClock", "--port"}, {"--bogus"}, {"--run", "Basic"}}) {
+        EXPECT_EQ(fptest::RunProcess(FPDEMO_PATH, args).exitCode, 2) << args.back();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The window offscreen, driven through its widgets, over the recording library.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <fstream>
+
+#include "code_view.h"
+#include "demo_settings.h"
+#include "ini_file.h"
+#include "main_window.h"
+#include "port_config_editor.h"
+#include "recording_printer.h"
+#include "temp_dir.h"
+
+namespace fpdemo {
+namespace {
+
+// Closes every modal box that opens while it lives, counting them.
+class ModalCloser {
+public:
+    ModalCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++closed;
+                box->close();
+            }
+        });
+        timer_.start(10);
+    }
+    int closed = 0;
+
+private:
+    QTimer timer_;
+};
+
+class Window : public ::testing::Test {
+protected:
+    std::unique_ptr<TAXOFiscalPrinterLibTest> Open() {
+        auto library = std::make_unique<fplib::RecordingFiscalPrinter>();
+        fp = library.get();
+        fp->openFails = openFails;
+        auto window = std::make_unique<TAXOFiscalPrinterLibTest>(
+            std::move(library), settings, FPDEMO_SOURCE_FILE, dir / "editor.ini");
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->FormActivate();
+        return window;
+    }
+
+    void Press(TAXOFiscalPrinterLibTest& w, const std::string& method) {
+        QTreeWidgetItem* item = w.FindItem(method);
+        ASSERT_NE(item, nullptr) << method;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+        w.Tree()->scrollToItem(item);
+        QApplication::processEvents();
+        const QRect rect = w.Tree()->visualItemRect(item);
+        QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    fptest::TempDir dir;
+    std::string settings = dir / "fpdemo/fpdemo.ini";
+    bool openFails = false;
+    fplib::RecordingFiscalPrinter* fp = nullptr;
+};
+
+TEST_F(Window, ClickingACommandRunsItAndShowsItsSource) {
+    auto w = Open();
+    EXPECT_EQ(w->windowTitle(), "AXOFiscalPrinterLib 1.0 Demo");
+    EXPECT_TRUE(w->FullSource()->toPlainText().startsWith("unit AXOFiscalPrinterLibDemoForm;"));
+    fp->calls.clear();
+
+    Press(*w, "ReadClock");
+    EXPECT_EQ(w->Memo()->toPlainText(), "ReadClock:\n   2024-05-17 09:30\n: OK");
+    EXPECT_TRUE(w->MethodSource()->toPlainText().startsWith(
+        "procedure TAXOFiscalPrinterLibTest.ReadClock;\n"));
+    EXPECT_EQ(fp->calls, (std::vector<std::string>{"Active=true", "ClearTransmissionLog()",
+                                                   "ReadClock()", "Active=false"}));
+    EXPECT_EQ(w->Tree()->currentItem(), w->FindItem("ReadClock"));
+}
+
+TEST_F(Window, AForwardingCommandShowsTheRoutineItCalls) {
+    auto w = Open();
+    Press(*w, "ReadPrinterInfo_PrintoutInfo");
+    EXPECT_TRUE(w->MethodSource()->toPlainText().startsWith(
+        "procedure TAXOFiscalPrinterLibTest.ReadPrinterInfo(AInfoType: TOleEnum);"));
+    EXPECT_TRUE(w->Memo()->toPlainText().startsWith("ReadPrinterInfo:\n"));
+}
+
+TEST_F(Window, AGroupClearsBothPanesAndRunsNothing) {
+    auto w = Open();
+    Press(*w, "Receipt1");
+    ASSERT_FALSE(w->Memo()->toPlainText().isEmpty());
+    fp->calls.clear();
+    QTreeWidgetItem* group = w->FindItem("Receipt1")->parent();
+    QTest::mouseClick(w->Tree()->viewport(), Qt::LeftButton, {},
+                      w->Tree()->visualItemRect(group).center());
+    EXPECT_TRUE(w->Memo()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->MethodSource()->toPlainText().isEmpty());
+    EXPECT_TRUE(fp->calls.empty());
+}
+
+TEST_F(Window, ARaisedReportEndsTheHandlerAndThePortIsClosed) {
+    auto w = Open();
+    fp->FailNext("ReadPrinterInfo");
+    fp->calls.clear();
+    ModalCloser closer;
+    Press(*w, "Receipt20");
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(fp->calls.back(), "Active=false");
+    EXPECT_EQ(fp->CallsNamed("OpenReceipt").size(), 0u);
+    EXPECT_TRUE(w->Memo()->toPlainText().startsWith("ReadPrinterInfo: ErrorMessage occured"));
+}
+
+TEST_F(Window, ChangesAreStoredAtOnceAndRestored) {
+    {
+        auto w = Open();
+        w->PrinterDriver()->setCurrentIndex(3);
+        w->LogTransmission()->click();
+        EXPECT_FALSE(w->Printer().LogTransmission);
+        EXPECT_EQ(w->Printer().PrinterDriver, "TALMOR PL 2.0");
+        const IniFile ini = IniFile::Load(settings);
+        EXPECT_EQ(ini.ReadString(kSettingsSection, "PrinterDriver", ""), "3");
+        EXPECT_EQ(ini.ReadString(kSettingsSection, "LogTransmission", ""), "FALSE");
+        w->PortConfigString()->setEditText("PortName=COM5");
+        w->close();
+    }
+    auto w = Open();
+    EXPECT_EQ(w->PrinterDriver()->currentText(), "TALMOR PL 2.0");
+    EXPECT_FALSE(w->LogTransmission()->isChecked());
+    EXPECT_EQ(w->PortConfigString()->currentText(), "PortName=COM5");
+    EXPECT_EQ(w->LogFolderName()->text().toStdString(), dir / "fpdemo");
+}
+
+// A printer that is off at start-up empties the port box, but not the stored string.
+TEST_F(Window, APortThatDoesNotOpenAtStartUpIsShownEmptyButKept) {
+    {
+        IniFile ini;
+        ini.WriteString(kSettingsSection, "PortConfigString", "PortName=COM4");
+        std::string error;
+        ASSERT_TRUE(ini.Save(settings, error));
+    }
+    openFails = true;
+    auto w = Open();
+    EXPECT_TRUE(w->PortConfigString()->currentText().isEmpty());
+    w->PrinterDriver()->setCurrentIndex(1);
+    w->close();
+    EXPECT_EQ(IniFile::Load(settings).ReadString(kSettingsSection, "PortConfigString", ""),
+              "PortName=COM4");
+}
+
+TEST_F(Window, TheEditorsStringReplacesThePortList) {
+    auto w = Open();
+    std::string seen;
+    w->editPortConfigString = [&](std::string& config) {
+        seen = config;
+        config = "PortName=TCP/IP;Host=h;Port=1;ConnectionTimeout=2;Timeout=3";
+        return true;
+    };
+    w->PortConfigString()->setEditText("PortName=COM2");
+    w->PortConfigString()->showPopup();
+    EXPECT_EQ(seen, "PortName=COM2");
+    EXPECT_EQ(w->PortConfigString()->count(), 1);
+    EXPECT_EQ(w->PortConfigString()->currentText(),
+              "PortName=TCP/IP;Host=h;Port=1;ConnectionTimeout=2;Timeout=3");
+    EXPECT_EQ(w->Printer().PortConfigString,
+              "PortName=TCP/IP;Host=h;Port=1;ConnectionTimeout=2;Timeout=3");
+}
+
+TEST_F(Window, TheLogTabShowsTheLogOnlyWhenLoggingIsOn) {
+    auto w = Open();
+    std::ofstream(w->Printer().TransmissionLogFileName()) << "> <ESC>P#c<ESC>\\\n";
+    w->Pages()->setCurrentIndex(3);
+    EXPECT_EQ(w->TransmissionLog()->toPlainText(), "> <ESC>P#c<ESC>\\\n");
+    w->LogTransmission()->click();
+    std::ofstream(w->Printer().TransmissionLogFileName()) << "other\n";
+    w->Pages()->setCurrentIndex(0);
+    w->Pages()->setCurrentIndex(3);
+    EXPECT_EQ(w->TransmissionLog()->toPlainText(), "> <ESC>P#c<ESC>\\\n");
+}
+
+TEST(PortEditor, RoundTripsEveryConnectionTypeThroughItsFields) {
+    fptest::TempDir dir;
+    for (const std::string config :
+         {"PortName=TCP/IP;Host=10.1.1.1;Port=6001;ConnectionTimeout=3000;Timeout=9000",
+          "PortName=AXOCommHub;HubChannelID=3;HubChannelName=Kasa;HubLinkName=L;Timeout=5000;"
+          "ConnectToHubAsMaster=0"}) {
+        TPortConfigStringEditor editor(dir / "editor.ini");
+        editor.SetPortConfigString(config);
+        editor.show();
+        EXPECT_EQ(editor.GetPortConfigString(), config);
+        editor.accept();
+    }
+    TPortConfigStringEditor editor(dir / "editor.ini");
+    PortConfigForm form = editor.Form();
+    form.serialPorts = {"COM1", "COM7"};
+    form.portName = "COM7";
+    form.parity = "Mark";
+    form.flowControl = "RTS / CTS";
+    editor.SetForm(form);
+    EXPECT_EQ(editor.GetPortConfigString(),
+              "PortName=COM7;DataBits=8;Speed=9600;Parity=M;StopBits=1;FlowControl=H;"
+              "ReadTimeout=40000;WriteTimeout=500;UseReadBuffer=1");
+}
+
+TEST(PortEditor, RefusesAValueThatWouldSplitTheString) {
+    fptest::TempDir dir;
+    TPortConfigStringEditor editor(dir / "editor.ini");
+    editor.SetPortConfigString("PortName=TCP/IP;Host=h");
+    editor.show();
+    PortConfigForm form = editor.Form();
+    form.host = "a;b";
+    editor.SetForm(form);
+    ModalCloser closer;
+    editor.accept();
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(editor.result(), 0);
+    EXPECT_TRUE(editor.isVisible());
+}
+
+}  // namespace
+}  // namespace fpdemo
