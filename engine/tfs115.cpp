@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <optional>
+#include <thread>
 
 #include "engine_errors.h"
 #include "error_tables.h"
@@ -98,6 +99,8 @@ TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry
     tcpHost_ = settings_.ReadString("IP", "");
     long port = settings_.ReadInteger("TCPPort", 6001);
     tcpPort_ = static_cast<std::uint16_t>(port > 0 && port <= 65535 ? port : 6001);
+    hubSocket_ = settings_.ReadString("HubSocket", SocketHubClient::DefaultSocketPath());
+    hubServer_ = settings_.ReadString("HubServer", "");
 
     auto rate = [](long value) {
         return static_cast<TMPXCommBaudRate>(value >= 0 && value <= 14 ? value : 6);
@@ -127,6 +130,8 @@ TFS115::~TFS115() {
     settings_.WriteInteger("CurrPortPC2BaudRate", static_cast<int>(pc2ComPort_->BaudRate()));
     settings_.WriteInteger("TCPPort", tcpPort_);
     settings_.WriteString("IP", tcpHost_);
+    settings_.WriteString("HubSocket", hubSocket_);
+    settings_.WriteString("HubServer", hubServer_);
     try {
         ClosePort(true);
         ClosePort(false);
@@ -205,7 +210,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
         return;
     }
     device.RdTimeout = device.WrTimeout = 10000;
-    switch (upper.front()) {
+    switch (IsHubPortName(name) ? 'O' : upper.front()) {
         case 'C':
         case 'L':
             link.type = upper.front() == 'C' ? 1 : 2;
@@ -219,32 +224,40 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
                 host_.ShowMessage(MessageKind::Error,
                                   "Nie można otworzyć portu " + name + ". Zmień port !");
                 linkName = oldName;
-                // Leave the previous port in effect, as it was before the attempt.
-                try {
-                    if (Upper(oldName) != "BRAK" && device.SetPortName(oldName)) {
-                        device.SetActive(true);
-                        if (!isPC2) host_.PortOpened(oldName, false, link.type == 1);
-                    }
-                } catch (const std::exception&) {
-                    device.SetActive(false);
-                }
+                RestorePort(oldName, isPC2);
                 return;
             }
             if (!isPC2) host_.PortOpened(name, false, link.type == 1);
             break;
-        case 'O':
-            host_.ShowMessage(MessageKind::Error,
-                              "Nie można otworzyć portu " + name + ". Zmień port !");
-            linkName = oldName;
+        case 'O': try { ConnectHub(name, isPC2);
+            } catch (const std::exception&) {
+                host_.ShowMessage(MessageKind::Error,
+                                  "Nie można otworzyć portu " + name + ". Zmień port !");
+                linkName = oldName;
+                RestorePort(oldName, isPC2);
+            }
             break;
         default: break;
     }
+}
+
+void TFS115::RestorePort(const std::string& oldName, bool isPC2) {
+    // The link the failed choice closed comes back, as it was before the attempt.
+    if (restoring_ || Upper(oldName) == "BRAK") return;
+    restoring_ = true;
+    try {
+        SelectPort(oldName, isPC2);
+    } catch (const std::exception&) {
+    }
+    restoring_ = false;
 }
 
 void TFS115::ClosePort(bool isPC2) {
     Link& link = LinkOf(isPC2);
     if (link.onHub) {
         link.onHub = false;
+        if (hub_ && link.channel) hub_->Disconnect(std::move(link.channel));
+        link.channel.reset();
     } else {
         DeviceOf(isPC2).SetActive(false);
     }
@@ -252,6 +265,10 @@ void TFS115::ClosePort(bool isPC2) {
 }
 
 void TFS115::ClearInput(bool pc2) {
+    if (Link& link = LinkOf(pc2); link.onHub) {
+        if (link.channel) link.channel->Reset();
+        return;
+    }
     if (tcpOn_ && !pc2) {
         tcp_.ClearInput();
         return;
@@ -301,8 +318,14 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     if (SuppressTransmit) return false;
     if (host_.HasSentView()) host_.ShowSent(SequenceToText(PendingPacket));
 
-    bool result = WriteRaw(PendingPacket, toPC2);
-    lastSendResult_ = result;
+    Link& link = LinkOf(toPC2);
+    const bool hub = link.onHub;
+    if (hub) {
+        link.channel->WriteString(PendingPacket);
+        lastSendResult_ = true;
+    } else {
+        lastSendResult_ = WriteRaw(PendingPacket, toPC2);
+    }
     // In the HS protocol the printer first acknowledges the frame; only then may anything
     // else (an error report) be read.
     if (awaitHsAck && ProtocolKind == fp::ProtocolKind::Hs && !toPC2) {
@@ -315,9 +338,15 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
                               "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");
         }
     }
-    if (awaitHsAck || !oneByteRequest_) MeasureExecutionTime();
-    if (sentLogOn_) host_.AddSentLogLine(SequenceToText(PendingPacket));
-    if (readErrorAfterSend_ && !oneByteRequest_) ReadErrorReport();
+    if (!hub) {
+        if (awaitHsAck || !oneByteRequest_) MeasureExecutionTime();
+        if (sentLogOn_) host_.AddSentLogLine(SequenceToText(PendingPacket));
+    }
+    if (readErrorAfterSend_ && !oneByteRequest_ && !toPC2) {
+        const bool accepted = ReadErrorReport();
+        // On the hub the report is the result: nothing else tells whether the write arrived.
+        if (hub) lastSendResult_ = accepted;
+    }
     return lastSendResult_;
 }
 
@@ -449,10 +478,19 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
 }
 
 void TFS115::SendHsHandshake(char byte, bool pc2) {
-    WriteRaw(WrapHs(std::string(1, byte)), pc2);
+    const std::string frame = WrapHs(std::string(1, byte));
+    if (Link& link = LinkOf(pc2); link.onHub) {
+        link.channel->WriteString(frame);
+    } else {
+        WriteRaw(frame, pc2);
+    }
 }
 
 std::string TFS115::ReadOnce(bool pc2, std::size_t maxLength, const std::string& end) {
+    if (LinkOf(pc2).onHub) {
+        std::string text = ReadHub(pc2, maxLength, end, true);
+        return ProtocolKind == fp::ProtocolKind::Channel ? StripChannelChunks(text) : text;
+    }
     if (tcpOn_ && !pc2) return ReadTcp(maxLength, end);
     if (ProtocolKind == fp::ProtocolKind::Channel) return ReadChunks(pc2, maxLength, end);
     return ReadSerial(pc2, maxLength, end);
@@ -529,6 +567,58 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
     }
     if (ProtocolKind == fp::ProtocolKind::Channel) text = StripChannelChunks(text);
     return text;
+}
+
+std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& end,
+                            bool reportTimeout) {
+    HubChannel& channel = *LinkOf(pc2).channel;
+    const std::string terminator = Terminator(end);
+    host_.SetBusyCursor(true);
+    const auto start = Clock::now();
+    std::string text;
+    bool reported = false;
+    for (;;) {
+        char byte = 0;
+        if (channel.ReadByte(byte)) text += byte;
+        const bool late = ElapsedMs(start) > static_cast<long>(HubTimeout);
+        if (late && reportTimeout && !reported) {
+            reported = true;
+            host_.ShowMessage(MessageKind::Warning,
+                              "Przekroczony został limit czasu oczekiwania na odpowiedź...");
+        }
+        if (late || text.size() >= maxLength || (!terminator.empty() && text.ends_with(terminator)))
+            break;
+    }
+    host_.SetBusyCursor(false);
+    return text;
+}
+
+void TFS115::ConnectHub(const std::string& name, bool isPC2) {
+    HubChannelChoice choice = ChooseHubChannel(name, ProtocolKind == fp::ProtocolKind::Taxi);
+    Link& link = LinkOf(isPC2);
+    link.channel = AttachHub().Connect(choice.number, choice.name, choice.master, choice.linkName);
+    link.onHub = true;
+    if (!isPC2) host_.PortOpened(name, true, false);
+}
+
+HubClient& TFS115::AttachHub() {
+    if (hub_) return *hub_;
+    try {
+        hub_ = SocketHubClient::Attach(hubSocket_);
+    } catch (const HubNotRunning&) {
+        // Only a program the user named in the settings is ever started.
+        if (hubServer_.empty()) throw;
+        SocketHubClient::StartServer(hubServer_);
+        for (int attempt = 0; !hub_; ++attempt) {
+            try {
+                hub_ = SocketHubClient::Attach(hubSocket_);
+            } catch (const HubNotRunning&) {
+                if (attempt == 30) throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    }
+    return *hub_;
 }
 
 void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms) {

@@ -13,6 +13,7 @@
 #include "command_builders.h"
 #include "engine_host.h"
 #include "framing.h"
+#include "hub_client.h"
 #include "settings_store.h"
 #include "tcp_link.h"
 
@@ -136,6 +137,10 @@ public:
                     bool allStatusEach3);
 
     // ---- queries
+    // Tests and tools may hand in their own hub (nothing else attaches then).
+    void SetHubClient(std::unique_ptr<HubClient> hub) { hub_ = std::move(hub); }
+    bool OnHub(bool pc2 = false) const { return pc2 ? pc2_.onHub : main_.onHub; }
+
     // The full status ("#s", "22#s", "23#s" or "#u") decoded into lines.
     std::vector<std::string> ReadStatus(bool longForm = false, bool macedonian = false,
                                         bool variantU = false, bool variant23 = false,
@@ -204,6 +209,11 @@ private:
     std::string ReadSerial(bool pc2, std::size_t maxLength, const std::string& end);
     std::string ReadChunks(bool pc2, std::size_t maxLength, const std::string& end);
     std::string ReadTcp(std::size_t maxLength, const std::string& end);
+    std::string ReadHub(bool pc2, std::size_t maxLength, const std::string& end,
+                        bool reportTimeout);
+    void ConnectHub(const std::string& name, bool isPC2);
+    void RestorePort(const std::string& oldName, bool isPC2);
+    HubClient& AttachHub();
     std::uint8_t QueryStatusByteLocked(char code);
     // A query: clears the input (unless status-mode aware in a status mode), sends without
     // the error-report read, and reads the reply up to the end marker.
@@ -224,7 +234,11 @@ private:
     struct Link {
         int type = 0;  // 1 serial, 2 parallel
         bool onHub = false;
+        std::unique_ptr<HubChannel> channel;
     } main_, pc2_;
+    std::unique_ptr<HubClient> hub_;  // attached once, kept for the engine's life
+    std::string hubSocket_;
+    std::string hubServer_;  // program started when no hub answers; empty: none
     bool tcpOn_ = false;
     std::string tcpHost_;
     std::uint16_t tcpPort_ = 6001;
@@ -244,6 +258,7 @@ private:
     bool portErrorsBound_ = true;  // failed transfers are reported (off for quiet polls)
     bool oneByteRequest_ = false;  // ENQ/DLE/BEL: no error report, no time measurement
     std::string versionFields_[2];
+    bool restoring_ = false;  // reopening the previous port after a failed choice
 };
 
 }  // namespace fp

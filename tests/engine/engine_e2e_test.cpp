@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
-#include "sim_process.h"
 #include "engine_errors.h"
 #include "port_registry.h"
 #include "recording_host.h"
 #include "settings_store.h"
+#include "sim_process.h"
 #include "tfs115.h"
 
 namespace {
@@ -50,6 +50,7 @@ protected:
         settings.WriteString("IP", "127.0.0.1");
         settings.WriteInteger("TCPPort", sim->TcpPort());
         engine = std::make_unique<fp::TFS115>(host, settings, registry.get());
+        engine->ProtocolKind = GetParam().kind;  // the settings file cannot name the taxi kind
         Open();
         engine->SetReplyTimeout(1500);
     }
@@ -76,7 +77,7 @@ TEST_P(EngineE2E, StatusQueryAndStatusBytes) {
     EXPECT_TRUE(Contains(lines, "PTU G = "));
     EXPECT_TRUE(Contains(lines, "Numer unikatowy = "));
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
-    EXPECT_TRUE(Contains(host.sent, "P23#s<ESC>\\"));
+    EXPECT_TRUE(Contains(host.sent, "23#s"));
 
     std::uint8_t enq = engine->QueryStatusByte(fp::ctl::ENQ);
     EXPECT_TRUE(enq & 0x04) << "last command accepted";
