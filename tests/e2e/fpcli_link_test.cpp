@@ -5,6 +5,10 @@
 
 #include "process.h"
 #include "sim_process.h"
+#include "temp_dir.h"
+
+#include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -28,7 +32,8 @@ TEST_F(FpcliLink, SendPrintsTheExchange) {
     auto hs = Cli({"send", "--port", sim.PtyPath(), "--kind", "1", "--options", "2", "#v"});
     EXPECT_EQ(hs.exitCode, 0) << hs.err;
     EXPECT_EQ(std::count(hs.out.begin(), hs.out.end(), '\n'), 3);
-    EXPECT_NE(hs.out.find("< <SOH>TalmorHS v.4.30   <STX><FS>00T<ACK><ETX>05CE<EOT>\n"), std::string::npos);
+    EXPECT_NE(hs.out.find("< <SOH>TalmorHS v.4.30   <STX><FS>00T<ACK><ETX>05CE<EOT>\n"),
+              std::string::npos);
     // A one-byte request reads its one status byte.
     auto enq = Cli({"send", "--port", sim.PtyPath(), "--options", "0", "<ENQ>"});
     EXPECT_EQ(enq.exitCode, 0) << enq.err;
@@ -36,7 +41,8 @@ TEST_F(FpcliLink, SendPrintsTheExchange) {
 }
 
 TEST_F(FpcliLink, RepeatPrintsTheSummaryLine) {
-    auto r = Cli({"send", "--port", sim.PtyPath(), "--options", "2", "--repeat", "5", "--quiet", "#s"});
+    auto r =
+        Cli({"send", "--port", sim.PtyPath(), "--options", "2", "--repeat", "5", "--quiet", "#s"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(std::regex_match(
         r.out, std::regex("exchanges: 5, median: [0-9]+\\.[0-9]{2} ms, p95: [0-9]+\\.[0-9]{2} ms, "
@@ -65,11 +71,56 @@ TEST_F(FpcliLink, FailuresPrintThePolishMessageAndExitNonZero) {
 
     auto refused = Cli({"status", "--port", "tcp:127.0.0.1:1"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.err.find("Nie można nawiązać połączenia TCP/IP."), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("Nie można nawiązać połączenia TCP/IP."), std::string::npos)
+        << refused.err;
 
     auto usage = Cli({"send", "#s"});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_NE(usage.err.find("--port is required"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class FpcliRun : public ::testing::Test {
+protected:
+    std::string Script(const std::string& text) {
+        const std::string path = dir / "script.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    fptest::TempDir dir;
+    fptest::SimProcess sim{{"--no-tcp"}};
+};
+
+TEST_F(FpcliRun, SendsEachLineAndReadsTheReports) {
+    auto r = Cli({"run", "--port", sim.PtyPath(), "--error-mode", "3",
+                  Script("0$h\n1$lChleb<CR>2<CR>A/3.50/7.00/\r\n\n1;0$eK1<CR>7.00/7.00/\n")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "> <ESC>P2#e8B<ESC>\\");  // the mode goes first
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 8);  // four commands, four reports
+    EXPECT_EQ(sim.JournalCount("<ESC>P1;0$eK1<CR>7.00/7.00/"), 1);
+}
+
+TEST_F(FpcliRun, StopsAtTheFirstPrinterError) {
+    auto r = Cli({"run", "--port", sim.PtyPath(), "--error-mode", "3",
+                  Script("0$lChleb<CR>2<CR>A/3.50/7.00/\n0$h\n")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Kod błędu: 21\nOpis błędu: Paragon nie został rozpoczęty"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("script.txt:1:"), std::string::npos) << r.err;
+    EXPECT_EQ(sim.JournalCount("0$h", 1, 300), 0);  // nothing after the refused line
+
+    // In a status mode the status read after the command tells of the error.
+    auto status = Cli({"run", "--port", sim.PtyPath(), "--error-mode", "1",
+                       Script("0$lChleb<CR>2<CR>A/3.50/7.00/\n")});
+    EXPECT_EQ(status.exitCode, 1);
+    EXPECT_NE(status.err.find("Błąd drukarki fiskalnej!"), std::string::npos) << status.err;
+
+    auto missing = Cli({"run", "--port", sim.PtyPath(), dir / "none.txt"});
+    EXPECT_EQ(missing.exitCode, 2);
 }
 
 }  // namespace
