@@ -18,11 +18,11 @@ std::string InfoBlock::Text(std::string_view indent) const {
     return out;
 }
 
-InfoBlock ParseFields(std::string_view text, const std::vector<FieldSpec>& specs) {
+InfoBlock ParseFields(std::string_view text, const std::vector<FieldLayout>& layout) {
     InfoBlock block;
     fp::Tokenizer tokens{std::string(text)};
-    for (const FieldSpec& spec : specs) {
-        block.Add(spec.label, tokens.Next(std::string_view(&spec.end, 1)));
+    for (const FieldLayout& field : layout) {
+        block.Add(field.label, tokens.Next(std::string_view(&field.end, 1)));
     }
     return block;
 }

@@ -22,12 +22,12 @@ struct InfoBlock {
 };
 
 // How one reply field ends: "/" after numbers and flags, CR after texts.
-struct FieldSpec {
+struct FieldLayout {
     const char* label;
     char end;
 };
 
 // Takes the fields in order from `text`; fields past the end of the text come out empty.
-InfoBlock ParseFields(std::string_view text, const std::vector<FieldSpec>& specs);
+InfoBlock ParseFields(std::string_view text, const std::vector<FieldLayout>& layout);
 
 }  // namespace fplib

@@ -22,8 +22,8 @@ std::string ReceiptRecordList::Text() const {
     return out;
 }
 
-const std::vector<FieldSpec>& LastReceiptFields(int kind) {
-    static const std::vector<FieldSpec> summary = {
+const std::vector<FieldLayout>& LastReceiptFields(int kind) {
+    static const std::vector<FieldLayout> summary = {
         {"State", '/'},
         {"Type", '/'},
         {"ReceiptNumber", '/'},
@@ -64,7 +64,7 @@ const std::vector<FieldSpec>& LastReceiptFields(int kind) {
         {"Change", '/'},
         {"ChangeEUR", '/'},
     };
-    static const std::vector<FieldSpec> item = {
+    static const std::vector<FieldLayout> item = {
         {"Number", '/'},
         {"Name", '\r'},
         {"Code", '\r'},
@@ -79,10 +79,10 @@ const std::vector<FieldSpec>& LastReceiptFields(int kind) {
         {"TotalPercentageDiscount", '/'},
         {"ValueAfterDiscounts", '/'},
     };
-    static const std::vector<FieldSpec> deposit = {
+    static const std::vector<FieldLayout> deposit = {
         {"Number", '/'}, {"Code", '\r'}, {"Quantity", '\r'}, {"Price", '/'}, {"Gross", '/'},
     };
-    static const std::vector<FieldSpec> payment = {
+    static const std::vector<FieldLayout> payment = {
         {"Number", '/'},
         {"Kind", '/'},
         {"Amount", '/'},

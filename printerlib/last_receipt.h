@@ -30,7 +30,7 @@ public:
 };
 
 // Reply kinds of "?l": 0 summary, 1 item, 2 deposit, 3 payment form.
-const std::vector<FieldSpec>& LastReceiptFields(int kind);
+const std::vector<FieldLayout>& LastReceiptFields(int kind);
 
 // The fields after "kind?l" of a reply; fills the counts for a summary.
 void ParseLastReceiptSummary(std::string_view fields, LastReceipt& out);

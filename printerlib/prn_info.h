@@ -37,7 +37,7 @@ struct InfoBlockKind {
     int infoType;
     const char* request;  // "3$i"
     const char* title;    // "PrintoutInfo"
-    std::vector<FieldSpec> fields;
+    std::vector<FieldLayout> fields;
 };
 const std::vector<InfoBlockKind>& InfoBlockKinds();
 const InfoBlockKind* FindInfoBlockKind(int infoType);
