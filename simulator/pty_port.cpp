@@ -55,13 +55,14 @@ void PtyPort::HostsChanged() {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             if (event->mask & IN_Q_OVERFLOW) hosts_ = 0;
-            if (event->mask & IN_OPEN) ++hosts_;
-            if (!(event->mask & IN_CLOSE) || hosts_ == 0) continue;
-            if (--hosts_ == 0) {
-                // Flush first: a host that sees the flag gone may count on the flush.
-                tcflush(device_.Get(), TCIFLUSH);
-                ioctl(device_.Get(), TIOCNXCL);
+            if (event->mask & IN_OPEN) {
+                // Replies nobody read belong to the host that left. Dropped when the next one
+                // arrives, not when the last one leaves: the close may be seen only after the
+                // next host has already asked something.
+                if (hosts_++ == 0) tcflush(device_.Get(), TCIFLUSH);
             }
+            if (!(event->mask & IN_CLOSE) || hosts_ == 0) continue;
+            if (--hosts_ == 0) ioctl(device_.Get(), TIOCNXCL);
         }
     }
 }
