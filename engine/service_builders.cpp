@@ -1,5 +1,6 @@
 #include "service_builders.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "errors.h"
@@ -97,6 +98,86 @@ std::string DrugDescriptionClear(const BuildContext& ctx, std::string_view name)
 
 std::string AuxiliaryPortPrint(std::string_view first, std::string_view second) {
     return std::string(first) + ";" + std::string(second) + "#y";
+}
+
+namespace {
+
+std::string Items(const BuildContext& ctx, const std::vector<ValuationItem>& items,
+                  std::size_t lines, std::size_t amounts) {
+    std::string out;
+    for (const ValuationItem& item : items)
+        out += TextLines(ctx, item.lines, lines) + Amounts(ctx, item.amounts, amounts);
+    return out;
+}
+
+std::string Count(std::size_t n) {
+    return std::to_string(n);
+}
+
+}  // namespace
+
+std::string ValuationList(const BuildContext& ctx, std::string_view flags, std::string_view text,
+                          const std::vector<ValuationItem>& items,
+                          const std::vector<std::string>& amounts,
+                          const std::vector<std::string>& lines) {
+    return Count(items.size()) + ";" + std::string(flags) + "*x" + ctx.Text(text) + "\r" +
+           Items(ctx, items, 4, 3) + Amounts(ctx, amounts, 6) + TextLines(ctx, lines, 6);
+}
+
+std::string PrescriptionValuation(const BuildContext& ctx, std::string_view flags,
+                                  std::string_view text1, std::string_view text2,
+                                  const std::vector<ValuationItem>& items,
+                                  const PrescriptionTail& tail) {
+    std::string body = Count(items.size()) + ";" + std::string(flags) + "@r" + ctx.Text(text1) +
+                       "\r" + ctx.Text(text2) + "\r" + Items(ctx, items, 5, 7) +
+                       ctx.Amount(tail.amount) + "/" + TextLines(ctx, tail.lines2, 2) +
+                       Amounts(ctx, tail.amounts5, 5) + TextLines(ctx, tail.lines4, 4);
+    for (std::size_t i = 0; i < 2; ++i)
+        body += (i < tail.slashTexts2.size() ? ctx.Text(tail.slashTexts2[i]) : "") + "/";
+    return body;
+}
+
+std::string CompoundDrugValuation(const BuildContext& ctx, int type, std::string_view flags,
+                                  const std::vector<std::string>& headLines,
+                                  const std::vector<ValuationItem>& items,
+                                  const std::vector<Field>& tail) {
+    static const char* const kCodes[] = {"@l", "*y", "*n"};
+    const std::string head = Count(items.size()) + ";" + std::string(flags) +
+                             kCodes[type < 0 || type > 2 ? 0 : type] +
+                             TextLines(ctx, headLines, 6) + Items(ctx, items, 2, 1);
+    return Compose(ctx, {}, head, tail);
+}
+
+std::string PharmacyCashReport(const BuildContext& ctx, const PharmacyCashReportValues& v) {
+    std::string body = Joined(v.params, 12) + (v.thirteenth ? ";1" : "") + "*r" +
+                       TextLines(ctx, v.lines4, 4) + Amounts(ctx, v.amounts4, 4);
+    if (v.withOptional2) body += Amounts(ctx, v.optional2, 2);
+    body += Amounts(ctx, v.amounts6, 6);
+    if (v.withOptional3) body += Amounts(ctx, v.optional3, 3);
+    return body + ctx.Amount(v.amount) + "/" + ctx.Text(v.line) + "\r" +
+           Amounts(ctx, v.amounts3, 3);
+}
+
+std::string ShiftReport(const BuildContext& ctx, const ShiftReportValues& v) {
+    const std::size_t a = std::min<std::size_t>(v.namesA.size(), 8),
+                      b = std::min<std::size_t>(v.namesB.size(), 4),
+                      c = std::min<std::size_t>(v.namesC.size(), 4);
+    const std::size_t wa = v.exactCount ? a : 8, wb = v.exactCount ? b : 4,
+                      wc = v.exactCount ? c : 4;
+    auto amounts = [&](const std::vector<std::string>& list, std::size_t count) {
+        std::string out;
+        for (std::size_t i = 0; i < count; ++i)
+            out += ctx.Amount(i < list.size() && !list[i].empty() ? list[i] : "0") + "/";
+        return out;
+    };
+    std::string body = Count(a) + ";" + Count(b) + ";" + Count(c) + "#f" + ctx.Text(v.text1) +
+                       "\r" + ctx.Text(v.text2) + "\r" + TextLines(ctx, v.namesA, wa);
+    if (v.listB) body += TextLines(ctx, v.namesB, wb);
+    body += TextLines(ctx, v.namesC, wc) + TextLines(ctx, v.lines2, 2) +
+            Amounts(ctx, v.amounts2, 2) + amounts(v.amountsA, wa) + amounts(v.amountsB, wb) +
+            amounts(v.amountsC, wc) + Amounts(ctx, v.amounts5, 5) + TextLines(ctx, v.lines3, 3);
+    if (!ctx.cashName.empty()) body += ctx.Text(ctx.cashName) + "\r";
+    return body;
 }
 
 std::string CardSaleReceipt(const BuildContext& ctx, bool flag, int number,

@@ -37,6 +37,55 @@ std::string DrugDescription(const BuildContext& ctx, std::string_view name,
 std::string DrugDescriptionClear(const BuildContext& ctx, std::string_view name);
 std::string AuxiliaryPortPrint(std::string_view first, std::string_view second);
 
+// One medicine of a list valuation: its text lines and amounts, in the order of the layout.
+struct ValuationItem {
+    std::vector<std::string> lines;
+    std::vector<std::string> amounts;
+};
+// "Wycena listy leków": {count};{8 flags}*x text, per item 4 lines and 3 amounts, then 6
+// amounts and 6 lines.
+std::string ValuationList(const BuildContext& ctx, std::string_view flags, std::string_view text,
+                          const std::vector<ValuationItem>& items,
+                          const std::vector<std::string>& amounts,
+                          const std::vector<std::string>& lines);
+// "Wycena recepty": {count};{5 flags}@r two texts, per item 5 lines and 7 amounts, then one
+// amount, 2 lines, 5 amounts, 4 lines and two texts each ended by "/".
+struct PrescriptionTail {
+    std::string amount;
+    std::vector<std::string> lines2, amounts5, lines4, slashTexts2;
+};
+std::string PrescriptionValuation(const BuildContext& ctx, std::string_view flags,
+                                  std::string_view text1, std::string_view text2,
+                                  const std::vector<ValuationItem>& items,
+                                  const PrescriptionTail& tail);
+// "Wycena leku robionego", types 0 (@l), 1 (*y) and 2 (*n): 6 lines, per item 2 lines and
+// 1 amount, then the type's tail given as fields in layout order.
+std::string CompoundDrugValuation(const BuildContext& ctx, int type, std::string_view flags,
+                                  const std::vector<std::string>& headLines,
+                                  const std::vector<ValuationItem>& items,
+                                  const std::vector<Field>& tail);
+// "Raport kasowy": 12 numeric parameters (a 13th ";1" with its option), *r, 4 lines,
+// 4 amounts, [2 amounts], 6 amounts, [3 amounts], one amount, one line, 3 amounts.
+struct PharmacyCashReportValues {
+    std::vector<std::string> params;  // 12
+    bool thirteenth = false;
+    std::vector<std::string> lines4, amounts4, optional2, amounts6, optional3;
+    bool withOptional2 = false, withOptional3 = false;
+    std::string amount, line;
+    std::vector<std::string> amounts3;
+};
+std::string PharmacyCashReport(const BuildContext& ctx, const PharmacyCashReportValues& v);
+
+// The shift report with payment forms: lists A (8), B (4) and C (4) of names and amounts.
+struct ShiftReportValues {
+    std::string text1, text2;
+    std::vector<std::string> namesA, namesB, namesC, amountsA, amountsB, amountsC;
+    bool listB = false;       // the names of list B are written
+    bool exactCount = false;  // lists give their counted items, not their maximum
+    std::vector<std::string> lines2, amounts2, amounts5, lines3;
+};
+std::string ShiftReport(const BuildContext& ctx, const ShiftReportValues& v);
+
 // Card transactions: ten text lines and one amount.
 std::string CardSaleReceipt(const BuildContext& ctx, bool flag, int number,
                             const std::vector<std::string>& lines, std::string_view amount);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "errors.h"
@@ -89,6 +90,42 @@ TEST(ServiceBuilders, FixedLayouts) {
          "2;1*x\x86\r1.5/\xB9\r"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.body, c.expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServiceBuilders, ListShapedLayouts) {
+    BuildContext ctx;
+    ctx.outputDecimalSeparator = '.';
+    ShiftReportValues shift;
+    shift.text1 = "Zmiana";
+    shift.text2 = "1";
+    shift.namesA = {"Karta"};
+    shift.amountsA = {"5,00"};
+    shift.namesC = {"Bon"};
+    shift.exactCount = true;
+    EXPECT_EQ(ShiftReport(ctx, shift), "1;0;1#fZmiana\r1\rKarta\rBon\r\r\r//5.00/0//////\r\r\r");
+    shift.exactCount = false;
+    shift.listB = true;
+    ctx.cashName = "Kasa 1";
+    const std::string wide = ShiftReport(ctx, shift);
+    EXPECT_EQ(wide.substr(0, 8), "1;0;1#fZ");
+    EXPECT_EQ(std::count(wide.begin(), wide.end(), '\r'), 2 + 8 + 4 + 4 + 2 + 3 + 1);
+    EXPECT_EQ(wide.substr(wide.size() - 7), "Kasa 1\r");
+
+    ctx.cashName.clear();
+    EXPECT_EQ(
+        ValuationList(ctx, "01000000", "T", {{{"a", "b", "c", "d"}, {"1", "2", "3"}}}, {}, {}),
+        "1;01000000*xT\ra\rb\rc\rd\r1/2/3///////\r\r\r\r\r\r");
+    PharmacyCashReportValues cash;
+    cash.params = {"1", "2"};
+    cash.thirteenth = true;
+    const std::string report = PharmacyCashReport(ctx, cash);
+    EXPECT_EQ(report, "1;2;;;;;;;;;;;1*r\r\r\r\r" + std::string(10, '/') + "/\r///");
+    EXPECT_EQ(CompoundDrugValuation(ctx, 1, "00000000", {}, {}, {{Field::Amount, "1,5"}}),
+              "0;00000000*y\r\r\r\r\r\r1.5/");
 }
 
 }  // namespace
