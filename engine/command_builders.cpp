@@ -1,5 +1,7 @@
 #include "command_builders.h"
 
+#include "builder_fields.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -7,31 +9,15 @@
 
 namespace fp::cmd {
 
-namespace {
+using namespace fields;
 
-std::string Num(long value) {
-    return std::to_string(value);
-}
-std::string Flag(bool value) {
-    return value ? "1" : "0";
-}
+namespace {
 
 std::string Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t");
     return std::string(text.substr(first, last - first + 1));
-}
-
-// Up to `count` items of the list, each followed by CR; missing ones are empty lines.
-std::string Lines(const BuildContext& ctx, const std::vector<std::string>& list,
-                  std::size_t count) {
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i < list.size()) out += ctx.Text(list[i]);
-        out += '\r';
-    }
-    return out;
 }
 
 std::size_t CountMax(const std::vector<std::string>& list, std::size_t max) {
@@ -94,7 +80,7 @@ std::string BeginInvoice(const BuildContext& ctx, const InvoiceBegin& v) {
         shown = 3;
         footer = "\r\r\r";
     } else {
-        footer = Lines(ctx, v.footerLines, shown);
+        footer = TextLines(ctx, v.footerLines, shown);
     }
     long copies = 1;
     const std::string copiesText = Trim(v.copies);
@@ -162,7 +148,7 @@ std::string CancelTransaction(const BuildContext& ctx) {
 
 std::string EndReceipt(const BuildContext& ctx, const ReceiptEnd& v) {
     const std::size_t n = CountMax(v.footerLines, 10);
-    const std::string footer = Lines(ctx, v.footerLines, n);
+    const std::string footer = TextLines(ctx, v.footerLines, n);
     const std::string cashier = ctx.Text(v.cashierCode) + "\r";
     const std::string cashTotal = ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) + "/";
     const std::string head =
@@ -191,8 +177,9 @@ std::string EndInvoice(const BuildContext& ctx, const InvoiceEnd& v) {
     return "1;" + v.discount + ";" + Num(static_cast<long>(n)) + ";0;0;0;" +
            Flag(!v.payInText.empty()) + ";" + Num(v.buyerOption) + ";" + Num(v.sellerOption) +
            ";0;0;0;0;0;" + Num(v.skipFlags) + "$e" + ctx.Text(v.cashierCode) + "\r" +
-           Lines(ctx, v.lines, n) + ctx.Text(v.payInText) + "\r" + ctx.Text(v.buyerText) + "\r" +
-           ctx.Text(v.sellerText) + "\r" + ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) + "/";
+           TextLines(ctx, v.lines, n) + ctx.Text(v.payInText) + "\r" + ctx.Text(v.buyerText) +
+           "\r" + ctx.Text(v.sellerText) + "\r" + ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) +
+           "/";
 }
 
 std::string EndReceiptWithPayments1(const BuildContext& ctx, const Payments1& v) {
@@ -202,7 +189,7 @@ std::string EndReceiptWithPayments1(const BuildContext& ctx, const Payments1& v)
         ";" + Flag(v.cashFlag) + ";" + Flag(v.cardFlag) + ";" + Flag(v.chequeFlag) + ";" +
         Flag(v.voucherFlag) + ";" + Flag(v.depositInFlag) + ";" + Flag(v.depositOutFlag) + ";" +
         Flag(v.changeFlag) + "$x" + ctx.Text(v.cashierCode) + "\r" +
-        Lines(ctx, v.footerLines, static_cast<std::size_t>(f)) + ctx.Text(v.cardName) + "\r" +
+        TextLines(ctx, v.footerLines, static_cast<std::size_t>(f)) + ctx.Text(v.cardName) + "\r" +
         ctx.Text(v.chequeName) + "\r" + ctx.Text(v.voucherName) + "\r";
     for (const std::string* amount : {&v.total, &v.discount, &v.cash, &v.card, &v.cheque,
                                       &v.voucher, &v.depositIn, &v.depositOut, &v.change})
@@ -230,20 +217,14 @@ std::string EndReceiptWithPayments2(const BuildContext& ctx, const Payments2& v)
         body += ";" + (p < v.paymentNumbers.size() ? v.paymentNumbers[p] : "");
     body += ";" + Flag(v.depositFlag) + "$y" + ctx.Text(v.cashierPart1) + "\r" +
             ctx.Text(v.cashierPart2) + "\r" + ctx.Text(v.fixedText) + "\r" +
-            Lines(ctx, v.footerLines, f) + Lines(ctx, v.paymentNames, k) +
-            Lines(ctx, v.inNumbers, i) + Lines(ctx, v.inQuantities, i) +
-            Lines(ctx, v.outNumbers, o) + Lines(ctx, v.outQuantities, o);
+            TextLines(ctx, v.footerLines, f) + TextLines(ctx, v.paymentNames, k) +
+            TextLines(ctx, v.inNumbers, i) + TextLines(ctx, v.inQuantities, i) +
+            TextLines(ctx, v.outNumbers, o) + TextLines(ctx, v.outQuantities, o);
     if (v.depositFlag) body += ctx.Text(v.depositText) + "\r";
     body += ctx.Amount(v.total) + "/" + ctx.Amount(v.extraAmount) + "/" + ctx.Amount(v.discount) +
             "/" + ctx.Amount(v.cash) + "/";
-    auto amounts = [&](const std::vector<std::string>& list, std::size_t count) {
-        for (std::size_t p = 0; p < count; ++p)
-            body += ctx.Amount(p < list.size() ? list[p] : "") + "/";
-    };
-    amounts(v.paymentAmounts, k);
-    body += ctx.Amount(v.change) + "/";
-    amounts(v.inAmounts, i);
-    amounts(v.outAmounts, o);
+    body += Amounts(ctx, v.paymentAmounts, k) + ctx.Amount(v.change) + "/" +
+            Amounts(ctx, v.inAmounts, i) + Amounts(ctx, v.outAmounts, o);
     return body;
 }
 
@@ -253,7 +234,7 @@ std::string EndPharmacyReceipt(const BuildContext& ctx, std::string_view cashier
                                std::optional<std::string> amountC, std::string_view amountA) {
     const std::size_t n = CountMax(footerLines, 3);
     std::string body = "1;0;" + Num(static_cast<long>(n)) + "$e" + ctx.Text(cashierCode) + "\r" +
-                       Lines(ctx, footerLines, n) + ctx.Amount(amountA) + "/" +
+                       TextLines(ctx, footerLines, n) + ctx.Amount(amountA) + "/" +
                        ctx.Amount(amountB) + "/";
     if (amountC) body += ctx.Amount(*amountC) + "/";
     return body;

@@ -3,35 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "builder_fields.h"
 #include "errors.h"
 #include "text_utils.h"
 
 namespace fp::cmd {
 
+using namespace fields;
+
 namespace {
-
-std::string Num(long value) {
-    return std::to_string(value);
-}
-std::string Flag(bool value) {
-    return value ? "1" : "0";
-}
-
-std::string TextLines(const BuildContext& ctx, const std::vector<std::string>& list,
-                      std::size_t count) {
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i)
-        out += (i < list.size() ? ctx.Text(list[i]) : "") + "\r";
-    return out;
-}
-
-std::string Amounts(const BuildContext& ctx, const std::vector<std::string>& list,
-                    std::size_t count) {
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i)
-        out += (i < list.size() ? ctx.Amount(list[i]) : "") + "/";
-    return out;
-}
 
 std::string Joined(const std::vector<std::string>& params, std::size_t count) {
     std::string out;
