@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "port_registry.h"
+#include "service_program.h"
+#include "sim_process.h"
+#include "temp_dir.h"
+
+class QAbstractButton;
+class QWidget;
+
+namespace shelltest {
+
+// Takes care of modal windows and pop-up menus as they come up: scripted handlers in turn,
+// message boxes without one are recorded and closed with their default button.
+class ModalScript : public QObject {
+public:
+    ModalScript();
+    // The next modal window or pop-up goes to `handler`, which must close it.
+    void Then(std::function<void(QWidget*)> handler);
+    bool Done() const { return handlers_.empty(); }
+    // Runs the event loop until every handler has been used (or a generous limit passes).
+    void Finish();
+
+    QStringList messages;    // texts of the message boxes seen, in order
+    QStringList unexpected;  // windows nobody expected (closed at once)
+
+private:
+    void Poll();
+
+    std::deque<std::function<void(QWidget*)>> handlers_;
+    QList<QPointer<QWidget>> seen_;  // handled and still on screen
+};
+
+// Clicks a real button (or any widget) with the mouse.
+void Click(QWidget* widget);
+// The button of a message box with this text.
+QAbstractButton* BoxButton(QWidget* box, const QString& text);
+// Lets queued events run.
+void Settle();
+
+// The main window against fpsim on COM7, in a folder of its own.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void StartSim(std::vector<std::string> args = {"--tcp", "0"});
+    // Starts the program with this settings file (section text without the header).
+    void StartProgram(const std::string& configuration);
+    std::string SettingsPath() const;
+    std::string SettingsText() const;
+    // Stops the program the way the user does: the main window closes, the settings are saved.
+    void StopProgram();
+
+    fpservice::TMainForm& Main() { return program->MainWindow(); }
+    fp::TFS115& Engine() { return program->Engine(); }
+    QWidget* ToolButton(const char* actionName);
+    void ClickAction(const char* actionName);
+    QString Hint(const char* actionName);
+
+    fptest::TempDir dir;
+    std::unique_ptr<fptest::SimProcess> sim;
+    std::unique_ptr<fp::PortRegistry> registry;
+    std::unique_ptr<ModalScript> modals;
+    std::unique_ptr<fpservice::ServiceProgram> program;
+};
+
+}  // namespace shelltest

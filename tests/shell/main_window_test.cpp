@@ -1,0 +1,237 @@
+// The main window against fpsim: start-up, ports, protocol switches, direct printer actions,
+// and input while the printer is busy.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <regex>
+
+#include "gui_support.h"
+#include "main_window.h"
+#include "printer_actions.h"
+#include "tfs115.h"
+
+namespace shelltest {
+namespace {
+
+const std::string kCom7 = "CurrPort=COM7\r\nCurrPC2Port=Brak\r\n";
+
+class MainWindowTest : public ShellTest {};
+
+TEST_F(MainWindowTest, StartUpOpensTheSavedPortAndSendsTheErrorMode) {
+    StartSim();
+    StartProgram(kCom7);
+    EXPECT_EQ(sim->JournalCount("P0#e"), 1);
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_TRUE(Main().Action("COMOpen")->isChecked());
+    EXPECT_EQ(Hint("COMOpen"), "Port COM7 jest otwarty");
+    EXPECT_FALSE(Main().Action("COMClose")->isChecked());
+    EXPECT_EQ(Hint("COMClose"), "Zamknięcie portu COM7");
+    EXPECT_TRUE(Main().Action("COMReset")->isEnabled());
+    EXPECT_TRUE(
+        Main().windowTitle().startsWith("Diagnostyka drukarek fiskalnych VORMENA. Wersja "));
+    EXPECT_TRUE(Hint("Settings").startsWith("Ustawienia programu:   \n · Komunikacja"));
+    EXPECT_EQ(Main().Action("Settings")->statusTip(), "Ustawienia...");
+    // Windows of later parts: on the bar, not usable yet.
+    for (const char* name : {"FPOperations", "AdvEditor"}) {
+        EXPECT_TRUE(ToolButton(name)->isVisible()) << name;
+        EXPECT_FALSE(Main().Action(name)->isEnabled()) << name;
+    }
+    EXPECT_FALSE(Main().Action("SelectMKI")->isVisible());
+    EXPECT_TRUE(Main().Action("SelectPLK")->isChecked());
+    EXPECT_FALSE(Main().Action("Seqac")->isVisible());
+}
+
+TEST_F(MainWindowTest, PortMenuSelectsThePortItsItemNames) {
+    StartSim();
+    // LPT1 reaches the same printer; COM12 names a device that is not there.
+    registry->SetOverride("LPT1", sim->PtyPath());
+    registry->SetOverride("COM12", dir / "no-such-tty");
+    registry->SetOverride("COM3", dir / "no-such-tty-either");
+    StartProgram(kCom7);
+
+    auto choose = [this](const QString& caption, QStringList* captions = nullptr) {
+        modals->Then([caption, captions](QWidget* popup) {
+            auto* menu = qobject_cast<QMenu*>(popup);
+            ASSERT_NE(menu, nullptr);
+            for (QAction* item : menu->actions()) {
+                if (captions) *captions << item->text() + (item->isChecked() ? "*" : "");
+                if (item->text() == caption) {
+                    const QPoint at = menu->actionGeometry(item).center();
+                    QTest::mouseMove(menu, at);
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+                    return;
+                }
+            }
+            menu->close();
+        });
+        ClickAction("COMSelect");
+        modals->Finish();
+    };
+    QStringList captions;
+    choose("LPT1", &captions);
+    EXPECT_EQ(captions, (QStringList{"COM3", "COM7*", "COM12", "LPT1"}));
+    EXPECT_EQ(Engine().PortName, "LPT1");
+    EXPECT_EQ(Hint("COMOpen"), "Port LPT1 jest otwarty");
+
+    choose("COM12");
+    EXPECT_EQ(modals->messages.value(0), "Nie można otworzyć portu COM12. Zmień port !");
+    EXPECT_EQ(Engine().PortName, "LPT1") << "the old port stays in effect";
+    EXPECT_EQ(Hint("COMOpen"), "Port LPT1 jest otwarty");
+
+    choose("COM7");
+    EXPECT_EQ(Engine().PortName, "COM7");
+    ClickAction("FPDayRepManual");
+    EXPECT_EQ(sim->JournalCount("P#r"), 1);
+}
+
+TEST_F(MainWindowTest, ProtocolSwitchesSendTheirBytes) {
+    StartSim();
+    StartProgram(kCom7);
+    struct {
+        const char* action;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"SetXMLProtocolInPrinter", {"P1^c5<CR>2<CR>"}},
+        // The packet goes first, whatever protocol the printer is in.
+        {"SetVormenaProtocolInPrinter", {fpservice::ProtocolXmlPacket(1), "P1^c5<CR>1<CR>"}},
+        {"SetVormenaZgodnyProtocolInPrinter", {fpservice::ProtocolXmlPacket(0), "P1^c5<CR>0<CR>"}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = sim->Journal().size();
+        ClickAction(c.action);
+        sim->JournalCount(c.sent.back());
+        std::vector<std::string> journal = sim->Journal();
+        journal.erase(journal.begin(), journal.begin() + before);
+        ASSERT_EQ(journal.size(), c.sent.size()) << c.action;
+        for (std::size_t i = 0; i < c.sent.size(); ++i)
+            EXPECT_NE(journal[i].find(c.sent[i]), std::string::npos)
+                << c.action << ": " << journal[i];
+    }
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+}
+
+TEST_F(MainWindowTest, DirectPrinterActions) {
+    StartSim();
+    StartProgram(kCom7);
+    ClickAction("FPDayRepAutomatic");
+    ASSERT_EQ(sim->JournalCount("P#c"), 1);
+    const std::string clock = Engine().ReadClock();  // yyyy-mm-dd hh:mm
+    const std::string report =
+        "P1;" + clock.substr(2, 2) + ";" + clock.substr(5, 2) + ";" + clock.substr(8, 2) + "#r";
+    EXPECT_EQ(sim->JournalCount(report), 1) << report;
+
+    ClickAction("FPDayRepManual");
+    EXPECT_EQ(sim->JournalCount("P#r"), 1);
+
+    ClickAction("FPResetCash");
+    ASSERT_GE(sim->JournalCount("#s"), 1);
+    EXPECT_EQ(sim->JournalCount("P#d"), 1);
+    const std::vector<std::string> journal = sim->Journal();
+    EXPECT_TRUE(std::regex_search(journal.back(), std::regex("P#d[0-9]+[.,][0-9]+/")))
+        << journal.back();
+
+    ClickAction("FPOpenDrawer");
+    EXPECT_EQ(sim->JournalCount("P1$d <ESC>"), 1);
+    ClickAction("FPCancel");
+    EXPECT_EQ(sim->JournalCount("$e"), 1);
+
+    ClickAction("COMClose");
+    EXPECT_FALSE(Main().Action("COMOpen")->isChecked());
+    EXPECT_TRUE(Main().Action("COMClose")->isChecked());
+    EXPECT_EQ(Hint("COMOpen"), "Otwarcie portu COM7");
+    EXPECT_EQ(Hint("COMClose"), "Port COM7 jest zamknięty");
+    EXPECT_FALSE(Main().Action("COMReset")->isEnabled());
+    ClickAction("COMOpen");
+    EXPECT_TRUE(Main().Action("COMOpen")->isChecked());
+    EXPECT_EQ(Hint("COMOpen"), "Port COM7 jest otwarty");
+    ClickAction("COMReset");
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+}
+
+TEST_F(MainWindowTest, WhileThePrinterIsBusyInputIsSwallowedAndEscCancels) {
+    StartSim();
+    StartProgram(kCom7);
+    // A click that arrives during the wait is dropped: no drawer command follows.
+    ASSERT_EQ(sim->Control("fault delay 1 1500"), "ok");
+    QWidget* drawer = ToolButton("FPOpenDrawer");
+    const QPoint at = drawer->rect().center();
+    QCoreApplication::postEvent(
+        drawer, new QMouseEvent(QEvent::MouseButtonPress, at, drawer->mapToGlobal(at),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        drawer, new QMouseEvent(QEvent::MouseButtonRelease, at, drawer->mapToGlobal(at),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    ClickAction("FPResetCash");
+    EXPECT_EQ(sim->JournalCount("P#d"), 1);
+    ClickAction("FPDayRepManual");
+    ASSERT_EQ(sim->JournalCount("P#r"), 1);
+    EXPECT_EQ(sim->JournalCount("$d", 0, 0), 0) << "the swallowed click started an exchange";
+
+    // Esc during the wait asks, and "Tak" ends the exchange.
+    ASSERT_EQ(sim->Control("fault delay 1 3000"), "ok");
+    QCoreApplication::postEvent(&Main(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    modals->Then([](QWidget* box) { Click(BoxButton(box, "Tak")); });
+    ClickAction("FPResetCash");
+    modals->Finish();
+    EXPECT_EQ(modals->messages.value(0), "Czy rzeczywiście chcesz przerwać transmisję?");
+    EXPECT_EQ(modals->messages.value(1), "Komunikacja została przerwana przez użytkownika.");
+    EXPECT_EQ(sim->JournalCount("P#d", 0, 0), 1) << "no pay-out after the cancelled read";
+}
+
+TEST_F(MainWindowTest, UnreachableTcpHostDoesNotStopStartUp) {
+    StartSim();
+    // Port 1 on the loopback refuses at once.
+    StartProgram("CurrPort=TCP/IP\r\nIP=127.0.0.1\r\nTCPPort=1\r\nCurrPC2Port=Brak\r\n");
+    ASSERT_EQ(modals->messages.size(), 1) << modals->messages.join("|").toStdString();
+    EXPECT_TRUE(modals->messages[0].startsWith("Nie można nawiązać połączenia TCP/IP.\nBłąd: "));
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_FALSE(Main().Action("COMOpen")->isChecked());
+    EXPECT_EQ(Hint("COMOpen"), "Otwarcie portu TCP/IP");
+    EXPECT_EQ(Engine().PortName, "TCP/IP");
+
+    // "Otwórz port" tries again.
+    ClickAction("COMOpen");
+    EXPECT_EQ(modals->messages.size(), 2);
+    StopProgram();
+    EXPECT_NE(SettingsText().find("CurrPort=TCP/IP\r\n"), std::string::npos) << SettingsText();
+}
+
+TEST_F(MainWindowTest, HiddenBeepNeedsTwoQualifyingClicksRightOfHelp) {
+    StartSim();
+    StartProgram(kCom7);
+    QToolBar* bar = Main().ToolBar();
+    QWidget* help = bar->findChild<QToolButton*>("HelpOnTB");
+    const auto both = Qt::ShiftModifier | Qt::ControlModifier;
+    const QPoint right(bar->width() - 5, bar->height() / 2);
+    const QPoint left(help->geometry().left() - 3, bar->height() / 2);
+    ASSERT_GT(right.x(), help->geometry().right());
+
+    QTest::mouseClick(bar, Qt::LeftButton, both, left);
+    QTest::mouseClick(bar, Qt::LeftButton, both, left);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::ShiftModifier, right);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::ShiftModifier, right);
+    EXPECT_FALSE(Main().BeepTimer()->isActive());
+    QTest::mouseClick(bar, Qt::LeftButton, both, right);
+    EXPECT_FALSE(Main().BeepTimer()->isActive()) << "one click only arms it";
+    QTest::mouseClick(bar, Qt::LeftButton, both, right);
+    EXPECT_TRUE(Main().BeepTimer()->isActive());
+    EXPECT_EQ(Main().BeepTimer()->interval(), 2000);
+
+    // When it fires it stops, and three BEL requests follow, 750 ms apart.
+    QElapsedTimer clock;
+    clock.start();
+    while (sim->JournalCount("<BEL>", 3, 0) < 3 && clock.elapsed() < 15000) QTest::qWait(50);
+    EXPECT_EQ(sim->JournalCount("<BEL>", 3, 0), 3);
+    EXPECT_FALSE(Main().BeepTimer()->isActive());
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,221 @@
+// The settings dialog against fpsim: its round trip through ZE115Dg.Ini, TCP/IP, the
+// properties sub-dialogs and a port that cannot be opened.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "gui_support.h"
+#include "main_window.h"
+#include "tfs115.h"
+
+namespace shelltest {
+namespace {
+
+const std::string kCom7 = "CurrPort=COM7\r\nCurrPC2Port=Brak\r\n";
+
+class OptionsDialogTest : public ShellTest {
+protected:
+    // Opens the dialog from the tool bar and hands it to `fill`, which ends it.
+    void WithSettingsDialog(std::function<void(QWidget*)> fill) {
+        modals->Then([fill](QWidget* dialog) {
+            ASSERT_EQ(dialog->objectName(), "OptionsDlg");
+            EXPECT_EQ(dialog->findChild<QTabWidget*>("PageControl")->currentIndex(), 0);
+            fill(dialog);
+        });
+        ClickAction("Settings");
+        modals->Finish();
+    }
+    static void Select(QWidget* dialog, const char* combo, const QString& text) {
+        auto* box = dialog->findChild<QComboBox*>(combo);
+        ASSERT_NE(box, nullptr) << combo;
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+    }
+    static QWidget* Child(QWidget* dialog, const char* name) {
+        return dialog->findChild<QWidget*>(name);
+    }
+    // Clicks the tab of a page, as the user gets to its controls.
+    static void ShowPage(QWidget* dialog, const QString& caption) {
+        auto* pages = dialog->findChild<QTabWidget*>("PageControl");
+        QTabBar* bar = pages->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == caption)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        }
+        ASSERT_EQ(pages->tabText(pages->currentIndex()), caption);
+    }
+};
+
+QStringList Items(QWidget* dialog, const char* combo) {
+    QStringList items;
+    auto* box = dialog->findChild<QComboBox*>(combo);
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+}
+
+TEST_F(OptionsDialogTest, RoundTripThroughTheSettingsFile) {
+    StartSim();
+    // "Łódź" in Windows-1250; a saved character set of 1 still gives MAZOVIA after start-up.
+    const std::string folder =
+        "CurrDir=/tmp/\xA3\xF3"
+        "d\x9F\r\n";
+    fptest::WriteText(dir / "keep", "");
+    StartProgram(kCom7 + "CharacterSet=1\r\nOwnKey=zostaje\r\n" + folder +
+                 "\r\n[Other]\r\nA=1\r\n");
+    EXPECT_EQ(Engine().CharacterSet, fp::PrinterCharset::Mazovia);
+    EXPECT_TRUE(Engine().CashName.empty());
+
+    WithSettingsDialog([](QWidget* dialog) {
+        EXPECT_EQ(dialog->findChild<QComboBox*>("PortNameCB")->currentText(), "COM7");
+        EXPECT_EQ(dialog->findChild<QComboBox*>("CharacterSetComboBox")->currentText(), "MAZOVIA");
+        EXPECT_FALSE(dialog->findChild<QTabWidget*>("PageControl")->isTabVisible(1));
+        EXPECT_FALSE(Child(dialog, "IgnoredParamEd")->isVisible());
+        ShowPage(dialog, "Protokoły");
+        Select(dialog, "CharacterSetComboBox", "IBM LATIN 2");
+        ShowPage(dialog, "Paragon");
+        Select(dialog, "DiscountCalculationCO",
+               "Brutto = [(1 – Rabat / 100) · Brutto (do 1gr)] (do 1gr)");
+        Click(Child(dialog, "CalculateReceiptPrintTimeCB"));
+        ShowPage(dialog, "Dane opcjonalne");
+        auto* cash = dialog->findChild<QLineEdit*>("CashNameED");
+        cash->clear();
+        QTest::keyClicks(cash, "Kasa 2 i dalej");
+        Click(Child(dialog, "UseOptionalDataCB"));
+        Click(Child(dialog, "OKBtn"));
+    });
+    EXPECT_EQ(sim->JournalCount("P0#e", 2), 2) << "OK applies the error mode again";
+    EXPECT_EQ(Engine().CharacterSet, fp::PrinterCharset::IbmLatin2);
+    EXPECT_EQ(Engine().DiscountCalculation, 1);
+    EXPECT_TRUE(Engine().MeasureReceiptPrintTime);
+    EXPECT_EQ(Engine().CashName, "Kasa 2 i") << "at most 8 characters";
+    EXPECT_EQ(Engine().CashierName, "J\xF3zef Demowski");
+
+    // "Anuluj" applies nothing.
+    WithSettingsDialog([](QWidget* dialog) {
+        ShowPage(dialog, "Dane opcjonalne");
+        Click(Child(dialog, "UseOptionalDataCB"));
+        Click(Child(dialog, "CancelBtn"));
+    });
+    EXPECT_EQ(Engine().CashName, "Kasa 2 i");
+    EXPECT_EQ(sim->JournalCount("P0#e", 2, 0), 2);
+
+    StopProgram();
+    const std::string text = SettingsText();
+    for (const std::string line :
+         {"CurrPort=COM7", "CharacterSet=1", "OwnKey=zostaje", "ProtocolVersion=0",
+          "PrinterVersion=0", "TCPPort=6001", "CurrPortBaudRate=6", "CurrPC2Port=Brak",
+          "CurrPortPC2BaudRate=6", "IP="})
+        EXPECT_NE(text.find("\r\n" + line + "\r\n"), std::string::npos) << line << "\n" << text;
+    EXPECT_NE(text.find(folder), std::string::npos) << "the open folder is kept as it was";
+    EXPECT_NE(text.find("[Other]\r\nA=1\r\n"), std::string::npos);
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+}
+
+TEST_F(OptionsDialogTest, PortListsAndAPortThatCannotBeOpened) {
+    StartSim();
+    StartProgram(kCom7);
+    WithSettingsDialog([](QWidget* dialog) {
+        EXPECT_EQ(Items(dialog, "PortNameCB"), (QStringList{"Brak", "COM7", "TCP/IP"}));
+        EXPECT_EQ(Items(dialog, "PC2PortNameCB"), (QStringList{"Brak", "COM7"}))
+            << "the second link has no TCP/IP";
+        auto* port = dialog->findChild<QComboBox*>("PortNameCB");
+        port->lineEdit()->selectAll();
+        QTest::keyClicks(port->lineEdit(), "COM99");
+        Click(Child(dialog, "OKBtn"));
+    });
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_EQ(modals->messages[0], "Nie można otworzyć portu COM99. Zmień port !");
+    EXPECT_EQ(Engine().PortName, "COM7");
+    EXPECT_EQ(Hint("COMOpen"), "Port COM7 jest otwarty");
+    EXPECT_FALSE(program->Options().isVisible()) << "the dialog closes normally";
+    ClickAction("FPResetCash");
+    EXPECT_EQ(sim->JournalCount("P#d"), 1) << "the old port still works";
+}
+
+TEST_F(OptionsDialogTest, TcpIpThroughItsOwnDialog) {
+    StartSim();
+    StartProgram(kCom7);
+    const QString port = QString::number(sim->TcpPort());
+    WithSettingsDialog([this, port](QWidget* dialog) {
+        Select(dialog, "PortNameCB", "TCP/IP");
+        modals->Then([port](QWidget* tcp) {
+            ASSERT_EQ(tcp->windowTitle(), "Ustawienia TCP/IP");
+            auto* host = tcp->findChild<QLineEdit*>("TCPHostEd");
+            auto* number = tcp->findChild<QLineEdit*>("TCPPortEd");
+            EXPECT_EQ(number->text(), "6001");
+            QTest::keyClicks(host, "127.0.0.1");
+            number->selectAll();
+            QTest::keyClicks(number, port);
+            Click(tcp->findChild<QWidget*>("OKBtn"));
+        });
+        Click(Child(dialog, "CommSetBt"));
+        EXPECT_TRUE(Engine().IsTcp());
+        Click(Child(dialog, "OKBtn"));
+    });
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(Engine().PortName, "TCP/IP");
+    EXPECT_EQ(Hint("COMOpen"), "Port TCP/IP jest otwarty");
+    EXPECT_EQ(sim->JournalCount("P0#e", 2), 2) << "the error mode went over TCP";
+    ClickAction("FPResetCash");
+    EXPECT_EQ(sim->JournalCount("P#d"), 1);
+    StopProgram();
+    const std::string text = SettingsText();
+    EXPECT_NE(text.find("CurrPort=TCP/IP\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("IP=127.0.0.1\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("TCPPort=" + port.toStdString() + "\r\n"), std::string::npos) << text;
+}
+
+TEST_F(OptionsDialogTest, PropertiesOfSerialAndHubLinks) {
+    StartSim();
+    StartProgram(kCom7);
+    WithSettingsDialog([this](QWidget* dialog) {
+        modals->Then([](QWidget* port) {
+            ASSERT_EQ(port->windowTitle(), "Właściwości: COM7");
+            auto select = [port](const char* name, const char* text) {
+                auto* box = port->findChild<QComboBox*>(name);
+                box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
+            };
+            EXPECT_EQ(port->findChild<QComboBox*>("BaudRateCB")->currentText(), "9600");
+            EXPECT_EQ(port->findChild<QComboBox*>("FlowControlCB")->currentText(), "Xon / Xoff");
+            select("BaudRateCB", "19200");
+            select("ParityCB", "Parzysta");
+            select("FlowControlCB", "Brak");
+            Click(port->findChild<QWidget*>("OKBtn"));
+        });
+        Click(Child(dialog, "CommSetBt"));
+        EXPECT_EQ(Engine().COMPort().BaudRate(), fp::TMPXCommBaudRate::cbr19200);
+        EXPECT_EQ(Engine().COMPort().Parity(), fp::TMPXCommParity::cprEven);
+        EXPECT_FALSE(Engine().COMPort().DCBFlags() & (fp::dcb::OutX | fp::dcb::InX));
+
+        // A hub channel shows the hub's properties; its time-outs go to the engine.
+        Engine().PortName = "AXOCommHub";
+        modals->Then([](QWidget* hub) {
+            ASSERT_EQ(hub->windowTitle(), "AXOCommHub - właściwości");
+            EXPECT_EQ(hub->findChild<QLineEdit*>("ChannelNumber")->text(), "1");
+            EXPECT_EQ(hub->findChild<QLineEdit*>("ChannelName")->text(), "Channel 1");
+            EXPECT_EQ(hub->findChild<QLineEdit*>("ClientName")->text(), "Talmor Pl");
+            auto* standard = hub->findChild<QLineEdit*>("StandardTimeoutED");
+            auto* test = hub->findChild<QLineEdit*>("TestTimeoutED");
+            EXPECT_EQ(standard->text().trimmed(), "10000");
+            standard->selectAll();
+            QTest::keyClicks(standard, "2500");
+            test->clear();  // not a number: the default comes back
+            Click(hub->findChild<QWidget*>("OKBtn"));
+        });
+        Click(Child(dialog, "CommSetBt"));
+        Engine().PortName = "COM7";
+        Click(Child(dialog, "CancelBtn"));
+    });
+    EXPECT_EQ(Engine().HubStandardTimeout, 2500u);
+    EXPECT_EQ(Engine().HubTimeout, 2500u);
+    EXPECT_EQ(Engine().HubTestTimeout, 60000u);
+    StopProgram();
+    EXPECT_NE(SettingsText().find("CurrPortBaudRate=8\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace shelltest

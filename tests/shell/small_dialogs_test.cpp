@@ -1,0 +1,215 @@
+// The shell's small dialogs: ZE115 error dialog, message, document types, about, help, and
+// the open dialog with its document type question.
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "file_crc32.h"
+#include "gui_support.h"
+#include "main_window.h"
+#include "tfs115.h"
+
+namespace shelltest {
+namespace {
+
+const std::string kCom7 = "CurrPort=COM7\r\nCurrPC2Port=Brak\r\n";
+
+class SmallDialogsTest : public ShellTest {};
+
+TEST_F(SmallDialogsTest, ErrorDialogListsTheSentLogAndSavesIt) {
+    StartSim();
+    StartProgram(kCom7);
+    Engine().StartSentLog();
+    ClickAction("FPOpenDrawer");
+    ClickAction("FPCancel");
+    auto& dialog = program->ErrorDialog();
+    const QStringList lines = dialog.SentLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("<ESC>P1$d <ESC>\\")) << lines[0].toStdString();
+    Engine().StopSentLog();
+
+    const std::string path = dir / "log";  // the .ssq suffix is added
+    modals->Then([&](QWidget* window) {
+        ASSERT_EQ(window->windowTitle(), "Błąd ZE115");
+        EXPECT_FALSE(window->findChild<QPushButton*>()->parentWidget() == nullptr);
+        modals->Then([&](QWidget* save) {
+            ASSERT_EQ(save->windowTitle(), "Zapisz wysłane sekwencje sterujące");
+            auto* name = save->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            // Typed at once: the completer's pop-up would take the Return key.
+            name->setText(QString::fromStdString(path));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Click(window->findChild<QWidget*>("SaveBtn"));
+        Click(BoxButton(window, "Anuluj"));
+    });
+    program->Host().ShowErrorDialog();
+    modals->Finish();
+    EXPECT_EQ(fptest::ReadText(path + ".ssq"),
+              (lines[0] + "\r\n" + lines[1] + "\r\n").toStdString());
+}
+
+TEST_F(SmallDialogsTest, MessageNeedsConfirmation) {
+    fpservice::TMsgDlg dialog;
+    modals->Then([](QWidget* window) {
+        EXPECT_EQ(window->windowTitle(), "Wiadomość");
+        EXPECT_EQ(window->findChild<QLabel*>("MessageLabel")->text(), "Wymień papier");
+        auto* ok = window->findChild<QPushButton*>("OkBtn");
+        EXPECT_FALSE(ok->isEnabled());
+        Click(window->findChild<QCheckBox*>("ConfirmCB"));
+        EXPECT_TRUE(ok->isEnabled());
+        Click(window->findChild<QCheckBox*>("ConfirmCB"));
+        EXPECT_FALSE(ok->isEnabled());
+        Click(window->findChild<QCheckBox*>("ConfirmCB"));
+        Click(ok);
+    });
+    dialog.ShowModal("Wymień papier");
+    // Shown again, it asks again.
+    modals->Then([](QWidget* window) {
+        EXPECT_FALSE(window->findChild<QCheckBox*>("ConfirmCB")->isChecked());
+        EXPECT_FALSE(window->findChild<QPushButton*>("OkBtn")->isEnabled());
+        window->close();
+    });
+    dialog.ShowModal("Drugi raz");
+    modals->Finish();
+}
+
+TEST_F(SmallDialogsTest, DocumentTypeAnswers) {
+    fpservice::TDocTypesDlg dialog;
+    struct {
+        const char* name;
+        std::function<void(QWidget*)> answer;
+        int result;
+    } cases[] = {
+        {"OK on the first entry", [](QWidget* w) { Click(w->findChild<QWidget*>("OKBtn")); }, 1},
+        {"double click",
+         [](QWidget* w) {
+             auto* list = w->findChild<QListWidget*>("DocTypesLB");
+             QListWidgetItem* item = list->item(2);
+             const QPoint at = list->visualItemRect(item).center();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+         },
+         3},
+        {"Anuluj", [](QWidget* w) { Click(w->findChild<QWidget*>("CancelBtn")); }, 0},
+        {"closed", [](QWidget* w) { w->close(); }, 0},
+    };
+    for (const auto& c : cases) {
+        modals->Then(c.answer);
+        EXPECT_EQ(dialog.Ask(), c.result) << c.name;
+    }
+    modals->Finish();
+}
+
+// A document editor stand-in for the open dialog.
+class FakeDocument : public QWidget, public fpservice::DocumentWindow {
+public:
+    void LoadDocument(const QString& path) override { loaded = path; }
+    void SaveDocument() override {}
+    void SendDocument() override {}
+    QString loaded;
+};
+
+TEST_F(SmallDialogsTest, OpenAsksTheTypeForAnyFileAndCancelOpensNothing) {
+    StartSim();
+    StartProgram(kCom7);
+    EXPECT_FALSE(Main().Action("FileOpen")->isEnabled()) << "no editors yet";
+    QList<int> made;
+    for (int type : {1, 2, 3})
+        Main().RegisterDocumentType(type, [&made, type](fp::TFS115&) {
+            made << type;
+            return new FakeDocument;
+        });
+    EXPECT_TRUE(Main().Action("FileOpen")->isEnabled());
+    fptest::WriteText(dir / "faktura.fv", "x");
+
+    auto open = [&](std::function<void(QWidget*)> type) {
+        modals->Then([&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->nameFilters().value(0), "Pliki paragonów (*.par)");
+            dialog->selectNameFilter(dialog->nameFilters().value(1));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(QString::fromStdString(dir / "faktura.fv"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        modals->Then(type);
+        ClickAction("FileOpen");
+        modals->Finish();
+    };
+    open([](QWidget* w) { Click(w->findChild<QWidget*>("CancelBtn")); });
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_TRUE(Main().DocumentArea()->subWindowList().isEmpty());
+
+    open([](QWidget* w) {
+        w->findChild<QListWidget*>("DocTypesLB")->setCurrentRow(2);
+        Click(w->findChild<QWidget*>("OKBtn"));
+    });
+    EXPECT_EQ(made, QList<int>{3});
+    ASSERT_EQ(Main().DocumentArea()->subWindowList().size(), 1);
+    auto* editor = dynamic_cast<FakeDocument*>(Main().DocumentArea()->subWindowList()[0]->widget());
+    EXPECT_EQ(editor->loaded, QString::fromStdString(dir / "faktura.fv"));
+    EXPECT_TRUE(Main().Action("FileSave")->isEnabled());
+
+    StopProgram();
+    EXPECT_NE(SettingsText().find("CurrDir=" + dir.Path() + "\r\n"), std::string::npos)
+        << SettingsText();
+}
+
+TEST_F(SmallDialogsTest, AboutBoxShowsVersionAndChecksumOfTheProgram) {
+    StartSim();
+    StartProgram(kCom7);
+    const std::string crc = fpservice::Crc32Text(
+        fpservice::FileCrc32(QCoreApplication::applicationFilePath().toStdString()));
+    ASSERT_NE(crc, "00000000");
+    modals->Then([&](QWidget* about) {
+        EXPECT_EQ(about->windowTitle(), "O programie");
+        EXPECT_EQ(about->findChild<QLabel*>("Checksum")->text(),
+                  "Suma kontrolna " + QString::fromStdString(crc));
+        EXPECT_TRUE(about->findChild<QLabel*>("Version")->text().startsWith("Wersja "));
+        EXPECT_EQ(about->findChild<QLabel*>("ProductName")->text(),
+                  "Program serwisowy do drukarek fiskalnych");
+        Click(about->findChild<QWidget*>("OKButton"));
+    });
+    ClickAction("HelpAbout");
+    modals->Finish();
+}
+
+TEST_F(SmallDialogsTest, HelpContentsAndContextHelp) {
+    StartSim();
+    StartProgram(kCom7);
+    ClickAction("HelpContents");
+    auto* browser = Main().findChild<QTextBrowser*>("HelpText");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_TRUE(browser->toPlainText().contains("Wybierz port..."))
+        << browser->toPlainText().toStdString();
+    browser->window()->close();
+
+    // Context help: the next click names the control; a topic below 100 opens its page.
+    auto* target = new QLabel("pole", Main().DocumentArea());
+    target->setProperty("helpContext", 7);
+    target->setGeometry(10, 10, 80, 20);
+    target->show();
+    ClickAction("HelpOn");
+    EXPECT_TRUE(Main().InHelpMode());
+    QWidget* help = Main().ToolBar()->findChild<QToolButton*>("HelpOnTB");
+    const QPoint at = help->mapFromGlobal(target->mapToGlobal(target->rect().center()));
+    QTest::mouseClick(help, Qt::LeftButton, {}, at);
+    EXPECT_FALSE(Main().InHelpMode());
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_TRUE(browser->toPlainText().contains("Brak strony pomocy dla tematu 7."));
+}
+
+}  // namespace
+}  // namespace shelltest
