@@ -66,6 +66,20 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
     main_->ApplyPrinterVersion();
 }
 
+void ServiceProgram::SetWindowOpener(const QString& actionName, std::function<void()> open) {
+    main_->SetWindowOpener(actionName, open);
+    if (actionName != QLatin1String("FPOperations")) return;
+    if (!open) return errorDialog_->SetOperationsOpener({});
+    errorDialog_->SetOperationsOpener([this, open] {
+        // A failure inside is shown; the error dialog stays usable.
+        try {
+            open();
+        } catch (const std::exception& e) {
+            ShowActionError(errorDialog_, FromEngine(e.what()));
+        }
+    });
+}
+
 void ServiceProgram::Show() {
     main_->show();
     if (auto* splash = static_cast<QSplashScreen*>(splash_.get())) splash->finish(main_.get());

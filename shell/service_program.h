@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "doc_types_dialog.h"
@@ -37,6 +38,9 @@ public:
     ServiceProgram(const ServiceProgram&) = delete;
     ServiceProgram& operator=(const ServiceProgram&) = delete;
 
+    // Windows of later parts of the program: "FPOperations" (also the error dialog's
+    // "Sterowanie"), "Seqac", "AdvEditor".
+    void SetWindowOpener(const QString& actionName, std::function<void()> open);
     // Shows the main window and lets go of the splash.
     void Show();
     // Closes the main window, writes the engine's settings and saves the file (once).

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "errors.h"
 #include "file_crc32.h"
 #include "gui_support.h"
 #include "main_window.h"
@@ -57,6 +58,29 @@ TEST_F(SmallDialogsTest, ErrorDialogListsTheSentLogAndSavesIt) {
     modals->Finish();
     EXPECT_EQ(fptest::ReadText(path + ".ssq"),
               (lines[0] + "\r\n" + lines[1] + "\r\n").toStdString());
+}
+
+TEST_F(SmallDialogsTest, OperationsWindowOnceItExists) {
+    StartSim();
+    StartProgram(kCom7);
+    QWidget* operations = BoxButton(&program->ErrorDialog(), "Sterowanie");
+    ASSERT_NE(operations, nullptr);
+    EXPECT_FALSE(operations->isEnabled());
+    int opened = 0;
+    program->SetWindowOpener("FPOperations", [&] {
+        ++opened;
+        throw fp::Error("Nie ma jeszcze okna");
+    });
+    EXPECT_TRUE(Main().Action("FPOperations")->isEnabled());
+    EXPECT_TRUE(operations->isEnabled());
+    modals->Then([&](QWidget* window) {
+        Click(BoxButton(window, "Sterowanie"));
+        Click(BoxButton(window, "Anuluj"));
+    });
+    program->Host().ShowErrorDialog();
+    modals->Finish();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(modals->messages, QStringList{"Nie ma jeszcze okna"});
 }
 
 TEST_F(SmallDialogsTest, MessageNeedsConfirmation) {
