@@ -1,5 +1,7 @@
 #include "ini_file.h"
 
+#include "atomic_file.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -36,49 +38,6 @@ std::string_view CutAtLineBreak(std::string_view text) {
 
 std::string SystemReason(int err) {
     return std::generic_category().message(err);
-}
-
-int WriteAtomically(const std::string& path, std::string_view content) {
-    const fs::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-        if (ec) return ec.value();
-    }
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    const std::string tempPath(name.data());
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(tempPath.c_str());
-        return err;
-    };
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    fchmod(fd, 0644);
-    if (fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tempPath.c_str());
-        return err;
-    }
-    if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tempPath.c_str());
-        return err;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -186,7 +145,7 @@ std::string IniFile::Text() const {
 }
 
 void IniFile::Save() const {
-    if (const int err = WriteAtomically(path_, Text()); err != 0)
+    if (const int err = WriteFileAtomically(path_, Text()); err != 0)
         throw Error("Nie można zapisać pliku \"" + path_ + "\": " + SystemReason(err));
 }
 

@@ -33,7 +33,7 @@ std::optional<GraphicSlot> ReadPicture(const std::string& data) {
     if (width < 1 || height < 1) return std::nullopt;
     std::size_t expected = 4 + static_cast<std::size_t>(width) * ((height + 7) / 8) * 2;
     if (data.size() != expected) return std::nullopt;
-    return GraphicSlot{width, height, Crc32(data)};
+    return GraphicSlot{width, height, fp::Crc32(data)};
 }
 
 // "0;{number}@AO0/{total}/{offset}/{length}/{piece}CR".
@@ -108,7 +108,7 @@ Outcome FilePiece(PrinterState& state, const Command& cmd) {
         throw Refusal{err::WrongMode};
     }
     if (upload.received + bytes->size() > upload.size) throw Refusal{err::BadParameter};
-    upload.crc = Crc32(*bytes, upload.crc);
+    upload.crc = fp::Crc32(*bytes, upload.crc);
     upload.received += bytes->size();
     if (upload.received == upload.size) {
         services.files[name] = {upload.size, upload.crc};
@@ -138,7 +138,7 @@ Outcome Animation(PrinterState& state, const Command& cmd) {
             if (services.playing == name) services.playing.clear();
             services.files.erase(file);
             return {};
-        case 10: return Answer("10@A" + (found ? CrcText(file->second.crc) : "") + "/");
+        case 10: return Answer("10@A" + (found ? fp::Crc32Text(file->second.crc) : "") + "/");
         case 20:
             if (!found) throw Refusal{err::BadParameter};
             services.playing = name;

@@ -57,11 +57,11 @@ std::string SlotsSummary(const PrinterState& state) {
     std::vector<std::string> items;
     for (const auto& [number, graphic] : state.services.graphics) {
         items.push_back("graphic " + std::to_string(number) + ' ' + std::to_string(graphic.width) +
-                        'x' + std::to_string(graphic.height) + " crc=" + CrcText(graphic.crc));
+                        'x' + std::to_string(graphic.height) + " crc=" + fp::Crc32Text(graphic.crc));
     }
     for (const auto& [name, file] : state.services.files) {
         items.push_back("file " + PrinterTextToUtf8(name, 0) + ' ' + std::to_string(file.size) +
-                        " crc=" + CrcText(file.crc));
+                        " crc=" + fp::Crc32Text(file.crc));
     }
     return Joined(items, "slots");
 }

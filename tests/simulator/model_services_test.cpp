@@ -58,7 +58,7 @@ TEST(SimUploads, APictureComesInPiecesAndIsKeptWithItsChecksum) {
     const fpsim::GraphicSlot& slot = model.State().services.graphics.at(3);
     EXPECT_EQ(slot.width, 10);
     EXPECT_EQ(slot.height, 3);
-    EXPECT_EQ(slot.crc, fpsim::Crc32(data));
+    EXPECT_EQ(slot.crc, fp::Crc32(data));
 }
 
 TEST(SimUploads, PicturePiecesOutOfOrderOrMisshapenAreRefused) {
@@ -97,12 +97,12 @@ TEST(SimUploads, AFileComesInBase64PiecesMarkedFirstAndFollowing) {
     EXPECT_EQ(model.State().lastError, 0);
     ASSERT_TRUE(model.State().services.files.contains("reklama.anim"));
     EXPECT_EQ(model.State().services.files.at("reklama.anim").size, 25000u);
-    EXPECT_EQ(model.State().services.files.at("reklama.anim").crc, fpsim::Crc32(file));
+    EXPECT_EQ(model.State().services.files.at("reklama.anim").crc, fp::Crc32(file));
 
     // Its checksum, the number of files and the free memory, each with a checksummed reply.
     std::optional<fpsim::Reply> reply = model.Execute("10;0@A0/0/reklama.anim\r\r");
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->body, "10@A" + fpsim::CrcText(fpsim::Crc32(file)) + "/");
+    EXPECT_EQ(reply->body, "10@A" + fp::Crc32Text(fp::Crc32(file)) + "/");
     EXPECT_TRUE(reply->checksum);
     EXPECT_EQ(model.Execute("10;0@A0/0/brak\r\r")->body, "10@A/");
     EXPECT_EQ(model.Execute("21;0@A0/0/0\r\r")->body, "21@A1/");

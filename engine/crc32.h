@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-namespace fpsim {
+namespace fp {
 
-// CRC-32 (the zip polynomial); feed pieces by passing the previous result back in.
+// CRC-32 as zip and IEEE 802.3 use it; feed pieces by passing the previous result back in.
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t previous = 0);
 // Eight upper-case hex digits.
-std::string CrcText(std::uint32_t crc);
+std::string Crc32Text(std::uint32_t crc);
 
-}  // namespace fpsim
+}  // namespace fp

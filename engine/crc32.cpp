@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-namespace fpsim {
+namespace fp {
 
 namespace {
 
@@ -27,10 +27,10 @@ std::uint32_t Crc32(std::string_view bytes, std::uint32_t previous) {
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string CrcText(std::uint32_t crc) {
+std::string Crc32Text(std::uint32_t crc) {
     char text[12];
     std::snprintf(text, sizeof text, "%08X", crc);
     return text;
 }
 
-}  // namespace fpsim
+}  // namespace fp
