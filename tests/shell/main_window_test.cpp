@@ -204,6 +204,28 @@ TEST_F(MainWindowTest, UnreachableTcpHostDoesNotStopStartUp) {
     EXPECT_NE(SettingsText().find("CurrPort=TCP/IP\r\n"), std::string::npos) << SettingsText();
 }
 
+TEST_F(MainWindowTest, TcpAndHubLinksReachThePrinter) {
+    const std::string hub = dir / "hub.sock";
+    StartSim({"--tcp", "0", "--hub", hub});
+    StartProgram("CurrPort=TCP/IP\r\nIP=127.0.0.1\r\nTCPPort=" + std::to_string(sim->TcpPort()) +
+                 "\r\nCurrPC2Port=Brak\r\nHubSocket=" + hub + "\r\n");
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(sim->JournalCount("P0#e"), 1) << "start-up over TCP/IP";
+    EXPECT_TRUE(Engine().IsTcp());
+    EXPECT_EQ(Engine().ReadStatus().front(), "Ostatni błąd: 0");
+
+    Engine().SelectPort("AXOCommHub PC2", false);
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_TRUE(Engine().OnHub());
+    EXPECT_FALSE(Engine().IsTcp());
+    EXPECT_TRUE(Main().Action("COMOpen")->isChecked());
+    EXPECT_EQ(Hint("COMOpen"), "Połączenie z AXOCommHub PC2 jest otwarte");
+    EXPECT_EQ(Engine().ReadStatus().front(), "Ostatni błąd: 0");
+    StopProgram();
+    EXPECT_NE(SettingsText().find("CurrPort=AXOCommHub PC2\r\n"), std::string::npos)
+        << SettingsText();
+}
+
 TEST_F(MainWindowTest, HiddenBeepNeedsTwoQualifyingClicksRightOfHelp) {
     StartSim();
     StartProgram(kCom7);
