@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_buttons.h"
+
 namespace fpservice {
 
 TDocTypesDlg::TDocTypesDlg(QWidget* parent) : QDialog(parent) {
@@ -16,11 +18,7 @@ TDocTypesDlg::TDocTypesDlg(QWidget* parent) : QDialog(parent) {
     list_->addItems(
         {QStringLiteral("Paragon"), QStringLiteral("Paragon apteczny"), QStringLiteral("Faktura")});
     list_->setCurrentRow(0);
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"));
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto [ok, cancel, buttons] = MakeOkCancelRow();
     connect(ok, &QPushButton::clicked, this, [this] { Choose(); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
@@ -28,10 +26,6 @@ TDocTypesDlg::TDocTypesDlg(QWidget* parent) : QDialog(parent) {
         reject();
     });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Otwórz jako :")));
     layout->addWidget(list_);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_buttons.h"
+
 namespace fpservice {
 
 namespace {
@@ -39,11 +41,7 @@ TAXOCommHubPropForm::TAXOCommHubPropForm(QWidget* parent) : QDialog(parent) {
     test_ = Edit("TestTimeoutED", QStringLiteral("999999"), false);
     test_->setText(QStringLiteral("60000 "));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"));
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto [ok, cancel, buttons] = MakeOkCancelRow();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -55,10 +53,6 @@ TAXOCommHubPropForm::TAXOCommHubPropForm(QWidget* parent) : QDialog(parent) {
     auto* timeoutForm = new QFormLayout(timeouts);
     timeoutForm->addRow(QStringLiteral("Standardowy:"), standard_);
     timeoutForm->addRow(QStringLiteral("Podczas testów:"), test_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(timeouts);

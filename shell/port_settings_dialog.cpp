@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "comm_device.h"
+#include "dialog_buttons.h"
 
 namespace fpservice {
 
@@ -63,11 +64,7 @@ TPortSettingsDlg::TPortSettingsDlg(fp::TMPXCommDevice& port, QWidget* parent)
 
     auto* defaults = new QPushButton(QStringLiteral("Przywróć domyślne"));
     defaults->setObjectName(QStringLiteral("DefaultsBtn"));
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"));
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto [ok, cancel, buttons] = MakeOkCancelRow();
     connect(defaults, &QPushButton::clicked, this, [this] {
         Show(static_cast<int>(fp::TMPXCommBaudRate::cbr9600), 8, 0, 0,
              static_cast<int>(FlowControl::None));
@@ -81,11 +78,7 @@ TPortSettingsDlg::TPortSettingsDlg(fp::TMPXCommDevice& port, QWidget* parent)
     form->addRow(QStringLiteral("Parzystość:"), parity_);
     form->addRow(QStringLiteral("Bity stopu:"), stopBits_);
     form->addRow(QStringLiteral("Sterowanie przepływem:"), flow_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(defaults);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->insertWidget(0, defaults);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_buttons.h"
+
 namespace fpservice {
 
 TTCPOptionsDlgs::TTCPOptionsDlgs(QWidget* parent) : QDialog(parent) {
@@ -15,21 +17,13 @@ TTCPOptionsDlgs::TTCPOptionsDlgs(QWidget* parent) : QDialog(parent) {
     host_->setObjectName(QStringLiteral("TCPHostEd"));
     port_ = new QLineEdit(QStringLiteral("6001"));
     port_->setObjectName(QStringLiteral("TCPPortEd"));
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"));
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto [ok, cancel, buttons] = MakeOkCancelRow();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Host:"), host_);
     form->addRow(QStringLiteral("Port:"), port_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
