@@ -99,6 +99,7 @@ TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry
     tcpHost_ = settings_.ReadString("IP", "");
     long port = settings_.ReadInteger("TCPPort", 6001);
     tcpPort_ = static_cast<std::uint16_t>(port > 0 && port <= 65535 ? port : 6001);
+    // Read, never written back: the default follows $XDG_RUNTIME_DIR of each session.
     hubSocket_ = settings_.ReadString("HubSocket", SocketHubClient::DefaultSocketPath());
     hubServer_ = settings_.ReadString("HubServer", "");
 
@@ -130,8 +131,6 @@ TFS115::~TFS115() {
     settings_.WriteInteger("CurrPortPC2BaudRate", static_cast<int>(pc2ComPort_->BaudRate()));
     settings_.WriteInteger("TCPPort", tcpPort_);
     settings_.WriteString("IP", tcpHost_);
-    settings_.WriteString("HubSocket", hubSocket_);
-    settings_.WriteString("HubServer", hubServer_);
     try {
         ClosePort(true);
         ClosePort(false);
