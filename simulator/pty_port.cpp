@@ -56,13 +56,16 @@ void PtyPort::HostsChanged() {
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             if (event->mask & IN_Q_OVERFLOW) hosts_ = 0;
             if (event->mask & IN_OPEN) {
-                // Replies nobody read belong to the host that left. Dropped when the next one
-                // arrives, not when the last one leaves: the close may be seen only after the
-                // next host has already asked something.
-                if (hosts_++ == 0) tcflush(device_.Get(), TCIFLUSH);
+                // Replies nobody read belong to the host that left; they go when the next one
+                // arrives, unless that host has already been heard (its event came late) and
+                // what waits may be its own answer.
+                if (hosts_++ == 0 && !heardSinceLastHostLeft_) tcflush(device_.Get(), TCIFLUSH);
             }
             if (!(event->mask & IN_CLOSE) || hosts_ == 0) continue;
-            if (--hosts_ == 0) ioctl(device_.Get(), TIOCNXCL);
+            if (--hosts_ == 0) {
+                ioctl(device_.Get(), TIOCNXCL);
+                heardSinceLastHostLeft_ = false;
+            }
         }
     }
 }

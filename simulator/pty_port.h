@@ -23,12 +23,15 @@ public:
     // Once the last host has closed the device, its exclusive-use flag goes (our own
     // descriptor keeps the device from being reset) and replies nobody read are dropped.
     void HostsChanged();
+    // The server read bytes a host wrote: a host is talking, whatever the events say yet.
+    void NoteHostInput() { heardSinceLastHostLeft_ = true; }
 
 private:
     UniqueFd master_;
     UniqueFd device_;
     UniqueFd watch_;
     int hosts_ = 0;  // hosts that have the device open
+    bool heardSinceLastHostLeft_ = false;
     std::string path_;
 };
 

@@ -121,6 +121,7 @@ bool Server::ReadLink(Link& link) {
     ssize_t n = ::read(link.fd, buffer, sizeof buffer);
     if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     if (n == 0) return false;
+    if (&link == ptyLink_.get()) pty_->NoteHostInput();
     return Deliver(link, std::string_view(buffer, static_cast<std::size_t>(n)));
 }
 
