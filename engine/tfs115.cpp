@@ -770,18 +770,9 @@ bool TFS115::ReadErrorReport() {
 
 int TFS115::ReadLastErrorCode() {
     Busy busy(*this);
-    ClearInput();
-    {
-        NoErrorReport quiet(*this);
-        if (Brak(false)) {
-            host_.ShowMessage(MessageKind::Information, "Wybierz port");
-            return 65535;
-        }
-        PendingPacket = FrameForSend(IgnoredParameter + "#n", 3, ProtocolKind, ChannelByte());
-        TransmitCommand(false, true);
-    }
-    std::string reply = EndMarker();
-    ReceiveLocked(reply, 256, false, true);
+    const std::optional<std::string> answer = QueryLocked(IgnoredParameter + "#n", 3, 256, false);
+    if (!answer) return 65535;
+    const std::string& reply = *answer;
     const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
     std::size_t e = reply.find('E');
     if (e == std::string::npos) return 65535;
@@ -827,30 +818,12 @@ std::vector<std::string> TFS115::ReadStatus(bool longForm, bool macedonian, bool
 std::vector<std::string> TFS115::ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
                                                   bool variant23, long* elapsedMs) {
     const auto start = Clock::now();
-    if (Brak(false)) {
-        host_.ShowMessage(MessageKind::Information, "Wybierz port");
-        return {};
-    }
-    if (!statusMode_) ClearInput();
-    std::string command = variantU    ? IgnoredParameter + "#u"
-                          : longForm  ? std::string("22#s")
-                          : variant23 ? std::string("23#s")
-                                      : IgnoredParameter + "#s";
-    {
-        NoErrorReport quiet(*this);
-        PendingPacket = FrameForSend(command, opt::Wrap, ProtocolKind, ChannelByte());
-        TransmitCommand(false, true);
-    }
-    std::string reply = EndMarker();
-    ReceiveLocked(reply, 1024, false, true);
-    StatusReport report =
-        ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, macedonian,
-                         variantU ? StatusVariant::U : StatusVariant::Plain);
-    if (report.checksum && !report.checksum->ok)
-        host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
-    LastStatusHadError = report.hadError;
+    const std::string command = cmd::StatusCommand(BuildContext(), longForm, variantU, variant23);
+    const std::optional<std::string> reply = QueryLocked(command, opt::Wrap, 1024, true);
+    if (!reply) return {};
+    std::vector<std::string> lines = DecodeStatus(*reply, macedonian, variantU);
     if (elapsedMs) *elapsedMs = ElapsedMs(start);
-    return report.lines;
+    return lines;
 }
 
 }  // namespace fp

@@ -219,6 +219,11 @@ private:
     // the error-report read, and reads the reply up to the end marker.
     std::string Query(const std::string& command, unsigned options, std::size_t maxLength,
                       bool statusModeAware);
+    // Nothing when no port is chosen ("Wybierz port" has been shown).
+    std::optional<std::string> QueryLocked(const std::string& command, unsigned options,
+                                           std::size_t maxLength, bool statusModeAware);
+    // Status lines of a reply; shows a wrong checksum and keeps whether it names an error.
+    std::vector<std::string> DecodeStatus(const std::string& reply, bool macedonian, bool variantU);
     void TransmitOneByte(char code);
     std::vector<std::string> ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
                                               bool variant23, long* elapsedMs);

@@ -120,9 +120,14 @@ bool TFS115::DatabaseTest(int type, const std::string& name, const std::string& 
 std::string TFS115::Query(const std::string& command, unsigned options, std::size_t maxLength,
                           bool statusModeAware) {
     Busy busy(*this);
+    return QueryLocked(command, options, maxLength, statusModeAware).value_or(std::string());
+}
+
+std::optional<std::string> TFS115::QueryLocked(const std::string& command, unsigned options,
+                                               std::size_t maxLength, bool statusModeAware) {
     if (Brak(false)) {
         host_.ShowMessage(MessageKind::Information, "Wybierz port");
-        return {};
+        return std::nullopt;
     }
     if (!statusModeAware || !statusMode_) ClearInput();
     {
@@ -133,6 +138,17 @@ std::string TFS115::Query(const std::string& command, unsigned options, std::siz
     std::string reply = EndMarker();
     ReceiveLocked(reply, maxLength, false, true);
     return reply;
+}
+
+std::vector<std::string> TFS115::DecodeStatus(const std::string& reply, bool macedonian,
+                                              bool variantU) {
+    StatusReport report =
+        ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, macedonian,
+                         variantU ? StatusVariant::U : StatusVariant::Plain);
+    if (report.checksum && !report.checksum->ok)
+        host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
+    LastStatusHadError = report.hadError;
+    return report.lines;
 }
 
 namespace {
@@ -147,12 +163,7 @@ Tokenizer AfterCode(const std::string& reply, bool taxi, const std::string& code
 }  // namespace
 
 std::vector<std::string> TFS115::ReadStatusWith(const std::string& command) {
-    const std::string reply = Query(command, opt::Wrap, 1024, true);
-    StatusReport report = ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, false);
-    if (report.checksum && !report.checksum->ok)
-        host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
-    LastStatusHadError = report.hadError;
-    return report.lines;
+    return DecodeStatus(Query(command, opt::Wrap, 1024, true), false, false);
 }
 
 std::vector<std::string> TFS115::ReadLastDocument() {
