@@ -77,16 +77,25 @@ std::string ConvertLetters(std::string_view text, CodePageRow from, CodePageRow 
     return out;
 }
 
-std::string ToPrinterCharset(std::string_view text, PrinterCharset set) {
+namespace {
+
+CodePageRow RowOfCharset(PrinterCharset set) {
     switch (set) {
-        case PrinterCharset::IbmLatin2:
-            return ConvertLetters(text, CodePageRow::Windows1250, CodePageRow::Cp852);
-        case PrinterCharset::IsoLatin2:
-            return ConvertLetters(text, CodePageRow::Windows1250, CodePageRow::Iso8859_2);
-        case PrinterCharset::Mazovia:
-            return ConvertLetters(text, CodePageRow::Windows1250, CodePageRow::Mazovia);
-        default: return std::string(text);
+        case PrinterCharset::IbmLatin2: return CodePageRow::Cp852;
+        case PrinterCharset::IsoLatin2: return CodePageRow::Iso8859_2;
+        case PrinterCharset::Mazovia: return CodePageRow::Mazovia;
+        default: return CodePageRow::Windows1250;
     }
+}
+
+}  // namespace
+
+std::string ToPrinterCharset(std::string_view text, PrinterCharset set) {
+    return ConvertLetters(text, CodePageRow::Windows1250, RowOfCharset(set));
+}
+
+std::string FromPrinterCharset(std::string_view text, PrinterCharset set) {
+    return ConvertLetters(text, RowOfCharset(set), CodePageRow::Windows1250);
 }
 
 }  // namespace fp

@@ -30,5 +30,7 @@ std::string ConvertLetters(std::string_view text, CodePageRow from, CodePageRow 
 
 // Windows-1250 text -> the printer's character set.
 std::string ToPrinterCharset(std::string_view text, PrinterCharset set);
+// The printer's character set -> Windows-1250 (its replies, for showing).
+std::string FromPrinterCharset(std::string_view text, PrinterCharset set);
 
 }  // namespace fp
