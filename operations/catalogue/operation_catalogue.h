@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The operations dialog's catalogue without any window: every page, the tree as it is stored
+// and the pruning that decides what the user sees. Texts are UTF-8.
+namespace fp::ops {
+
+// Dialog pages keep their controls on the dialog itself; the others host one frame.
+enum class FrameKind { Send, Read, SendAndRead, SendOrRead, View, Dialog };
+
+// One page of the dialog. Operations reached from two tree nodes keep the caption of the first.
+// Pages without a tree node have an empty caption and class name.
+struct OperationInfo {
+    int tag;
+    std::string caption;
+    std::string className;  // the frame class, or for dialog pages their handlers ("A, B")
+    FrameKind kind;
+    bool shown;  // survives PruneCatalogue
+    bool byteWiseReply;
+    std::string pageName;
+};
+
+// A negative number marks a group; the others are page tags.
+struct CatalogueNode {
+    int number;
+    std::string caption;
+    std::vector<CatalogueNode> children;
+};
+
+// In tag order.
+const std::vector<OperationInfo>& Operations();
+const OperationInfo* FindOperation(int tag);
+
+// The tree as designed, before pruning: 185 operation nodes.
+const std::vector<CatalogueNode>& StoredCatalogue();
+
+// "[" + number + "]" + caption
+std::string StoredText(const CatalogueNode& node);
+
+// What the dialog shows: hidden operations, unused groups and their contents removed.
+std::vector<CatalogueNode> PruneCatalogue(std::vector<CatalogueNode> tree);
+
+// The operations hidden by number, in the designer's order.
+std::vector<int> HiddenOperationSet();
+
+}  // namespace fp::ops
