@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The one-byte real-time statuses: the answers to DLE (0x10) and ENQ (0x05).
+namespace fp::ops {
+
+inline constexpr char kDleRequest = 0x10;
+inline constexpr char kEnqRequest = 0x05;
+
+inline constexpr std::array<std::string_view, 3> kDleCaptions = {"On-Line", "Brak papieru",
+                                                                 "Błąd mechanizmu / sterownika"};
+inline constexpr std::array<std::string_view, 4> kEnqCaptions = {
+    "Urządzenie jest w trybie fiskalnym", "Ostatni rozkaz został wykonany poprawnie",
+    "Urządzenie jest w trybie transakcji", "Ostatnia transakcja została sfinalizowana poprawnie"};
+
+inline constexpr std::string_view kNotDleAnswer = "To nie jest odpowiedź na pytanie DLE";
+inline constexpr std::string_view kNotEnqAnswer = "To nie jest odpowiedź na pytanie ENQ";
+
+// Ticks in caption order; nullopt when the byte lacks the answer's fixed high bits.
+std::optional<std::array<bool, 3>> DecodeDleStatus(std::uint8_t status);
+std::optional<std::array<bool, 4>> DecodeEnqStatus(std::uint8_t status);
+
+}  // namespace fp::ops
