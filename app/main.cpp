@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "main_window.h"
+#include "operations_window.h"
 #include "service_program.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         }
     }
     fpservice::ServiceProgram program(options);
+    fpservice::InstallOperationsDialog(program);
     program.Show();
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(800, &app, [&] {

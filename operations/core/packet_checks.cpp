@@ -76,3 +76,15 @@ void CheckReply(std::string_view reply) {
 }
 
 }  // namespace fp::ops
+
+namespace fp::ops {
+
+std::string RebuildChecksum(std::string_view bytes) {
+    std::string_view body = bytes;
+    if (body.starts_with(kOpen)) body.remove_prefix(kOpen.size());
+    if (body.ends_with(kClose)) body.remove_suffix(kClose.size());
+    body.remove_suffix(std::min<std::size_t>(2, body.size()));
+    return std::string(kOpen) + std::string(body) + ChecksumText(body) + std::string(kClose);
+}
+
+}  // namespace fp::ops

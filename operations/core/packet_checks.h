@@ -51,3 +51,11 @@ std::string StripChecksum(std::string_view text);
 void CheckReply(std::string_view reply);
 
 }  // namespace fp::ops
+
+namespace fp::ops {
+
+// ESC "P" + body + a fresh checksum + ESC "\": the frame marks and the last two bytes of the
+// body (its old checksum) are dropped first.
+std::string RebuildChecksum(std::string_view bytes);
+
+}  // namespace fp::ops

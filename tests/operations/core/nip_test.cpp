@@ -10,8 +10,8 @@ TEST(Nip, CheckDigit) {
         bool valid;
     };
     const Case cases[] = {
-        {"1234563218", true},   {"1234563217", false}, {"5260250274", true},
-        {"123456321", false},                           // nine characters
+        {"1234563218", true},   {"1234563217", false},
+        {"5260250274", true},   {"123456321", false},   // nine characters
         {"12345632189", false},                         // eleven
         {"12345-3218", false},  {"1000000160", false},  // remainder 10: the tenth digit 0 would
                                                         // match "mod 10"

@@ -66,3 +66,13 @@ TEST(PacketChecks, CheckReplyMessages) {
     const std::string body = "#s1/";
     EXPECT_THROW(CheckReply(body + ChecksumText(body)), EInvalidPacketFrame);
 }
+
+TEST(PacketChecks, RebuildChecksum) {
+    const std::string body = "0;1#c";
+    const std::string fresh = ESC + "P" + body + ChecksumText(body) + ESC + "\\";
+    // An edited body with a stale checksum, with or without its frame marks.
+    EXPECT_EQ(RebuildChecksum(ESC + "P" + body + "00" + ESC + "\\"), fresh);
+    EXPECT_EQ(RebuildChecksum(body + "7F"), fresh);
+    EXPECT_EQ(RebuildChecksum(fresh), fresh);
+    EXPECT_EQ(RebuildChecksum(""), ESC + "P" + ChecksumText("") + ESC + "\\");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace fpservice {
+
+class TBasicFrame;
+
+// Makes the frame of one operation page; the dialog owns what it returns.
+using FrameFactory = std::function<TBasicFrame*(QWidget* parent)>;
+using FrameFactories = std::map<int, FrameFactory>;
+
+// Each family adds the frames it provides, keyed by operation number.
+void AddStatusFrames(FrameFactories& factories);
+void AddErrorFrames(FrameFactories& factories);
+void AddSequenceFrames(FrameFactories& factories);
+
+}  // namespace fpservice

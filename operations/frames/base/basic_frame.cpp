@@ -1,0 +1,211 @@
+#include "basic_frame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine_errors.h"
+#include "frame_io.h"
+#include "qt_engine_host.h"
+#include "qt_text.h"
+
+namespace fpservice {
+
+using fp::ops::TPackets;
+
+// Execute buttons carry these tags, so recorded steps can tell them apart.
+constexpr int kSendButtonTag = 1;
+constexpr int kReadButtonTag = 2;
+
+TBasicFrame::TBasicFrame(QWidget* parent) : QFrame(parent) {
+    auto* layout = new QVBoxLayout(this);
+    Title = new QLabel(this);
+    Title->setObjectName(QStringLiteral("Title"));
+    QFont font = Title->font();
+    font.setBold(true);
+    Title->setFont(font);
+    layout->addWidget(Title);
+    body_ = new QVBoxLayout;
+    layout->addLayout(body_, 1);
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch(1);
+    layout->addLayout(buttons_);
+}
+
+void TBasicFrame::SetCommunicationObject(fp::ops::FrameEngine* engine) {
+    engine_ = engine;
+}
+
+void TBasicFrame::SetTitle(const QString& text) {
+    Title->setText(text);
+}
+
+fp::ops::FrameEngine& TBasicFrame::Engine() const {
+    if (!engine_) throw fp::ops::ECommunicationObjectNotAssigned();
+    return *engine_;
+}
+
+void TBasicFrame::SendPacket(const std::string& body) {
+    Engine().Send(body, sendOptions_, port_);
+}
+
+std::string TBasicFrame::ReadReply() {
+    return fp::ops::ReadReplyBytewise(Engine(), port_);
+}
+
+std::string TBasicFrame::SettingsSection() const {
+    std::string name = metaObject()->className();
+    if (const auto colon = name.rfind(':'); colon != std::string::npos) name.erase(0, colon + 1);
+    if (name.starts_with('T')) name.erase(0, 1);
+    return name;
+}
+
+bool TBasicFrame::RunAction(const std::function<void()>& action) {
+    emit actionStarted();
+    bool ok = false;
+    try {
+        action();
+        ok = true;
+    } catch (const fp::ECommError&) {
+        // Its message box has been shown already.
+    } catch (const std::exception& e) {
+        ShowActionError(this, FromEngine(e.what()));
+    }
+    emit actionFinished(ok);
+    return ok;
+}
+
+QPushButton* TBasicFrame::AddButton(const char* objectName, const QString& caption, int tag) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setProperty("tag", tag);
+    buttons_->addWidget(button);
+    return button;
+}
+
+// ---- TReadFrame
+
+TReadFrame::TReadFrame(QWidget* parent)
+    : TBasicFrame(parent),
+      replyLimit_(fp::ops::kDefaultReplyLimit),
+      replyTerminator_(fp::ops::kDefaultReplyTerminator) {
+    ButtonRead = AddButton("ButtonRead", QStringLiteral("Odbierz"), kReadButtonTag);
+    connect(ButtonRead, &QPushButton::clicked, this, [this] { ButtonReadClick(); });
+}
+
+std::string TReadFrame::ReadPacket() {
+    return fp::ops::ReadPacket(Engine(), {Port(), replyLimit_, replyTerminator_});
+}
+
+void TReadFrame::ProcessReply(const std::string& reply) {
+    fp::ops::CheckReply(reply);
+}
+
+void TReadFrame::ButtonReadClick() {
+    RunAction([this] { ProcessReply(ReadPacket()); });
+}
+
+// ---- TSendAndReadFrame
+
+TSendAndReadFrame::TSendAndReadFrame(QWidget* parent) : TReadFrame(parent) {}
+
+void TSendAndReadFrame::GetPackets(TPackets& packets) {
+    packets.clear();
+}
+
+void TSendAndReadFrame::Execute() {
+    auto& engine = Engine();
+    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    TPackets packets;
+    GetPackets(packets);
+    for (const auto& packet : packets) {
+        SendPacket(packet);
+        ProcessReply(ReadPacket());
+    }
+}
+
+void TSendAndReadFrame::ButtonReadClick() {
+    RunAction([this] { Execute(); });
+}
+
+// ---- TSendOrReadFrame
+
+TSendOrReadFrame::TSendOrReadFrame(QWidget* parent) : TSendAndReadFrame(parent) {
+    ButtonSend = AddButton("ButtonSend", QStringLiteral("Wyślij"), kSendButtonTag);
+    connect(ButtonSend, &QPushButton::clicked, this, [this] { ButtonSendClick(); });
+}
+
+void TSendOrReadFrame::GetSendPackets(TPackets& packets) {
+    packets.clear();
+}
+
+void TSendOrReadFrame::Send() {
+    auto& engine = Engine();
+    TPackets packets;
+    GetSendPackets(packets);
+    // Plain sends always go checksummed and framed to the main link.
+    for (const auto& packet : packets) engine.Send(packet, 3, 0);
+}
+
+void TSendOrReadFrame::Read() {
+    Execute();
+}
+
+void TSendOrReadFrame::ButtonReadClick() {
+    RunAction([this] { Read(); });
+}
+
+void TSendOrReadFrame::ButtonSendClick() {
+    RunAction([this] { Send(); });
+}
+
+// ---- TSendFrame
+
+TSendFrame::TSendFrame(QWidget* parent) : TBasicFrame(parent) {
+    ButtonSend = AddButton("ButtonSend", QStringLiteral("Wyślij"), kSendButtonTag);
+    connect(ButtonSend, &QPushButton::clicked, this, [this] { ButtonSendClick(); });
+}
+
+void TSendFrame::GetPackets(TPackets& packets) {
+    Engine();
+    packets.clear();
+}
+
+void TSendFrame::Execute() {
+    auto& engine = Engine();
+    TPackets packets;
+    GetPackets(packets);
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        engine.Send(packets[i], SendOptions(), 0);
+        // Each packet of a multi-packet operation becomes a step of its own.
+        if (i + 1 < packets.size()) engine.ClearSentView();
+    }
+}
+
+void TSendFrame::ButtonSendClick() {
+    RunAction([this] { Execute(); });
+}
+
+// ---- TSendAndReadFrame_
+
+TSendAndReadFrame_::TSendAndReadFrame_(QWidget* parent) : TSendFrame(parent) {
+    ButtonSend->setText(QStringLiteral("Odbierz"));
+}
+
+void TSendAndReadFrame_::Execute() {
+    auto& engine = Engine();
+    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    TPackets packets;
+    GetPackets(packets);
+    for (const auto& packet : packets) {
+        SendPacket(packet);
+        ProcessReply(ReadReply());
+    }
+}
+
+void TSendAndReadFrame_::ProcessReply(const std::string& reply) {
+    fp::ops::CheckReply(reply);
+}
+
+}  // namespace fpservice

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QFrame>
+#include <functional>
+#include <string>
+
+#include "frame_engine.h"
+#include "packet_checks.h"
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace fp {
+class IniFile;
+}
+
+namespace fpservice {
+
+// One printer operation: a panel with the controls of one command, its buttons, and the code
+// that turns the controls into packets and the printer's reply back into the controls.
+class TBasicFrame : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TBasicFrame(QWidget* parent = nullptr);
+
+    QLabel* Title = nullptr;
+
+    virtual void SetCommunicationObject(fp::ops::FrameEngine* engine);
+    virtual void Execute() {}
+    virtual void SaveSettings(fp::IniFile& /*settings*/) {}
+    virtual void LoadSettings(fp::IniFile& /*settings*/) {}
+
+    fp::ops::FrameEngine* CommunicationObject() const { return engine_; }
+    int Port() const { return port_; }
+    void SetPort(int port) { port_ = port; }
+    unsigned SendOptions() const { return sendOptions_; }
+    void SetSendOptions(unsigned options) { sendOptions_ = options; }
+    void SetTitle(const QString& text);
+
+    void SendPacket(const std::string& body);
+    // Byte-wise read of one reply on the frame's link.
+    std::string ReadReply();
+
+    // The frame's section in the frame settings file: its class name without the "T".
+    std::string SettingsSection() const;
+
+    // Runs one user action: a failure is shown in an error box and ends the action.
+    bool RunAction(const std::function<void()>& action);
+
+signals:
+    void actionStarted();
+    void actionFinished(bool ok);
+
+protected:
+    fp::ops::FrameEngine& Engine() const;
+    // Where descendants put their controls, between the title and the button row.
+    QBoxLayout* Body() const { return body_; }
+    QHBoxLayout* Buttons() const { return buttons_; }
+    QPushButton* AddButton(const char* objectName, const QString& caption, int tag);
+
+private:
+    fp::ops::FrameEngine* engine_ = nullptr;
+    int port_ = 0;
+    unsigned sendOptions_ = 3;
+    QBoxLayout* body_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+};
+
+// Reads a reply without sending anything first.
+class TReadFrame : public TBasicFrame {
+    Q_OBJECT
+
+public:
+    explicit TReadFrame(QWidget* parent = nullptr);
+
+    QPushButton* ButtonRead = nullptr;
+
+    std::size_t ReplyLimit() const { return replyLimit_; }
+    void SetReplyLimit(std::size_t limit) { replyLimit_ = limit; }
+    const std::string& ReplyTerminator() const { return replyTerminator_; }
+    void SetReplyTerminator(std::string terminator) { replyTerminator_ = std::move(terminator); }
+
+    virtual std::string ReadPacket();
+    // Checks frame and checksum; descendants call it first, then parse the reply.
+    virtual void ProcessReply(const std::string& reply);
+
+public slots:
+    virtual void ButtonReadClick();
+
+private:
+    std::size_t replyLimit_;
+    std::string replyTerminator_;
+};
+
+// Sends its packets and reads one reply to each.
+class TSendAndReadFrame : public TReadFrame {
+    Q_OBJECT
+
+public:
+    explicit TSendAndReadFrame(QWidget* parent = nullptr);
+
+    void Execute() override;
+    virtual void GetPackets(fp::ops::TPackets& packets);
+
+public slots:
+    void ButtonReadClick() override;
+};
+
+// A read as above, or a plain send of other packets.
+class TSendOrReadFrame : public TSendAndReadFrame {
+    Q_OBJECT
+
+public:
+    explicit TSendOrReadFrame(QWidget* parent = nullptr);
+
+    QPushButton* ButtonSend = nullptr;
+
+    virtual void GetSendPackets(fp::ops::TPackets& packets);
+    virtual void Send();
+    virtual void Read();
+
+public slots:
+    void ButtonReadClick() override;
+    virtual void ButtonSendClick();
+};
+
+// Sends its packets; no reply is read.
+class TSendFrame : public TBasicFrame {
+    Q_OBJECT
+
+public:
+    explicit TSendFrame(QWidget* parent = nullptr);
+
+    QPushButton* ButtonSend = nullptr;
+
+    void Execute() override;
+    virtual void GetPackets(fp::ops::TPackets& packets);
+
+public slots:
+    virtual void ButtonSendClick();
+};
+
+// Sends its packets and reads each reply byte by byte; its button reads "Odbierz".
+class TSendAndReadFrame_ : public TSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TSendAndReadFrame_(QWidget* parent = nullptr);
+
+    void Execute() override;
+    virtual void ProcessReply(const std::string& reply);
+};
+
+}  // namespace fpservice

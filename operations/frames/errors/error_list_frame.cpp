@@ -1,0 +1,53 @@
+#include "error_list_frame.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "error_tables.h"
+#include "frame_pages.h"
+
+namespace fpservice {
+
+namespace {
+
+constexpr int kCodeColumnWidth = 50;
+
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+TErrorListFrame::TErrorListFrame(QWidget* parent) : TBasicFrame(parent) {
+    const auto& main = fp::PrinterErrorCodes();
+    const auto& pharmacy = fp::PharmacyErrorCodes();
+    ErrorList = new QTableWidget(int(main.size() + 1 + pharmacy.size()), 2, this);
+    ErrorList->setObjectName(QStringLiteral("ErrorList"));
+    ErrorList->setHorizontalHeaderLabels({QStringLiteral("Kod"), QStringLiteral("Opis")});
+    ErrorList->verticalHeader()->hide();
+    ErrorList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ErrorList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    int row = 0;
+    auto add = [&](const QString& code, const QString& text) {
+        ErrorList->setItem(row, 0, new QTableWidgetItem(code));
+        ErrorList->setItem(row, 1, new QTableWidgetItem(text));
+        ++row;
+    };
+    for (const auto& entry : main) add(QString::number(entry.code), Utf8(entry.description));
+    add(QString(), QStringLiteral("Błędy zgłaszane przez drukarki apteczne"));
+    for (const auto& entry : pharmacy) add(QString::number(entry.code), Utf8(entry.description));
+    Body()->addWidget(ErrorList);
+}
+
+void TErrorListFrame::resizeEvent(QResizeEvent* event) {
+    TBasicFrame::resizeEvent(event);
+    ErrorList->setColumnWidth(0, kCodeColumnWidth);
+    ErrorList->setColumnWidth(1, std::max(0, ErrorList->viewport()->width() - kCodeColumnWidth));
+}
+
+void AddErrorFrames(FrameFactories& factories) {
+    factories[15] = [](QWidget* parent) { return new TErrorListFrame(parent); };
+}
+
+}  // namespace fpservice

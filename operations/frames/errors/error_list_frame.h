@@ -1,0 +1,22 @@
+#pragma once
+
+#include "basic_frame.h"
+
+class QTableWidget;
+
+namespace fpservice {
+
+// "Wykaz błędów": every printer error code with its description.
+class TErrorListFrame : public TBasicFrame {
+    Q_OBJECT
+
+public:
+    explicit TErrorListFrame(QWidget* parent = nullptr);
+
+    QTableWidget* ErrorList = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace fpservice

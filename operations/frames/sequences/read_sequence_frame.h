@@ -1,0 +1,28 @@
+#pragma once
+
+#include "basic_frame.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace fpservice {
+
+// "Sekwencja odebrana": reads whatever the printer sends, up to a count of bytes or an end
+// character, and shows it unchecked. The engine also shows every reply here.
+class TReadSequenceFrame : public TReadFrame {
+    Q_OBJECT
+
+public:
+    explicit TReadSequenceFrame(QWidget* parent = nullptr);
+
+    QComboBox* EndType = nullptr;
+    QLineEdit* Count = nullptr;
+    QLineEdit* Char = nullptr;
+    QPlainTextEdit* Sequence = nullptr;
+
+    std::string ReadPacket() override;
+    void ProcessReply(const std::string& reply) override;
+};
+
+}  // namespace fpservice

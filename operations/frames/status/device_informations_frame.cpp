@@ -1,0 +1,42 @@
+#include "device_informations_frame.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QPlainTextEdit>
+
+#include "device_information.h"
+#include "memo_frame.h"
+
+namespace fpservice {
+
+TDeviceInformationsFrame::TDeviceInformationsFrame(QWidget* parent) : TSendAndReadFrame(parent) {
+    auto* form = new QFormLayout;
+    InfoTypeCB = new QComboBox(this);
+    InfoTypeCB->setObjectName(QStringLiteral("InfoTypeCB"));
+    for (const auto& item : fp::ops::kDeviceInformationItems)
+        InfoTypeCB->addItem(QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size())));
+    form->addRow(QStringLiteral("Rodzaj informacji"), InfoTypeCB);
+    Body()->addLayout(form);
+    Memo = AddMemo(this);
+    Body()->addWidget(Memo, 1);
+    connect(InfoTypeCB, &QComboBox::currentIndexChanged, Memo, &QPlainTextEdit::clear);
+}
+
+void TDeviceInformationsFrame::GetPackets(fp::ops::TPackets& packets) {
+    TSendAndReadFrame::GetPackets(packets);
+    const int index = InfoTypeCB->currentIndex();
+    if (index < 0) return;
+    fp::ops::AddPacket(packets,
+                       std::string(fp::ops::kDeviceInformationItems[std::size_t(index)].request));
+}
+
+void TDeviceInformationsFrame::ProcessReply(const std::string& reply) {
+    TSendAndReadFrame::ProcessReply(reply);
+    Memo->clear();
+    AppendLines(Memo,
+                fp::ops::DecodeDeviceInformation(std::size_t(InfoTypeCB->currentIndex()),
+                                                 CommunicationObject()->FromPrinterCharset(reply)));
+}
+
+}  // namespace fpservice

@@ -1,0 +1,304 @@
+#include "operations_dialog.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "basic_frame.h"
+#include "frame_pages.h"
+#include "operation_catalogue.h"
+#include "options_dialog.h"
+#include "pages/later_page.h"
+#include "pages/sent_sequence_page.h"
+#include "qt_engine_host.h"
+#include "tfs115.h"
+
+namespace fpservice {
+
+namespace {
+
+constexpr int kNumberRole = Qt::UserRole;
+constexpr int kSentSequencePage = 47;
+constexpr int kReceivedSequencePage = 57;
+
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
+              const std::vector<fp::ops::CatalogueNode>& nodes) {
+    for (const auto& node : nodes) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+        item->setText(0, Utf8(node.caption));
+        item->setData(0, kNumberRole, node.number);
+        AddNodes(item, tree, node.children);
+    }
+}
+
+}  // namespace
+
+TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsDlg* options,
+                               const QString& frameSettingsPath, QWidget* parent)
+    : QDialog(parent), engine_(engine), host_(host), options_(options) {
+    setObjectName(QStringLiteral("FPOperations"));
+    setWindowTitle(QStringLiteral("Operacje sterujące drukarki fiskalnej"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    resize(1000, 640);
+    try {
+        frameSettings_ = fp::IniFile(frameSettingsPath.toStdString());
+        frameSettingsText_ = frameSettings_.Text();
+    } catch (const std::exception&) {
+        // An unreadable file leaves the frames' defaults and is not overwritten.
+        frameSettings_ = fp::IniFile();
+    }
+    frameEngine_ = std::make_unique<fp::ops::Tfs115FrameEngine>(engine_);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    TreePageControlPC = new QTabWidget(splitter);
+    TreePageControlPC->setObjectName(QStringLiteral("TreePageControlPC"));
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TSTreeTabSheet"));
+    TreePageControlPC->addTab(sheet, QStringLiteral("Operacje"));
+    TreePageControlPC->tabBar()->hide();
+    BuildToolbar(sheet);
+    PageControl = new QStackedWidget(splitter);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setFocusPolicy(Qt::StrongFocus);
+    splitter->addWidget(TreePageControlPC);
+    splitter->addWidget(PageControl);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 700});
+    layout->addWidget(splitter, 1);
+    TimePanel = new QLabel(QStringLiteral("Czas wykonania: ..."), this);
+    TimePanel->setObjectName(QStringLiteral("TimePanel"));
+    TimePanel->setFrameShape(QFrame::Panel);
+    TimePanel->setFrameShadow(QFrame::Sunken);
+    TimePanel->hide();
+    layout->addWidget(TimePanel);
+
+    BuildPages();
+    PrepareFrames();
+    BuildTree();
+    HookEngine();
+    UpdateToolbar();
+    if (Tree->topLevelItemCount() > 0) Tree->setCurrentItem(Tree->topLevelItem(0));
+}
+
+TOperationsDlg::~TOperationsDlg() {
+    host_.SetTrafficViews({});
+    for (auto& [tag, frame] : frames_) frame->SaveSettings(frameSettings_);
+    if (!frameSettings_.Path().empty() && frameSettings_.Text() != frameSettingsText_) {
+        try {
+            frameSettings_.Save();
+        } catch (const std::exception&) {
+            // Nothing to tell the user while the program closes; the old file stays whole.
+        }
+    }
+}
+
+void TOperationsDlg::BuildToolbar(QWidget* sheet) {
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(2, 2, 2, 2);
+    auto* bar = new QHBoxLayout;
+    auto button = [&](QToolButton*& field, const char* name, const QString& hint,
+                      QStyle::StandardPixmap icon) {
+        field = new QToolButton(sheet);
+        field->setObjectName(QString::fromLatin1(name));
+        field->setToolTip(hint);
+        field->setIcon(style()->standardIcon(icon));
+        field->setAutoRaise(true);
+        bar->addWidget(field);
+    };
+    button(ConfigureCOMSbt, "ConfigureCOMSbt", QStringLiteral("Opcje programu..."),
+           QStyle::SP_ComputerIcon);
+    button(RecordBT, "RecordBT", QStringLiteral("Rozpocznij rejestrowanie operacji"),
+           QStyle::SP_DialogYesButton);
+    button(PlayBT, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
+           QStyle::SP_MediaPlay);
+    button(RepeatBT, "RepeatBT", QStringLiteral("Powtarzaj odtwarzanie zarejestrowanych operacji"),
+           QStyle::SP_BrowserReload);
+    button(StopBT, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
+           QStyle::SP_MediaStop);
+    button(ShowOperationsBT, "ShowOperationsBT", QStringLiteral("Pokaz zarejestrowane operacje..."),
+           QStyle::SP_FileDialogListView);
+    button(LoadOperationsBT, "LoadOperationsBT",
+           QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
+           QStyle::SP_DialogOpenButton);
+    button(SaveOperationsBT, "SaveOperationsBT",
+           QStringLiteral("Zapisz zarejestrowane operacje do pliku..."),
+           QStyle::SP_DialogSaveButton);
+    bar->addStretch(1);
+    column->addLayout(bar);
+    connect(ConfigureCOMSbt, &QToolButton::clicked, this, &TOperationsDlg::ConfigureCOMSbtClick);
+
+    Tree = new QTreeWidget(sheet);
+    Tree->setObjectName(QStringLiteral("Tree"));
+    Tree->setHeaderHidden(true);
+    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    column->addWidget(Tree, 1);
+    connect(Tree, &QTreeWidget::currentItemChanged, this, [this] { TreeChange(); });
+}
+
+void TOperationsDlg::BuildTree() {
+    AddNodes(nullptr, Tree, fp::ops::PruneCatalogue(fp::ops::StoredCatalogue()));
+    Tree->expandAll();
+}
+
+void TOperationsDlg::BuildPages() {
+    FrameFactories factories;
+    AddStatusFrames(factories);
+    AddErrorFrames(factories);
+    AddSequenceFrames(factories);
+
+    // A group node shows this empty page.
+    PageControl->addWidget(new QWidget(PageControl));
+    for (const auto& info : fp::ops::Operations()) {
+        auto* page = new QWidget(PageControl);
+        page->setObjectName(QString::fromStdString(info.pageName));
+        page->setProperty("tag", info.tag);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        if (auto factory = factories.find(info.tag); factory != factories.end()) {
+            TBasicFrame* frame = factory->second(page);
+            frame->SetTitle(Utf8(info.caption));
+            layout->addWidget(frame);
+            frames_[info.tag] = frame;
+        } else if (info.tag == kSentSequencePage) {
+            sentSequencePage_ = new TSentSequencePage(*frameEngine_, page);
+            SendSequenceME = sentSequencePage_->SendSequenceME;
+            layout->addWidget(sentSequencePage_);
+        } else {
+            layout->addWidget(new TLaterPage(Utf8(info.caption), page));
+        }
+        PageControl->addWidget(page);
+        pages_[info.tag] = page;
+    }
+}
+
+void TOperationsDlg::PrepareFrames() {
+    frameEngine_->SetClearSentView([this] {
+        if (SendSequenceME) SendSequenceME->clear();
+    });
+    for (auto& [tag, frame] : frames_) {
+        frame->SetCommunicationObject(frameEngine_.get());
+        // The notifications frame listens on the PC2 link.
+        frame->SetPort(tag == 80 ? 1 : 0);
+        frame->LoadSettings(frameSettings_);
+        connect(frame, &TBasicFrame::actionStarted, this, [this] { host_.ResetCancel(); });
+    }
+}
+
+void TOperationsDlg::HookEngine() {
+    QtEngineHost::TrafficViews views;
+    views.sent = [this](const QString& text) {
+        if (SendSequenceME) SendSequenceME->setPlainText(text);
+    };
+    if (auto* received = Page(kReceivedSequencePage)
+                             ? Page(kReceivedSequencePage)
+                                   ->findChild<QPlainTextEdit*>(QStringLiteral("Sequence"))
+                             : nullptr) {
+        views.received = [received](const QString& text) { received->setPlainText(text); };
+    }
+    views.time = [this](const QString& text) {
+        TimePanel->setText(text);
+        TimePanel->show();
+    };
+    // The engine measures only when the user asked for it in the time options.
+    views.timeVisible = [this] { return engine_.TimeMeasureMode != 0; };
+    host_.SetTrafficViews(std::move(views));
+}
+
+QWidget* TOperationsDlg::Page(int tag) const {
+    const auto found = pages_.find(tag);
+    return found == pages_.end() ? nullptr : found->second;
+}
+
+TBasicFrame* TOperationsDlg::Frame(int tag) const {
+    const auto found = frames_.find(tag);
+    return found == frames_.end() ? nullptr : found->second;
+}
+
+int TOperationsDlg::NodeNumber(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kNumberRole).toInt() : -1;
+}
+
+QTreeWidgetItem* TOperationsDlg::Node(int tag) const {
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+        if (NodeNumber(*it) == tag) return *it;
+    return nullptr;
+}
+
+bool TOperationsDlg::SelectOperation(int tag) {
+    QTreeWidgetItem* node = Node(tag);
+    if (!node) return false;
+    Tree->setCurrentItem(node);
+    return true;
+}
+
+int TOperationsDlg::CurrentTag() const {
+    return PageControl->currentWidget()->property("tag").isValid()
+               ? PageControl->currentWidget()->property("tag").toInt()
+               : -1;
+}
+
+void TOperationsDlg::TreeChange() {
+    if (playing_) return;
+    const int number = NodeNumber(Tree->currentItem());
+    QWidget* page = number >= 0 ? Page(number) : nullptr;
+    PageControl->setCurrentIndex(page ? PageControl->indexOf(page) : 0);
+    TimePanel->hide();
+    TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
+    PageControl->setFocus();
+}
+
+void TOperationsDlg::ConfigureCOMSbtClick() {
+    if (!options_) return;
+    options_->SelectCommunicationPage();
+    options_->RunDialog();
+}
+
+void TOperationsDlg::BeginPlaying() {
+    playing_ = true;
+    UpdateToolbar();
+}
+
+void TOperationsDlg::EndPlaying() {
+    playing_ = false;
+    UpdateToolbar();
+}
+
+bool TOperationsDlg::PlayStep(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        EndPlaying();
+        ShowActionError(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TOperationsDlg::UpdateToolbar() {
+    Tree->setEnabled(!playing_);
+    // Recording and replay arrive with the sequences window.
+    for (QToolButton* button :
+         {RecordBT, PlayBT, RepeatBT, StopBT, ShowOperationsBT, LoadOperationsBT, SaveOperationsBT})
+        button->setEnabled(false);
+    StopBT->setEnabled(playing_ || recording_);
+}
+
+void TOperationsDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && playing_) EndPlaying();
+}
+
+}  // namespace fpservice

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "frame_engine.h"
+#include "ini_file.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace fp {
+class TFS115;
+}
+
+namespace fpservice {
+
+class QtEngineHost;
+class TBasicFrame;
+class TOptionsDlg;
+class TSentSequencePage;
+
+// "Operacje sterujące drukarki fiskalnej": every printer operation, a tree on the left and
+// the selected operation's page on the right.
+class TOperationsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // `frameSettingsPath`: the frame settings file (read now, written when the dialog goes).
+    TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsDlg* options,
+                   const QString& frameSettingsPath, QWidget* parent = nullptr);
+    ~TOperationsDlg() override;
+
+    QTabWidget* TreePageControlPC = nullptr;
+    QToolButton* ConfigureCOMSbt = nullptr;
+    QToolButton* RecordBT = nullptr;
+    QToolButton* PlayBT = nullptr;
+    QToolButton* RepeatBT = nullptr;
+    QToolButton* StopBT = nullptr;
+    QToolButton* ShowOperationsBT = nullptr;
+    QToolButton* LoadOperationsBT = nullptr;
+    QToolButton* SaveOperationsBT = nullptr;
+    QTreeWidget* Tree = nullptr;
+    QStackedWidget* PageControl = nullptr;
+    QLabel* TimePanel = nullptr;
+    QPlainTextEdit* SendSequenceME = nullptr;
+
+    // The page of an operation number (also pages without a tree node), or null.
+    QWidget* Page(int tag) const;
+    TBasicFrame* Frame(int tag) const;
+    // The tree node of an operation, or null when it is not shown.
+    QTreeWidgetItem* Node(int tag) const;
+    // The number stored in a node: negative for groups.
+    static int NodeNumber(const QTreeWidgetItem* item);
+    // Selects the operation's node (as a click does); false when it is not in the tree.
+    bool SelectOperation(int tag);
+    int CurrentTag() const;
+
+    fp::ops::FrameEngine& FrameEngine() { return *frameEngine_; }
+
+    bool Recording() const { return recording_; }
+    bool Playing() const { return playing_; }
+    // Replay: the tree is locked while playing. A step that fails ends the replay and brings
+    // the dialog back to idle.
+    void BeginPlaying();
+    void EndPlaying();
+    bool PlayStep(const std::function<void()>& step);
+
+public slots:
+    void TreeChange();
+    void ConfigureCOMSbtClick();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildToolbar(QWidget* sheet);
+    void BuildTree();
+    void BuildPages();
+    void PrepareFrames();
+    void HookEngine();
+    void UpdateToolbar();
+
+    fp::TFS115& engine_;
+    QtEngineHost& host_;
+    TOptionsDlg* options_;
+    std::unique_ptr<fp::ops::Tfs115FrameEngine> frameEngine_;
+    fp::IniFile frameSettings_;
+    std::string frameSettingsText_;
+    std::map<int, QWidget*> pages_;
+    std::map<int, TBasicFrame*> frames_;
+    TSentSequencePage* sentSequencePage_ = nullptr;
+    bool recording_ = false;
+    bool playing_ = false;
+};
+
+}  // namespace fpservice

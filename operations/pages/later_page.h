@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+namespace fpservice {
+
+// A catalogue page whose operation this version of the program cannot run yet.
+class TLaterPage : public QWidget {
+    Q_OBJECT
+
+public:
+    TLaterPage(const QString& caption, QWidget* parent = nullptr);
+};
+
+}  // namespace fpservice

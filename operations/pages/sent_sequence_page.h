@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+#include "frame_engine.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace fpservice {
+
+// "Sekwencja wysłana": the last packet sent, in printable form, to edit and send again.
+class TSentSequencePage : public QWidget {
+    Q_OBJECT
+
+public:
+    TSentSequencePage(fp::ops::FrameEngine& engine, QWidget* parent = nullptr);
+
+    QPlainTextEdit* SendSequenceME = nullptr;
+    QLineEdit* CodeED = nullptr;
+    QPushButton* CodeBT = nullptr;
+    QPushButton* ChecksumBT = nullptr;
+    QPushButton* OpenSequenceBT = nullptr;
+    QPushButton* SaveSequenceBT = nullptr;
+    QPushButton* WriteSequenceBT = nullptr;
+
+    // The memo's text as the bytes it stands for.
+    std::string SequenceBytes() const;
+    void LoadSequence(const QString& path);
+    void SaveSequence(const QString& path) const;
+
+public slots:
+    void InsertText(const QString& text);
+    void CodeBTClick();
+    void ChecksumBTClick();
+    void OpenSequenceBTClick();
+    void SaveSequenceBTClick();
+    void WriteSequenceBTClick();
+
+signals:
+    // After a send from this page: the recorder takes it as a step.
+    void sequenceSent();
+
+private:
+    fp::ops::FrameEngine& engine_;
+};
+
+}  // namespace fpservice

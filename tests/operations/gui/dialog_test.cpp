@@ -1,0 +1,108 @@
+// The operations dialog itself: its tree, pages, the sent-sequence page and the error list.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "basic_frame.h"
+#include "operations_fixture.h"
+#include "pages/sent_sequence_page.h"
+
+using shelltest::Click;
+using shelltest::Settle;
+
+namespace {
+
+class DialogTest : public optest::OperationsTest {};
+
+}  // namespace
+
+TEST_F(DialogTest, TreeShowsTheCatalogueAfterPruning) {
+    int operations = 0;
+    QStringList groups;
+    for (QTreeWidgetItemIterator it(dialog->Tree); *it; ++it) {
+        if (fpservice::TOperationsDlg::NodeNumber(*it) >= 0) ++operations;
+        if (!(*it)->parent()) groups << (*it)->text(0);
+    }
+    EXPECT_EQ(operations, 94);
+    for (const char* gone :
+         {"Drukarka apteczna", "Bileterka", "Taxi", "Kosowo", "VRAD", "SDF-3", "Testy"})
+        EXPECT_FALSE(groups.contains(QString::fromUtf8(gone))) << gone;
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Operacje sterujące drukarki fiskalnej"));
+}
+
+TEST_F(DialogTest, NodesShowTheirPagesAndGroupsNone) {
+    ASSERT_TRUE(dialog->SelectOperation(126));
+    EXPECT_EQ(dialog->CurrentTag(), 126);
+    EXPECT_EQ(dialog->PageControl->currentWidget()->objectName().left(5), QStringLiteral("TS126"));
+    dialog->Tree->setCurrentItem(dialog->Tree->topLevelItem(0));  // a group
+    EXPECT_EQ(dialog->CurrentTag(), -1);
+    // A page whose frame comes later says so; hidden operations have pages but no node.
+    ASSERT_TRUE(dialog->SelectOperation(1));
+    EXPECT_NE(dialog->Page(1)->findChild<QLabel*>(QStringLiteral("LaterNote")), nullptr);
+    EXPECT_FALSE(dialog->SelectOperation(177));
+    EXPECT_NE(dialog->Frame(177), nullptr);
+    EXPECT_NE(dialog->Page(84), nullptr);
+}
+
+TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
+    ASSERT_TRUE(dialog->SelectOperation(47));
+    auto* page = dialog->Page(47)->findChild<fpservice::TSentSequencePage*>();
+    ASSERT_NE(page, nullptr);
+    // What the last send put there.
+    Engine().ReadClock();
+    EXPECT_TRUE(page->SendSequenceME->toPlainText().contains(QStringLiteral("#c")));
+
+    page->SendSequenceME->setPlainText(QStringLiteral("<ESC>P0#cXX<ESC>\\"));
+    Click(page->ChecksumBT);
+    const QString fixed = page->SendSequenceME->toPlainText();
+    EXPECT_EQ(fixed, QStringLiteral("<ESC>P0#c") +
+                         QString::fromStdString(fp::ops::ChecksumText("0#c")) +
+                         QStringLiteral("<ESC>\\"));
+
+    page->CodeED->setText(QStringLiteral("zz"));
+    Click(page->CodeBT);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_EQ(modals->messages[0], QStringLiteral("Nieprawidłowy kod znaku."));
+
+    const std::string file = dir / "clock.seq";
+    page->SaveSequence(QString::fromStdString(file));
+    EXPECT_EQ(fptest::ReadText(file), fixed.toStdString());
+    page->SendSequenceME->clear();
+    page->LoadSequence(QString::fromStdString(file));
+    EXPECT_EQ(page->SendSequenceME->toPlainText(), fixed);
+
+    const int before = sim->JournalCount("#c", 1);
+    Click(page->WriteSequenceBT);
+    Settle();
+    EXPECT_GE(sim->JournalCount("#c", before + 1), before + 1);
+}
+
+TEST_F(DialogTest, ErrorListHoldsBothTables) {
+    ASSERT_TRUE(dialog->SelectOperation(15));
+    auto* list = dialog->Frame(15)->findChild<QTableWidget*>(QStringLiteral("ErrorList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), 223 + 1 + 37);
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), QStringLiteral("Kod"));
+    EXPECT_EQ(list->item(0, 1)->text(), QStringLiteral("Niezaprogramowany zegar"));
+    EXPECT_EQ(list->item(222, 0)->text(), QStringLiteral("9999"));
+    EXPECT_EQ(list->item(223, 1)->text(),
+              QStringLiteral("Błędy zgłaszane przez drukarki apteczne"));
+    EXPECT_EQ(list->item(224, 1)->text(), QStringLiteral("Błąd napisu <recepta>"));
+    EXPECT_EQ(list->columnWidth(0), 50);
+}
+
+TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {
+    dialog->BeginPlaying();
+    EXPECT_FALSE(dialog->Tree->isEnabled());
+    EXPECT_FALSE(dialog->PlayStep([] { throw fp::Error("Błąd kroku"); }));
+    EXPECT_FALSE(dialog->Playing());
+    EXPECT_TRUE(dialog->Tree->isEnabled());
+    EXPECT_EQ(modals->messages.value(0), QStringLiteral("Błąd kroku"));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPushButton>
+#include <QTreeWidgetItemIterator>
+
+#include "gui_support.h"
+#include "operations_dialog.h"
+#include "operations_window.h"
+#include "regional.h"
+#include "tfs115.h"
+
+namespace optest {
+
+// The program on fpsim's COM7 with its operations dialog open.
+class OperationsTest : public shelltest::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        fp::RegionalSettings::Current().decimalSeparator = ',';
+        StartSim({"--tcp", "0"});
+        StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
+        dialog = fpservice::InstallOperationsDialog(*program);
+        ClickAction("FPOperations");
+        Engine().OutputDecimalSeparator = '.';
+    }
+
+    // Shows the operation's page as a click on its tree node does.
+    template <typename Frame>
+    Frame* Open(int tag) {
+        EXPECT_TRUE(dialog->SelectOperation(tag)) << tag;
+        shelltest::Settle();
+        auto* frame = dynamic_cast<Frame*>(dialog->Frame(tag));
+        EXPECT_NE(frame, nullptr) << tag;
+        return frame;
+    }
+
+    void Press(QPushButton* button) {
+        shelltest::Click(button);
+        shelltest::Settle();
+    }
+
+    // A receipt of two lines paid in cash, through the engine as the editors send it.
+    void SellReceipt() {
+        auto& engine = Engine();
+        engine.BeginReceipt(0, false, false);
+        engine.ReceiptLine(1, "Chleb", "", "7,00", "3,50", "A", "2");
+        engine.ReceiptLine(2, "Mleko", "", "3,00", "3,00", "B", "1");
+        fp::cmd::ReceiptEnd end;
+        end.cashierCode = "K1";
+        end.discount = "0";
+        end.cash = "20,00";
+        end.total = "10,00";
+        engine.EndReceipt(end);
+    }
+
+    fpservice::TOperationsDlg* dialog = nullptr;
+};
+
+}  // namespace optest
