@@ -308,6 +308,11 @@ bool TFS115::Send(const std::string& text, unsigned options, bool toPC2) {
     return TransmitCommand(toPC2, true);
 }
 
+bool TFS115::SendQuery(const std::string& text, unsigned options, bool toPC2) {
+    NoErrorReport quiet(*this);
+    return Send(text, options, toPC2);
+}
+
 bool TFS115::TransmitPending(bool toPC2) {
     Busy busy(*this);
     return TransmitCommand(toPC2, false);

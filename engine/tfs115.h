@@ -62,6 +62,9 @@ public:
 
     // ---- sending and receiving
     bool Send(const std::string& text, unsigned options, bool toPC2 = false);
+    // A send whose answer is the command's own reply, read by the caller: no error report
+    // is read after it in the error-code modes.
+    bool SendQuery(const std::string& text, unsigned options, bool toPC2 = false);
     bool TransmitPending(bool toPC2 = false);
     // `buffer` holds the end marker on entry ("" or "\0": read exactly maxLength bytes) and
     // the reply on return.

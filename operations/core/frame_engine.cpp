@@ -12,6 +12,10 @@ void Tfs115FrameEngine::Send(const std::string& body, unsigned options, int port
     engine_.Send(body, options, port == 1);
 }
 
+void Tfs115FrameEngine::SendForReply(const std::string& body, unsigned options, int port) {
+    engine_.SendQuery(body, options, port == 1);
+}
+
 void Tfs115FrameEngine::Receive(std::string& buffer, std::size_t maxLength, int port,
                                 bool raiseOnTimeout) {
     engine_.Receive(buffer, maxLength, port == 1, raiseOnTimeout);

@@ -21,6 +21,9 @@ public:
 
     // Frames and transmits one body; the sent-traffic view gets its printable form.
     virtual void Send(const std::string& body, unsigned options, int port) = 0;
+    // As Send, for a request answered by its own reply (which the frame reads): in the
+    // error-code modes the engine must not take that reply for an error report.
+    virtual void SendForReply(const std::string& body, unsigned options, int port) = 0;
     // `buffer` holds the terminator on entry ("" reads exactly maxLength bytes) and the bytes
     // read on return.
     virtual void Receive(std::string& buffer, std::size_t maxLength, int port,
@@ -47,6 +50,7 @@ public:
     explicit Tfs115FrameEngine(TFS115& engine, std::function<void()> clearSentView = {});
 
     void Send(const std::string& body, unsigned options, int port) override;
+    void SendForReply(const std::string& body, unsigned options, int port) override;
     void Receive(std::string& buffer, std::size_t maxLength, int port,
                  bool raiseOnTimeout) override;
     ProtocolKind Kind() const override;

@@ -50,6 +50,10 @@ void TBasicFrame::SendPacket(const std::string& body) {
     Engine().Send(body, sendOptions_, port_);
 }
 
+void TBasicFrame::SendRequest(const std::string& body) {
+    Engine().SendForReply(body, sendOptions_, port_);
+}
+
 std::string TBasicFrame::ReadReply() {
     return fp::ops::ReadReplyBytewise(Engine(), port_);
 }
@@ -120,7 +124,7 @@ void TSendAndReadFrame::Execute() {
     TPackets packets;
     GetPackets(packets);
     for (const auto& packet : packets) {
-        SendPacket(packet);
+        SendRequest(packet);
         ProcessReply(ReadPacket());
     }
 }
@@ -199,7 +203,7 @@ void TSendAndReadFrame_::Execute() {
     TPackets packets;
     GetPackets(packets);
     for (const auto& packet : packets) {
-        SendPacket(packet);
+        SendRequest(packet);
         ProcessReply(ReadReply());
     }
 }

@@ -41,6 +41,8 @@ public:
     void SetTitle(const QString& text);
 
     void SendPacket(const std::string& body);
+    // A packet whose own reply the frame reads next.
+    void SendRequest(const std::string& body);
     // Byte-wise read of one reply on the frame's link.
     std::string ReadReply();
 

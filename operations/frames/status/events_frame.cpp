@@ -81,7 +81,7 @@ void TEventsFrame::Execute() {
                     .arg(kMaxRecords));
             return;
         }
-        SendPacket(std::string(fp::ops::kEventsNextRequest));
+        SendRequest(std::string(fp::ops::kEventsNextRequest));
         const auto step = fp::ops::DecodeEventRecord(engine.FromPrinterCharset(ReadPacket()));
         AppendLines(Memo, step.lines);
         if (!step.more) return;

@@ -59,7 +59,7 @@ void TExtendedStatusFrame::Execute() {
     do {
         QElapsedTimer clock;
         clock.start();
-        engine.Send(std::string(1, fp::ops::kExtendedStatusRequest), 0, Port());
+        engine.SendForReply(std::string(1, fp::ops::kExtendedStatusRequest), 0, Port());
         const std::string reply = ReadPacket();
         TimeED->setText(QString::number(clock.elapsed()));
         ProcessReply(reply);

@@ -42,7 +42,7 @@ TLastReceiptFrame::TLastReceiptFrame(QWidget* parent) : TSendAndReadFrame(parent
 }
 
 std::string TLastReceiptFrame::Exchange(const std::string& request) {
-    SendPacket(request);
+    SendRequest(request);
     return CommunicationObject()->FromPrinterCharset(ReadPacket());
 }
 

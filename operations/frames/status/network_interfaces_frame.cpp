@@ -26,7 +26,7 @@ void TReadNetworkInterfacesFrame::Execute() {
                     .arg(kMaxInterfaces));
             return;
         }
-        SendPacket(fp::ops::NetworkInterfacesRequest(i == 0));
+        SendRequest(fp::ops::NetworkInterfacesRequest(i == 0));
         const auto step = fp::ops::DecodeNetworkInterface(engine.FromPrinterCharset(ReadPacket()));
         AppendLines(Memo, step.lines);
         if (!step.more) return;

@@ -15,6 +15,7 @@ public:
         std::string body;
         unsigned options;
         int port;
+        bool forReply = false;
     };
     struct Read {
         std::string terminator;
@@ -34,6 +35,9 @@ public:
 
     void Send(const std::string& body, unsigned options, int port) override {
         sent.push_back({body, options, port});
+    }
+    void SendForReply(const std::string& body, unsigned options, int port) override {
+        sent.push_back({body, options, port, true});
     }
     void Receive(std::string& buffer, std::size_t maxLength, int port, bool) override {
         reads.push_back({buffer, maxLength, port});

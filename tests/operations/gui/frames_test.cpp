@@ -97,6 +97,9 @@ TEST_F(FramesTest, SendOrReadSendsOnTheMainLinkAndReadsOnItsOwn) {
     ASSERT_EQ(engine.sent.size(), 2u);
     EXPECT_EQ(engine.sent[1].options, 2u);
     EXPECT_EQ(engine.sent[1].port, 1);
+    // Only the read's request is answered by its own reply: no error report is read after it.
+    EXPECT_FALSE(engine.sent[0].forReply);
+    EXPECT_TRUE(engine.sent[1].forReply);
     ASSERT_EQ(engine.reads.size(), 1u);
     EXPECT_EQ(engine.reads[0].port, 1) << "the reply is read where the request went";
     EXPECT_EQ(engine.cleared, std::vector<int>{1});

@@ -89,11 +89,17 @@ TEST_F(StatusReads, DeviceInformationCountsDailyReports) {
 
 TEST_F(StatusReads, LastErrorDescribesARefusedCommand) {
     auto* frame = Open<TReadLastErrorFrame>(45);
-    // A line with no receipt open: the printer refuses it with 21.
+    // A line with no receipt open: the printer refuses it with 21, and says so at once.
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::DisplayAndCode);
     try {
         Engine().ReceiptLine(1, "Chleb", "", "3,50", "3,50", "A", "1");
     } catch (const std::exception&) {
     }
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages[0].contains(QStringLiteral("Kod błędu: 21")));
+    EXPECT_TRUE(
+        modals->messages[0].contains(QStringLiteral("Opis błędu: Paragon nie został rozpoczęty")))
+        << modals->messages[0].toStdString();
     modals->messages.clear();
     Press(frame->ButtonRead);
     EXPECT_EQ(frame->CodeLB->text(), QStringLiteral("21"));
