@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
+#include "event_log.h"
 #include "field_reader.h"
+#include "last_receipt.h"
 #include "printer_model.h"
 #include "printout.h"
 #include "receipt_paper.h"
@@ -29,11 +32,16 @@ struct Payment {
     std::string label;  // UTF-8
     Money amount = 0;
     bool cash = false;
+    int kind = 0;      // the payment form's number
+    std::string name;  // as received
 };
 
 // What the closing command says.
 struct Ending {
+    std::string till;
     std::string cashier;
+    std::string systemNumber;
+    std::string discountName;
     std::vector<std::string> footer;
     long discountType = 0;  // 1 % off, 2 % on, 3 amount off, 4 amount on
     Money discount = 0;
@@ -43,6 +51,8 @@ struct Ending {
     std::optional<Money> depositsTaken;  // when the end brings its own deposits
     std::optional<Money> depositsReturned;
     std::vector<std::string> notes;  // printed before the payments (UTF-8)
+    // Deposits the end brings: code, quantity as received, and amount, negative when returned.
+    std::vector<std::tuple<std::string, std::string, Money>> deposits;
 };
 
 Money Sum(const RateTotals& sums) {
@@ -82,6 +92,56 @@ RateTotals ApplyDiscount(const RateTotals& sums, long type, Money value) {
     }
 }
 
+// How a document was settled.
+struct Settled {
+    RateTotals sums{};  // after the discount
+    Money taken = 0;
+    Money returned = 0;
+    Money due = 0;
+    Money change = 0;
+};
+
+// What a closed document leaves for the reads: the last receipt's record, the event, the count.
+void Remember(PrinterState& state, Ending& end, const Settled& settled) {
+    const Document& doc = state.document;
+    ++state.documentCount;
+    if (!OpenReceipt(state)) {
+        LogEvent(state, event::Invoice, doc.number + ';' + FormatMoney(Sum(settled.sums)));
+        return;
+    }
+    for (auto& [code, quantity, amount] : end.deposits) {
+        RecordDeposit(state, std::move(code), std::move(quantity), amount);
+    }
+    LastReceipt& r = state.lastReceipt;
+    r.stage = ReceiptStage::Closed;
+    r.number = state.receiptCount;
+    r.till = end.till;
+    r.cashier = end.cashier;
+    r.systemNumber = end.systemNumber;
+    for (const Payment& payment : end.payments) {
+        r.payments.push_back({payment.kind, payment.amount, payment.name});
+    }
+    r.total = Sum(doc.sums);
+    r.discountType = static_cast<int>(end.discountType);
+    r.discount = end.discount;
+    r.discountName = end.discountName;
+    r.afterDiscount = Sum(settled.sums);
+    r.depositsTaken = settled.taken;
+    r.depositsReturned = settled.returned;
+    r.toPay = settled.due;
+    r.change = settled.change;
+    if (end.discountType == 1 || end.discountType == 2) {
+        for (ReceiptLine& line : r.lines) {
+            Money part = PercentOf(line.after, end.discount);
+            line.after += end.discountType == 1 ? -part : part;
+        }
+    }
+    state.lastReceiptNumber = r.number;
+    state.eReceipt = {r.printout, 2};
+    LogEvent(state, event::Receipt,
+             "nr " + std::to_string(r.number) + ';' + FormatMoney(r.afterDiscount));
+}
+
 // Checks the end against the document, books it, prints its closing and makes the printer
 // idle again.
 Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std::nullopt) {
@@ -91,7 +151,7 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     Money taken = end.depositsTaken.value_or(doc.depositsTaken);
     Money returned = end.depositsReturned.value_or(doc.depositsReturned);
     Money due = owed.value_or(Sum(sums)) + taken - returned;
-    if (end.payments.empty() && due > 0) end.payments.push_back({"Gotówka", due, true});
+    if (end.payments.empty() && due > 0) end.payments.push_back({"Gotówka", due, true, 0, {}});
     Money paid = 0;
     Money cashPaid = 0;
     for (const Payment& payment : end.payments) {
@@ -116,7 +176,7 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     Money change = paid - due;
     state.cash = std::clamp<Money>(state.cash + cashPaid - change, 0, kMaxAmount);
 
-    closing.cashier = end.cashier;
+    closing.cashier = end.till + end.cashier;
     closing.sums = sums;
     closing.discount = Sum(doc.sums) - Sum(sums);
     closing.depositsTaken = taken;
@@ -130,6 +190,8 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     PrintClosing(state, closing);
     EndPrintout(state);
 
+    Remember(state, end, {sums, taken, returned, due, change});
+
     state.mode = Mode::Idle;
     state.document = Document{};
     state.lastTransactionOk = true;
@@ -138,7 +200,7 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
 
 std::vector<Payment> CashPayment(Money cash) {
     if (cash == 0) return {};
-    return {{"Gotówka", cash, true}};
+    return {{"Gotówka", cash, true, 0, {}}};
 }
 
 // A discount percentage given as a parameter.
@@ -214,6 +276,12 @@ Outcome Cancel(PrinterState& state) {
     Print(state, Rule());
     Print(state, Centred("ANULOWANY"));
     EndPrintout(state);
+    if (LastReceipt* receipt = OpenReceipt(state)) {
+        receipt->stage = ReceiptStage::Cancelled;
+        LogEvent(state, event::ReceiptCancel, "nr " + std::to_string(receipt->number));
+    } else if (state.mode == Mode::Invoice) {
+        LogEvent(state, event::InvoiceCancel, state.document.number);
+    }
     if (state.InTransaction()) {
         ++state.cancelledCount;
         state.lastTransactionOk = false;
@@ -274,15 +342,24 @@ Outcome EndWithPayments1(PrinterState& state, const Command& cmd) {
     Money voucher = reader.Amount(err::BadPaymentForm);
     Money depositIn = reader.Amount(err::BadDeposit), depositOut = reader.Amount(err::BadDeposit);
 
-    if (cashFlag) end.payments.push_back({"Gotówka", cash, true});
-    if (cardFlag) end.payments.push_back({PaymentLabel(state, 1, cardName), card, false});
-    if (chequeFlag) end.payments.push_back({PaymentLabel(state, 2, chequeName), cheque, false});
-    if (voucherFlag) end.payments.push_back({PaymentLabel(state, 3, voucherName), voucher, false});
+    if (cashFlag) end.payments.push_back({"Gotówka", cash, true, 0, {}});
+    if (cardFlag) {
+        end.payments.push_back({PaymentLabel(state, 1, cardName), card, false, 1, cardName});
+    }
+    if (chequeFlag) {
+        end.payments.push_back({PaymentLabel(state, 2, chequeName), cheque, false, 2, chequeName});
+    }
+    if (voucherFlag) {
+        end.payments.push_back(
+            {PaymentLabel(state, 3, voucherName), voucher, false, 3, voucherName});
+    }
     // Deposits sent as lines are already on the receipt; these stand in when there were none.
     const Document& doc = state.document;
     if (doc.depositsTaken == 0 && doc.depositsReturned == 0) {
         end.depositsTaken = depositInFlag ? depositIn : 0;
         end.depositsReturned = depositOutFlag ? depositOut : 0;
+        if (*end.depositsTaken != 0) end.deposits.emplace_back("", "1", *end.depositsTaken);
+        if (*end.depositsReturned != 0) end.deposits.emplace_back("", "1", -*end.depositsReturned);
     }
     return Finish(state, std::move(end));
 }
@@ -324,24 +401,39 @@ Outcome EndWithPayments2(PrinterState& state, const Command& cmd) {
     long depositFlag = Flag(cmd, 11 + forms);
 
     FieldReader reader(cmd.fields);
-    end.cashier = reader.Text() + reader.Text();
-    reader.Text();  // fixed text
+    end.till = reader.Text();
+    end.cashier = reader.Text();
+    end.systemNumber = reader.Text();
     end.footer = ReadLines(reader, LineCount(ParamOr(cmd, 0, 0), kMaxFooterLines));
     std::vector<std::string> names = ReadLines(reader, static_cast<int>(forms));
-    ReadLines(reader, static_cast<int>(2 * in + 2 * out));  // deposit numbers and quantities
-    if (depositFlag) reader.Text();
+    // First the numbers, then the quantities, of the deposits taken, then of those returned.
+    std::vector<std::string> inNumbers = ReadLines(reader, static_cast<int>(in));
+    std::vector<std::string> inQuantities = ReadLines(reader, static_cast<int>(in));
+    std::vector<std::string> outNumbers = ReadLines(reader, static_cast<int>(out));
+    std::vector<std::string> outQuantities = ReadLines(reader, static_cast<int>(out));
+    if (depositFlag) end.discountName = reader.Text();
     end.total = reader.Amount(err::BadTotal);
     reader.Number();  // extra amount
     end.discount = reader.Amount(err::BadDiscount);
     Money cash = reader.Amount(err::BadPaymentForm);
     std::vector<Money> amounts = ReadAmounts(reader, forms, err::BadPaymentForm);
     reader.Amount(err::BadPaymentForm);  // change: the printer works it out itself
-    Money depositsIn = SumOf(ReadAmounts(reader, in, err::BadDeposit));
-    Money depositsOut = SumOf(ReadAmounts(reader, out, err::BadDeposit));
+    std::vector<Money> inAmounts = ReadAmounts(reader, in, err::BadDeposit);
+    std::vector<Money> outAmounts = ReadAmounts(reader, out, err::BadDeposit);
+    Money depositsIn = SumOf(inAmounts);
+    Money depositsOut = SumOf(outAmounts);
 
-    if (cashFlag) end.payments.push_back({"Gotówka", cash, true});
+    if (cashFlag) end.payments.push_back({"Gotówka", cash, true, 0, {}});
     for (long i = 0; i < forms; ++i) {
-        end.payments.push_back({PaymentLabel(state, numbers[i], names[i]), amounts[i], false});
+        auto form = static_cast<std::size_t>(i);
+        end.payments.push_back({PaymentLabel(state, numbers[form], names[form]), amounts[form],
+                                false, static_cast<int>(numbers[form]), names[form]});
+    }
+    for (std::size_t i = 0; i < inAmounts.size(); ++i) {
+        end.deposits.emplace_back(inNumbers[i], inQuantities[i], inAmounts[i]);
+    }
+    for (std::size_t i = 0; i < outAmounts.size(); ++i) {
+        end.deposits.emplace_back(outNumbers[i], outQuantities[i], -outAmounts[i]);
     }
     const Document& doc = state.document;
     end.depositsTaken = doc.depositsTaken + depositsIn;

@@ -1,6 +1,7 @@
 // Opening documents and what goes into them: sale lines, pharmacy lines, deposits; the drawer.
 
 #include "field_reader.h"
+#include "last_receipt.h"
 #include "printer_model.h"
 #include "printout.h"
 #include "receipt_paper.h"
@@ -24,6 +25,7 @@ bool IsDepositKind(long kind) {
 void OpenDocument(PrinterState& state, Mode mode, std::string_view title) {
     state.mode = mode;
     state.document = Document{};
+    state.drawerOpen = false;
     BeginPrintout(state, title);
 }
 
@@ -43,6 +45,7 @@ Outcome BeginReceipt(PrinterState& state, const Command& cmd) {
     if (cmd.params.size() == 5 && ParamOr(cmd, 3, 0) > 0) customer = reader.Text();
 
     OpenDocument(state, Mode::Receipt, isReturn ? "PARAGON FISKALNY - ZWROT" : "PARAGON FISKALNY");
+    StartReceipt(state, customer);
     PrintTexts(state, lines);
     if (!customer.empty()) Print(state, "NIP nabywcy: " + Shown(state, customer));
     return {};
@@ -90,6 +93,7 @@ Outcome BeginPharmacy(PrinterState& state, const Command& cmd) {
     if (ParamOr(cmd, 2, 0) > 0) customer = reader.Text();
 
     OpenDocument(state, Mode::Pharmacy, "PARAGON FISKALNY");
+    StartReceipt(state, customer);
     Print(state, Centred("apteka"));
     PrintTexts(state, lines);
     if (!customer.empty()) Print(state, "NIP nabywcy: " + Shown(state, customer));
@@ -121,6 +125,12 @@ Line ReadLine(const PrinterState& state, std::string name, std::string_view quan
 }
 
 // Type 1 takes an amount off, 2 a percentage, 3 adds an amount, 4 a percentage.
+// The last receipt's records number them as the receipt's discounts do.
+int DiscountKind(long type) {
+    static constexpr int kKinds[] = {0, 3, 1, 4, 2};
+    return type >= 0 && type < 5 ? kKinds[type] : 0;
+}
+
 Money Discounted(Money value, long type, Money discount) {
     switch (type) {
         case 1:
@@ -138,7 +148,9 @@ Money Discounted(Money value, long type, Money discount) {
 }
 
 // A sale, or the storno of an earlier sale of the same goods at the same price and rate.
-void Book(PrinterState& state, const Line& line, Money value, bool storno) {
+// `discountType` and `discount` are the line's own, as sent.
+void Book(PrinterState& state, const Line& line, Money value, bool storno, long discountType = 0,
+          Money discount = 0) {
     Document& doc = state.document;
     Money& sum = doc.sums[line.rate];
     Sale* earlier = nullptr;
@@ -162,6 +174,13 @@ void Book(PrinterState& state, const Line& line, Money value, bool storno) {
         doc.sales.push_back({line.name, line.rate, line.price, line.quantity});
         sum += value;
     }
+    RememberGoods(state, line.name, line.rate);
+    if (LastReceipt* receipt = OpenReceipt(state)) {
+        Money sign = storno ? -1 : 1;
+        receipt->lines.push_back({line.name, line.quantity, line.rate, line.price,
+                                  sign * line.value, DiscountKind(discountType), discount,
+                                  sign * value, storno});
+    }
     PrintSale(state, line.name, line.quantity, line.price, line.value, line.rate, storno);
     if (value != line.value) {
         PrintAmount(state, value < line.value ? "  rabat" : "  narzut",
@@ -169,7 +188,9 @@ void Book(PrinterState& state, const Line& line, Money value, bool storno) {
     }
 }
 
-void ApplyDeposit(PrinterState& state, long kind, Money amount) {
+// `code` and `quantity` go into the last receipt's record as received.
+void ApplyDeposit(PrinterState& state, long kind, Money amount, std::string code,
+                  std::string quantity) {
     Document& doc = state.document;
     Money& target = kind == Taken || kind == TakenStorno ? doc.depositsTaken : doc.depositsReturned;
     bool storno = kind == TakenStorno || kind == ReturnedStorno;
@@ -177,6 +198,8 @@ void ApplyDeposit(PrinterState& state, long kind, Money amount) {
         throw Refusal{err::BadDeposit};
     }
     target += storno ? -amount : amount;
+    bool taken = kind == Taken || kind == TakenStorno;
+    RecordDeposit(state, std::move(code), std::move(quantity), (taken == storno ? -1 : 1) * amount);
     const char* label = kind == Taken || kind == TakenStorno ? "Kaucja pobrana" : "Kaucja zwrócona";
     PrintAmount(state, std::string(label) + (storno ? " STORNO" : ""), storno ? -amount : amount);
 }
@@ -187,7 +210,7 @@ Outcome DepositLine(PrinterState& state, long kind, std::string name, std::strin
     if (!IsDepositKind(kind)) throw Refusal{err::BadParameter};
     Line line = ReadLine(state, std::move(name), quantity, std::nullopt, reader);
     Print(state, Shown(state, line.name));
-    ApplyDeposit(state, kind, line.value);
+    ApplyDeposit(state, kind, line.value, line.name, std::string(quantity));
     return {};
 }
 
@@ -213,8 +236,12 @@ Outcome SaleLine(PrinterState& state, const Command& cmd) {
 
     Line line = ReadLine(state, std::move(name), quantity, rate, reader);
     Money value = line.value;
-    if (discountType > 0) value = Discounted(value, discountType, reader.Amount(err::BadDiscount));
-    Book(state, line, value, row == 0);
+    Money discount = 0;
+    if (discountType > 0) {
+        discount = reader.Amount(err::BadDiscount);
+        value = Discounted(value, discountType, discount);
+    }
+    Book(state, line, value, row == 0, discountType, discount);
     return {};
 }
 
@@ -249,6 +276,7 @@ Outcome DepositOrDrawer(PrinterState& state, const Command& cmd) {
     long kind = ParamOr(cmd, 0, 1);
     if (!IsDepositKind(kind)) {
         ++state.drawerOpens;
+        state.drawerOpen = true;
         return {};
     }
     Require(state, Need::Item);
@@ -256,7 +284,8 @@ Outcome DepositOrDrawer(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     Money amount = reader.Amount(err::BadDeposit);
     std::string number = reader.OptionalText();
-    ApplyDeposit(state, kind, amount);
+    std::string quantity = reader.OptionalText();
+    ApplyDeposit(state, kind, amount, number, quantity);
     if (!number.empty()) Print(state, "  nr " + Shown(state, number));
     return {};
 }

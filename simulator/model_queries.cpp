@@ -1,4 +1,5 @@
 #include "clock.h"
+#include "device_info.h"
 #include "field_reader.h"
 #include "printer_model.h"
 #include "status_reply.h"
@@ -14,10 +15,13 @@ Outcome Answer(std::string body, bool checksum = false) {
     return {0, Reply{std::move(body), checksum}};
 }
 
-// "#s", "22#s", "23#s": the full status; "24#s" the fiscal memory; "50#s" the last document.
+// "#s", "22#s", "23#s": the full status; "24#s" the fiscal memory; "50#s" the last document;
+// "210#s" the protected memory; "211#s" who owns the printer.
 Outcome Status(PrinterState& state, const Command& cmd) {
     if (cmd.paramText == "24") return Answer(FiscalMemoryReplyBody(state), true);
     if (cmd.paramText == "50") return Answer(LastDocumentReplyBody(state), true);
+    if (cmd.paramText == "210") return Answer(ProtectedMemoryReplyBody(state), true);
+    if (cmd.paramText == "211") return Answer(OwnershipReplyBody(state), true);
     StatusForm form = StatusForm::Plain;
     if (cmd.paramText == "22") form = StatusForm::Long;
     if (cmd.paramText == "23") form = StatusForm::Long7;
@@ -90,20 +94,6 @@ Outcome PaperLength(PrinterState& state, const Command& cmd) {
     return Answer("1@p" + std::to_string(state.paper.lines * kLineHeight) + "/");
 }
 
-// "0$i": the general information block; other blocks are empty here.
-Outcome DeviceInformation(PrinterState& state, const Command& cmd) {
-    std::string body = cmd.paramText + "$I";
-    if (cmd.paramText == "0") {
-        for (const std::string& field :
-             {state.deviceName, state.programVersion, std::string("1.00"), std::string("fpsim"),
-              state.programBuild, std::string("1"), std::string("40"), std::string("1"),
-              std::string("2097152")}) {
-            body += field + '\r';
-        }
-    }
-    return Answer(body);
-}
-
 }  // namespace
 
 void RegisterQueries(PrinterModel& model) {
@@ -119,7 +109,6 @@ void RegisterQueries(PrinterModel& model) {
     model.Register("&a", AuthorizationState);
     model.Register("&r", CurrentReceiptValue);
     model.Register("@p", PaperLength);
-    model.Register("$i", DeviceInformation);
 }
 
 }  // namespace fpsim

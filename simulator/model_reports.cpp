@@ -2,6 +2,7 @@
 // reports, and the goods database check of the document editors.
 
 #include "clock.h"
+#include "event_log.h"
 #include "field_reader.h"
 #include "printer_model.h"
 #include "printout.h"
@@ -44,6 +45,8 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
     state.invoiceCount = 0;
     state.cancelledCount = 0;
     state.lastRecord = date;
+    state.lastMemoryWrite = date;
+    LogEvent(state, event::DailyReport, "nr " + std::to_string(state.records.size()));
     return {};
 }
 
@@ -83,8 +86,9 @@ Outcome DatabaseTest(PrinterState& state, const Command& cmd) {
         case 1: {
             if (!state.databaseTest) throw Refusal{err::NotNowForbidden};
             FieldReader reader(cmd.fields);
-            CheckName(reader.Text());
-            RateIndex(state, reader.Number());
+            std::string name = reader.Text();
+            CheckName(name);
+            RememberGoods(state, name, RateIndex(state, reader.Number()));
             return {};
         }
         case 2:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "event_log.h"
 #include "field_reader.h"
 #include "printer_model.h"
 #include "printout.h"
@@ -54,7 +55,9 @@ Outcome SetClock(PrinterState& state, const Command& cmd) {
     std::optional<std::chrono::seconds> offset = OffsetFor(wanted, now);
     if (!offset) throw Refusal{err::BadDate};
     if (wanted.date.Key() < state.lastRecord.Key()) throw Refusal{err::ClockChangeForbidden};
+    std::string before = FormatDateTime(PrinterTime(state, now));
     state.clockOffset = *offset;
+    LogEvent(state, event::ClockChange, "przed " + before);
     return {};
 }
 
@@ -95,7 +98,10 @@ Outcome SetRates(PrinterState& state, const Command& cmd) {
     }
     if (rates == state.rates) throw Refusal{err::SameRates};
     state.rates = rates;
+    ++state.rateChanges;
+    state.lastMemoryWrite = PrinterNow(state).date;
     BeginPrintout(state, "ZMIANA STAWEK PTU");
+    std::string detail;
     for (std::size_t i = 0; i < kRateCount; ++i) {
         const TaxRate& rate = rates[i];
         std::string text = rate.kind == TaxRate::Kind::Unused ? "nieużywana"
@@ -103,8 +109,15 @@ Outcome SetRates(PrinterState& state, const Command& cmd) {
                                ? "zwolniona"
                                : FormatMoney(rate.hundredths * kCent) + "%";
         Print(state, Row(std::string("PTU ") + char('A' + i), text));
+        // Plain ASCII: the event's data goes out on the wire as it is.
+        std::string code = rate.kind == TaxRate::Kind::Unused ? "-"
+                           : rate.kind == TaxRate::Kind::Exempt
+                               ? "zw"
+                               : FormatMoney(rate.hundredths * kCent);
+        detail += std::string(i == 0 ? "" : ";") + char('A' + i) + '=' + code;
     }
     EndPrintout(state);
+    LogEvent(state, event::VatRates, detail);
     return {};
 }
 

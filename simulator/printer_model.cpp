@@ -1,12 +1,14 @@
 #include "printer_model.h"
 
 #include "model_settings.h"
+#include "status_reply.h"
 #include "xml_packet.h"
 
 namespace fpsim {
 
 PrinterModel::PrinterModel() {
     RegisterQueries(*this);
+    RegisterReads(*this);
     RegisterSettings(*this);
     RegisterDocuments(*this);
     RegisterClosing(*this);
@@ -67,6 +69,10 @@ std::uint8_t PrinterModel::DleStatus() const {
     if (state_.paperOut) value |= 0x02;
     if (state_.mechanismError) value |= 0x01;
     return static_cast<std::uint8_t>(value);
+}
+
+Reply PrinterModel::ExtendedStatus() const {
+    return {ExtendedStatusReplyBody(state_), true};
 }
 
 void PrinterModel::HandOutPaper() {

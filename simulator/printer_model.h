@@ -46,6 +46,8 @@ public:
 
     std::uint8_t EnqStatus() const;
     std::uint8_t DleStatus() const;
+    // The reply to SUB, the extended status.
+    Reply ExtendedStatus() const;
     void Beep() { ++state_.beeps; }
     void ApplyXml(std::string_view packet);
 
@@ -63,6 +65,7 @@ private:
 
 // Handler families, each in its own file.
 void RegisterQueries(PrinterModel& model);
+void RegisterReads(PrinterModel& model);
 void RegisterSettings(PrinterModel& model);
 void RegisterDocuments(PrinterModel& model);
 void RegisterClosing(PrinterModel& model);

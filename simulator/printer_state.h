@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "amount.h"
+#include "device_state.h"
 #include "service_state.h"
 
 namespace fpsim {
@@ -28,14 +29,6 @@ inline constexpr int kProtocolSetting = 5;
 inline constexpr std::size_t kFiscalMemoryRecords = 1830;
 
 using RateTotals = std::array<Money, kRateCount>;
-
-struct Date {
-    int year = 2000;
-    int month = 1;
-    int day = 1;
-
-    int Key() const { return (year * 100 + month) * 100 + day; }
-};
 
 // What the printer is in the middle of.
 enum class Mode { Idle, Receipt, Invoice, Pharmacy, NonFiscal };
@@ -118,20 +111,31 @@ struct PrinterState {
     int invoiceCount = 0;
     int cancelledCount = 0;
     int printoutCount = 0;  // every printout, never cleared
+    int documentCount = 0;  // fiscal documents ever closed
+    int lastReceiptNumber = 0;
 
     Money cash = 100 * kUnit;  // the till float
     std::vector<DailyRecord> records;
     Date lastRecord{2025, 1, 2};
     Date fiscalized{2025, 1, 2};
+    Date lastMemoryWrite{2025, 1, 2};
     int ramResets = 1;
+    int rateChanges = 0;
     std::map<std::string, Money> exchangeRates;
 
     std::chrono::seconds clockOffset{0};  // printer clock minus system clock
     int drawerOpens = 0;
+    bool drawerOpen = false;  // shut again when the next document begins
     int beeps = 0;
 
     Paper paper;
     Services services;
+
+    std::map<std::string, std::size_t> goods;  // the goods database: name, rate
+    LastReceipt lastReceipt;
+    EventLog events;
+    EReceiptState eReceipt;
+    Device device;
 
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy;

@@ -58,6 +58,7 @@ void EndPrintout(PrinterState& state) {
     for (const std::string& line : paper.current) text += line + '\n';
     text += '\n';
     paper.lines += static_cast<long>(paper.current.size());
+    state.device.memory.used += text.size();
     paper.finished.push_back(std::move(text));
     paper.current.clear();
 }

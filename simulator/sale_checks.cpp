@@ -31,4 +31,13 @@ std::vector<std::string> ReadLines(FieldReader& reader, int count) {
     return lines;
 }
 
+void RememberGoods(PrinterState& state, const std::string& name, std::size_t rate) {
+    auto found = state.goods.find(name);
+    if (found != state.goods.end()) {
+        found->second = rate;
+    } else if (state.goods.size() < kMaxGoods) {
+        state.goods.emplace(name, rate);
+    }
+}
+
 }  // namespace fpsim

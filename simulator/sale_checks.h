@@ -8,6 +8,7 @@
 namespace fpsim {
 
 inline constexpr std::size_t kMaxNameLength = 40;
+inline constexpr std::size_t kMaxGoods = 20000;
 
 // Refuses a goods name that is empty, too long or holds control bytes.
 void CheckName(std::string_view name);
@@ -15,6 +16,9 @@ void CheckName(std::string_view name);
 std::size_t RateIndex(const PrinterState& state, std::string_view letter);
 // A count of extra lines from 0 to `max`; refuses anything else.
 int LineCount(long count, int max);
+// Puts goods sold or checked into the goods database, which keeps the last rate of each name.
+// A full database takes no new names.
+void RememberGoods(PrinterState& state, const std::string& name, std::size_t rate);
 // `count` texts from the reader.
 std::vector<std::string> ReadLines(FieldReader& reader, int count);
 

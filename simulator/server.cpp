@@ -147,8 +147,8 @@ void Server::AcceptTcp() {
     for (;;) {
         UniqueFd fd = AcceptClient(tcpListener_.Get(), true);
         if (!fd.Valid()) return;
-        Link& link =
-            streamLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(), options_.baud);
+        Link& link = streamLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(),
+                                               options_.baud, "TCP/IP");
         link.owned = std::move(fd);
     }
 }

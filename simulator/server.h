@@ -36,8 +36,9 @@ public:
 
 private:
     struct Link {
-        Link(int fd, PrinterModel& model, FaultSet& faults, Journal* journal, int baud)
-            : fd(fd), session(model, faults, journal), out(baud) {}
+        Link(int fd, PrinterModel& model, FaultSet& faults, Journal* journal, int baud,
+             std::string portType = "RS232")
+            : fd(fd), session(model, faults, journal, std::move(portType)), out(baud) {}
         int fd;
         UniqueFd owned;  // TCP connections own their socket; the pty link does not
         Session session;

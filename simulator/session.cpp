@@ -47,18 +47,16 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
     std::string reply;
     switch (event.type) {
         case EventType::Command:
+            model_.State().device.portType = portType_;
             if (std::optional<Reply> answer = model_.Execute(
                     event.payload, event.intact, faults_.Take(Fault::Refuse).value_or(0))) {
-                std::string body = answer->body;
-                if (answer->checksum) {
-                    body += faults_.Take(Fault::Checksum) ? WrongChecksum(body)
-                                                          : fp::NativeChecksum(body);
-                }
-                reply = FrameReply(route, body);
+                reply = Frame(route, *answer);
             }
             break;
         case EventType::OneByte:
-            if (event.payload[0] == ctl::ENQ) {
+            if (event.payload[0] == kSub) {
+                reply = Frame(route, model_.ExtendedStatus());
+            } else if (event.payload[0] == ctl::ENQ) {
                 reply = FrameStatusByte(route, static_cast<char>(model_.EnqStatus()));
             } else if (event.payload[0] == ctl::DLE) {
                 reply = FrameStatusByte(route, static_cast<char>(model_.DleStatus()));
@@ -73,6 +71,14 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
     std::string handshake = hs && event.opensHsFrame ? HsHandshake(ctl::ACK) : std::string();
     if (handshake.empty() && reply.empty()) return;
     Answer(event, std::move(handshake), std::move(reply), out);
+}
+
+std::string Session::Frame(const ReplyRoute& route, const Reply& answer) {
+    std::string body = answer.body;
+    if (answer.checksum) {
+        body += faults_.Take(Fault::Checksum) ? WrongChecksum(body) : fp::NativeChecksum(body);
+    }
+    return FrameReply(route, body);
 }
 
 void Session::Answer(const WireEvent& event, std::string handshake, std::string reply,

@@ -8,6 +8,7 @@
 #include "faults.h"
 #include "journal.h"
 #include "printer_model.h"
+#include "reply_framer.h"
 #include "wire_decoder.h"
 
 namespace fpsim {
@@ -26,13 +27,16 @@ struct SessionOutput {
 // the kind each request came in, and lets the armed faults spoil them.
 class Session {
 public:
-    Session(PrinterModel& model, FaultSet& faults, Journal* journal)
-        : model_(model), faults_(faults), journal_(journal) {}
+    // `portType` is what the device information block 50 reports for this link.
+    Session(PrinterModel& model, FaultSet& faults, Journal* journal, std::string portType = "RS232")
+        : model_(model), faults_(faults), journal_(journal), portType_(std::move(portType)) {}
 
     SessionOutput Feed(std::string_view bytes);
 
 private:
     void Handle(const WireEvent& event, SessionOutput& out);
+    // The reply's body with its checksum (spoilt when the fault asks), framed for the route.
+    std::string Frame(const ReplyRoute& route, const Reply& answer);
     // Frames the exchange and applies the faults that act on replies.
     void Answer(const WireEvent& event, std::string handshake, std::string reply,
                 SessionOutput& out);
@@ -40,6 +44,7 @@ private:
     PrinterModel& model_;
     FaultSet& faults_;
     Journal* journal_;
+    std::string portType_;
     WireDecoder decoder_;
     std::string lastHsData_;  // sent again when the host answers NAK
 };

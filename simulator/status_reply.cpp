@@ -1,5 +1,6 @@
 #include "status_reply.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "clock.h"
@@ -81,6 +82,18 @@ std::string LastDocumentReplyBody(const PrinterState& state) {
     bool zero = true;
     for (Money total : state.totals) zero = zero && total == 0;
     return "50#X" + std::to_string(state.printoutCount) + '/' + (zero ? "1" : "0") + '/';
+}
+
+std::string ExtendedStatusReplyBody(const PrinterState& state) {
+    std::uint32_t bits = 0;
+    if (state.paperOut) bits |= 0x04;
+    if (state.mechanismError) bits |= 0x02;
+    if (state.lastError != 0) bits |= 0x8000;
+    if (state.InTransaction()) bits |= 0x800000;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(bits));
+    return "@s" + std::to_string(state.lastError) + ';' + std::to_string(state.printoutCount) +
+           ';' + std::to_string(state.lastReceiptNumber) + ';' + hex + ';';
 }
 
 std::string ClockReplyBody(const PrinterState& state, std::chrono::system_clock::time_point now) {

@@ -25,6 +25,9 @@ std::string FiscalMemoryReplyBody(const PrinterState& state);
 // "50#X": the last printout's number; "0" when the day's sales are not zero, else "1".
 std::string LastDocumentReplyBody(const PrinterState& state);
 
+// "@s" last error ";" last printout ";" last receipt ";" status bits in upper-case hex ";".
+std::string ExtendedStatusReplyBody(const PrinterState& state);
+
 // "1#C" then year;month;day;hour;minute; with a two-digit year.
 std::string ClockReplyBody(const PrinterState& state, std::chrono::system_clock::time_point now);
 

@@ -13,7 +13,7 @@ namespace ctl = fp::ctl;
 // A frame longer than this without its end is taken for noise.
 constexpr std::size_t kMaxFrame = 256 * 1024;
 constexpr std::string_view kXmlEnd = "</pakiet>";
-constexpr std::string_view kStartBytes = "\x1b\x01\x02\x12\x05\x10\x07<";
+constexpr std::string_view kStartBytes = "\x1b\x01\x02\x12\x05\x10\x07\x1a<";
 
 struct Match {
     enum State { Complete, Incomplete, Skip } state = Skip;
@@ -95,7 +95,7 @@ Match MatchXml(std::string_view buf, std::size_t from) {
 }
 
 bool IsOneByteRequest(char c) {
-    return c == ctl::ENQ || c == ctl::DLE || c == ctl::BEL;
+    return c == ctl::ENQ || c == ctl::DLE || c == ctl::BEL || c == kSub;
 }
 
 bool SameHex(std::string_view a, std::string_view b) {

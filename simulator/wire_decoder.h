@@ -10,9 +10,12 @@
 
 namespace fpsim {
 
+// The extended status request, a single raw byte like ENQ and DLE.
+inline constexpr char kSub = 0x1A;
+
 enum class EventType {
     Command,   // payload: the command body between ESC "P" and ESC "\" (checksum digits kept)
-    OneByte,   // payload: ENQ, DLE or BEL
+    OneByte,   // payload: ENQ, DLE, SUB or BEL
     HsAck,     // the host's ACK frame (kind 1)
     HsNak,     // the host's NAK frame: send the last data frame again
     HsBadSum,  // an HS frame whose sum does not match: answer NAK, do not run it
