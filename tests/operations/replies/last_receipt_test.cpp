@@ -8,7 +8,6 @@
 
 #include "canned_replies.h"
 #include "packet_checks.h"
-#include "packet_messages.h"
 
 namespace {
 
@@ -198,11 +197,11 @@ TEST(LastReceipt, UnframedReplyIsRejected) {
 // Every control byte has its name, also those the engine's table lacks (NUL, VT, SUB).
 TEST(PacketMessages, ShowTheReplyInFrameNotation) {
     const std::string reply("\x1bP\x00\x0b\x1a\r\xB3z{\x1b\\", 11);
-    EXPECT_EQ(fp::ops::InvalidFrameMessage(reply),
-              "Odebrany pakiet <ESC>P<NUL><VT><SUB><CR><#$B3>z<#$7B><ESC>\\ ma nieprawidłową "
-              "ramkę.");
-    EXPECT_EQ(fp::ops::InvalidCrcMessage("1?l\r"),
-              "Odebrany pakiet 1?l<CR> ma nieprawidłową sumę kontrolną.");
+    EXPECT_STREQ(fp::ops::EInvalidPacketFrame(reply).what(),
+                 "Odebrany pakiet <ESC>P<NUL><VT><SUB><CR><#$B3>z<#$7B><ESC>\\ ma nieprawidłową "
+                 "ramkę.");
+    EXPECT_STREQ(fp::ops::EInvalidPacketCRC("1?l\r").what(),
+                 "Odebrany pakiet 1?l<CR> ma nieprawidłową sumę kontrolną.");
 }
 
 }  // namespace
