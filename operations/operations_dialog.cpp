@@ -14,6 +14,7 @@
 
 #include "basic_frame.h"
 #include "frame_pages.h"
+#include "memo_frame.h"
 #include "operation_catalogue.h"
 #include "options_dialog.h"
 #include "pages/later_page.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr int kNumberRole = Qt::UserRole;
 constexpr int kSentSequencePage = 47;
 constexpr int kReceivedSequencePage = 57;
-
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
               const std::vector<fp::ops::CatalogueNode>& nodes) {

@@ -46,6 +46,20 @@ fp::ops::FrameEngine& TBasicFrame::Engine() const {
     return *engine_;
 }
 
+fp::ops::FrameEngine& TBasicFrame::BeginExchange() {
+    auto& engine = Engine();
+    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(port_);
+    return engine;
+}
+
+void TBasicFrame::ExchangeEach(const TPackets& packets, const std::function<std::string()>& read,
+                               const std::function<void(const std::string&)>& process) {
+    for (const auto& packet : packets) {
+        SendRequest(packet);
+        process(read());
+    }
+}
+
 void TBasicFrame::SendPacket(const std::string& body) {
     Engine().Send(body, sendOptions_, port_);
 }
@@ -119,14 +133,12 @@ void TSendAndReadFrame::GetPackets(TPackets& packets) {
 }
 
 void TSendAndReadFrame::Execute() {
-    auto& engine = Engine();
-    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    BeginExchange();
     TPackets packets;
     GetPackets(packets);
-    for (const auto& packet : packets) {
-        SendRequest(packet);
-        ProcessReply(ReadPacket());
-    }
+    ExchangeEach(
+        packets, [this] { return ReadPacket(); },
+        [this](const std::string& reply) { ProcessReply(reply); });
 }
 
 void TSendAndReadFrame::ButtonReadClick() {
@@ -198,14 +210,12 @@ TSendAndReadFrame_::TSendAndReadFrame_(QWidget* parent) : TSendFrame(parent) {
 }
 
 void TSendAndReadFrame_::Execute() {
-    auto& engine = Engine();
-    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    BeginExchange();
     TPackets packets;
     GetPackets(packets);
-    for (const auto& packet : packets) {
-        SendRequest(packet);
-        ProcessReply(ReadReply());
-    }
+    ExchangeEach(
+        packets, [this] { return ReadReply(); },
+        [this](const std::string& reply) { ProcessReply(reply); });
 }
 
 void TSendAndReadFrame_::ProcessReply(const std::string& reply) {

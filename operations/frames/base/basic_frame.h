@@ -58,6 +58,12 @@ signals:
 
 protected:
     fp::ops::FrameEngine& Engine() const;
+    // Before an exchange: pending input is dropped, unless errors are handled by status
+    // queries (then it may hold what they need).
+    fp::ops::FrameEngine& BeginExchange();
+    // Sends each packet and hands its reply, read by `read`, to `process`.
+    void ExchangeEach(const fp::ops::TPackets& packets, const std::function<std::string()>& read,
+                      const std::function<void(const std::string&)>& process);
     // Where descendants put their controls, between the title and the button row.
     QBoxLayout* Body() const { return body_; }
     QHBoxLayout* Buttons() const { return buttons_; }

@@ -6,16 +6,13 @@
 
 #include "error_tables.h"
 #include "frame_pages.h"
+#include "memo_frame.h"
 
 namespace fpservice {
 
 namespace {
 
 constexpr int kCodeColumnWidth = 50;
-
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 }  // namespace
 

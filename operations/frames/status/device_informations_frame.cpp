@@ -15,7 +15,7 @@ TDeviceInformationsFrame::TDeviceInformationsFrame(QWidget* parent) : TSendAndRe
     InfoTypeCB = new QComboBox(this);
     InfoTypeCB->setObjectName(QStringLiteral("InfoTypeCB"));
     for (const auto& item : fp::ops::kDeviceInformationItems)
-        InfoTypeCB->addItem(QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size())));
+        InfoTypeCB->addItem(Utf8(item.caption));
     form->addRow(QStringLiteral("Rodzaj informacji"), InfoTypeCB);
     Body()->addLayout(form);
     Memo = AddMemo(this);

@@ -16,10 +16,6 @@ namespace fpservice {
 
 namespace {
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 template <std::size_t N>
 std::vector<QString> Captions(const std::array<std::string_view, N>& captions) {
     std::vector<QString> out;
@@ -78,8 +74,7 @@ TDLEAndENQStatusFrame::Panel TDLEAndENQStatusFrame::BuildPanel(
 }
 
 void TDLEAndENQStatusFrame::Execute() {
-    auto& engine = Engine();
-    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    BeginExchange();
     if (DLE.ask->isChecked()) Ask(DLE, fp::ops::kDleRequest);
     if (ENQ.ask->isChecked()) Ask(ENQ, fp::ops::kEnqRequest);
 }

@@ -69,23 +69,16 @@ std::string TEventsFrame::OpeningRequest() const {
 }
 
 void TEventsFrame::Execute() {
-    auto& engine = Engine();
     const std::string opening = OpeningRequest();
-    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    auto& engine = BeginExchange();
     Memo->clear();
     SendPacket(opening);
-    for (int read = 0;; ++read) {
-        if (read == kMaxRecords) {
-            Memo->appendPlainText(
-                QStringLiteral("Odczyt przerwany po %1 rekordach: drukarka nie zgłosiła końca.")
-                    .arg(kMaxRecords));
-            return;
-        }
+    ReadRecords(Memo, kMaxRecords, QStringLiteral("rekordach"), [&](int) {
         SendRequest(std::string(fp::ops::kEventsNextRequest));
         const auto step = fp::ops::DecodeEventRecord(engine.FromPrinterCharset(ReadPacket()));
         AppendLines(Memo, step.lines);
-        if (!step.more) return;
-    }
+        return step.more;
+    });
 }
 
 }  // namespace fpservice

@@ -17,14 +17,6 @@
 
 namespace fpservice {
 
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
-
 TExtendedStatusFrame::TExtendedStatusFrame(QWidget* parent) : TSendAndReadFrame(parent) {
     auto* form = new QFormLayout;
     TimeED = new QLineEdit(this);
@@ -49,8 +41,7 @@ TExtendedStatusFrame::TExtendedStatusFrame(QWidget* parent) : TSendAndReadFrame(
 }
 
 void TExtendedStatusFrame::Execute() {
-    auto& engine = Engine();
-    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    auto& engine = BeginExchange();
     TimeED->clear();
     Memo->clear();
     // The pauses below run the event loop: no second read may start from this button.

@@ -48,22 +48,16 @@ std::string TLastReceiptFrame::Exchange(const std::string& request) {
 
 void TLastReceiptFrame::ReadRecords(int kind, QPlainTextEdit* memo) {
     const auto expected = LastReceiptKind(kind);
-    for (int i = 0;; ++i) {
-        if (i == kMaxRecords) {
-            memo->appendPlainText(
-                QStringLiteral("Odczyt przerwany po %1 rekordach: drukarka nie zgłosiła końca.")
-                    .arg(kMaxRecords));
-            return;
-        }
+    fpservice::ReadRecords(memo, kMaxRecords, QStringLiteral("rekordach"), [&](int i) {
         const std::string reply = Exchange(fp::ops::LastReceiptRequest(expected, i));
-        if (fp::ops::EndsLastReceiptLoop(reply, expected)) return;
+        if (fp::ops::EndsLastReceiptLoop(reply, expected)) return false;
         AppendLines(memo, fp::ops::DecodeLastReceiptRecord(reply));
-    }
+        return true;
+    });
 }
 
 void TLastReceiptFrame::Execute() {
-    auto& engine = Engine();
-    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    BeginExchange();
     for (auto* memo : {SummaryME, LinesME, DepositsME, PaymentFormsME, TransactionME})
         memo->clear();
     static constexpr LastReceiptKind kSummaries[] = {

@@ -1,7 +1,5 @@
 #include "memo_frame.h"
 
-#include <QFontDatabase>
-
 namespace fpservice {
 
 QPlainTextEdit* AddMemo(QWidget* parent, const QString& objectName) {
@@ -13,8 +11,16 @@ QPlainTextEdit* AddMemo(QWidget* parent, const QString& objectName) {
 }
 
 void AppendLines(QPlainTextEdit* memo, const std::vector<std::string>& utf8Lines) {
-    for (const auto& line : utf8Lines)
-        memo->appendPlainText(QString::fromUtf8(line.data(), qsizetype(line.size())));
+    for (const auto& line : utf8Lines) memo->appendPlainText(Utf8(line));
+}
+
+void ReadRecords(QPlainTextEdit* memo, int limit, const QString& what,
+                 const std::function<bool(int index)>& step) {
+    for (int i = 0; i < limit; ++i)
+        if (!step(i)) return;
+    memo->appendPlainText(QStringLiteral("Odczyt przerwany po %1 %2: drukarka nie zgłosiła końca.")
+                              .arg(limit)
+                              .arg(what));
 }
 
 }  // namespace fpservice

@@ -16,21 +16,14 @@ TReadNetworkInterfacesFrame::TReadNetworkInterfacesFrame(QWidget* parent)
 }
 
 void TReadNetworkInterfacesFrame::Execute() {
-    auto& engine = Engine();
-    if (!engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    auto& engine = BeginExchange();
     Memo->clear();
-    for (int i = 0;; ++i) {
-        if (i == kMaxInterfaces) {
-            Memo->appendPlainText(
-                QStringLiteral("Odczyt przerwany po %1 interfejsach: drukarka nie zgłosiła końca.")
-                    .arg(kMaxInterfaces));
-            return;
-        }
+    ReadRecords(Memo, kMaxInterfaces, QStringLiteral("interfejsach"), [&](int i) {
         SendRequest(fp::ops::NetworkInterfacesRequest(i == 0));
         const auto step = fp::ops::DecodeNetworkInterface(engine.FromPrinterCharset(ReadPacket()));
         AppendLines(Memo, step.lines);
-        if (!step.more) return;
-    }
+        return step.more;
+    });
 }
 
 }  // namespace fpservice

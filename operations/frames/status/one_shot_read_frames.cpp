@@ -12,14 +12,6 @@
 
 namespace fpservice {
 
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
-
 TOneShotReadFrame::TOneShotReadFrame(std::string request, Decoder decode, bool checked,
                                      QWidget* parent)
     : TSendAndReadFrame(parent), request_(std::move(request)), decode_(decode), checked_(checked) {

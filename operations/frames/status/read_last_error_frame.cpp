@@ -5,16 +5,9 @@
 #include <QLabel>
 
 #include "last_error.h"
+#include "memo_frame.h"
 
 namespace fpservice {
-
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
 
 TReadLastErrorFrame::TReadLastErrorFrame(QWidget* parent) : TSendAndReadFrame(parent) {
     auto* form = new QFormLayout;
