@@ -65,6 +65,7 @@ TDLEAndENQStatusFrame::Panel TDLEAndENQStatusFrame::BuildPanel(
     }
     layout->addWidget(panel.items);
     panel.messages = AddMemo(box, prefix + QStringLiteral("ME"));
+    panel.messages->setMaximumHeight(48);
     layout->addWidget(panel.messages);
     // The status edit holds the byte in hex; typing one decodes it too.
     const bool dle = prefix == QLatin1String("DLE");

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDate>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -27,6 +28,9 @@ TEventsFrame::TEventsFrame(QWidget* parent) : TSendAndReadFrame(parent) {
     FromDate->setObjectName(QStringLiteral("FromDate"));
     ToDate = new fp::ops::TDateTimeSelector(this);
     ToDate->setObjectName(QStringLiteral("ToDate"));
+    // Up to today: the usual question is "what happened lately".
+    const QDate today = QDate::currentDate();
+    ToDate->SetDateTime(fp::ops::EncodeDate(today.year(), today.month(), today.day()));
     form->addRow(QStringLiteral("Od daty:"), FromDate);
     form->addRow(QStringLiteral("Do daty:"), ToDate);
     FromNumber = new QLineEdit(QStringLiteral("0"), this);
