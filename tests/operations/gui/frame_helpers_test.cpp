@@ -1,0 +1,91 @@
+// The input checks frames share: allowed characters and NIP numbers, with their questions.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "frame_helpers.h"
+#include "gui_support.h"
+
+using namespace fpservice;
+
+namespace {
+
+const QColor kBad(Qt::red);
+
+bool IsBad(const QLineEdit& edit) {
+    return edit.palette().color(QPalette::Base) == kBad;
+}
+
+// Answers the next question box with the button of this caption.
+void Answer(shelltest::ModalScript& modals, const QString& caption) {
+    modals.Then([caption](QWidget* box) { shelltest::Click(shelltest::BoxButton(box, caption)); });
+}
+
+}  // namespace
+
+TEST(FrameHelpers, CheckEditCharsDropsTheLastStrangerAndColours) {
+    shelltest::ModalScript modals;
+    QLineEdit edit;
+    edit.setText(QStringLiteral("ab1c2"));
+    CheckEditChars(&edit, false, QStringLiteral("0123456789"), false, false, kBad);
+    EXPECT_EQ(edit.text(), QStringLiteral("ab12")) << "only the last stranger goes per check";
+    EXPECT_TRUE(IsBad(edit));
+
+    edit.setText(QStringLiteral("12"));
+    CheckEditChars(&edit, false, QStringLiteral("0123456789"), false, false, kBad);
+    EXPECT_FALSE(IsBad(edit));
+    edit.clear();
+    CheckEditChars(&edit, false, {}, false, false, kBad);
+    EXPECT_TRUE(IsBad(edit)) << "empty is bad unless allowed";
+    CheckEditChars(&edit, true, {}, false, false, kBad);
+    EXPECT_FALSE(IsBad(edit));
+
+    edit.setText(QStringLiteral("abc"));
+    CheckEditChars(&edit, false, {}, true, false, kBad);
+    EXPECT_EQ(edit.text(), QStringLiteral("ABC"));
+    EXPECT_EQ(edit.cursorPosition(), 3);
+
+    edit.setText(QStringLiteral("1x"));
+    CheckEditChars(&edit, false, QStringLiteral("0123456789"), false, true, kBad);
+    ASSERT_EQ(modals.messages.size(), 1);
+    EXPECT_EQ(modals.messages[0],
+              QStringLiteral("Pole to może zawierać jedynie następujące znaki: 0123456789"));
+}
+
+TEST(FrameHelpers, NipEditChecksDigitsAndAsks) {
+    shelltest::ModalScript modals;
+    QLineEdit edit;
+    edit.setText(QStringLiteral("123-456-32-18"));
+    CheckNipEdit(&edit, kBad, false);
+    EXPECT_FALSE(IsBad(edit));
+    EXPECT_TRUE(modals.messages.isEmpty());
+
+    // A wrong check digit may still be accepted, on the user's word.
+    edit.setText(QStringLiteral("1234563217"));
+    Answer(modals, QStringLiteral("Tak"));
+    CheckNipEdit(&edit, kBad, false);
+    EXPECT_FALSE(IsBad(edit));
+    edit.setText(QStringLiteral("1234563217"));
+    Answer(modals, QStringLiteral("Nie"));
+    CheckNipEdit(&edit, kBad, false);
+    EXPECT_TRUE(IsBad(edit));
+    ASSERT_EQ(modals.messages.size(), 2);
+    EXPECT_TRUE(modals.messages[0].startsWith(
+        QStringLiteral("Cyfra kontrolna NIP 1234563217 nie jest prawidłowa.")));
+
+    // A remainder of 10 fits no check digit, not even a 0.
+    edit.setText(QStringLiteral("1000000160"));
+    Answer(modals, QStringLiteral("Nie"));
+    CheckNipEdit(&edit, kBad, false);
+    EXPECT_TRUE(IsBad(edit));
+
+    edit.setText(QStringLiteral("0123456789"));
+    Answer(modals, QStringLiteral("Nie"));
+    CheckNipEdit(&edit, kBad, false);
+    EXPECT_TRUE(IsBad(edit));
+    EXPECT_TRUE(modals.messages.last().startsWith(
+        QStringLiteral("Pierwsza cyfra NIP nie może być zerowa.")));
+    modals.Finish();
+}
