@@ -1,141 +1,224 @@
 #include "sim_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
+
+extern char** environ;
 
 namespace fptest {
 
-SimProcess::SimProcess(std::vector<std::string> args) {
-    char templ[] = "/tmp/fpsim-test-XXXXXX";
-    if (!mkdtemp(templ)) throw std::runtime_error("mkdtemp failed");
-    dir_ = templ;
-    args.insert(args.end(), {"--control", dir_ + "/control", "--journal", dir_ + "/journal"});
+namespace {
 
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0) throw std::runtime_error("pipe failed");
+using Clock = std::chrono::steady_clock;
+
+int Remaining(Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return left.count() < 0 ? 0 : static_cast<int>(left.count());
+}
+
+// The value of the last `option` in `args`; empty when it is not there.
+std::string ValueOf(const std::vector<std::string>& args, const std::string& option) {
+    std::string value;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == option) value = args[i + 1];
+    }
+    return value;
+}
+
+// The test's environment with `env` over it, prepared before the fork: the child of a
+// threaded test may only call async-signal-safe functions before exec.
+std::vector<std::string> Environment(const std::vector<std::pair<std::string, std::string>>& env) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string_view text = *entry;
+        bool replaced = false;
+        for (const auto& [name, value] : env) {
+            replaced = replaced || (text.starts_with(name) && text.size() > name.size() &&
+                                    text[name.size()] == '=');
+        }
+        if (!replaced) entries.emplace_back(text);
+    }
+    for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
+    return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings) pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+SimProcess::SimProcess(std::vector<std::string> args, SimStart start) {
+    if (start.controlAndJournal) {
+        args.insert(args.end(), {"--control", Dir() + "/control", "--journal", Dir() + "/journal"});
+    }
+    controlPath_ = ValueOf(args, "--control");
+    journalPath_ = ValueOf(args, "--journal");
+    bool wantTcp = true;
+    bool wantHub = false;
+    for (const std::string& arg : args) {
+        if (arg == "--tcp" || arg == "--no-tcp") wantTcp = arg == "--tcp";
+        wantHub = wantHub || arg == "--hub";
+    }
+
+    std::string program = FPSIM_PATH;
+    std::vector<std::string> command = {program};
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<char*> argv = Pointers(command);
+    std::vector<std::string> environment = Environment(start.env);
+    std::vector<char*> envp = Pointers(environment);
+
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ < 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        throw std::runtime_error("fork failed");
+    }
     if (pid_ == 0) {
-        dup2(pipeFd[1], STDOUT_FILENO);
-        close(pipeFd[0]);
-        close(pipeFd[1]);
-        std::vector<char*> argv;
-        std::string program = FPSIM_PATH;
-        argv.push_back(program.data());
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        dup2(pipeFds[1], STDOUT_FILENO);
+        execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
-    close(pipeFd[1]);
-    out_ = pipeFd[0];
+    close(pipeFds[1]);
+    out_ = pipeFds[0];
 
-    bool wantTcp = true;
-    for (const std::string& a : args) wantTcp = wantTcp && a != "--no-tcp";
-    bool wantControl = true;
-    while (ptyPath_.empty() || (wantTcp && tcpPort_ == 0) || wantControl) {
-        std::string line = ReadLine(10000);
-        if (line.empty()) {
-            Stop();
-            throw std::runtime_error("fpsim did not start");
-        }
-        if (line.starts_with("pty: ")) ptyPath_ = line.substr(5);
-        if (line.starts_with("tcp: "))
-            tcpPort_ =
-                static_cast<std::uint16_t>(std::atoi(line.substr(line.rfind(':') + 1).c_str()));
-        if (line.starts_with("control: ")) wantControl = false;
+    if (!start.awaitReady) return;
+    try {
+        AwaitReady(wantTcp, wantHub);
+    } catch (...) {
+        // The destructor does not run for a half-made object.
+        Stop(SIGKILL);
+        close(out_);
+        throw;
     }
 }
 
 SimProcess::~SimProcess() {
-    Stop();
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        // One that hangs on the way out must not hang the test with it.
+        Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+        while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+            if (Remaining(deadline) == 0) {
+                Stop(SIGKILL);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     if (out_ >= 0) close(out_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
-std::string SimProcess::ReadLine(int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (true) {
-        auto nl = pending_.find('\n');
-        if (nl != std::string::npos) {
-            std::string line = pending_.substr(0, nl);
-            pending_.erase(0, nl + 1);
-            return line;
-        }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        deadline - std::chrono::steady_clock::now())
-                        .count();
-        if (left <= 0 || out_ < 0) return {};
+void SimProcess::AwaitReady(bool wantTcp, bool wantHub) {
+    bool wantControl = !controlPath_.empty();
+    while (ptyPath_.empty() || (wantTcp && tcpPort_ == 0) || wantControl ||
+           (wantHub && hubPath_.empty())) {
+        std::string line = NextLine(10000);
+        if (line.empty()) throw std::runtime_error("fpsim did not get ready");
+        if (line.starts_with("control: ")) wantControl = false;
+    }
+}
+
+std::string SimProcess::NextLine(int timeoutMs) {
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::size_t end;
+    while ((end = pending_.find('\n')) == std::string::npos) {
+        if (out_ < 0) return {};
         pollfd p{out_, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0) return {};
+        if (poll(&p, 1, Remaining(deadline)) <= 0) return {};
         char buf[512];
         ssize_t n = read(out_, buf, sizeof buf);
         if (n <= 0) return {};
         pending_.append(buf, static_cast<std::size_t>(n));
     }
+    std::string line = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
+    if (line.starts_with("pty: ")) ptyPath_ = line.substr(5);
+    if (line.starts_with("tcp: ")) {
+        tcpPort_ = static_cast<std::uint16_t>(std::atoi(line.substr(line.rfind(':') + 1).c_str()));
+    }
+    if (line.starts_with("hub: ")) hubPath_ = line.substr(5);
+    return line;
 }
 
 std::string SimProcess::NextPtyPath(int timeoutMs) {
     while (true) {
-        std::string line = ReadLine(timeoutMs);
+        std::string line = NextLine(timeoutMs);
         if (line.empty()) return {};
-        if (line.starts_with("pty: ")) return ptyPath_ = line.substr(5);
+        if (line.starts_with("pty: ")) return ptyPath_;
     }
 }
 
 std::string SimProcess::Control(const std::string& line) const {
-    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    std::string path = dir_ + "/control";
-    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    std::strncpy(addr.sun_path, controlPath_.c_str(), sizeof addr.sun_path - 1);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        std::string why = std::strerror(errno);
         close(fd);
-        throw std::runtime_error("cannot reach the fpsim control socket");
+        throw std::runtime_error("cannot reach the fpsim control socket \"" + controlPath_ +
+                                 "\": " + why);
     }
     std::string request = line + "\n";
-    (void)!write(fd, request.data(), request.size());
+    (void)!send(fd, request.data(), request.size(), MSG_NOSIGNAL);
     std::string answer;
-    char c;
-    pollfd p{fd, POLLIN, 0};
-    while (poll(&p, 1, 5000) > 0 && read(fd, &c, 1) == 1 && c != '\n') answer += c;
+    Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (answer.find('\n') == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, Remaining(deadline)) <= 0) break;
+        char buf[256];
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        answer.append(buf, static_cast<std::size_t>(n));
+    }
     close(fd);
-    return answer;
+    return answer.substr(0, answer.find('\n'));
 }
 
 std::vector<std::string> SimProcess::Journal() const {
     std::vector<std::string> lines;
-    std::ifstream in(dir_ + "/journal");
+    std::ifstream in(journalPath_);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
 int SimProcess::JournalCount(const std::string& part, int atLeast, int timeoutMs) const {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (true) {
         int count = 0;
         for (const std::string& line : Journal()) count += line.find(part) != std::string::npos;
-        if (count >= atLeast || std::chrono::steady_clock::now() >= deadline) return count;
+        if (count >= atLeast || Clock::now() >= deadline) return count;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
-int SimProcess::Stop() {
+int SimProcess::Stop(int signal) {
     if (pid_ <= 0) return -1;
-    kill(pid_, SIGTERM);
+    kill(pid_, signal);
+    return Wait();
+}
+
+int SimProcess::Wait() {
+    if (pid_ <= 0) return -1;
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;

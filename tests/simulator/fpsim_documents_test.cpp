@@ -14,10 +14,10 @@
 namespace {
 
 using fp::ProtocolKind;
-using simtest::Control;
+using simtest::AsGiven;
 using simtest::Port;
 using simtest::ReplyBody;
-using simtest::Sim;
+using simtest::SimProcess;
 using simtest::TempDir;
 namespace opt = fp::opt;
 
@@ -57,8 +57,8 @@ protected:
     }
 
     TempDir dir;
-    Sim sim{{"--no-tcp", "--control", dir / "ctl", "--paper", dir / "paper.txt"}};
-    Port port = Port::OpenPty(sim.pty);
+    SimProcess sim{{"--no-tcp", "--control", dir / "ctl", "--paper", dir / "paper.txt"}, AsGiven()};
+    Port port = Port::OpenPty(sim.PtyPath());
 };
 
 TEST_F(SimDocuments, AReceiptMovesTheTotalsTheCountAndTheCash) {
@@ -88,9 +88,9 @@ TEST_F(SimDocuments, AnInvoiceCountsApartFromReceipts) {
             "1$lUsługa serwisowa\r1\rA/123.00/123.00/",
             "1;0;0;0;0;0;0;0;0;0;0;0;0;0;0$e00A\r\r\r\r123.00/123.00/"});
     ExpectStatus({"Ilość paragonów = 0", "Totalizer A = 123.00", "Gotówka w kasie = 223.00"});
-    EXPECT_TRUE(Control(sim.control, "state")
-                    .starts_with("state: mode=idle error=0 receipts=0 "
-                                 "invoices=1 cancelled=0 cash=223.00"));
+    EXPECT_TRUE(
+        sim.Control("state").starts_with("state: mode=idle error=0 receipts=0 "
+                                         "invoices=1 cancelled=0 cash=223.00"));
 }
 
 TEST_F(SimDocuments, APharmacyReceiptTakesTheFees) {
@@ -113,7 +113,7 @@ TEST_F(SimDocuments, TheDailyReportWritesARecordAndZeroesTheDay) {
     std::strftime(date, sizeof date, "%y-%m-%d", &today);
     ExpectStatus({"Ilość paragonów = 0", "Totalizer A = 0.00", "Gotówka w kasie = 103.50",
                   std::string("Data ostatniego zapisu = ") + date});
-    std::string records = Control(sim.control, "records");
+    std::string records = sim.Control("records");
     EXPECT_TRUE(records.starts_with("records: 1 20")) << records;
     EXPECT_NE(records.find(" receipts=1 invoices=0 cancelled=0 A=3.50 B=0.00"), std::string::npos)
         << records;

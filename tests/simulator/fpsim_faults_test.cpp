@@ -12,10 +12,10 @@
 namespace {
 
 using fp::ProtocolKind;
-using simtest::Control;
+using simtest::AsGiven;
 using simtest::Port;
 using simtest::ReplyBody;
-using simtest::Sim;
+using simtest::SimProcess;
 using simtest::TempDir;
 namespace ctl = fp::ctl;
 namespace opt = fp::opt;
@@ -25,10 +25,10 @@ const std::string kDeviceReply = simtest::Native("1#RTRIVEL ONLINE");
 class SimFaults : public ::testing::Test {
 protected:
     TempDir dir;
-    Sim sim{{"--no-tcp", "--control", dir / "ctl", "--link", dir / "port"}};
-    Port port = Port::OpenPty(sim.pty);
+    SimProcess sim{{"--no-tcp", "--control", dir / "ctl", "--link", dir / "port"}, AsGiven()};
+    Port port = Port::OpenPty(sim.PtyPath());
 
-    void Arm(const std::string& command) { ASSERT_EQ(Control(sim.control, command), "ok"); }
+    void Arm(const std::string& command) { ASSERT_EQ(sim.Control(command), "ok"); }
     std::string AskDevice() {
         port.Send("#v", opt::Wrap, ProtocolKind::Native);
         return port.ReadFrame(ProtocolKind::Native);
@@ -36,21 +36,21 @@ protected:
 };
 
 TEST_F(SimFaults, ControlSocketArmsListsAndClears) {
-    EXPECT_EQ(Control(sim.control, "status"), "faults: none");
+    EXPECT_EQ(sim.Control("status"), "faults: none");
     Arm("fault drop 2 4");
     Arm("fault delay 1");
     Arm("fault noreply 3");
     Arm("fault noreply 0");
-    EXPECT_EQ(Control(sim.control, "status"), "faults: drop=2:4 delay=1:1000");
+    EXPECT_EQ(sim.Control("status"), "faults: drop=2:4 delay=1:1000");
     Arm("clear");
-    EXPECT_EQ(Control(sim.control, "status"), "faults: none");
+    EXPECT_EQ(sim.Control("status"), "faults: none");
 
     for (const char* bad :
          {"fault bogus 1", "fault drop", "fault drop -1", "fault drop 1 x", "jump", ""}) {
         SCOPED_TRACE(bad);
-        EXPECT_TRUE(Control(sim.control, bad).starts_with("error: "));
+        EXPECT_TRUE(sim.Control(bad).starts_with("error: "));
     }
-    EXPECT_EQ(Control(sim.control, "status"), "faults: none");
+    EXPECT_EQ(sim.Control("status"), "faults: none");
 }
 
 TEST_F(SimFaults, ChecksumSpoilsTheNextRepliesThatCarryOne) {
@@ -102,7 +102,7 @@ TEST_F(SimFaults, DelayHoldsTheReplyBackWithoutStoppingTheSimulator) {
     port.Send("#v", opt::Wrap, ProtocolKind::Native);
     port.Send("#n", opt::Wrap, ProtocolKind::Native);
     // Still served while the reply waits; the fault is used up by the first exchange.
-    EXPECT_EQ(Control(sim.control, "status"), "faults: none");
+    EXPECT_EQ(sim.Control("status"), "faults: none");
     EXPECT_EQ(port.ReadFrame(ProtocolKind::Native), kDeviceReply);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
     // What came after it waited behind it.
@@ -111,11 +111,11 @@ TEST_F(SimFaults, DelayHoldsTheReplyBackWithoutStoppingTheSimulator) {
 
 TEST_F(SimFaults, RefuseTurnsTheNextCommandDownWithTheCodeGiven) {
     Arm("fault refuse 1 1079");
-    EXPECT_EQ(Control(sim.control, "status"), "faults: refuse=1:1079");
+    EXPECT_EQ(sim.Control("status"), "faults: refuse=1:1079");
     port.Send("0$h", opt::Wrap | opt::Checksum, ProtocolKind::Native);  // not run
     port.Send("#n", opt::Wrap, ProtocolKind::Native);
     EXPECT_EQ(ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native)), "1#E1079");
-    EXPECT_TRUE(Control(sim.control, "state").starts_with("state: mode=idle error=1079 "));
+    EXPECT_TRUE(sim.Control("state").starts_with("state: mode=idle error=1079 "));
 }
 
 TEST_F(SimFaults, NoReplySwallowsTheCommandWholeEvenInKind1) {
@@ -145,19 +145,19 @@ TEST_F(SimFaults, DisconnectReplacesThePtyAndMovesTheLink) {
 
 TEST(SimFaultsOverTcp, DisconnectClosesTheConnectionAndTheNextOneIsServed) {
     TempDir dir;
-    Sim sim({"--tcp", "0", "--control", dir / "ctl"});
-    Port first = Port::ConnectTcp(sim.tcpPort);
-    ASSERT_EQ(Control(sim.control, "fault disconnect 1"), "ok");
+    SimProcess sim({"--tcp", "0", "--control", dir / "ctl"}, AsGiven());
+    Port first = Port::ConnectTcp(sim.TcpPort());
+    ASSERT_EQ(sim.Control("fault disconnect 1"), "ok");
     first.Send("#v", opt::Wrap, ProtocolKind::Native);
     EXPECT_TRUE(first.WaitClosed());
-    Port second = Port::ConnectTcp(sim.tcpPort);
+    Port second = Port::ConnectTcp(sim.TcpPort());
     second.Send("#v", opt::Wrap, ProtocolKind::Native);
     EXPECT_EQ(second.ReadFrame(ProtocolKind::Native), kDeviceReply);
 }
 
 TEST(SimFaultsFromCommandLine, AreArmedAtStart) {
-    Sim sim({"--no-tcp", "--fault", "garbage=1:2", "--fault", "drop=0"});
-    Port port = Port::OpenPty(sim.pty);
+    SimProcess sim({"--no-tcp", "--fault", "garbage=1:2", "--fault", "drop=0"}, AsGiven());
+    Port port = Port::OpenPty(sim.PtyPath());
     port.Send("#v", opt::Wrap, ProtocolKind::Native);
     EXPECT_EQ(port.ReadFrame(ProtocolKind::Native), "\xff\xff" + kDeviceReply);
 }

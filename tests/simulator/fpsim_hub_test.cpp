@@ -10,22 +10,23 @@
 namespace {
 
 using fp::ProtocolKind;
+using simtest::AsGiven;
 using simtest::Port;
 using simtest::ReplyBody;
-using simtest::Sim;
+using simtest::SimProcess;
 using simtest::TempDir;
 namespace opt = fp::opt;
 
 class SimHub : public ::testing::Test {
 protected:
     Port Connect(const std::string& request) {
-        Port port = Port::ConnectUnix(sim.hub);
+        Port port = Port::ConnectUnix(sim.HubPath());
         port.Write(request + "\n");
         return port;
     }
 
     TempDir dir;
-    Sim sim{{"--no-tcp", "--hub", dir / "hub"}};
+    SimProcess sim{{"--no-tcp", "--hub", dir / "hub"}, AsGiven()};
 };
 
 TEST_F(SimHub, AChannelCarriesTheBytesOfThePrinterInEveryKind) {
@@ -38,7 +39,7 @@ TEST_F(SimHub, AChannelCarriesTheBytesOfThePrinterInEveryKind) {
               "1#RTRIVEL ONLINE");
 
     // The taxi channel, with the first frame in the same write as the request.
-    Port taxi = Port::ConnectUnix(sim.hub);
+    Port taxi = Port::ConnectUnix(sim.HubPath());
     taxi.Write("CONNECT 3 1 OFT-OFP\tTalmor Pl\n" +
                fp::FrameForSend("#v", opt::Wrap, ProtocolKind::Taxi));
     std::string second = taxi.ReadLine();
@@ -81,7 +82,7 @@ TEST_F(SimHub, OtherChannelsAndBadRequestsAreRefusedAndClosed) {
         EXPECT_TRUE(port.WaitClosed());
     }
     // A caller that never ends its line is let go too.
-    Port flood = Port::ConnectUnix(sim.hub);
+    Port flood = Port::ConnectUnix(sim.HubPath());
     flood.Write(std::string(2000, 'x'));
     EXPECT_EQ(flood.ReadLine(), "ERROR request too long");
     EXPECT_TRUE(flood.WaitClosed());
@@ -94,10 +95,10 @@ TEST_F(SimHub, OtherChannelsAndBadRequestsAreRefusedAndClosed) {
 
 TEST_F(SimHub, TheSocketGoesWithTheSimulator) {
     struct stat info {};
-    ASSERT_EQ(lstat(sim.hub.c_str(), &info), 0);
+    ASSERT_EQ(lstat(sim.HubPath().c_str(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_EQ(sim.Stop(SIGTERM), 0);
-    EXPECT_NE(lstat(sim.hub.c_str(), &info), 0);
+    EXPECT_NE(lstat(sim.HubPath().c_str(), &info), 0);
 }
 
 }  // namespace

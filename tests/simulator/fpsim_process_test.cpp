@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
+#include <stdexcept>
 
 #include "../e2e/process.h"
 #include "framing.h"
@@ -17,8 +19,10 @@
 namespace {
 
 using fp::ProtocolKind;
+using simtest::AsGiven;
 using simtest::Port;
-using simtest::Sim;
+using simtest::SimProcess;
+using simtest::SimStart;
 using simtest::TempDir;
 namespace opt = fp::opt;
 
@@ -40,8 +44,8 @@ TEST_P(SimStopping, ExitsWithZeroAndLeavesNothingBehind) {
     TempDir dir;
     std::string link = dir / "port";
     ASSERT_EQ(symlink("/nonexistent", link.c_str()), 0);  // stale, from an earlier run
-    Sim sim({"--tcp", "0", "--link", link, "--control", dir / "ctl"});
-    EXPECT_EQ(std::filesystem::read_symlink(link), sim.pty);
+    SimProcess sim({"--tcp", "0", "--link", link, "--control", dir / "ctl"}, AsGiven());
+    EXPECT_EQ(std::filesystem::read_symlink(link), sim.PtyPath());
     Port port = Port::OpenPty(link);
     EXPECT_EQ(AskDevice(port), kDeviceReply);
     EXPECT_EQ(sim.Stop(GetParam()), 0);
@@ -53,28 +57,28 @@ INSTANTIATE_TEST_SUITE_P(Signals, SimStopping, ::testing::Values(SIGTERM, SIGINT
                          [](const auto& info) { return info.param == SIGTERM ? "TERM" : "INT"; });
 
 TEST(SimLinks, PtyServesHostsThatOpenAndCloseItAgainAndAgain) {
-    Sim sim({"--no-tcp"});
+    SimProcess sim({"--no-tcp"}, AsGiven());
     for (int round = 0; round < 3; ++round) {
-        Port port = Port::OpenPty(sim.pty);
+        Port port = Port::OpenPty(sim.PtyPath());
         EXPECT_EQ(AskDevice(port), kDeviceReply) << "round " << round;
     }
     // A host that leaves in the middle of a frame does not spoil the next one.
-    Port(Port::OpenPty(sim.pty)).Write("\x1bP23#");
-    Port port = Port::OpenPty(sim.pty);
+    Port(Port::OpenPty(sim.PtyPath())).Write("\x1bP23#");
+    Port port = Port::OpenPty(sim.PtyPath());
     EXPECT_EQ(AskDevice(port), kDeviceReply);
 }
 
 TEST(SimLinks, TheLastHostToCloseThePtyTakesItsExclusiveUseAndUnreadRepliesAlong) {
-    Sim sim({"--no-tcp"});
+    SimProcess sim({"--no-tcp"}, AsGiven());
     {
-        Port first = Port::OpenPty(sim.pty);
+        Port first = Port::OpenPty(sim.PtyPath());
         ASSERT_EQ(ioctl(first.Fd(), TIOCEXCL), 0);
         first.Send("#v", opt::Wrap, ProtocolKind::Native);
         ASSERT_TRUE(first.WaitReadable());  // the reply waits unread as the host goes
     }
     // The pty keeps the flag after the last close; only fpsim can take it away. Another user
     // than root could not even open the device before that.
-    Port second = Port::OpenPty(sim.pty);
+    Port second = Port::OpenPty(sim.PtyPath());
     int exclusive = 1;
     for (int i = 0; i < 5000 && exclusive != 0; ++i) {
         ASSERT_EQ(ioctl(second.Fd(), TIOCGEXCL, &exclusive), 0);
@@ -86,37 +90,37 @@ TEST(SimLinks, TheLastHostToCloseThePtyTakesItsExclusiveUseAndUnreadRepliesAlong
 }
 
 TEST(SimLinks, TcpServesSuccessiveAndSimultaneousConnections) {
-    Sim sim({"--tcp", "0"});
+    SimProcess sim({"--tcp", "0"}, AsGiven());
     for (int round = 0; round < 3; ++round) {
-        Port port = Port::ConnectTcp(sim.tcpPort);
+        Port port = Port::ConnectTcp(sim.TcpPort());
         if (round == 1)
             port.Write("\x1bP23#");  // gone half-way through a frame
         else
             EXPECT_EQ(AskDevice(port), kDeviceReply) << "round " << round;
     }
-    Port a = Port::ConnectTcp(sim.tcpPort);
-    Port b = Port::ConnectTcp(sim.tcpPort);
+    Port a = Port::ConnectTcp(sim.TcpPort());
+    Port b = Port::ConnectTcp(sim.TcpPort());
     b.Send("#n", opt::Wrap, ProtocolKind::Native);
     EXPECT_EQ(AskDevice(a), kDeviceReply);
     EXPECT_EQ(b.ReadFrame(ProtocolKind::Native), simtest::Native("1#E0"));
     // The pty is the same printer.
-    Port pty = Port::OpenPty(sim.pty);
+    Port pty = Port::OpenPty(sim.PtyPath());
     EXPECT_EQ(AskDevice(pty), kDeviceReply);
 }
 
 TEST(SimLinks, RegisterAnnouncesThePtyWhileRunning) {
     TempDir dir;
-    Sim sim({"--no-tcp", "--register", "COM7"},
-            {{"XDG_RUNTIME_DIR", dir.Path()}, {"XDG_CONFIG_HOME", dir / "config"}});
+    SimProcess sim({"--no-tcp", "--register", "COM7"},
+                   AsGiven({{"XDG_RUNTIME_DIR", dir.Path()}, {"XDG_CONFIG_HOME", dir / "config"}}));
     fp::PortRegistry registry(dir / "config/Vormena/Talmor", dir.Path());
-    EXPECT_EQ(registry.Resolve("COM7"), sim.pty);
+    EXPECT_EQ(registry.Resolve("COM7"), sim.PtyPath());
     EXPECT_EQ(sim.Stop(SIGTERM), 0);
     EXPECT_EQ(registry.Resolve("COM7"), std::nullopt);
 }
 
 TEST(SimLinks, BaudRatePacesTheReply) {
-    Sim sim({"--no-tcp", "--baud", "9600"});
-    Port port = Port::OpenPty(sim.pty);
+    SimProcess sim({"--no-tcp", "--baud", "9600"}, AsGiven());
+    Port port = Port::OpenPty(sim.PtyPath());
     auto start = std::chrono::steady_clock::now();
     port.Send("23#s", opt::Wrap, ProtocolKind::Native);
     std::string reply = port.ReadFrame(ProtocolKind::Native);
@@ -124,6 +128,33 @@ TEST(SimLinks, BaudRatePacesTheReply) {
     ASSERT_GT(reply.size(), 100u);
     // 10 bits per byte: at least the time of the bytes after the first small chunk.
     EXPECT_GE(elapsed, std::chrono::milliseconds((reply.size() - 10) * 10 * 1000 / 9600));
+}
+
+SimStart Unwaited() {
+    SimStart start = AsGiven();
+    start.awaitReady = false;
+    return start;
+}
+
+TEST(SimStarting, PrintsOneReadyLinePerLinkInOrder) {
+    TempDir dir;
+    SimProcess sim({"--tcp", "0", "--control", dir / "ctl", "--hub", dir / "hub"}, Unwaited());
+    std::string pty = sim.NextLine();
+    EXPECT_TRUE(pty.starts_with("pty: /dev/")) << pty;
+    std::string tcp = sim.NextLine();
+    EXPECT_TRUE(std::regex_match(tcp, std::regex("tcp: 127\\.0\\.0\\.1:[1-9][0-9]*"))) << tcp;
+    EXPECT_EQ(sim.NextLine(), "control: " + dir / "ctl");
+    EXPECT_EQ(sim.NextLine(), "hub: " + dir / "hub");
+    Port port = Port::ConnectTcp(sim.TcpPort());
+    EXPECT_EQ(AskDevice(port), kDeviceReply);
+}
+
+TEST(SimStarting, ASocketItCannotMakeEndsItWithCode1) {
+    TempDir dir;
+    const std::vector<std::string> args = {"--no-tcp", "--control", dir / "missing/ctl"};
+    SimProcess sim(args, Unwaited());
+    EXPECT_EQ(sim.Wait(), 1);
+    EXPECT_THROW(SimProcess(args, AsGiven()), std::runtime_error);
 }
 
 TEST(SimCommandLine, MistakesEndWithCode2AndAMessage) {

@@ -14,9 +14,10 @@
 namespace {
 
 using fp::ProtocolKind;
+using simtest::AsGiven;
 using simtest::Port;
 using simtest::ReplyBody;
-using simtest::Sim;
+using simtest::SimProcess;
 namespace ctl = fp::ctl;
 namespace opt = fp::opt;
 
@@ -24,8 +25,8 @@ constexpr unsigned kChecked = opt::Checksum | opt::Wrap;
 
 class SimFixture : public ::testing::Test {
 protected:
-    Sim sim{{"--no-tcp"}};
-    Port port = Port::OpenPty(sim.pty);
+    SimProcess sim{{"--no-tcp"}, AsGiven()};
+    Port port = Port::OpenPty(sim.PtyPath());
 
     // The native body of the next reply frame; in kind 1 the ACK frame in front is checked
     // and dropped.
@@ -261,8 +262,8 @@ TEST_F(SimFixture, ClockAndVersionRepliesCarryTheirFields) {
 
 TEST(SimJournal, HasOneLinePerReceivedFrameInPrintableNotation) {
     simtest::TempDir dir;
-    Sim sim({"--no-tcp", "--journal", dir / "journal.txt"});
-    Port port = Port::OpenPty(sim.pty);
+    SimProcess sim({"--no-tcp", "--journal", dir / "journal.txt"}, AsGiven());
+    Port port = Port::OpenPty(sim.PtyPath());
     const std::string xml = "<pakiet><konfiguracja akcja=\"ustaw\"></konfiguracja></pakiet>";
     std::vector<std::string> sent = {
         fp::FrameForSend("#v", opt::Wrap, ProtocolKind::Native),

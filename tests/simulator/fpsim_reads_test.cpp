@@ -9,9 +9,10 @@
 namespace {
 
 using fp::ProtocolKind;
+using simtest::AsGiven;
 using simtest::Port;
 using simtest::ReplyBody;
-using simtest::Sim;
+using simtest::SimProcess;
 namespace ctl = fp::ctl;
 namespace opt = fp::opt;
 
@@ -30,8 +31,8 @@ std::string CheckedReply(Port& port, ProtocolKind kind) {
 
 class SimReadsEachKind : public ::testing::TestWithParam<ProtocolKind> {
 protected:
-    Sim sim{{"--no-tcp"}};
-    Port port = Port::OpenPty(sim.pty);
+    SimProcess sim{{"--no-tcp"}, AsGiven()};
+    Port port = Port::OpenPty(sim.PtyPath());
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SimReadsEachKind,
@@ -55,8 +56,8 @@ TEST_P(SimReadsEachKind, SubGetsTheExtendedStatusFramedWithItsChecksum) {
 
 class SimReadLoops : public ::testing::Test {
 protected:
-    Sim sim{{}};
-    Port port = Port::OpenPty(sim.pty);
+    SimProcess sim{{}, AsGiven()};
+    Port port = Port::OpenPty(sim.PtyPath());
 
     std::string Ask(const std::string& body, unsigned options = kChecked) {
         port.Send(body, options, ProtocolKind::Native);
@@ -92,7 +93,7 @@ TEST_F(SimReadLoops, EventsAndInterfacesAreReadUpToTheirEndMarkers) {
 
     // The port block names the link the read came on.
     EXPECT_EQ(Ask("50$i"), "50$IRS232\r");
-    Port tcp = Port::ConnectTcp(sim.tcpPort);
+    Port tcp = Port::ConnectTcp(sim.TcpPort());
     tcp.Send("50$i", kChecked, ProtocolKind::Native);
     EXPECT_EQ(CheckedReply(tcp, ProtocolKind::Native), "50$ITCP/IP\r");
 }

@@ -4,18 +4,14 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -33,85 +29,11 @@ int Remaining(Clock::time_point deadline) {
     return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
-bool Has(const std::vector<std::string>& args, std::string_view option) {
-    for (const std::string& arg : args) {
-        if (arg == option) return true;
-    }
-    return false;
-}
-
 std::runtime_error Failure(const std::string& what) {
     return std::runtime_error(what + ": " + std::strerror(errno));
 }
 
 }  // namespace
-
-Sim::Sim(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> env) {
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) throw Failure("pipe");
-    pid_ = fork();
-    if (pid_ < 0) throw Failure("fork");
-    if (pid_ == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char*> argv;
-        std::string program = FPSIM_PATH;
-        argv.push_back(program.data());
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    out_ = pipeFds[0];
-
-    bool wantTcp = !Has(args, "--no-tcp");
-    bool wantControl = Has(args, "--control");
-    bool wantHub = Has(args, "--hub");
-    while (pty.empty() || (wantTcp && tcpPort == 0) || (wantControl && control.empty()) ||
-           (wantHub && hub.empty())) {
-        std::string line = NextLine();
-        if (line.empty()) throw std::runtime_error("fpsim did not get ready");
-        if (line.starts_with("pty: ")) pty = line.substr(5);
-        if (line.starts_with("tcp: 127.0.0.1:")) tcpPort = std::stoi(line.substr(15));
-        if (line.starts_with("control: ")) control = line.substr(9);
-        if (line.starts_with("hub: ")) hub = line.substr(5);
-    }
-}
-
-Sim::~Sim() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    if (out_ >= 0) close(out_);
-}
-
-std::string Sim::NextLine(int timeoutMs) {
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        std::size_t end = pending_.find('\n');
-        if (end != std::string::npos) {
-            std::string line = pending_.substr(0, end);
-            pending_.erase(0, end + 1);
-            return line;
-        }
-        pollfd fd{out_, POLLIN, 0};
-        if (poll(&fd, 1, Remaining(deadline)) <= 0) return {};
-        char buffer[512];
-        ssize_t n = read(out_, buffer, sizeof buffer);
-        if (n <= 0) return {};
-        pending_.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-int Sim::Stop(int signal) {
-    kill(pid_, signal);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 Port Port::OpenPty(const std::string& path) {
     int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -264,31 +186,6 @@ std::string ReplyBody(fp::ProtocolKind kind, std::string_view frame) {
         case fp::ProtocolKind::Native: break;
     }
     return fp::NativeReplyBody(frame);
-}
-
-std::string Control(const std::string& socketPath, const std::string& line) {
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        throw Failure("connect " + socketPath);
-    }
-    std::string request = line + "\n";
-    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string answer;
-    Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-    while (answer.find('\n') == std::string::npos) {
-        pollfd poller{fd, POLLIN, 0};
-        if (poll(&poller, 1, Remaining(deadline)) <= 0) break;
-        char buffer[256];
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        answer.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return answer.substr(0, answer.find('\n'));
 }
 
 std::string Native(std::string_view body) {

@@ -8,36 +8,22 @@
 #include <vector>
 
 #include "framing.h"
+#include "sim_process.h"
 #include "temp_dir.h"
 
 namespace simtest {
 
+using fptest::SimProcess;
+using fptest::SimStart;
 using fptest::TempDir;
 
-// A running fpsim, started with the given options; waits for its ready lines.
-class Sim {
-public:
-    explicit Sim(std::vector<std::string> args,
-                 std::vector<std::pair<std::string, std::string>> env = {});
-    ~Sim();
-    Sim(const Sim&) = delete;
-    Sim& operator=(const Sim&) = delete;
-
-    // The next line it prints; empty when none comes in time.
-    std::string NextLine(int timeoutMs = 5000);
-    // Sends the signal and waits for the end: the exit code, or -1 when killed by a signal.
-    int Stop(int signal);
-
-    std::string pty;
-    int tcpPort = 0;
-    std::string control;
-    std::string hub;
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string pending_;
-};
+// fpsim with only the options the test names, as a host would start it.
+inline SimStart AsGiven(std::vector<std::pair<std::string, std::string>> env = {}) {
+    SimStart start;
+    start.controlAndJournal = false;
+    start.env = std::move(env);
+    return start;
+}
 
 // The host side of one link: the pty device or a TCP connection.
 class Port {
@@ -78,9 +64,6 @@ private:
 
 // The native reply body inside one received frame of the kind (checksum digits kept).
 std::string ReplyBody(fp::ProtocolKind kind, std::string_view frame);
-
-// One command on the control socket and its answer line (without the newline).
-std::string Control(const std::string& socketPath, const std::string& line);
 
 std::string Native(std::string_view body);  // ESC "P" body ESC "\"
 std::string ReadFile(const std::string& path);
