@@ -38,6 +38,11 @@ struct FrameCase {
     std::string wire;
 };
 
+// Test lists name a case by its name, not its bytes.
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FrameForSendTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameForSendTest, ProducesExactWireBytes) {
