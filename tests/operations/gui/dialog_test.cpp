@@ -1,12 +1,15 @@
 // The operations dialog itself: its tree, pages, the sent-sequence page and the error list.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "basic_frame.h"
@@ -105,4 +108,16 @@ TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {
     EXPECT_FALSE(dialog->Playing());
     EXPECT_TRUE(dialog->Tree->isEnabled());
     EXPECT_EQ(modals->messages.value(0), QStringLiteral("Błąd kroku"));
+}
+
+TEST_F(DialogTest, OptionsButtonOpensTheCommunicationPage) {
+    QString page;
+    modals->Then([&page](QWidget* window) {
+        if (auto* tabs = window->findChild<QTabWidget*>())
+            page = tabs->tabText(tabs->currentIndex());
+        Click(shelltest::BoxButton(window, QStringLiteral("Anuluj")));
+    });
+    Click(dialog->ConfigureCOMSbt);
+    modals->Finish();
+    EXPECT_EQ(page, QStringLiteral("Komunikacja"));
 }
