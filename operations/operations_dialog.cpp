@@ -14,12 +14,13 @@
 
 #include "basic_frame.h"
 #include "frame_pages.h"
-#include "memo_frame.h"
+#include "frames/sequences/read_sequence_frame.h"
 #include "operation_catalogue.h"
 #include "options_dialog.h"
 #include "pages/later_page.h"
 #include "pages/sent_sequence_page.h"
 #include "qt_engine_host.h"
+#include "qt_text.h"
 #include "tfs115.h"
 
 namespace fpservice {
@@ -34,7 +35,7 @@ void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
               const std::vector<fp::ops::CatalogueNode>& nodes) {
     for (const auto& node : nodes) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-        item->setText(0, Utf8(node.caption));
+        item->setText(0, FromEngine(node.caption));
         item->setData(0, kNumberRole, node.number);
         AddNodes(item, tree, node.children);
     }
@@ -166,7 +167,7 @@ void TOperationsDlg::BuildPages() {
         layout->setContentsMargins(0, 0, 0, 0);
         if (auto factory = factories.find(info.tag); factory != factories.end()) {
             TBasicFrame* frame = factory->second(page);
-            frame->SetTitle(Utf8(info.caption));
+            frame->SetTitle(FromEngine(info.caption));
             layout->addWidget(frame);
             frames_[info.tag] = frame;
         } else if (info.tag == kSentSequencePage) {
@@ -174,7 +175,7 @@ void TOperationsDlg::BuildPages() {
             SendSequenceME = sentSequencePage_->SendSequenceME;
             layout->addWidget(sentSequencePage_);
         } else {
-            layout->addWidget(new TLaterPage(Utf8(info.caption), page));
+            layout->addWidget(new TLaterPage(FromEngine(info.caption), page));
         }
         PageControl->addWidget(page);
         pages_[info.tag] = page;
@@ -199,10 +200,8 @@ void TOperationsDlg::HookEngine() {
     views.sent = [this](const QString& text) {
         if (SendSequenceME) SendSequenceME->setPlainText(text);
     };
-    if (auto* received = Page(kReceivedSequencePage)
-                             ? Page(kReceivedSequencePage)
-                                   ->findChild<QPlainTextEdit*>(QStringLiteral("Sequence"))
-                             : nullptr) {
+    if (auto* frame = dynamic_cast<TReadSequenceFrame*>(Frame(kReceivedSequencePage))) {
+        QPlainTextEdit* received = frame->Sequence;
         views.received = [received](const QString& text) { received->setPlainText(text); };
     }
     views.time = [this](const QString& text) {
@@ -242,9 +241,8 @@ bool TOperationsDlg::SelectOperation(int tag) {
 }
 
 int TOperationsDlg::CurrentTag() const {
-    return PageControl->currentWidget()->property("tag").isValid()
-               ? PageControl->currentWidget()->property("tag").toInt()
-               : -1;
+    const QVariant tag = PageControl->currentWidget()->property("tag");
+    return tag.isValid() ? tag.toInt() : -1;
 }
 
 void TOperationsDlg::TreeChange() {

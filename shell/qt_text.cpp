@@ -6,7 +6,7 @@
 
 namespace fpservice {
 
-QString FromEngine(const std::string& text) {
+QString FromEngine(std::string_view text) {
     QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return result;

@@ -2,11 +2,12 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace fpservice {
 
 // Engine messages are UTF-8 with Windows line breaks.
-QString FromEngine(const std::string& text);
+QString FromEngine(std::string_view text);
 // Printer and file texts are Windows-1250 bytes.
 QString From1250(const std::string& bytes);
 std::string To1250(const QString& text);

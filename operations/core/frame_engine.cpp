@@ -53,8 +53,4 @@ void Tfs115FrameEngine::SendStoredText(const std::string& text) {
     engine_.SendStoredText(text);
 }
 
-void Tfs115FrameEngine::ProcessMessages() {
-    engine_.Host().Pump();
-}
-
 }  // namespace fp::ops

@@ -40,8 +40,6 @@ public:
     virtual void ClearSentView() = 0;
     // Text holding ESC "P" ... ESC "\" packets, each re-encoded for the protocol in use.
     virtual void SendStoredText(const std::string& text) = 0;
-    // Lets the window paint and take the stop button while a frame loops.
-    virtual void ProcessMessages() = 0;
 };
 
 // The program's engine seen through the frames' interface.
@@ -61,7 +59,6 @@ public:
     std::string IgnoredParameter() const override;
     void ClearSentView() override;
     void SendStoredText(const std::string& text) override;
-    void ProcessMessages() override;
 
     TFS115& Engine() { return engine_; }
     void SetClearSentView(std::function<void()> clear) { clearSentView_ = std::move(clear); }

@@ -1,23 +1,28 @@
 #include "frame_io.h"
 
+#include <optional>
+
 #include "packet_checks.h"
 
 namespace fp::ops {
 
+namespace {
+
+// Kinds 1 and 2 end every reply with a byte of their own (EOT, ETX) and take it whole; the
+// other kinds read as their callers say.
+std::optional<std::string> ReadKindEndedReply(FrameEngine& engine, int port) {
+    if (engine.Kind() != ProtocolKind::Hs && engine.Kind() != ProtocolKind::Taxi)
+        return std::nullopt;
+    std::string buffer(1, engine.Kind() == ProtocolKind::Hs ? '\x04' : '\x03');
+    engine.Receive(buffer, 1024, port, true);
+    return buffer;
+}
+
+}  // namespace
+
 std::string ReadPacket(FrameEngine& engine, const ReplyReading& reading) {
-    std::string buffer;
-    switch (engine.Kind()) {
-        case ProtocolKind::Hs:
-            buffer = "\x04";
-            engine.Receive(buffer, 1024, reading.port, true);
-            return buffer;
-        case ProtocolKind::Taxi:
-            buffer = "\x03";
-            engine.Receive(buffer, 1024, reading.port, true);
-            return buffer;
-        default: break;
-    }
-    buffer = reading.terminator;
+    if (auto reply = ReadKindEndedReply(engine, reading.port)) return *std::move(reply);
+    std::string buffer = reading.terminator;
     engine.Receive(buffer, reading.limit, reading.port, true);
     if (engine.Kind() == ProtocolKind::Channel && reading.terminator == kDefaultReplyTerminator) {
         const auto start = buffer.find("\x1bP");
@@ -27,11 +32,7 @@ std::string ReadPacket(FrameEngine& engine, const ReplyReading& reading) {
 }
 
 std::string ReadReplyBytewise(FrameEngine& engine, int port, std::size_t limit) {
-    if (engine.Kind() == ProtocolKind::Hs || engine.Kind() == ProtocolKind::Taxi) {
-        std::string buffer(1, engine.Kind() == ProtocolKind::Hs ? '\x04' : '\x03');
-        engine.Receive(buffer, 1024, port, true);
-        return buffer;
-    }
+    if (auto reply = ReadKindEndedReply(engine, port)) return *std::move(reply);
     std::string reply;
     while (reply.find(kDefaultReplyTerminator) == std::string::npos) {
         if (reply.size() >= limit) throw EReplyTooLong(limit);

@@ -6,7 +6,7 @@
 
 #include "error_tables.h"
 #include "frame_pages.h"
-#include "memo_frame.h"
+#include "qt_text.h"
 
 namespace fpservice {
 
@@ -31,9 +31,10 @@ TErrorListFrame::TErrorListFrame(QWidget* parent) : TBasicFrame(parent) {
         ErrorList->setItem(row, 1, new QTableWidgetItem(text));
         ++row;
     };
-    for (const auto& entry : main) add(QString::number(entry.code), Utf8(entry.description));
+    for (const auto& entry : main) add(QString::number(entry.code), FromEngine(entry.description));
     add(QString(), QStringLiteral("Błędy zgłaszane przez drukarki apteczne"));
-    for (const auto& entry : pharmacy) add(QString::number(entry.code), Utf8(entry.description));
+    for (const auto& entry : pharmacy)
+        add(QString::number(entry.code), FromEngine(entry.description));
     Body()->addWidget(ErrorList);
 }
 

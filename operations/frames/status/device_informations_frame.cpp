@@ -7,6 +7,7 @@
 
 #include "device_information.h"
 #include "memo_frame.h"
+#include "qt_text.h"
 
 namespace fpservice {
 
@@ -15,7 +16,7 @@ TDeviceInformationsFrame::TDeviceInformationsFrame(QWidget* parent) : TSendAndRe
     InfoTypeCB = new QComboBox(this);
     InfoTypeCB->setObjectName(QStringLiteral("InfoTypeCB"));
     for (const auto& item : fp::ops::kDeviceInformationItems)
-        InfoTypeCB->addItem(Utf8(item.caption));
+        InfoTypeCB->addItem(FromEngine(item.caption));
     form->addRow(QStringLiteral("Rodzaj informacji"), InfoTypeCB);
     Body()->addLayout(form);
     Memo = AddMemo(this);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 
 #include "memo_frame.h"
+#include "qt_text.h"
 #include "realtime_status.h"
 
 namespace fpservice {
@@ -19,7 +20,7 @@ namespace {
 template <std::size_t N>
 std::vector<QString> Captions(const std::array<std::string_view, N>& captions) {
     std::vector<QString> out;
-    for (auto caption : captions) out.push_back(Utf8(caption));
+    for (auto caption : captions) out.push_back(FromEngine(caption));
     return out;
 }
 
@@ -116,7 +117,8 @@ void TDLEAndENQStatusFrame::Decode(Panel& panel, bool dle) {
         panel.items->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
     if (ticks.empty() && !panel.status->text().isEmpty())
-        panel.messages->setPlainText(Utf8(dle ? fp::ops::kNotDleAnswer : fp::ops::kNotEnqAnswer));
+        panel.messages->setPlainText(
+            FromEngine(dle ? fp::ops::kNotDleAnswer : fp::ops::kNotEnqAnswer));
 }
 
 }  // namespace fpservice

@@ -14,6 +14,7 @@
 
 #include "extended_status.h"
 #include "memo_frame.h"
+#include "qt_text.h"
 
 namespace fpservice {
 
@@ -33,7 +34,7 @@ TExtendedStatusFrame::TExtendedStatusFrame(QWidget* parent) : TSendAndReadFrame(
     StatusCLB = new QListWidget(this);
     StatusCLB->setObjectName(QStringLiteral("StatusCLB"));
     for (const auto& flag : fp::ops::kExtendedStatusFlags) {
-        auto* item = new QListWidgetItem(Utf8(flag.caption), StatusCLB);
+        auto* item = new QListWidgetItem(FromEngine(flag.caption), StatusCLB);
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
     }
@@ -67,8 +68,8 @@ void TExtendedStatusFrame::ProcessReply(const std::string& reply) {
         fp::ops::ParseExtendedStatus(CommunicationObject()->FromPrinterCharset(reply));
     Memo->setPlainText(QStringLiteral("Kod ostatniego błędu: %1\nNumer ostatniego wydruku: %2\n"
                                       "Numer ostatniego paragonu: %3\nStatus: %4")
-                           .arg(Utf8(status.lastError), Utf8(status.printout), Utf8(status.receipt),
-                                Utf8(status.statusText)));
+                           .arg(FromEngine(status.lastError), FromEngine(status.printout),
+                                FromEngine(status.receipt), FromEngine(status.statusText)));
     const auto ticks = fp::ops::ExtendedStatusTicks(status.status);
     for (int i = 0; i < StatusCLB->count(); ++i)
         StatusCLB->item(i)->setCheckState(ticks[std::size_t(i)] ? Qt::Checked : Qt::Unchecked);

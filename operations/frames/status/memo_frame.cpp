@@ -1,4 +1,5 @@
 #include "memo_frame.h"
+#include "qt_text.h"
 
 namespace fpservice {
 
@@ -11,7 +12,7 @@ QPlainTextEdit* AddMemo(QWidget* parent, const QString& objectName) {
 }
 
 void AppendLines(QPlainTextEdit* memo, const std::vector<std::string>& utf8Lines) {
-    for (const auto& line : utf8Lines) memo->appendPlainText(Utf8(line));
+    for (const auto& line : utf8Lines) memo->appendPlainText(FromEngine(line));
 }
 
 void ReadRecords(QPlainTextEdit* memo, int limit, const QString& what,

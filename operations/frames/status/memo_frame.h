@@ -3,7 +3,6 @@
 #include <QPlainTextEdit>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -11,11 +10,6 @@ class QWidget;
 namespace fpservice {
 
 // The read-only memo in which reading frames show a reply, one labelled field per line.
-// Texts of the core are UTF-8.
-inline QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QPlainTextEdit* AddMemo(QWidget* parent, const QString& objectName = QStringLiteral("Memo"));
 void AppendLines(QPlainTextEdit* memo, const std::vector<std::string>& utf8Lines);
 

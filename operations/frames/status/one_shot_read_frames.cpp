@@ -9,6 +9,7 @@
 #include "ereceipt_state.h"
 #include "memo_frame.h"
 #include "online_reads.h"
+#include "qt_text.h"
 
 namespace fpservice {
 
@@ -44,10 +45,8 @@ void TEReceiptStateFrame::GetPackets(fp::ops::TPackets& packets) {
 }
 
 void TEReceiptStateFrame::ProcessReply(const std::string& reply) {
-    QString text =
-        Utf8(fp::ops::EReceiptStateText(CommunicationObject()->FromPrinterCharset(reply)));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    State->setText(text);
+    State->setText(
+        FromEngine(fp::ops::EReceiptStateText(CommunicationObject()->FromPrinterCharset(reply))));
 }
 
 TReadDeviceIdFrame::TReadDeviceIdFrame(QWidget* parent)
@@ -74,7 +73,7 @@ TEFTFrame::TEFTFrame(QWidget* parent)
     : TOneShotReadFrame({}, fp::ops::DecodeEftResult, false, parent) {
     ForceType = new QComboBox(this);
     ForceType->setObjectName(QStringLiteral("ForceType"));
-    ForceType->addItem(Utf8(fp::ops::kEftFirstForceType));
+    ForceType->addItem(FromEngine(fp::ops::kEftFirstForceType));
     Body()->insertWidget(0, ForceType);
 }
 
@@ -88,10 +87,11 @@ TVersionAndCRCFrame::TVersionAndCRCFrame(QWidget* parent) : TSendOrReadFrame(par
     TimeTB = new QSlider(Qt::Horizontal, this);
     TimeTB->setObjectName(QStringLiteral("TimeTB"));
     TimeTB->setRange(1, 60);
-    connect(TimeTB, &QSlider::valueChanged, this,
-            [this](int seconds) { TimeLB->setText(Utf8(fp::ops::DisplayTimeCaption(seconds))); });
+    connect(TimeTB, &QSlider::valueChanged, this, [this](int seconds) {
+        TimeLB->setText(FromEngine(fp::ops::DisplayTimeCaption(seconds)));
+    });
     TimeTB->setValue(fp::ops::kDefaultDisplaySeconds);
-    TimeLB->setText(Utf8(fp::ops::DisplayTimeCaption(TimeTB->value())));
+    TimeLB->setText(FromEngine(fp::ops::DisplayTimeCaption(TimeTB->value())));
     Body()->addWidget(TimeLB);
     Body()->addWidget(TimeTB);
     Memo = AddMemo(this);

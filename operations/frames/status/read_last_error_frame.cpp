@@ -6,6 +6,7 @@
 
 #include "last_error.h"
 #include "memo_frame.h"
+#include "qt_text.h"
 
 namespace fpservice {
 
@@ -18,8 +19,8 @@ TReadLastErrorFrame::TReadLastErrorFrame(QWidget* parent) : TSendAndReadFrame(pa
     DescriptionLB->setObjectName(QStringLiteral("DescriptionLB"));
     DescriptionLB->setWordWrap(true);
     DescriptionLB->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(Utf8(fp::ops::kLastErrorCodeCaption), CodeLB);
-    form->addRow(Utf8(fp::ops::kLastErrorDescriptionCaption), DescriptionLB);
+    form->addRow(FromEngine(fp::ops::kLastErrorCodeCaption), CodeLB);
+    form->addRow(FromEngine(fp::ops::kLastErrorDescriptionCaption), DescriptionLB);
     Body()->addLayout(form);
     Body()->addStretch(1);
 }
@@ -31,8 +32,8 @@ void TReadLastErrorFrame::GetPackets(fp::ops::TPackets& packets) {
 
 void TReadLastErrorFrame::ProcessReply(const std::string& reply) {
     const auto error = fp::ops::DecodeLastError(reply, Engine().Kind());
-    CodeLB->setText(Utf8(error.code));
-    DescriptionLB->setText(Utf8(error.description));
+    CodeLB->setText(FromEngine(error.code));
+    DescriptionLB->setText(FromEngine(error.description));
 }
 
 }  // namespace fpservice

@@ -61,7 +61,6 @@ public:
     std::string IgnoredParameter() const override { return ignored; }
     void ClearSentView() override { ++sentViewClears; }
     void SendStoredText(const std::string& text) override { stored.push_back(text); }
-    void ProcessMessages() override {}
 };
 
 }  // namespace optest

@@ -61,6 +61,11 @@ TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
     // What the last send put there.
     Engine().ReadClock();
     EXPECT_TRUE(page->SendSequenceME->toPlainText().contains(QStringLiteral("#c")));
+    // ... and what came back shows on the received-sequence page.
+    auto* received = dialog->Frame(57)->findChild<QPlainTextEdit*>(QStringLiteral("Sequence"));
+    ASSERT_NE(received, nullptr);
+    EXPECT_TRUE(received->toPlainText().startsWith(QStringLiteral("<ESC>P")))
+        << received->toPlainText().toStdString();
 
     page->SendSequenceME->setPlainText(QStringLiteral("<ESC>P0#cXX<ESC>\\"));
     Click(page->ChecksumBT);
