@@ -1,9 +1,9 @@
 #include "reply_fields.h"
 
-#include <cctype>
+#include <algorithm>
 #include <charconv>
 
-#include "framing.h"
+#include "packet_checks.h"
 
 namespace fp::ops {
 
@@ -41,13 +41,7 @@ std::string ReplyPayload(std::string_view reply) {
         reply = reply.substr(0, end);
     const std::size_t open = reply.find("\x1bP");
     const std::size_t bodyStart = open == std::string_view::npos ? 0 : open + 2;
-    if (reply.size() >= bodyStart + 2) {
-        const std::size_t sumAt = reply.size() - 2;
-        std::string digits(reply.substr(sumAt));
-        for (char& c : digits) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (digits == NativeChecksum(reply.substr(bodyStart, sumAt - bodyStart)))
-            reply = reply.substr(0, sumAt);
-    }
+    if (VerifyChecksum(reply.substr(std::min(bodyStart, reply.size())))) reply.remove_suffix(2);
     return std::string(reply);
 }
 
