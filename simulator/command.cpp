@@ -25,13 +25,16 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-long Command::Param(std::size_t i, long fallback) const {
-    if (i >= params.size()) return fallback;
-    const std::string& text = params[i];
+std::optional<long> WholeNumber(std::string_view text) {
     long value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return fallback;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+long Command::Param(std::size_t i, long fallback) const {
+    if (i >= params.size()) return fallback;
+    return WholeNumber(params[i]).value_or(fallback);
 }
 
 std::vector<std::string> Command::TextFields() const {

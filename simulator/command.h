@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct Command {
     // The CR-terminated text fields at the front of the fields.
     std::vector<std::string> TextFields() const;
 };
+
+// A whole decimal number filling the text; nothing for an empty text or any other character.
+std::optional<long> WholeNumber(std::string_view text);
 
 using CodeSet = std::set<std::string, std::less<>>;
 

@@ -1,7 +1,5 @@
 #include "field_reader.h"
 
-#include <charconv>
-
 namespace fpsim {
 
 std::string FieldReader::Until(char end) {
@@ -33,12 +31,9 @@ long FieldReader::Integer(int code) {
 }
 
 long ToInteger(std::string_view text, int code) {
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-        throw Refusal{code};
-    }
-    return value;
+    const std::optional<long> value = WholeNumber(text);
+    if (!value) throw Refusal{code};
+    return *value;
 }
 
 Money ToAmount(std::string_view text, int code) {

@@ -2,7 +2,6 @@
 // the network interfaces and the one-shot reads of the online devices. Each answers from the
 // printer's state, with a checksum.
 
-#include <charconv>
 #include <optional>
 
 #include "clock.h"
@@ -37,10 +36,7 @@ Outcome LastReceiptRecord(PrinterState& state, const Command& cmd) {
 // "YYYY-MM-DD", or nothing.
 std::optional<Date> ReadDate(std::string_view text) {
     auto part = [&](std::size_t at, std::size_t length) {
-        int value = -1;
-        std::string_view digits = text.substr(at, length);
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return ec == std::errc() && end == digits.data() + digits.size() ? value : -1;
+        return static_cast<int>(WholeNumber(text.substr(at, length)).value_or(-1));
     };
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     Date date{part(0, 4), part(5, 2), part(8, 2)};

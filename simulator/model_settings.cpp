@@ -1,6 +1,5 @@
 #include "model_settings.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -17,13 +16,6 @@ namespace {
 
 constexpr std::size_t kMaxCurrencies = 16;
 
-std::optional<long> Number(const std::string& text) {
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 // "p#e": how the printer reports errors from now on.
 Outcome SetErrorMode(PrinterState& state, const Command& cmd) {
     if (cmd.params.empty()) return {err::BadParameterCount, std::nullopt};
@@ -38,7 +30,7 @@ Outcome Configure(PrinterState& state, const Command& cmd) {
     if (cmd.Param(0, -1) != 1) return {};
     std::vector<std::string> fields = cmd.TextFields();
     if (fields.size() < 2) return {err::BadParameterCount, std::nullopt};
-    std::optional<long> id = Number(fields[0]);
+    std::optional<long> id = WholeNumber(fields[0]);
     if (!id) return {err::BadParameter, std::nullopt};
     return {ApplySetting(state, static_cast<int>(*id), fields[1]), std::nullopt};
 }
@@ -139,7 +131,7 @@ Outcome SetExchangeRate(PrinterState& state, const Command& cmd) {
 
 int ApplySetting(PrinterState& state, int id, const std::string& value) {
     if (id == kProtocolSetting) {
-        std::optional<long> protocol = Number(value);
+        std::optional<long> protocol = WholeNumber(value);
         if (!protocol || *protocol < 0 || *protocol > 2) return err::BadParameter;
         state.protocol = static_cast<PrinterProtocol>(*protocol);
     }
