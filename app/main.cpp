@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "main_window.h"
-#include "operations_window.h"
-#include "service_program.h"
+#include "shell/main_window.h"
+#include "operations/operations_window.h"
+#include "shell/service_program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

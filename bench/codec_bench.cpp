@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "charset.h"
-#include "framing.h"
-#include "notation.h"
+#include "core/charset.h"
+#include "core/framing.h"
+#include "core/notation.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine_host.h"
-#include "port_registry.h"
-#include "settings_store.h"
-#include "sim_process.h"
-#include "tfs115.h"
+#include "engine/engine_host.h"
+#include "links/port_registry.h"
+#include "core/settings_store.h"
+#include "tests/support/sim_process.h"
+#include "engine/tfs115.h"
 
 namespace {
 

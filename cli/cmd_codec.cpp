@@ -1,12 +1,12 @@
 #include <iostream>
 
-#include "args.h"
-#include "charset.h"
-#include "commands.h"
-#include "cp1250.h"
-#include "framing.h"
-#include "notation.h"
-#include "text_utils.h"
+#include "cli/args.h"
+#include "core/charset.h"
+#include "cli/commands.h"
+#include "core/cp1250.h"
+#include "core/framing.h"
+#include "core/notation.h"
+#include "core/text_utils.h"
 
 namespace fpcli {
 

@@ -4,13 +4,13 @@
 #include <iostream>
 #include <vector>
 
-#include "args.h"
-#include "charset.h"
-#include "commands.h"
-#include "cp1250.h"
-#include "framing.h"
-#include "notation.h"
-#include "session.h"
+#include "cli/args.h"
+#include "core/charset.h"
+#include "cli/commands.h"
+#include "core/cp1250.h"
+#include "core/framing.h"
+#include "core/notation.h"
+#include "cli/session.h"
 
 namespace fpcli {
 

@@ -1,12 +1,12 @@
 #include <fstream>
 #include <iostream>
 
-#include "args.h"
-#include "commands.h"
-#include "cp1250.h"
-#include "engine_errors.h"
-#include "notation.h"
-#include "session.h"
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "core/cp1250.h"
+#include "engine/engine_errors.h"
+#include "core/notation.h"
+#include "cli/session.h"
 
 namespace fpcli {
 

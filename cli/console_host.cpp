@@ -1,8 +1,8 @@
-#include "console_host.h"
+#include "cli/console_host.h"
 
 #include <ostream>
 
-#include "notation.h"
+#include "core/notation.h"
 
 namespace fpcli {
 

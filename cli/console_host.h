@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_host.h"
+#include "engine/engine_host.h"
 
 namespace fpcli {
 

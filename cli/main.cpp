@@ -2,9 +2,9 @@
 #include <map>
 #include <string>
 
-#include "args.h"
-#include "commands.h"
-#include "console_host.h"
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/console_host.h"
 
 namespace {
 

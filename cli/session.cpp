@@ -1,9 +1,9 @@
-#include "session.h"
+#include "cli/session.h"
 
 #include <iostream>
 
-#include "engine_errors.h"
-#include "port_registry.h"
+#include "engine/engine_errors.h"
+#include "links/port_registry.h"
 
 namespace fpcli {
 

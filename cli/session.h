@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "args.h"
-#include "console_host.h"
-#include "settings_store.h"
-#include "tfs115.h"
+#include "cli/args.h"
+#include "cli/console_host.h"
+#include "core/settings_store.h"
+#include "engine/tfs115.h"
 
 namespace fpcli {
 

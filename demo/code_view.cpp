@@ -1,10 +1,10 @@
-#include "code_view.h"
+#include "demo/code_view.h"
 
 #include <QFontDatabase>
 #include <QPainter>
 #include <QTextBlock>
 
-#include "source_highlighter.h"
+#include "demo/source_highlighter.h"
 
 namespace fpdemo {
 

@@ -1,4 +1,4 @@
-#include "command_catalogue.h"
+#include "demo/command_catalogue.h"
 
 namespace fpdemo {
 

@@ -1,4 +1,4 @@
-#include "command_runner.h"
+#include "demo/command_runner.h"
 
 namespace fpdemo {
 

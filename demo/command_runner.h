@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "fiscal_printer.h"
-#include "scenarios.h"
+#include "printerlib/fiscal_printer.h"
+#include "demo/scenarios.h"
 
 namespace fpdemo {
 

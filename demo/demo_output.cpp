@@ -1,4 +1,4 @@
-#include "demo_output.h"
+#include "demo/demo_output.h"
 
 namespace fpdemo {
 

@@ -1,9 +1,9 @@
-#include "demo_settings.h"
+#include "demo/demo_settings.h"
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "ini_file.h"
+#include "demo/ini_file.h"
 
 namespace fpdemo {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "axo_fiscal_printer.h"
-#include "demo_settings.h"
-#include "main_window.h"
-#include "run_mode.h"
+#include "printerlib/axo_fiscal_printer.h"
+#include "demo/demo_settings.h"
+#include "demo/main_window.h"
+#include "demo/run_mode.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "demo/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,11 +25,11 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "code_view.h"
-#include "method_source.h"
-#include "port_config_combo.h"
-#include "port_config_editor.h"
-#include "test_result.h"
+#include "demo/code_view.h"
+#include "demo/method_source.h"
+#include "demo/port_config_combo.h"
+#include "demo/port_config_editor.h"
+#include "demo/test_result.h"
 
 namespace fpdemo {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "command_catalogue.h"
-#include "command_runner.h"
-#include "demo_output.h"
-#include "demo_settings.h"
-#include "fiscal_printer.h"
-#include "scenarios.h"
+#include "demo/command_catalogue.h"
+#include "demo/command_runner.h"
+#include "demo/demo_output.h"
+#include "demo/demo_settings.h"
+#include "printerlib/fiscal_printer.h"
+#include "demo/scenarios.h"
 
 class QCheckBox;
 class QComboBox;

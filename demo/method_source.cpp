@@ -1,4 +1,4 @@
-#include "method_source.h"
+#include "demo/method_source.h"
 
 #include <cctype>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "nonfiscal_part.h"
+#include "demo/nonfiscal_part.h"
 
 namespace fpdemo {
 

@@ -1,4 +1,4 @@
-#include "port_config_editor.h"
+#include "demo/port_config_editor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,8 +9,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ini_file.h"
-#include "port_config_string.h"
+#include "demo/ini_file.h"
+#include "printerlib/port_config_string.h"
 
 namespace fpdemo {
 

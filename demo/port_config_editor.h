@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "port_config_form.h"
+#include "demo/port_config_form.h"
 
 class QCheckBox;
 class QComboBox;

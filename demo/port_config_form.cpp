@@ -1,10 +1,10 @@
-#include "port_config_form.h"
+#include "demo/port_config_form.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "ini_file.h"
-#include "port_config_string.h"
+#include "demo/ini_file.h"
+#include "printerlib/port_config_string.h"
 
 namespace fpdemo {
 

@@ -1,13 +1,13 @@
-#include "run_mode.h"
+#include "demo/run_mode.h"
 
 #include <ostream>
 #include <stdexcept>
 
-#include "axo_fiscal_printer.h"
-#include "command_catalogue.h"
-#include "command_runner.h"
-#include "demo_settings.h"
-#include "scenarios.h"
+#include "printerlib/axo_fiscal_printer.h"
+#include "demo/command_catalogue.h"
+#include "demo/command_runner.h"
+#include "demo/demo_settings.h"
+#include "demo/scenarios.h"
 
 namespace fpdemo {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "scenarios.h"
+#include "demo/scenarios.h"
 
 namespace fpdemo {
 

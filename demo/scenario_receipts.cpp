@@ -1,9 +1,9 @@
 #include <string>
 
-#include "nonfiscal_part.h"
-#include "scenarios.h"
-#include "test_result.h"
-#include "text_codec.h"
+#include "demo/nonfiscal_part.h"
+#include "demo/scenarios.h"
+#include "demo/test_result.h"
+#include "printerlib/text_codec.h"
 
 namespace fpdemo {
 

@@ -1,9 +1,9 @@
-#include "scenarios.h"
+#include "demo/scenarios.h"
 
 #include <cmath>
 
-#include "command_catalogue.h"
-#include "test_result.h"
+#include "demo/command_catalogue.h"
+#include "demo/test_result.h"
 
 namespace fpdemo {
 

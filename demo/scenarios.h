@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "demo_output.h"
-#include "fiscal_printer.h"
+#include "demo/demo_output.h"
+#include "printerlib/fiscal_printer.h"
 
 namespace fpdemo {
 

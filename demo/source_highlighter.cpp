@@ -1,4 +1,4 @@
-#include "source_highlighter.h"
+#include "demo/source_highlighter.h"
 
 namespace fpdemo {
 

@@ -1,4 +1,4 @@
-#include "test_result.h"
+#include "demo/test_result.h"
 
 namespace fpdemo {
 

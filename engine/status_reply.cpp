@@ -1,11 +1,11 @@
-#include "status_reply.h"
+#include "engine/status_reply.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "error_tables.h"
-#include "text_utils.h"
+#include "core/error_tables.h"
+#include "core/text_utils.h"
 
 namespace fp {
 

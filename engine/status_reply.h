@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reply_check.h"
+#include "core/reply_check.h"
 
 namespace fp {
 

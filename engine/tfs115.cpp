@@ -1,6 +1,6 @@
-#include "tfs115.h"
+#include "engine/tfs115.h"
 
-#include "tfs115_guards.h"
+#include "engine/tfs115_guards.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,14 +9,14 @@
 #include <optional>
 #include <thread>
 
-#include "engine_errors.h"
-#include "error_tables.h"
-#include "notation.h"
-#include "port_registry.h"
-#include "reply_check.h"
-#include "status_reply.h"
-#include "stored_text.h"
-#include "text_utils.h"
+#include "engine/engine_errors.h"
+#include "core/error_tables.h"
+#include "core/notation.h"
+#include "links/port_registry.h"
+#include "core/reply_check.h"
+#include "engine/status_reply.h"
+#include "core/stored_text.h"
+#include "core/text_utils.h"
 
 namespace fp {
 

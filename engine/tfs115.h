@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "charset.h"
-#include "comm_device.h"
-#include "command_builders.h"
-#include "engine_host.h"
-#include "framing.h"
-#include "hub_client.h"
-#include "settings_store.h"
-#include "tcp_link.h"
+#include "core/charset.h"
+#include "links/comm_device.h"
+#include "core/command_builders.h"
+#include "engine/engine_host.h"
+#include "core/framing.h"
+#include "links/hub_client.h"
+#include "core/settings_store.h"
+#include "links/tcp_link.h"
 
 namespace fp {
 

@@ -2,14 +2,14 @@
 #include <charconv>
 #include <cstdio>
 
-#include "errors.h"
-#include "framing.h"
-#include "regional.h"
-#include "reply_check.h"
-#include "status_reply.h"
-#include "text_utils.h"
-#include "tfs115.h"
-#include "tfs115_guards.h"
+#include "core/errors.h"
+#include "core/framing.h"
+#include "core/regional.h"
+#include "core/reply_check.h"
+#include "engine/status_reply.h"
+#include "core/text_utils.h"
+#include "engine/tfs115.h"
+#include "engine/tfs115_guards.h"
 
 namespace fp {
 

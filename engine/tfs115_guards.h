@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine_errors.h"
-#include "tfs115.h"
+#include "engine/engine_errors.h"
+#include "engine/tfs115.h"
 
 namespace fp {
 

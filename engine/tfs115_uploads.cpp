@@ -1,10 +1,10 @@
 // Picture and file uploads: long data sent in pieces, each checked through the ENQ status.
 #include <fstream>
 
-#include "engine_errors.h"
-#include "framing.h"
-#include "service_builders.h"
-#include "tfs115.h"
+#include "engine/engine_errors.h"
+#include "core/framing.h"
+#include "core/service_builders.h"
+#include "engine/tfs115.h"
 
 namespace fp {
 

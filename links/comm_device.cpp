@@ -1,4 +1,4 @@
-#include "comm_device.h"
+#include "links/comm_device.h"
 
 #include <fcntl.h>
 #include <sys/eventfd.h>
@@ -18,12 +18,12 @@
 #include <mutex>
 #include <thread>
 
-#include "comm_transfer.h"
-#include "errors.h"
-#include "port_name.h"
-#include "port_registry.h"
-#include "serial_line.h"
-#include "unique_fd.h"
+#include "links/comm_transfer.h"
+#include "core/errors.h"
+#include "links/port_name.h"
+#include "links/port_registry.h"
+#include "links/serial_line.h"
+#include "core/unique_fd.h"
 
 namespace fp {
 

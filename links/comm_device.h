@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "wait_hooks.h"
+#include "links/wait_hooks.h"
 
 namespace fp {
 

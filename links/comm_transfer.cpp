@@ -1,4 +1,4 @@
-#include "comm_transfer.h"
+#include "links/comm_transfer.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "serial_line.h"
+#include "links/serial_line.h"
 
 namespace fp {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "comm_device.h"
+#include "links/comm_device.h"
 
 namespace fp {
 

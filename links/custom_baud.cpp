@@ -1,5 +1,5 @@
 // Kept apart: <asm/termbits.h> clashes with <termios.h>.
-#include "custom_baud.h"
+#include "links/custom_baud.h"
 
 #include <asm/termbits.h>
 #include <sys/ioctl.h>

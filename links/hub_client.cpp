@@ -1,4 +1,4 @@
-#include "hub_client.h"
+#include "links/hub_client.h"
 
 #include <poll.h>
 #include <spawn.h>
@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sys_error.h"
-#include "unique_fd.h"
+#include "links/sys_error.h"
+#include "core/unique_fd.h"
 
 extern char** environ;
 

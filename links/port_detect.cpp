@@ -1,4 +1,4 @@
-#include "port_detect.h"
+#include "links/port_detect.h"
 
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -13,7 +13,7 @@
 #include <optional>
 #include <tuple>
 
-#include "unique_fd.h"
+#include "core/unique_fd.h"
 
 namespace fp {
 

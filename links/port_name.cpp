@@ -1,4 +1,4 @@
-#include "port_name.h"
+#include "links/port_name.h"
 
 #include <algorithm>
 #include <cctype>

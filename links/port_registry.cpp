@@ -1,4 +1,4 @@
-#include "port_registry.h"
+#include "links/port_registry.h"
 
 #include <pwd.h>
 #include <signal.h>
@@ -13,11 +13,11 @@
 #include <set>
 #include <sstream>
 
-#include "atomic_file.h"
-#include "errors.h"
-#include "port_detect.h"
-#include "port_name.h"
-#include "sys_error.h"
+#include "core/atomic_file.h"
+#include "core/errors.h"
+#include "links/port_detect.h"
+#include "links/port_name.h"
+#include "links/sys_error.h"
 
 namespace fp {
 

@@ -1,4 +1,4 @@
-#include "serial_line.h"
+#include "links/serial_line.h"
 
 #include <linux/serial.h>
 #include <sys/ioctl.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "custom_baud.h"
+#include "links/custom_baud.h"
 
 namespace fp {
 

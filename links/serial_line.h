@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "comm_device.h"
+#include "links/comm_device.h"
 
 namespace fp {
 

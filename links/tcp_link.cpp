@@ -1,4 +1,4 @@
-#include "tcp_link.h"
+#include "links/tcp_link.h"
 
 #include <netdb.h>
 #include <netinet/in.h>
@@ -11,9 +11,9 @@
 #include <chrono>
 #include <memory>
 
-#include "errors.h"
-#include "sys_error.h"
-#include "unique_fd.h"
+#include "core/errors.h"
+#include "links/sys_error.h"
+#include "core/unique_fd.h"
 
 namespace fp {
 

@@ -1,4 +1,4 @@
-#include "operations_dialog.h"
+#include "operations/operations_dialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,16 +12,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "basic_frame.h"
-#include "frame_pages.h"
-#include "frames/sequences/read_sequence_frame.h"
-#include "operation_catalogue.h"
-#include "options_dialog.h"
-#include "pages/later_page.h"
-#include "pages/sent_sequence_page.h"
-#include "qt_engine_host.h"
-#include "qt_text.h"
-#include "tfs115.h"
+#include "operations/frames/base/basic_frame.h"
+#include "operations/frame_pages.h"
+#include "operations/frames/sequences/read_sequence_frame.h"
+#include "operations/model/catalogue/operation_catalogue.h"
+#include "shell/options_dialog.h"
+#include "operations/pages/later_page.h"
+#include "operations/pages/sent_sequence_page.h"
+#include "shell/qt_engine_host.h"
+#include "shell/qt_text.h"
+#include "engine/tfs115.h"
 
 namespace fpservice {
 

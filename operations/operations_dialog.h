@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "frame_engine.h"
-#include "ini_file.h"
+#include "operations/tfs115_frame_engine.h"
+#include "core/ini_file.h"
 
 class QLabel;
 class QPlainTextEdit;

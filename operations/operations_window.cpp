@@ -1,13 +1,13 @@
-#include "operations_window.h"
+#include "operations/operations_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
-#include "main_window.h"
-#include "operations_dialog.h"
-#include "service_program.h"
-#include "settings_paths.h"
+#include "shell/main_window.h"
+#include "operations/operations_dialog.h"
+#include "shell/service_program.h"
+#include "shell/settings_paths.h"
 
 namespace fpservice {
 

@@ -1,8 +1,8 @@
-#include "axo_fiscal_printer.h"
+#include "printerlib/axo_fiscal_printer.h"
 
-#include "framing.h"
-#include "port_config_string.h"
-#include "reply_parsers.h"
+#include "core/framing.h"
+#include "printerlib/port_config_string.h"
+#include "printerlib/reply_parsers.h"
 
 namespace fplib {
 

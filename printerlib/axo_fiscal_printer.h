@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "fiscal_printer.h"
-#include "native_session.h"
-#include "printer_link.h"
-#include "transmission_log.h"
+#include "printerlib/fiscal_printer.h"
+#include "printerlib/native_session.h"
+#include "printerlib/printer_link.h"
+#include "printerlib/transmission_log.h"
 
 namespace fplib {
 

@@ -1,7 +1,7 @@
-#include "axo_fiscal_printer.h"
-#include "framing.h"
-#include "receipt_bodies.h"
-#include "reply_parsers.h"
+#include "printerlib/axo_fiscal_printer.h"
+#include "core/framing.h"
+#include "printerlib/receipt_bodies.h"
+#include "printerlib/reply_parsers.h"
 
 namespace fplib {
 

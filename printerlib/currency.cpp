@@ -1,10 +1,10 @@
-#include "currency.h"
+#include "printerlib/currency.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "regional.h"
+#include "core/regional.h"
 
 namespace fplib {
 

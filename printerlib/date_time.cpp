@@ -1,10 +1,10 @@
-#include "date_time.h"
+#include "printerlib/date_time.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
-#include "regional.h"
+#include "core/regional.h"
 
 namespace fplib {
 

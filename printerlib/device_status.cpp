@@ -1,4 +1,4 @@
-#include "device_status.h"
+#include "printerlib/device_status.h"
 
 namespace fplib {
 

@@ -1,6 +1,6 @@
-#include "fiscal_printer.h"
+#include "printerlib/fiscal_printer.h"
 
-#include "atomic_file.h"
+#include "core/atomic_file.h"
 
 namespace fplib {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "currency.h"
-#include "date_time.h"
-#include "device_status.h"
-#include "last_receipt.h"
-#include "lib_error.h"
-#include "prn_info.h"
-#include "receipt_params.h"
-#include "variant_list.h"
+#include "printerlib/currency.h"
+#include "printerlib/date_time.h"
+#include "printerlib/device_status.h"
+#include "printerlib/last_receipt.h"
+#include "printerlib/lib_error.h"
+#include "printerlib/prn_info.h"
+#include "printerlib/receipt_params.h"
+#include "printerlib/variant_list.h"
 
 namespace fplib {
 

@@ -1,6 +1,6 @@
-#include "info_block.h"
+#include "printerlib/info_block.h"
 
-#include "text_utils.h"
+#include "core/text_utils.h"
 
 namespace fplib {
 

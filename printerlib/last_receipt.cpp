@@ -1,4 +1,4 @@
-#include "last_receipt.h"
+#include "printerlib/last_receipt.h"
 
 #include <charconv>
 

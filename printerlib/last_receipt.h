@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "info_block.h"
+#include "printerlib/info_block.h"
 
 namespace fplib {
 

@@ -1,12 +1,12 @@
-#include "native_session.h"
+#include "printerlib/native_session.h"
 
-#include "command_builders.h"
-#include "error_tables.h"
-#include "framing.h"
-#include "lib_error.h"
-#include "notation.h"
-#include "reply_check.h"
-#include "reply_parsers.h"
+#include "core/command_builders.h"
+#include "core/error_tables.h"
+#include "core/framing.h"
+#include "printerlib/lib_error.h"
+#include "core/notation.h"
+#include "core/reply_check.h"
+#include "printerlib/reply_parsers.h"
 
 namespace fplib {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lib_error.h"
-#include "printer_link.h"
-#include "transmission_log.h"
+#include "printerlib/lib_error.h"
+#include "printerlib/printer_link.h"
+#include "printerlib/transmission_log.h"
 
 namespace fplib {
 

@@ -1,12 +1,12 @@
-#include "port_config_string.h"
+#include "printerlib/port_config_string.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
 
-#include "lib_error.h"
-#include "port_registry.h"
+#include "printerlib/lib_error.h"
+#include "links/port_registry.h"
 
 namespace fplib {
 

@@ -1,10 +1,10 @@
-#include "printer_link.h"
+#include "printerlib/printer_link.h"
 
 #include <algorithm>
 
-#include "errors.h"
-#include "lib_error.h"
-#include "sys_error.h"
+#include "core/errors.h"
+#include "printerlib/lib_error.h"
+#include "links/sys_error.h"
 
 namespace fplib {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "comm_device.h"
-#include "port_config_string.h"
-#include "tcp_link.h"
+#include "links/comm_device.h"
+#include "printerlib/port_config_string.h"
+#include "links/tcp_link.h"
 
 namespace fplib {
 

@@ -1,4 +1,4 @@
-#include "prn_info.h"
+#include "printerlib/prn_info.h"
 
 namespace fplib {
 

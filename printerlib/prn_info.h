@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "currency.h"
-#include "date_time.h"
-#include "info_block.h"
-#include "receipt_params.h"
+#include "printerlib/currency.h"
+#include "printerlib/date_time.h"
+#include "printerlib/info_block.h"
+#include "printerlib/receipt_params.h"
 
 namespace fplib {
 

@@ -1,10 +1,10 @@
-#include "receipt_bodies.h"
+#include "printerlib/receipt_bodies.h"
 
 #include <cmath>
 
-#include "command_builders.h"
-#include "cp1250.h"
-#include "lib_error.h"
+#include "core/command_builders.h"
+#include "core/cp1250.h"
+#include "printerlib/lib_error.h"
 
 namespace fplib::bodies {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "receipt_params.h"
+#include "printerlib/receipt_params.h"
 
 // Command bodies of the receipt operations. Texts come in UTF-8 and leave in the printer's
 // character set (Mazovia); amounts are written with two decimals and ".".

@@ -1,6 +1,6 @@
-#include "receipt_params.h"
+#include "printerlib/receipt_params.h"
 
-#include "lib_error.h"
+#include "printerlib/lib_error.h"
 
 namespace fplib {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "currency.h"
+#include "printerlib/currency.h"
 
 namespace fplib {
 

@@ -1,12 +1,12 @@
-#include "reply_parsers.h"
+#include "printerlib/reply_parsers.h"
 
 #include <charconv>
 #include <cstdlib>
 
-#include "lib_error.h"
-#include "notation.h"
-#include "reply_check.h"
-#include "text_utils.h"
+#include "printerlib/lib_error.h"
+#include "core/notation.h"
+#include "core/reply_check.h"
+#include "core/text_utils.h"
 
 namespace fplib {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "date_time.h"
-#include "info_block.h"
-#include "prn_info.h"
-#include "receipt_params.h"
+#include "printerlib/date_time.h"
+#include "printerlib/info_block.h"
+#include "printerlib/prn_info.h"
+#include "printerlib/receipt_params.h"
 
 namespace fplib {
 

@@ -1,8 +1,8 @@
-#include "text_codec.h"
+#include "printerlib/text_codec.h"
 
-#include "charset.h"
-#include "cp1250.h"
-#include "notation.h"
+#include "core/charset.h"
+#include "core/cp1250.h"
+#include "core/notation.h"
 
 namespace fplib {
 

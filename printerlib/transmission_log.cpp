@@ -1,4 +1,4 @@
-#include "transmission_log.h"
+#include "printerlib/transmission_log.h"
 
 #include <chrono>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "notation.h"
+#include "core/notation.h"
 
 namespace fplib {
 

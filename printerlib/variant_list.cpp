@@ -1,7 +1,7 @@
-#include "variant_list.h"
+#include "printerlib/variant_list.h"
 
-#include "currency.h"
-#include "lib_error.h"
+#include "printerlib/currency.h"
+#include "printerlib/lib_error.h"
 
 namespace fplib {
 

@@ -1,12 +1,12 @@
-#include "about_dialog.h"
+#include "shell/about_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "file_crc32.h"
-#include "logo_picture.h"
+#include "core/crc32.h"
+#include "shell/logo_picture.h"
 
 namespace fpservice {
 
@@ -25,7 +25,7 @@ TAboutBox::TAboutBox(const QString& version, const QString& programFile, QWidget
     product->setObjectName(QStringLiteral("ProductName"));
     auto* versionLabel = new QLabel(QStringLiteral("Wersja %1").arg(version));
     versionLabel->setObjectName(QStringLiteral("Version"));
-    const std::string crc = Crc32Text(FileCrc32(programFile.toStdString()));
+    const std::string crc = fp::Crc32Text(fp::FileCrc32(programFile.toStdString()));
     auto* checksum =
         new QLabel(QStringLiteral("Suma kontrolna %1").arg(QString::fromStdString(crc)));
     checksum->setObjectName(QStringLiteral("Checksum"));

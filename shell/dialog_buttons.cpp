@@ -1,4 +1,4 @@
-#include "dialog_buttons.h"
+#include "shell/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "doc_types_dialog.h"
+#include "shell/doc_types_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_buttons.h"
+#include "shell/dialog_buttons.h"
 
 namespace fpservice {
 

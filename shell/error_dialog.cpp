@@ -1,4 +1,4 @@
-#include "error_dialog.h"
+#include "shell/error_dialog.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 #include <system_error>
 
-#include "atomic_file.h"
-#include "errors.h"
-#include "qt_engine_host.h"
-#include "qt_text.h"
+#include "core/atomic_file.h"
+#include "core/errors.h"
+#include "shell/qt_engine_host.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

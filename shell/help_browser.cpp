@@ -1,4 +1,4 @@
-#include "help_browser.h"
+#include "shell/help_browser.h"
 
 #include <QCoreApplication>
 #include <QFile>

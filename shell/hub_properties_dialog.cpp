@@ -1,4 +1,4 @@
-#include "hub_properties_dialog.h"
+#include "shell/hub_properties_dialog.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_buttons.h"
+#include "shell/dialog_buttons.h"
 
 namespace fpservice {
 

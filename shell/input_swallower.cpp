@@ -1,4 +1,4 @@
-#include "input_swallower.h"
+#include "shell/input_swallower.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "logo_picture.h"
+#include "shell/logo_picture.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "shell/main_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,12 +19,12 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "about_dialog.h"
-#include "ini_file.h"
-#include "qt_engine_host.h"
-#include "qt_text.h"
-#include "settings_paths.h"
-#include "tfs115.h"
+#include "shell/about_dialog.h"
+#include "core/ini_file.h"
+#include "shell/qt_engine_host.h"
+#include "shell/qt_text.h"
+#include "shell/settings_paths.h"
+#include "engine/tfs115.h"
 
 namespace fpservice {
 
@@ -172,7 +172,7 @@ void TMainForm::CreateActions() {
               QStringLiteral("Ustaw w drukarce protokół VORMENA"));
     AddAction("SetVormenaZgodnyProtocolInPrinter", QStringLiteral("VORMENA ZGODNY"),
               QStringLiteral("Ustaw w drukarce protokół VORMENA ZGODNY"));
-    // Windows of later parts of the program: shown, usable once they exist.
+    // Windows not built yet, or registered by the program: shown, usable once registered.
     for (const char* name : {"FPOperations", "Seqac", "AdvEditor"}) Action(name)->setEnabled(false);
 }
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "document_window.h"
+#include "shell/document_window.h"
 
 class QAction;
 class QActionGroup;

@@ -9,16 +9,16 @@
 #include <QToolButton>
 #include <QWhatsThis>
 
-#include "about_dialog.h"
-#include "doc_types_dialog.h"
-#include "engine_errors.h"
-#include "help_browser.h"
-#include "main_window.h"
-#include "options_dialog.h"
-#include "printer_actions.h"
-#include "qt_engine_host.h"
-#include "qt_text.h"
-#include "tfs115.h"
+#include "shell/about_dialog.h"
+#include "shell/doc_types_dialog.h"
+#include "engine/engine_errors.h"
+#include "shell/help_browser.h"
+#include "shell/main_window.h"
+#include "shell/options_dialog.h"
+#include "shell/printer_actions.h"
+#include "shell/qt_engine_host.h"
+#include "shell/qt_text.h"
+#include "engine/tfs115.h"
 
 namespace fpservice {
 

@@ -4,9 +4,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "main_window.h"
-#include "port_list.h"
-#include "tfs115.h"
+#include "shell/main_window.h"
+#include "links/port_list.h"
+#include "engine/tfs115.h"
 
 namespace fpservice {
 
@@ -59,10 +59,10 @@ void TMainForm::FillPortMenu() {
     auto* group = new QActionGroup(comMenu_);
     const QString current =
         engine_ ? QString::fromStdString(engine_->COMPort().PortName()) : QString();
-    for (const std::string& name : SerialPortNames(registry_)) {
+    for (const std::string& name : fp::SerialPortNames(registry_)) {
         QAction* item = comMenu_->addAction(QString::fromStdString(name));
         item->setCheckable(true);
-        item->setData(ComPortNumber(name));  // the tag of the original menu
+        item->setData(fp::ComPortNumber(name));  // the tag of the original menu
         item->setChecked(item->text().compare(current, Qt::CaseInsensitive) == 0);
         group->addAction(item);
     }

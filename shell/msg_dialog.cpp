@@ -1,4 +1,4 @@
-#include "msg_dialog.h"
+#include "shell/msg_dialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "options_dialog.h"
+#include "shell/options_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,11 +14,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "port_properties.h"
-#include "qt_engine_host.h"
-#include "qt_text.h"
-#include "tcp_options_dialog.h"
-#include "tfs115.h"
+#include "shell/port_properties.h"
+#include "shell/qt_engine_host.h"
+#include "shell/qt_text.h"
+#include "shell/tcp_options_dialog.h"
+#include "engine/tfs115.h"
 
 namespace fpservice {
 

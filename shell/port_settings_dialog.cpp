@@ -1,4 +1,4 @@
-#include "port_settings_dialog.h"
+#include "shell/port_settings_dialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "comm_device.h"
-#include "dialog_buttons.h"
+#include "links/comm_device.h"
+#include "shell/dialog_buttons.h"
 
 namespace fpservice {
 

@@ -1,9 +1,10 @@
-#include "printer_actions.h"
+#include "shell/printer_actions.h"
 
 #include <charconv>
 
-#include "errors.h"
-#include "tfs115.h"
+#include "core/errors.h"
+#include "core/service_builders.h"
+#include "engine/tfs115.h"
 
 namespace fpservice {
 
@@ -20,22 +21,17 @@ int Field(const std::string& text, std::size_t pos) {
 
 }  // namespace
 
-std::string ProtocolXmlPacket(int value) {
-    return "<pakiet><konfiguracja akcja=\"ustaw\"><ustaw identyfikator=\"5\">" +
-           std::to_string(value) + "</ustaw></konfiguracja></pakiet>";
-}
-
 void SwitchPrinterProtocol(fp::TFS115& engine, PrinterProtocol protocol) {
     switch (protocol) {
-        case PrinterProtocol::Xml: engine.Send("1^c5\r2\r", 3); break;
+        case PrinterProtocol::Xml: engine.Send(fp::cmd::ProtocolOptionCommand(2), 3); break;
         // A printer in XML mode understands only the packet; one in a native mode ignores it.
         case PrinterProtocol::Vormena:
-            engine.Send(ProtocolXmlPacket(1), 0);
-            engine.Send("1^c5\r1\r", 3);
+            engine.Send(fp::cmd::ProtocolXmlPacket(1), 0);
+            engine.Send(fp::cmd::ProtocolOptionCommand(1), 3);
             break;
         case PrinterProtocol::VormenaZgodny:
-            engine.Send(ProtocolXmlPacket(0), 0);
-            engine.Send("1^c5\r0\r", 3);
+            engine.Send(fp::cmd::ProtocolXmlPacket(0), 0);
+            engine.Send(fp::cmd::ProtocolOptionCommand(0), 3);
             break;
     }
 }

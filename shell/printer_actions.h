@@ -11,9 +11,6 @@ namespace fpservice {
 // The printer protocols the main window can switch the printer to (not the program's own).
 enum class PrinterProtocol { Xml, Vormena, VormenaZgodny };
 
-// The XML packet that sets option 5 (the protocol) to `value`.
-std::string ProtocolXmlPacket(int value);
-
 // The direct actions of the main window's tool bar; engine failures pass through.
 void SwitchPrinterProtocol(fp::TFS115& engine, PrinterProtocol protocol);
 // Reads the printer's clock and asks for the daily report of that day.

@@ -1,13 +1,13 @@
-#include "qt_engine_host.h"
+#include "shell/qt_engine_host.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "error_dialog.h"
-#include "main_window.h"
-#include "qt_text.h"
+#include "shell/error_dialog.h"
+#include "shell/main_window.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "engine_host.h"
-#include "input_swallower.h"
+#include "engine/engine_host.h"
+#include "shell/input_swallower.h"
 
 namespace fpservice {
 

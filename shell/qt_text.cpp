@@ -1,8 +1,8 @@
-#include "qt_text.h"
+#include "shell/qt_text.h"
 
 #include <QStringList>
 
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 namespace fpservice {
 

@@ -1,21 +1,21 @@
-#include "service_program.h"
+#include "shell/service_program.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QSplashScreen>
 
-#include "doc_types_dialog.h"
-#include "error_dialog.h"
-#include "hub_properties_dialog.h"
-#include "logo_picture.h"
-#include "main_window.h"
-#include "msg_dialog.h"
-#include "options_dialog.h"
-#include "port_list.h"
-#include "port_registry.h"
-#include "qt_text.h"
-#include "settings_paths.h"
-#include "tfs115.h"
+#include "shell/doc_types_dialog.h"
+#include "shell/error_dialog.h"
+#include "shell/hub_properties_dialog.h"
+#include "shell/logo_picture.h"
+#include "shell/main_window.h"
+#include "shell/msg_dialog.h"
+#include "shell/options_dialog.h"
+#include "links/port_list.h"
+#include "links/port_registry.h"
+#include "shell/qt_text.h"
+#include "shell/settings_paths.h"
+#include "engine/tfs115.h"
 
 namespace fpservice {
 
@@ -57,7 +57,7 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
     hubDialog_ = new TAXOCommHubPropForm(main_.get());
     docTypes_ = new TDocTypesDlg(main_.get());
     main_->SetDocTypesDialog(docTypes_);
-    options_ = new TOptionsDlg(*engine_, SerialPortNames(registry), *hubDialog_, main_.get());
+    options_ = new TOptionsDlg(*engine_, fp::SerialPortNames(registry), *hubDialog_, main_.get());
     main_->SetOptionsDialog(options_);
     // The same failure as the engine's own start is reported once.
     options_->Initialize([this](const QString& text) {

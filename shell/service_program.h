@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "doc_types_dialog.h"
-#include "error_dialog.h"
-#include "hub_properties_dialog.h"
-#include "ini_file.h"
-#include "msg_dialog.h"
-#include "options_dialog.h"
-#include "qt_engine_host.h"
+#include "shell/doc_types_dialog.h"
+#include "shell/error_dialog.h"
+#include "shell/hub_properties_dialog.h"
+#include "core/ini_file.h"
+#include "shell/msg_dialog.h"
+#include "shell/options_dialog.h"
+#include "shell/qt_engine_host.h"
 
 namespace fp {
 class PortRegistry;
@@ -38,7 +38,7 @@ public:
     ServiceProgram(const ServiceProgram&) = delete;
     ServiceProgram& operator=(const ServiceProgram&) = delete;
 
-    // Windows of later parts of the program: "FPOperations" (also the error dialog's
+    // Windows the program registers on top of the shell: "FPOperations" (also the error dialog's
     // "Sterowanie"), "Seqac", "AdvEditor".
     void SetWindowOpener(const QString& actionName, std::function<void()> open);
     // Shows the main window and lets go of the splash.

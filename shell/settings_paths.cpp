@@ -1,4 +1,4 @@
-#include "settings_paths.h"
+#include "shell/settings_paths.h"
 
 #include <QDir>
 

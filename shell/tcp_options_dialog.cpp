@@ -1,4 +1,4 @@
-#include "tcp_options_dialog.h"
+#include "shell/tcp_options_dialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_buttons.h"
+#include "shell/dialog_buttons.h"
 
 namespace fpservice {
 

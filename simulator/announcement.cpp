@@ -1,11 +1,11 @@
-#include "announcement.h"
+#include "simulator/announcement.h"
 
 #include <unistd.h>
 
 #include <exception>
 #include <iostream>
 
-#include "port_registry.h"
+#include "links/port_registry.h"
 
 namespace fpsim {
 

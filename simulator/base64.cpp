@@ -1,4 +1,4 @@
-#include "base64.h"
+#include "simulator/base64.h"
 
 namespace fpsim {
 

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "simulator/clock.h"
 
 #include <cstdio>
 #include <ctime>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "printer_state.h"
+#include "simulator/printer_state.h"
 
 namespace fpsim {
 

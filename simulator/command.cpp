@@ -1,8 +1,8 @@
-#include "command.h"
+#include "simulator/command.h"
 
 #include <charconv>
 
-#include "framing.h"
+#include "core/framing.h"
 
 namespace fpsim {
 

@@ -1,10 +1,10 @@
-#include "control_protocol.h"
+#include "simulator/control_protocol.h"
 
 #include <sstream>
 #include <vector>
 
-#include "errors.h"
-#include "state_summary.h"
+#include "core/errors.h"
+#include "simulator/state_summary.h"
 
 namespace fpsim {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "faults.h"
-#include "printer_state.h"
+#include "simulator/faults.h"
+#include "simulator/printer_state.h"
 
 namespace fpsim {
 

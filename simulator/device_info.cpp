@@ -1,11 +1,11 @@
-#include "device_info.h"
+#include "simulator/device_info.h"
 
 #include <optional>
 #include <vector>
 
-#include "clock.h"
-#include "event_log.h"
-#include "printout.h"
+#include "simulator/clock.h"
+#include "simulator/event_log.h"
+#include "simulator/printout.h"
 
 namespace fpsim {
 

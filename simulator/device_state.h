@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "amount.h"
+#include "simulator/amount.h"
 
 namespace fpsim {
 

@@ -1,6 +1,6 @@
-#include "event_log.h"
+#include "simulator/event_log.h"
 
-#include "clock.h"
+#include "simulator/clock.h"
 
 namespace fpsim {
 

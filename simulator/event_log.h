@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "printer_state.h"
+#include "simulator/printer_state.h"
 
 namespace fpsim {
 

@@ -1,8 +1,8 @@
-#include "faults.h"
+#include "simulator/faults.h"
 
 #include <charconv>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace fpsim {
 

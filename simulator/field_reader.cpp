@@ -1,4 +1,4 @@
-#include "field_reader.h"
+#include "simulator/field_reader.h"
 
 namespace fpsim {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "amount.h"
-#include "command.h"
-#include "refusal.h"
+#include "simulator/amount.h"
+#include "simulator/command.h"
+#include "simulator/refusal.h"
 
 namespace fpsim {
 

@@ -1,7 +1,7 @@
-#include "journal.h"
+#include "simulator/journal.h"
 
-#include "errors.h"
-#include "notation.h"
+#include "core/errors.h"
+#include "core/notation.h"
 
 namespace fpsim {
 

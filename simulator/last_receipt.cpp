@@ -1,11 +1,11 @@
-#include "last_receipt.h"
+#include "simulator/last_receipt.h"
 
 #include <array>
 #include <cstdio>
 #include <optional>
 
-#include "clock.h"
-#include "receipt_paper.h"
+#include "simulator/clock.h"
+#include "simulator/receipt_paper.h"
 
 namespace fpsim {
 

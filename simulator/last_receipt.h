@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "printer_state.h"
+#include "simulator/printer_state.h"
 
 namespace fpsim {
 

@@ -70,9 +70,9 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "options.h"
-#include "server.h"
+#include "core/errors.h"
+#include "simulator/options.h"
+#include "simulator/server.h"
 
 int main(int argc, char** argv) {
     fpsim::Options options;

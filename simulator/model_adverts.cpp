@@ -1,7 +1,7 @@
 // Advertisements on the customer display: clips, the play list and its settings.
 
-#include "field_reader.h"
-#include "printer_model.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_model.h"
 
 namespace fpsim {
 

@@ -1,11 +1,11 @@
 // Money in and out of the till outside documents. The cash never goes below zero: a payment
 // out of more than there is empties the till and says so with error 32.
 
-#include "field_reader.h"
-#include "printer_model.h"
-#include "printout.h"
-#include "receipt_paper.h"
-#include "state_rules.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_model.h"
+#include "simulator/printout.h"
+#include "simulator/receipt_paper.h"
+#include "simulator/state_rules.h"
 
 namespace fpsim {
 

@@ -5,14 +5,14 @@
 #include <optional>
 #include <tuple>
 
-#include "event_log.h"
-#include "field_reader.h"
-#include "last_receipt.h"
-#include "printer_model.h"
-#include "printout.h"
-#include "receipt_paper.h"
-#include "sale_checks.h"
-#include "state_rules.h"
+#include "simulator/event_log.h"
+#include "simulator/field_reader.h"
+#include "simulator/last_receipt.h"
+#include "simulator/printer_model.h"
+#include "simulator/printout.h"
+#include "simulator/receipt_paper.h"
+#include "simulator/sale_checks.h"
+#include "simulator/state_rules.h"
 
 namespace fpsim {
 

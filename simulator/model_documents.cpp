@@ -1,12 +1,12 @@
 // Opening documents and what goes into them: sale lines, pharmacy lines, deposits; the drawer.
 
-#include "field_reader.h"
-#include "last_receipt.h"
-#include "printer_model.h"
-#include "printout.h"
-#include "receipt_paper.h"
-#include "sale_checks.h"
-#include "state_rules.h"
+#include "simulator/field_reader.h"
+#include "simulator/last_receipt.h"
+#include "simulator/printer_model.h"
+#include "simulator/printout.h"
+#include "simulator/receipt_paper.h"
+#include "simulator/sale_checks.h"
+#include "simulator/state_rules.h"
 
 namespace fpsim {
 

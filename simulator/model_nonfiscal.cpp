@@ -1,9 +1,9 @@
 // Non-fiscal printouts "$w": a start, lines of arguments, an end.
 
-#include "field_reader.h"
-#include "printer_model.h"
-#include "printout.h"
-#include "state_rules.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_model.h"
+#include "simulator/printout.h"
+#include "simulator/state_rules.h"
 
 namespace fpsim {
 

@@ -1,8 +1,8 @@
-#include "clock.h"
-#include "device_info.h"
-#include "field_reader.h"
-#include "printer_model.h"
-#include "status_reply.h"
+#include "simulator/clock.h"
+#include "simulator/device_info.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_model.h"
+#include "simulator/status_reply.h"
 
 namespace fpsim {
 

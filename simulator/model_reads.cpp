@@ -4,13 +4,13 @@
 
 #include <optional>
 
-#include "clock.h"
-#include "crc32.h"
-#include "device_info.h"
-#include "event_log.h"
-#include "field_reader.h"
-#include "last_receipt.h"
-#include "printer_model.h"
+#include "simulator/clock.h"
+#include "core/crc32.h"
+#include "simulator/device_info.h"
+#include "simulator/event_log.h"
+#include "simulator/field_reader.h"
+#include "simulator/last_receipt.h"
+#include "simulator/printer_model.h"
 
 namespace fpsim {
 

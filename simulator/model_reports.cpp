@@ -1,14 +1,14 @@
 // Reports: the daily report that writes the fiscal memory, the shift and descriptor
 // reports, and the goods database check of the document editors.
 
-#include "clock.h"
-#include "event_log.h"
-#include "field_reader.h"
-#include "printer_model.h"
-#include "printout.h"
-#include "receipt_paper.h"
-#include "sale_checks.h"
-#include "state_rules.h"
+#include "simulator/clock.h"
+#include "simulator/event_log.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_model.h"
+#include "simulator/printout.h"
+#include "simulator/receipt_paper.h"
+#include "simulator/sale_checks.h"
+#include "simulator/state_rules.h"
 
 namespace fpsim {
 

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "errors.h"
-#include "field_reader.h"
-#include "printer_model.h"
-#include "printout.h"
-#include "receipt_paper.h"
-#include "state_rules.h"
-#include "text_utils.h"
+#include "core/errors.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_model.h"
+#include "simulator/printout.h"
+#include "simulator/receipt_paper.h"
+#include "simulator/state_rules.h"
+#include "core/text_utils.h"
 
 namespace fpsim {
 

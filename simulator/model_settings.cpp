@@ -1,14 +1,14 @@
-#include "model_settings.h"
+#include "simulator/model_settings.h"
 
 #include <optional>
 #include <vector>
 
-#include "clock.h"
-#include "event_log.h"
-#include "field_reader.h"
-#include "printer_model.h"
-#include "printout.h"
-#include "state_rules.h"
+#include "simulator/clock.h"
+#include "simulator/event_log.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_model.h"
+#include "simulator/printout.h"
+#include "simulator/state_rules.h"
 
 namespace fpsim {
 

@@ -1,11 +1,11 @@
 // Uploads kept in slots with their checksums: pictures in pieces of hex text ("@AO") and
 // files in Base64 pieces ("1@A"), and the animation commands over the files ("0@A").
 
-#include "base64.h"
-#include "crc32.h"
-#include "field_reader.h"
-#include "printer_model.h"
-#include "state_rules.h"
+#include "simulator/base64.h"
+#include "core/crc32.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_model.h"
+#include "simulator/state_rules.h"
 
 namespace fpsim {
 

@@ -1,9 +1,9 @@
-#include "options.h"
+#include "simulator/options.h"
 
-#include "amount.h"
-#include "errors.h"
-#include "faults.h"
-#include "printer_text.h"
+#include "simulator/amount.h"
+#include "core/errors.h"
+#include "simulator/faults.h"
+#include "simulator/printer_text.h"
 
 namespace fpsim {
 

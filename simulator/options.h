@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "amount.h"
+#include "simulator/amount.h"
 
 namespace fpsim {
 

@@ -1,4 +1,4 @@
-#include "output_queue.h"
+#include "simulator/output_queue.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "paper_file.h"
+#include "simulator/paper_file.h"
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace fpsim {
 

@@ -1,8 +1,8 @@
-#include "printer_model.h"
+#include "simulator/printer_model.h"
 
-#include "model_settings.h"
-#include "status_reply.h"
-#include "xml_packet.h"
+#include "simulator/model_settings.h"
+#include "simulator/status_reply.h"
+#include "simulator/xml_packet.h"
 
 namespace fpsim {
 

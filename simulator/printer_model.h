@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "command.h"
-#include "printer_state.h"
-#include "refusal.h"
+#include "simulator/command.h"
+#include "simulator/printer_state.h"
+#include "simulator/refusal.h"
 
 namespace fpsim {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "amount.h"
-#include "device_state.h"
-#include "service_state.h"
+#include "simulator/amount.h"
+#include "simulator/device_state.h"
+#include "simulator/service_state.h"
 
 namespace fpsim {
 

@@ -1,7 +1,7 @@
-#include "printer_text.h"
+#include "simulator/printer_text.h"
 
-#include "charset.h"
-#include "cp1250.h"
+#include "core/charset.h"
+#include "core/cp1250.h"
 
 namespace fpsim {
 

@@ -1,8 +1,8 @@
-#include "printout.h"
+#include "simulator/printout.h"
 
-#include "clock.h"
-#include "printer_text.h"
-#include "refusal.h"
+#include "simulator/clock.h"
+#include "simulator/printer_text.h"
+#include "simulator/refusal.h"
 
 namespace fpsim {
 

@@ -1,4 +1,4 @@
-#include "pty_port.h"
+#include "simulator/pty_port.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace fpsim {
 

@@ -1,9 +1,9 @@
-#include "receipt_paper.h"
+#include "simulator/receipt_paper.h"
 
 #include <cstdio>
 
-#include "clock.h"
-#include "printout.h"
+#include "simulator/clock.h"
+#include "simulator/printout.h"
 
 namespace fpsim {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "printer_state.h"
+#include "simulator/printer_state.h"
 
 namespace fpsim {
 

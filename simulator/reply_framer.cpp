@@ -1,4 +1,4 @@
-#include "reply_framer.h"
+#include "simulator/reply_framer.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framing.h"
+#include "core/framing.h"
 
 namespace fpsim {
 

@@ -1,4 +1,4 @@
-#include "sale_checks.h"
+#include "simulator/sale_checks.h"
 
 namespace fpsim {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "field_reader.h"
-#include "printer_state.h"
+#include "simulator/field_reader.h"
+#include "simulator/printer_state.h"
 
 namespace fpsim {
 

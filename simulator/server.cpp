@@ -1,4 +1,4 @@
-#include "server.h"
+#include "simulator/server.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,10 +14,10 @@
 #include <optional>
 #include <vector>
 
-#include "control_protocol.h"
-#include "errors.h"
-#include "hub_request.h"
-#include "sockets.h"
+#include "simulator/control_protocol.h"
+#include "core/errors.h"
+#include "simulator/hub_request.h"
+#include "simulator/sockets.h"
 
 namespace fpsim {
 

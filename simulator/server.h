@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "announcement.h"
-#include "faults.h"
-#include "journal.h"
-#include "options.h"
-#include "output_queue.h"
-#include "paper_file.h"
-#include "printer_model.h"
-#include "pty_port.h"
-#include "session.h"
-#include "unique_fd.h"
+#include "simulator/announcement.h"
+#include "simulator/faults.h"
+#include "simulator/journal.h"
+#include "simulator/options.h"
+#include "simulator/output_queue.h"
+#include "simulator/paper_file.h"
+#include "simulator/printer_model.h"
+#include "simulator/pty_port.h"
+#include "simulator/session.h"
+#include "core/unique_fd.h"
 
 namespace fpsim {
 

@@ -1,8 +1,8 @@
-#include "session.h"
+#include "simulator/session.h"
 
 #include <algorithm>
 
-#include "reply_framer.h"
+#include "simulator/reply_framer.h"
 
 namespace fpsim {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "faults.h"
-#include "journal.h"
-#include "printer_model.h"
-#include "reply_framer.h"
-#include "wire_decoder.h"
+#include "simulator/faults.h"
+#include "simulator/journal.h"
+#include "simulator/printer_model.h"
+#include "simulator/reply_framer.h"
+#include "simulator/wire_decoder.h"
 
 namespace fpsim {
 

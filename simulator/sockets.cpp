@@ -1,4 +1,4 @@
-#include "sockets.h"
+#include "simulator/sockets.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace fpsim {
 

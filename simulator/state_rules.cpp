@@ -1,8 +1,8 @@
-#include "state_rules.h"
+#include "simulator/state_rules.h"
 
 #include <array>
 
-#include "refusal.h"
+#include "simulator/refusal.h"
 
 namespace fpsim {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer_state.h"
+#include "simulator/printer_state.h"
 
 namespace fpsim {
 

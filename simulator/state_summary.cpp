@@ -1,9 +1,9 @@
-#include "state_summary.h"
+#include "simulator/state_summary.h"
 
-#include "clock.h"
-#include "crc32.h"
-#include "printer_text.h"
-#include "state_rules.h"
+#include "simulator/clock.h"
+#include "core/crc32.h"
+#include "simulator/printer_text.h"
+#include "simulator/state_rules.h"
 
 namespace fpsim {
 

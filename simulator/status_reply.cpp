@@ -1,9 +1,9 @@
-#include "status_reply.h"
+#include "simulator/status_reply.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "clock.h"
+#include "simulator/clock.h"
 
 namespace fpsim {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <string>
 
-#include "amount.h"
-#include "printer_state.h"
+#include "simulator/amount.h"
+#include "simulator/printer_state.h"
 
 namespace fpsim {
 

@@ -1,4 +1,4 @@
-#include "wire_decoder.h"
+#include "simulator/wire_decoder.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framing.h"
+#include "core/framing.h"
 
 namespace fpsim {
 

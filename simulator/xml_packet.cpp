@@ -1,4 +1,4 @@
-#include "xml_packet.h"
+#include "simulator/xml_packet.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "cell_page.h"
+#include "operations/datetime/cell_page.h"
 
 #include <algorithm>
 

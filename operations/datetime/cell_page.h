@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "picker_geometry.h"
+#include "operations/datetime/picker_geometry.h"
 
 namespace fp::ops {
 

@@ -1,4 +1,4 @@
-#include "datetime_form.h"
+#include "operations/datetime/datetime_form.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "cell_page.h"
-#include "datetime_value.h"
+#include "operations/datetime/cell_page.h"
+#include "operations/datetime/datetime_value.h"
 
 namespace fp::ops {
 

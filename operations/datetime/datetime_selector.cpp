@@ -1,4 +1,4 @@
-#include "datetime_selector.h"
+#include "operations/datetime/datetime_selector.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "datetime_form.h"
-#include "datetime_value.h"
-#include "picker_geometry.h"
+#include "operations/datetime/datetime_form.h"
+#include "operations/datetime/datetime_value.h"
+#include "operations/datetime/picker_geometry.h"
 
 namespace fp::ops {
 

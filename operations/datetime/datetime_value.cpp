@@ -1,4 +1,4 @@
-#include "datetime_value.h"
+#include "operations/datetime/datetime_value.h"
 
 #include <chrono>
 #include <cmath>

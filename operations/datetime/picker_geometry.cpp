@@ -1,4 +1,4 @@
-#include "picker_geometry.h"
+#include "operations/datetime/picker_geometry.h"
 
 #include <algorithm>
 

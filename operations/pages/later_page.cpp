@@ -1,4 +1,4 @@
-#include "later_page.h"
+#include "operations/pages/later_page.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

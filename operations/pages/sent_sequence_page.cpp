@@ -1,4 +1,4 @@
-#include "sent_sequence_page.h"
+#include "operations/pages/sent_sequence_page.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <system_error>
 
-#include "atomic_file.h"
-#include "engine_errors.h"
-#include "notation.h"
-#include "packet_checks.h"
-#include "qt_engine_host.h"
-#include "qt_text.h"
-#include "text_utils.h"
+#include "core/atomic_file.h"
+#include "engine/engine_errors.h"
+#include "core/notation.h"
+#include "operations/model/core/packet_checks.h"
+#include "shell/qt_engine_host.h"
+#include "shell/qt_text.h"
+#include "core/text_utils.h"
 
 namespace fpservice {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "frame_engine.h"
+#include "operations/model/core/frame_engine.h"
 
 class QLineEdit;
 class QPlainTextEdit;

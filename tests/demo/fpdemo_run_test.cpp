@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "process.h"
-#include "sim_process.h"
-#include "temp_dir.h"
+#include "tests/support/process.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <QTreeWidget>
 #include <fstream>
 
-#include "code_view.h"
-#include "demo_settings.h"
-#include "ini_file.h"
-#include "main_window.h"
-#include "port_config_editor.h"
-#include "recording_printer.h"
-#include "temp_dir.h"
+#include "demo/code_view.h"
+#include "demo/demo_settings.h"
+#include "demo/ini_file.h"
+#include "demo/main_window.h"
+#include "demo/port_config_editor.h"
+#include "tests/printerlib/recording_printer.h"
+#include "tests/support/temp_dir.h"
 
 namespace fpdemo {
 namespace {

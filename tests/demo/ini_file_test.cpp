@@ -1,10 +1,10 @@
-#include "ini_file.h"
+#include "demo/ini_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace fpdemo {
 namespace {

@@ -1,8 +1,8 @@
-#include "method_source.h"
+#include "demo/method_source.h"
 
 #include <gtest/gtest.h>
 
-#include "command_catalogue.h"
+#include "demo/command_catalogue.h"
 
 namespace fpdemo {
 namespace {

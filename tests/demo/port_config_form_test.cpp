@@ -1,8 +1,8 @@
-#include "port_config_form.h"
+#include "demo/port_config_form.h"
 
 #include <gtest/gtest.h>
 
-#include "ini_file.h"
+#include "demo/ini_file.h"
 
 namespace fpdemo {
 namespace {

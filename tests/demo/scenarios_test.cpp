@@ -1,14 +1,14 @@
-#include "scenarios.h"
+#include "demo/scenarios.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "command_catalogue.h"
-#include "nonfiscal_part.h"
-#include "recording_printer.h"
-#include "regional.h"
-#include "test_result.h"
+#include "demo/command_catalogue.h"
+#include "demo/nonfiscal_part.h"
+#include "tests/printerlib/recording_printer.h"
+#include "core/regional.h"
+#include "demo/test_result.h"
 
 namespace fpdemo {
 namespace {

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "port_registry.h"
-#include "recording_host.h"
-#include "regional.h"
-#include "settings_store.h"
-#include "sim_process.h"
-#include "temp_dir.h"
-#include "tfs115.h"
+#include "links/port_registry.h"
+#include "tests/engine/recording_host.h"
+#include "core/regional.h"
+#include "core/settings_store.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
+#include "engine/tfs115.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 
-#include "engine_errors.h"
-#include "port_registry.h"
-#include "recording_host.h"
-#include "settings_store.h"
-#include "sim_process.h"
-#include "tfs115.h"
+#include "engine/engine_errors.h"
+#include "links/port_registry.h"
+#include "tests/engine/recording_host.h"
+#include "core/settings_store.h"
+#include "tests/support/sim_process.h"
+#include "engine/tfs115.h"
 
 namespace {
 

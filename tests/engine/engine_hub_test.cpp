@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine_errors.h"
-#include "hub_client.h"
-#include "recording_host.h"
-#include "settings_store.h"
-#include "sim_process.h"
-#include "temp_dir.h"
-#include "tfs115.h"
+#include "engine/engine_errors.h"
+#include "links/hub_client.h"
+#include "tests/engine/recording_host.h"
+#include "core/settings_store.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
+#include "engine/tfs115.h"
 
 namespace {
 

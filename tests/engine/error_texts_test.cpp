@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "error_tables.h"
+#include "core/error_tables.h"
 
 namespace {
 

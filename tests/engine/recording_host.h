@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_host.h"
+#include "engine/engine_host.h"
 
 namespace fptest {
 

@@ -1,4 +1,4 @@
-#include "status_reply.h"
+#include "engine/status_reply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "comm_device.h"
+#include "links/comm_device.h"
 
 #include <gtest/gtest.h>
 #include <termios.h>
@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "errors.h"
-#include "port_registry.h"
-#include "pty_pair.h"
-#include "serial_line.h"
-#include "temp_dir.h"
+#include "core/errors.h"
+#include "links/port_registry.h"
+#include "tests/links/pty_pair.h"
+#include "links/serial_line.h"
+#include "tests/support/temp_dir.h"
 
 using namespace std::string_literals;
 using fp::CommResult;

@@ -1,4 +1,4 @@
-#include "port_registry.h"
+#include "links/port_registry.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "temp_dir.h"
+#include "core/errors.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "tcp_link.h"
+#include "links/tcp_link.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "errors.h"
+#include "core/errors.h"
 
 using fp::TcpReadStatus;
 

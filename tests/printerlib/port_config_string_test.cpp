@@ -1,8 +1,8 @@
-#include "port_config_string.h"
+#include "printerlib/port_config_string.h"
 
 #include <gtest/gtest.h>
 
-#include "lib_error.h"
+#include "printerlib/lib_error.h"
 
 namespace fplib {
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "axo_fiscal_printer.h"
-#include "sim_process.h"
-#include "temp_dir.h"
+#include "printerlib/axo_fiscal_printer.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace fplib {
 namespace {

@@ -1,8 +1,8 @@
-#include "receipt_bodies.h"
+#include "printerlib/receipt_bodies.h"
 
 #include <gtest/gtest.h>
 
-#include "lib_error.h"
+#include "printerlib/lib_error.h"
 
 namespace fplib::bodies {
 namespace {

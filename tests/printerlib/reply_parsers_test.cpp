@@ -1,10 +1,10 @@
-#include "reply_parsers.h"
+#include "printerlib/reply_parsers.h"
 
 #include <gtest/gtest.h>
 
-#include "framing.h"
-#include "last_receipt.h"
-#include "lib_error.h"
+#include "core/framing.h"
+#include "printerlib/last_receipt.h"
+#include "printerlib/lib_error.h"
 
 namespace fplib {
 namespace {

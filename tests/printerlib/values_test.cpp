@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "currency.h"
-#include "date_time.h"
-#include "regional.h"
+#include "printerlib/currency.h"
+#include "printerlib/date_time.h"
+#include "core/regional.h"
 
 namespace fplib {
 namespace {

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 int main(int argc, char** argv) {
     fptest::TempDir home;

@@ -1,4 +1,4 @@
-#include "gui_support.h"
+#include "tests/shell/gui_support.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <cstdlib>
 
-#include "main_window.h"
-#include "tfs115.h"
+#include "shell/main_window.h"
+#include "engine/tfs115.h"
 
 namespace shelltest {
 

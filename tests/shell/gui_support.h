@@ -11,10 +11,10 @@
 #include <set>
 #include <string>
 
-#include "port_registry.h"
-#include "service_program.h"
-#include "sim_process.h"
-#include "temp_dir.h"
+#include "links/port_registry.h"
+#include "shell/service_program.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
 
 class QAbstractButton;
 class QWidget;

@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <regex>
 
-#include "gui_support.h"
-#include "main_window.h"
-#include "printer_actions.h"
-#include "tfs115.h"
+#include "tests/shell/gui_support.h"
+#include "shell/main_window.h"
+#include "shell/printer_actions.h"
+#include "engine/tfs115.h"
 
 namespace shelltest {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, StartUpOpensTheSavedPortAndSendsTheErrorMode) {
         Main().windowTitle().startsWith("Diagnostyka drukarek fiskalnych VORMENA. Wersja "));
     EXPECT_TRUE(Hint("Settings").startsWith("Ustawienia programu:   \n · Komunikacja"));
     EXPECT_EQ(Main().Action("Settings")->statusTip(), "Ustawienia...");
-    // Windows of later parts: on the bar, not usable yet.
+    // Windows not registered with the shell: on the bar, not usable yet.
     for (const char* name : {"FPOperations", "AdvEditor"}) {
         EXPECT_TRUE(ToolButton(name)->isVisible()) << name;
         EXPECT_FALSE(Main().Action(name)->isEnabled()) << name;
@@ -100,8 +100,8 @@ TEST_F(MainWindowTest, ProtocolSwitchesSendTheirBytes) {
     } cases[] = {
         {"SetXMLProtocolInPrinter", {"P1^c5<CR>2<CR>"}},
         // The packet goes first, whatever protocol the printer is in.
-        {"SetVormenaProtocolInPrinter", {fpservice::ProtocolXmlPacket(1), "P1^c5<CR>1<CR>"}},
-        {"SetVormenaZgodnyProtocolInPrinter", {fpservice::ProtocolXmlPacket(0), "P1^c5<CR>0<CR>"}},
+        {"SetVormenaProtocolInPrinter", {"<pakiet><konfiguracja akcja=\"ustaw\"><ustaw identyfikator=\"5\">1</ustaw></konfiguracja></pakiet>", "P1^c5<CR>1<CR>"}},
+        {"SetVormenaZgodnyProtocolInPrinter", {"<pakiet><konfiguracja akcja=\"ustaw\"><ustaw identyfikator=\"5\">0</ustaw></konfiguracja></pakiet>", "P1^c5<CR>0<CR>"}},
     };
     for (const auto& c : cases) {
         const std::size_t before = sim->Journal().size();

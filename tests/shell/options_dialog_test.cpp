@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "gui_support.h"
-#include "main_window.h"
-#include "tfs115.h"
+#include "tests/shell/gui_support.h"
+#include "shell/main_window.h"
+#include "engine/tfs115.h"
 
 namespace shelltest {
 namespace {

@@ -14,11 +14,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "errors.h"
-#include "file_crc32.h"
-#include "gui_support.h"
-#include "main_window.h"
-#include "tfs115.h"
+#include "core/errors.h"
+#include "core/crc32.h"
+#include "tests/shell/gui_support.h"
+#include "shell/main_window.h"
+#include "engine/tfs115.h"
 
 namespace shelltest {
 namespace {
@@ -193,8 +193,8 @@ TEST_F(SmallDialogsTest, OpenAsksTheTypeForAnyFileAndCancelOpensNothing) {
 TEST_F(SmallDialogsTest, AboutBoxShowsVersionAndChecksumOfTheProgram) {
     StartSim();
     StartProgram(kCom7);
-    const std::string crc = fpservice::Crc32Text(
-        fpservice::FileCrc32(QCoreApplication::applicationFilePath().toStdString()));
+    const std::string crc = fp::Crc32Text(
+        fp::FileCrc32(QCoreApplication::applicationFilePath().toStdString()));
     ASSERT_NE(crc, "00000000");
     modals->Then([&](QWidget* about) {
         EXPECT_EQ(about->windowTitle(), "O programie");

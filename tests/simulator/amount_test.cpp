@@ -1,4 +1,4 @@
-#include "amount.h"
+#include "simulator/amount.h"
 
 #include <gtest/gtest.h>
 

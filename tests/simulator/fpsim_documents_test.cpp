@@ -5,11 +5,11 @@
 #include <ctime>
 #include <regex>
 
-#include "charset.h"
-#include "cp1250.h"
-#include "framing.h"
-#include "sim_harness.h"
-#include "status_reply.h"
+#include "core/charset.h"
+#include "core/cp1250.h"
+#include "core/framing.h"
+#include "tests/simulator/sim_harness.h"
+#include "engine/status_reply.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "framing.h"
-#include "reply_check.h"
-#include "sim_harness.h"
+#include "core/framing.h"
+#include "core/reply_check.h"
+#include "tests/simulator/sim_harness.h"
 
 namespace {
 

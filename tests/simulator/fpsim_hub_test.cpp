@@ -4,8 +4,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include "framing.h"
-#include "sim_harness.h"
+#include "core/framing.h"
+#include "tests/simulator/sim_harness.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <regex>
 #include <stdexcept>
 
-#include "../e2e/process.h"
-#include "framing.h"
-#include "port_registry.h"
-#include "sim_harness.h"
+#include "tests/support/process.h"
+#include "core/framing.h"
+#include "links/port_registry.h"
+#include "tests/simulator/sim_harness.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <regex>
 
-#include "framing.h"
-#include "notation.h"
-#include "reply_check.h"
-#include "sim_harness.h"
-#include "status_reply.h"
-#include "text_utils.h"
+#include "core/framing.h"
+#include "core/notation.h"
+#include "core/reply_check.h"
+#include "tests/simulator/sim_harness.h"
+#include "engine/status_reply.h"
+#include "core/text_utils.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framing.h"
-#include "reply_check.h"
-#include "sim_harness.h"
+#include "core/framing.h"
+#include "core/reply_check.h"
+#include "tests/simulator/sim_harness.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hub_request.h"
+#include "simulator/hub_request.h"
 
 #include <gtest/gtest.h>
 

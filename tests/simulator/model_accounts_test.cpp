@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "clock.h"
-#include "printer_model.h"
+#include "simulator/clock.h"
+#include "simulator/printer_model.h"
 
 namespace {
 

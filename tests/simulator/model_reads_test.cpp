@@ -4,9 +4,9 @@
 
 #include <regex>
 
-#include "clock.h"
-#include "printer_model.h"
-#include "wire_decoder.h"
+#include "simulator/clock.h"
+#include "simulator/printer_model.h"
+#include "simulator/wire_decoder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "crc32.h"
-#include "printer_model.h"
+#include "core/crc32.h"
+#include "simulator/printer_model.h"
 
 namespace {
 

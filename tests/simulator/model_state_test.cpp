@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "printer_model.h"
-#include "state_rules.h"
+#include "simulator/printer_model.h"
+#include "simulator/state_rules.h"
 
 namespace {
 

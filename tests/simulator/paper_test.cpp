@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "charset.h"
-#include "cp1250.h"
-#include "printer_model.h"
-#include "printer_text.h"
+#include "core/charset.h"
+#include "core/cp1250.h"
+#include "simulator/printer_model.h"
+#include "simulator/printer_text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "printer_model.h"
+#include "simulator/printer_model.h"
 
 #include <gtest/gtest.h>
 
-#include "command.h"
-#include "framing.h"
-#include "status_reply.h"
-#include "text_utils.h"
+#include "simulator/command.h"
+#include "core/framing.h"
+#include "simulator/status_reply.h"
+#include "core/text_utils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sim_harness.h"
+#include "tests/simulator/sim_harness.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -16,7 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "reply_check.h"
+#include "core/reply_check.h"
 
 namespace simtest {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "framing.h"
-#include "sim_process.h"
-#include "temp_dir.h"
+#include "core/framing.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace simtest {
 

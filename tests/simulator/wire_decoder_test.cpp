@@ -1,9 +1,9 @@
-#include "wire_decoder.h"
+#include "simulator/wire_decoder.h"
 
 #include <gtest/gtest.h>
 
-#include "framing.h"
-#include "notation.h"
+#include "core/framing.h"
+#include "core/notation.h"
 
 namespace {
 

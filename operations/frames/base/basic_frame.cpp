@@ -1,14 +1,14 @@
-#include "basic_frame.h"
+#include "operations/frames/base/basic_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine_errors.h"
-#include "frame_io.h"
-#include "qt_engine_host.h"
-#include "qt_text.h"
+#include "engine/engine_errors.h"
+#include "operations/model/core/frame_io.h"
+#include "shell/qt_engine_host.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "frame_engine.h"
-#include "packet_checks.h"
+#include "operations/model/core/frame_engine.h"
+#include "operations/model/core/packet_checks.h"
 
 class QBoxLayout;
 class QHBoxLayout;

@@ -1,4 +1,4 @@
-#include "frame_helpers.h"
+#include "operations/frames/base/frame_helpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "nip.h"
-#include "qt_text.h"
+#include "operations/model/core/nip.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

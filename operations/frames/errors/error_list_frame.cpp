@@ -1,12 +1,12 @@
-#include "error_list_frame.h"
+#include "operations/frames/errors/error_list_frame.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "error_tables.h"
-#include "frame_pages.h"
-#include "qt_text.h"
+#include "core/error_tables.h"
+#include "operations/frame_pages.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

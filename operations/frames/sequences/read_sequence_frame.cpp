@@ -1,4 +1,4 @@
-#include "read_sequence_frame.h"
+#include "operations/frames/sequences/read_sequence_frame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "frame_pages.h"
-#include "notation.h"
-#include "qt_text.h"
+#include "operations/frame_pages.h"
+#include "core/notation.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

@@ -1,13 +1,13 @@
-#include "device_informations_frame.h"
+#include "operations/frames/status/device_informations_frame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QPlainTextEdit>
 
-#include "device_information.h"
-#include "memo_frame.h"
-#include "qt_text.h"
+#include "operations/model/replies/device_information.h"
+#include "operations/frames/status/memo_frame.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

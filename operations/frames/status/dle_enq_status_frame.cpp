@@ -1,4 +1,4 @@
-#include "dle_enq_status_frame.h"
+#include "operations/frames/status/dle_enq_status_frame.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "memo_frame.h"
-#include "qt_text.h"
-#include "realtime_status.h"
+#include "operations/frames/status/memo_frame.h"
+#include "shell/qt_text.h"
+#include "operations/model/replies/realtime_status.h"
 
 namespace fpservice {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "basic_frame.h"
+#include "operations/frames/base/basic_frame.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "events_frame.h"
+#include "operations/frames/status/events_frame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "datetime_selector.h"
-#include "datetime_value.h"
-#include "events_reply.h"
-#include "frame_helpers.h"
-#include "memo_frame.h"
+#include "operations/datetime/datetime_selector.h"
+#include "operations/datetime/datetime_value.h"
+#include "operations/model/replies/events_reply.h"
+#include "operations/frames/base/frame_helpers.h"
+#include "operations/frames/status/memo_frame.h"
 
 namespace fpservice {
 

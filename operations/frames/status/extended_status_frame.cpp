@@ -1,4 +1,4 @@
-#include "extended_status_frame.h"
+#include "operations/frames/status/extended_status_frame.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -12,9 +12,9 @@
 #include <QScopeGuard>
 #include <QTimer>
 
-#include "extended_status.h"
-#include "memo_frame.h"
-#include "qt_text.h"
+#include "operations/model/replies/extended_status.h"
+#include "operations/frames/status/memo_frame.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

@@ -1,4 +1,4 @@
-#include "last_receipt_frame.h"
+#include "operations/frames/status/last_receipt_frame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "last_receipt.h"
-#include "memo_frame.h"
+#include "operations/model/replies/last_receipt.h"
+#include "operations/frames/status/memo_frame.h"
 
 namespace fpservice {
 

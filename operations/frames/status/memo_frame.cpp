@@ -1,5 +1,5 @@
-#include "memo_frame.h"
-#include "qt_text.h"
+#include "operations/frames/status/memo_frame.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

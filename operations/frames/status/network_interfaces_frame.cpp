@@ -1,10 +1,10 @@
-#include "network_interfaces_frame.h"
+#include "operations/frames/status/network_interfaces_frame.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>
 
-#include "memo_frame.h"
-#include "network_interfaces.h"
+#include "operations/frames/status/memo_frame.h"
+#include "operations/model/replies/network_interfaces.h"
 
 namespace fpservice {
 

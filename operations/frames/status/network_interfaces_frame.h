@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basic_frame.h"
+#include "operations/frames/base/basic_frame.h"
 
 class QPlainTextEdit;
 

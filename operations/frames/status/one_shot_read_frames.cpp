@@ -1,4 +1,4 @@
-#include "one_shot_read_frames.h"
+#include "operations/frames/status/one_shot_read_frames.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
-#include "ereceipt_state.h"
-#include "memo_frame.h"
-#include "online_reads.h"
-#include "qt_text.h"
+#include "operations/model/replies/ereceipt_state.h"
+#include "operations/frames/status/memo_frame.h"
+#include "operations/model/replies/online_reads.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

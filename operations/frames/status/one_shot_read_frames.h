@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "basic_frame.h"
+#include "operations/frames/base/basic_frame.h"
 
 class QComboBox;
 class QLabel;

@@ -1,12 +1,12 @@
-#include "read_last_error_frame.h"
+#include "operations/frames/status/read_last_error_frame.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 
-#include "last_error.h"
-#include "memo_frame.h"
-#include "qt_text.h"
+#include "operations/model/replies/last_error.h"
+#include "operations/frames/status/memo_frame.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 

@@ -1,8 +1,8 @@
 // Day numbers, the month grid, the layout's rounding and the picker's placement.
 #include <gtest/gtest.h>
 
-#include "datetime_value.h"
-#include "picker_geometry.h"
+#include "operations/datetime/datetime_value.h"
+#include "operations/datetime/picker_geometry.h"
 
 namespace fp::ops {
 namespace {

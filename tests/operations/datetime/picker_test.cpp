@@ -13,9 +13,9 @@
 #include <memory>
 #include <set>
 
-#include "datetime_form.h"
-#include "datetime_selector.h"
-#include "datetime_value.h"
+#include "operations/datetime/datetime_form.h"
+#include "operations/datetime/datetime_selector.h"
+#include "operations/datetime/datetime_value.h"
 
 namespace fp::ops {
 namespace {

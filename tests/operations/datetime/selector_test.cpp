@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "datetime_selector.h"
-#include "datetime_value.h"
+#include "operations/datetime/datetime_selector.h"
+#include "operations/datetime/datetime_value.h"
 
 namespace fp::ops {
 namespace {

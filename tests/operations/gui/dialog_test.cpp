@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "basic_frame.h"
-#include "operations_fixture.h"
-#include "pages/sent_sequence_page.h"
+#include "operations/frames/base/basic_frame.h"
+#include "tests/operations/gui/operations_fixture.h"
+#include "operations/pages/sent_sequence_page.h"
 
 using shelltest::Click;
 using shelltest::Settle;

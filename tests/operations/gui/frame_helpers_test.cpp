@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "frame_helpers.h"
-#include "gui_support.h"
+#include "operations/frames/base/frame_helpers.h"
+#include "tests/shell/gui_support.h"
 
 using namespace fpservice;
 

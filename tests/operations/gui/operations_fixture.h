@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QTreeWidgetItemIterator>
 
-#include "gui_support.h"
-#include "operations_dialog.h"
-#include "operations_window.h"
-#include "regional.h"
-#include "tfs115.h"
+#include "tests/shell/gui_support.h"
+#include "operations/operations_dialog.h"
+#include "operations/operations_window.h"
+#include "core/regional.h"
+#include "engine/tfs115.h"
 
 namespace optest {
 

@@ -8,15 +8,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "device_informations_frame.h"
-#include "dle_enq_status_frame.h"
-#include "events_frame.h"
-#include "extended_status_frame.h"
-#include "last_receipt_frame.h"
-#include "network_interfaces_frame.h"
-#include "one_shot_read_frames.h"
-#include "operations_fixture.h"
-#include "read_last_error_frame.h"
+#include "operations/frames/status/device_informations_frame.h"
+#include "operations/frames/status/dle_enq_status_frame.h"
+#include "operations/frames/status/events_frame.h"
+#include "operations/frames/status/extended_status_frame.h"
+#include "operations/frames/status/last_receipt_frame.h"
+#include "operations/frames/status/network_interfaces_frame.h"
+#include "operations/frames/status/one_shot_read_frames.h"
+#include "tests/operations/gui/operations_fixture.h"
+#include "operations/frames/status/read_last_error_frame.h"
 
 using namespace fpservice;
 

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/charset.h"
+
+// Bodies of the printer's document, cash and report commands, built from the caller's values.
+// Texts come in Windows-1250 and leave in the printer's character set; amounts get the output
+// decimal separator. Nothing here touches a link.
+namespace fp::cmd {
+
+struct BuildContext {
+    PrinterCharset charset = PrinterCharset::Windows;
+    char systemDecimalSeparator = ',';
+    char outputDecimalSeparator = 0;  // 0: amounts pass unchanged
+    std::string ignoredParameter;
+    std::string cashName;
+    std::string cashierName;
+
+    std::string Text(std::string_view text) const { return ToPrinterCharset(text, charset); }
+    std::string Amount(std::string_view amount) const;
+    bool OptionalDataSet() const { return !cashName.empty() || !cashierName.empty(); }
+    // "{CashName}CR{CashierName}CR" when either is set.
+    std::string OptionalData() const;
+};
+
+// 1 amount discount, 2 percentage discount, 3 amount mark-up, 4 percentage mark-up, 0 none.
+int DiscountType(std::string_view discount);
+
+std::string BeginReceipt(int lines, bool macedonian, bool isReturn);
+std::string BeginPharmacyReceipt(int lines);
+
+struct InvoiceBegin {
+    int footerCount = 0;
+    std::vector<std::string> footerLines;
+    int description = 0;
+    bool margin = false;
+    int formType = 0;
+    std::string copies = "1";
+    bool sign = false;
+    std::string invoiceNumber;
+    std::string nip;
+    int paidDate = 0;  // days since 1899-12-30; 0: none
+    std::string paymentType;
+    std::string receiver;
+    std::string issuer;
+    std::string systemNumber;
+};
+std::string BeginInvoice(const BuildContext& ctx, const InvoiceBegin& v);
+
+std::string ReceiptLine(const BuildContext& ctx, int row, std::string_view name,
+                        std::string_view discount, std::string_view value, std::string_view price,
+                        std::string_view rate, std::string_view quantity);
+std::string PharmacyLine(const BuildContext& ctx, int row, std::string_view name,
+                         std::string_view payment, std::string_view prescription,
+                         std::string_view value, std::string_view price, std::string_view rate,
+                         std::string_view quantity);
+// kind 1..4: 6$d, 7$d, 10$d, 11$d
+std::string Deposit(const BuildContext& ctx, int kind, std::string_view amount,
+                    std::string_view number, std::string_view quantityText);
+std::string CancelTransaction(const BuildContext& ctx);
+
+struct ReceiptEnd {
+    std::string cashierCode;
+    std::string discount;
+    std::string otherCurrency;
+    bool macedonian = false;
+    bool shortSummary = false;
+    int discountType = 0;
+    int endType = 0;
+    std::vector<std::string> footerLines;
+    std::string cash;
+    std::string total;
+};
+std::string EndReceipt(const BuildContext& ctx, const ReceiptEnd& v);
+
+struct InvoiceEnd {
+    std::string cashierCode;
+    std::string discount;
+    int skipFlags = 0;
+    int sellerOption = 0;
+    int buyerOption = 0;
+    std::string sellerText;
+    std::string buyerText;
+    std::string payInText;
+    std::vector<std::string> lines;
+    std::string cash;
+    std::string total;
+};
+std::string EndInvoice(const BuildContext& ctx, const InvoiceEnd& v);
+
+struct Payments1 {
+    std::string cashierCode, total;
+    std::string voucherCurrency, chequeCurrency, cardCurrency, otherCurrency;
+    bool macedonian = false;
+    int footerCount = 0;  // -1: all the lines given
+    bool shortSummary = false;
+    int endType = 0, discountType = 0;
+    std::string discount;
+    std::vector<std::string> footerLines;
+    bool changeFlag = false;
+    std::string change;
+    bool depositOutFlag = false;
+    std::string depositOut;
+    bool depositInFlag = false;
+    std::string depositIn;
+    bool voucherFlag = false;
+    std::string voucherName, voucher;
+    bool chequeFlag = false;
+    std::string chequeName, cheque;
+    bool cardFlag = false;
+    std::string cardName, card;
+    bool cashFlag = false;
+    std::string cash;
+};
+std::string EndReceiptWithPayments1(const BuildContext& ctx, const Payments1& v);
+
+struct Payments2 {
+    std::string cashierPart1, cashierPart2, fixedText;
+    bool shortSummary = false;
+    int endType = 0;
+    std::vector<std::string> footerLines;
+    std::string depositText;
+    bool depositFlag = false;
+    int discountType = 0;
+    std::string discount;
+    std::vector<std::string> outQuantities, outNumbers, outAmounts;
+    std::vector<std::string> inQuantities, inNumbers, inAmounts;
+    bool changeFlag = false;
+    std::string change;
+    std::vector<std::string> paymentNames, paymentNumbers, paymentAmounts;
+    bool cashFlag = false;
+    std::string cash;
+    std::string extraAmount;
+    std::string total;
+};
+std::string EndReceiptWithPayments2(const BuildContext& ctx, const Payments2& v);
+
+std::string EndPharmacyReceipt(const BuildContext& ctx, std::string_view cashierCode,
+                               std::string_view amountB,
+                               const std::vector<std::string>& footerLines,
+                               std::optional<std::string> amountC, std::string_view amountA);
+
+std::string DrawerCommand(int number, std::string_view text);  // send with options 2
+std::string CashWithdrawal(const BuildContext& ctx, std::string_view amount);
+std::string DepositReturnCommand(const BuildContext& ctx, std::string_view text);
+std::string GoodsReturnCommand(const BuildContext& ctx, std::string_view amount);
+std::vector<std::string> DescriptorReport();
+
+struct Date {
+    int year, month, day;
+};
+std::string DailyReport(const BuildContext& ctx, std::optional<Date> date);
+std::string ErrorHandlingMode(int parameter);
+// type 0 start, 1 one entry, 2 end, 4 check
+std::string DatabaseTest(const BuildContext& ctx, int type, std::string_view name,
+                         std::string_view rate);
+
+// Status command for the variant asked for ("#s", "22#s", "23#s", "#u").
+std::string StatusCommand(const BuildContext& ctx, bool longForm, bool variantU, bool variant23);
+
+// "dd-mm-yyyy" of a day number counted from 1899-12-30.
+std::string DayNumberToDmy(int dayNumber);
+
+}  // namespace fp::cmd

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/framing.h"
+
+namespace fp::ops {
+
+// The engine as operation frames use it. Frames hold a pointer to one; tests hand in a
+// recording engine, the program a TFS115.
+class FrameEngine {
+public:
+    virtual ~FrameEngine() = default;
+
+    // Frames and transmits one body; the sent-traffic view gets its printable form.
+    virtual void Send(const std::string& body, unsigned options, int port) = 0;
+    // As Send, for a request answered by its own reply (which the frame reads): in the
+    // error-code modes the engine must not take that reply for an error report.
+    virtual void SendForReply(const std::string& body, unsigned options, int port) = 0;
+    // `buffer` holds the terminator on entry ("" reads exactly maxLength bytes) and the bytes
+    // read on return.
+    virtual void Receive(std::string& buffer, std::size_t maxLength, int port,
+                         bool raiseOnTimeout) = 0;
+    virtual ProtocolKind Kind() const = 0;
+    virtual void ClearInput(int port) = 0;
+    // Error handling by status query: frames then leave pending input alone.
+    virtual bool StatusQueryErrorHandling() const = 0;
+    // Windows-1250 <-> the printer's character set.
+    virtual std::string ToPrinterCharset(std::string_view text) const = 0;
+    virtual std::string FromPrinterCharset(std::string_view text) const = 0;
+    virtual std::string IgnoredParameter() const = 0;
+    // Empties the sent-sequence view, so each packet of a multi-packet send is its own step.
+    virtual void ClearSentView() = 0;
+    // Text holding ESC "P" ... ESC "\" packets, each re-encoded for the protocol in use.
+    virtual void SendStoredText(const std::string& text) = 0;
+};
+
+}  // namespace fp::ops

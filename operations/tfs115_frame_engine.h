@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "operations/model/core/frame_engine.h"
+
+namespace fp {
+class TFS115;
+}
+
+namespace fp::ops {
+
+// The program's engine seen through the frames' interface.
+class Tfs115FrameEngine : public FrameEngine {
+public:
+    explicit Tfs115FrameEngine(TFS115& engine, std::function<void()> clearSentView = {});
+
+    void Send(const std::string& body, unsigned options, int port) override;
+    void SendForReply(const std::string& body, unsigned options, int port) override;
+    void Receive(std::string& buffer, std::size_t maxLength, int port,
+                 bool raiseOnTimeout) override;
+    ProtocolKind Kind() const override;
+    void ClearInput(int port) override;
+    bool StatusQueryErrorHandling() const override;
+    std::string ToPrinterCharset(std::string_view text) const override;
+    std::string FromPrinterCharset(std::string_view text) const override;
+    std::string IgnoredParameter() const override;
+    void ClearSentView() override;
+    void SendStoredText(const std::string& text) override;
+
+    TFS115& Engine() { return engine_; }
+    void SetClearSentView(std::function<void()> clear) { clearSentView_ = std::move(clear); }
+
+private:
+    TFS115& engine_;
+    std::function<void()> clearSentView_;
+};
+
+}  // namespace fp::ops

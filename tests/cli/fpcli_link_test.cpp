@@ -1,0 +1,126 @@
+// fpcli send and status against fpsim, as a user runs them.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/support/process.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+fptest::ProcessResult Cli(const std::vector<std::string>& args) {
+    return fptest::RunProcess(FPCLI_PATH, args);
+}
+
+class FpcliLink : public ::testing::Test {
+protected:
+    fptest::SimProcess sim{{"--tcp", "0"}};
+    std::string Tcp() const { return "tcp:127.0.0.1:" + std::to_string(sim.TcpPort()); }
+};
+
+TEST_F(FpcliLink, SendPrintsTheExchange) {
+    for (const std::string& port : {sim.PtyPath(), Tcp()}) {
+        auto r = Cli({"send", "--port", port, "--options", "2", "#v"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "> <ESC>P#v<ESC>\\\n< <ESC>P1#RTRIVEL ONLINE<ESC>\\\n") << port;
+    }
+    // HS: the frame, the printer's ACK frame, then its data frame.
+    auto hs = Cli({"send", "--port", sim.PtyPath(), "--kind", "1", "--options", "2", "#v"});
+    EXPECT_EQ(hs.exitCode, 0) << hs.err;
+    EXPECT_EQ(std::count(hs.out.begin(), hs.out.end(), '\n'), 3);
+    EXPECT_NE(hs.out.find("< <SOH>TalmorHS v.4.30   <STX><FS>00T<ACK><ETX>05CE<EOT>\n"),
+              std::string::npos);
+    // A one-byte request reads its one status byte.
+    auto enq = Cli({"send", "--port", sim.PtyPath(), "--options", "0", "<ENQ>"});
+    EXPECT_EQ(enq.exitCode, 0) << enq.err;
+    EXPECT_EQ(enq.out.substr(0, 8), "> <ENQ>\n");
+}
+
+TEST_F(FpcliLink, RepeatPrintsTheSummaryLine) {
+    auto r =
+        Cli({"send", "--port", sim.PtyPath(), "--options", "2", "--repeat", "5", "--quiet", "#s"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::regex_match(
+        r.out, std::regex("exchanges: 5, median: [0-9]+\\.[0-9]{2} ms, p95: [0-9]+\\.[0-9]{2} ms, "
+                          "wire: [0-9]+\\.[0-9]{2} ms\n")))
+        << r.out;
+}
+
+TEST_F(FpcliLink, StatusDecodesTheFullStatus) {
+    auto r = Cli({"status", "--port", sim.PtyPath()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 20), "ENQ: 0x6D\nDLE: 0x74\n");
+    EXPECT_NE(r.out.find("Ostatni błąd: 0\nTryb fiskalny = 1\n"), std::string::npos);
+    EXPECT_NE(r.out.find("PTU G = ZW\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Numer unikatowy = VTA12345678\n"), std::string::npos);
+}
+
+TEST_F(FpcliLink, FailuresPrintThePolishMessageAndExitNonZero) {
+    sim.Control("fault noreply 1");
+    auto timeout = Cli({"send", "--port", sim.PtyPath(), "--timeout", "300", "#s"});
+    EXPECT_EQ(timeout.exitCode, 1);
+    EXPECT_NE(timeout.err.find("Komunikacja została przerwana."), std::string::npos) << timeout.err;
+
+    auto missing = Cli({"status", "--port", sim.Dir() + "/no-such-device"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("Nie można otworzyć portu"), std::string::npos) << missing.err;
+
+    auto refused = Cli({"status", "--port", "tcp:127.0.0.1:1"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("Nie można nawiązać połączenia TCP/IP."), std::string::npos)
+        << refused.err;
+
+    auto usage = Cli({"send", "#s"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("--port is required"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class FpcliRun : public ::testing::Test {
+protected:
+    std::string Script(const std::string& text) {
+        const std::string path = dir / "script.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    fptest::TempDir dir;
+    fptest::SimProcess sim{{"--no-tcp"}};
+};
+
+TEST_F(FpcliRun, SendsEachLineAndReadsTheReports) {
+    auto r = Cli({"run", "--port", sim.PtyPath(), "--error-mode", "3",
+                  Script("0$h\n1$lChleb<CR>2<CR>A/3.50/7.00/\r\n\n1;0$eK1<CR>7.00/7.00/\n")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "> <ESC>P2#e8B<ESC>\\");  // the mode goes first
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 8);  // four commands, four reports
+    EXPECT_EQ(sim.JournalCount("<ESC>P1;0$eK1<CR>7.00/7.00/"), 1);
+}
+
+TEST_F(FpcliRun, StopsAtTheFirstPrinterError) {
+    auto r = Cli({"run", "--port", sim.PtyPath(), "--error-mode", "3",
+                  Script("0$lChleb<CR>2<CR>A/3.50/7.00/\n0$h\n")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Kod błędu: 21\nOpis błędu: Paragon nie został rozpoczęty"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("script.txt:1:"), std::string::npos) << r.err;
+    EXPECT_EQ(sim.JournalCount("0$h", 1, 300), 0);  // nothing after the refused line
+
+    // In a status mode the status read after the command tells of the error.
+    auto status = Cli({"run", "--port", sim.PtyPath(), "--error-mode", "1",
+                       Script("0$lChleb<CR>2<CR>A/3.50/7.00/\n")});
+    EXPECT_EQ(status.exitCode, 1);
+    EXPECT_NE(status.err.find("Błąd drukarki fiskalnej!"), std::string::npos) << status.err;
+
+    auto missing = Cli({"run", "--port", sim.PtyPath(), dir / "none.txt"});
+    EXPECT_EQ(missing.exitCode, 2);
+}
+
+}  // namespace

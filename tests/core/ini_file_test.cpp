@@ -1,0 +1,192 @@
+#include "core/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/errors.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using fp::IniFile;
+
+// "Łódź" and "łódź" in Windows-1250, a section name with both cases of Polish letters.
+const std::string kUpperLodz = "\xA3\xD3\x44\x8F";
+const std::string kLowerLodz = "\xB3\xF3\x64\x9F";
+
+const std::string kSettings =
+    "; written by hand\r\n"
+    "[Configuration]\r\n"
+    "CurrPort=COM3\r\n"
+    "  CharacterSet = 1  \r\n"
+    "IP=\r\n"
+    "; a comment inside\r\n"
+    "garbage line without equals\r\n"
+    "CurrDir=C:\\Dokumenty\\" +
+    kUpperLodz +
+    "\r\n"
+    "\r\n"
+    "[" +
+    kUpperLodz +
+    "]\r\n"
+    "Klucz=\"quoted\" stays\r\n";
+
+TEST(IniFile, ReadsLikeWindowsProfileFiles) {
+    IniFile ini;
+    ini.Parse(kSettings);
+    struct {
+        const char* name;
+        std::string section, key, fallback, expected;
+    } cases[] = {
+        {"exact", "Configuration", "CurrPort", "x", "COM3"},
+        {"key case", "Configuration", "CURRPORT", "x", "COM3"},
+        {"section case", "cOnFiGuRaTiOn", "currport", "x", "COM3"},
+        {"blanks trimmed", "Configuration", "CharacterSet", "x", "1"},
+        {"empty value is a value", "Configuration", "IP", "x", ""},
+        {"missing key", "Configuration", "TCPPort", "6001", "6001"},
+        {"missing section", "Other", "CurrPort", "COM1", "COM1"},
+        {"comment is no key", "Configuration", "; a comment inside", "-", "-"},
+        {"raw 1250 bytes", "Configuration", "CurrDir", "", "C:\\Dokumenty\\" + kUpperLodz},
+        {"Polish letters fold", kLowerLodz, "klucz", "", "\"quoted\" stays"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.ReadString(c.section, c.key, c.fallback), c.expected) << c.name;
+}
+
+TEST(IniFile, IntegersAsDelphiReadsThem) {
+    struct {
+        const char* text;
+        long expected;
+    } cases[] = {
+        {"42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"$1F", 31},
+        {"0x1f", 31},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"2147483648", 99},
+        {"12a", 99},
+        {"", 99},
+        {"-", 99},
+        {"1.5", 99},
+        {"$", 99},
+    };
+    for (const auto& c : cases) {
+        IniFile ini;
+        ini.WriteString("S", "K", c.text);
+        EXPECT_EQ(ini.ReadInteger("S", "K", 99), c.expected) << c.text;
+    }
+    IniFile ini;
+    ini.WriteBool("S", "On", true);
+    ini.WriteBool("S", "Off", false);
+    EXPECT_TRUE(ini.ReadBool("S", "On", false));
+    EXPECT_FALSE(ini.ReadBool("S", "Off", true));
+    EXPECT_TRUE(ini.ReadBool("S", "Missing", true));
+    EXPECT_EQ(ini.ReadString("S", "On", ""), "1");
+}
+
+TEST(IniFile, WritingKeepsOrderSpellingAndEverythingElse) {
+    IniFile ini;
+    ini.Parse(kSettings);
+    ini.WriteString("CONFIGURATION", "currport", "COM7");
+    ini.WriteString("Configuration", "TCPPort", "6001");
+    ini.WriteString("New", "A", "x\r\ninjected=1");
+    EXPECT_EQ(ini.Text(),
+              "; written by hand\r\n"
+              "[Configuration]\r\n"
+              "CurrPort=COM7\r\n"
+              "CharacterSet=1\r\n"
+              "IP=\r\n"
+              "; a comment inside\r\n"
+              "garbage line without equals\r\n"
+              "CurrDir=C:\\Dokumenty\\" +
+                  kUpperLodz +
+                  "\r\n"
+                  "TCPPort=6001\r\n"
+                  "\r\n"
+                  "[" +
+                  kUpperLodz +
+                  "]\r\n"
+                  "Klucz=\"quoted\" stays\r\n"
+                  "\r\n"
+                  "[New]\r\n"
+                  "A=x\r\n");
+    // Reading back what was written gives the same file.
+    IniFile again;
+    again.Parse(ini.Text());
+    EXPECT_EQ(again.Text(), ini.Text());
+}
+
+TEST(IniFile, ListsErasesAndDeletes) {
+    IniFile ini;
+    ini.Parse("[A]\nx=1\ny=2\n[B]\nz=3\n[a]\nshadowed=1\n");
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"A", "B", "a"}));
+    EXPECT_EQ(ini.Keys("a"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(ini.Values("b"), (std::vector<std::pair<std::string, std::string>>{{"z", "3"}}));
+    EXPECT_TRUE(ini.ValueExists("A", "Y"));
+    ini.DeleteKey("A", "Y");
+    EXPECT_FALSE(ini.ValueExists("A", "y"));
+    ini.EraseSection("a");
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"B"}));
+    EXPECT_FALSE(ini.SectionExists("A"));
+    EXPECT_TRUE(ini.Keys("A").empty());
+}
+
+TEST(IniFile, LoadsAndSavesWholeFiles) {
+    fptest::TempDir dir;
+    const std::string path = dir / "Vormena/Talmor/ZE115Dg.Ini";
+    IniFile missing(path);
+    EXPECT_TRUE(missing.Sections().empty());
+    missing.WriteString("Configuration", "CurrPort", "COM9");
+    missing.Save();  // creates the folders
+    EXPECT_EQ(fptest::ReadText(path), "[Configuration]\r\nCurrPort=COM9\r\n");
+
+    // LF-only files (edited on Linux) read the same.
+    fptest::WriteText(path, "[Configuration]\nCurrPort=COM4\n");
+    IniFile lf(path);
+    EXPECT_EQ(lf.ReadString("Configuration", "CurrPort", ""), "COM4");
+
+    // Nothing but the file itself is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(dir / "Vormena/Talmor"))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(IniFile, FailuresCarryTheFileName) {
+    fptest::TempDir dir;
+    // A folder where the file should be: it can be neither read nor replaced.
+    std::filesystem::create_directories(dir / "settings.ini");
+    if (::getuid() != 0) {
+        fptest::WriteText(dir / "locked.ini", "[A]\r\nx=1\r\n");
+        ::chmod((dir / "locked.ini").c_str(), 0);
+        EXPECT_THROW(IniFile(dir / "locked.ini"), fp::Error);
+    }
+    IniFile ini;
+    ini.WriteString("A", "x", "1");
+    try {
+        ini.SaveAs(dir / "settings.ini");
+        FAIL() << "saved over a folder";
+    } catch (const fp::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Nie można zapisać pliku"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("settings.ini"), std::string::npos);
+    }
+}
+
+TEST(IniSettingsStore, EngineKeysGoToOneSection) {
+    IniFile ini;
+    ini.Parse("[Configuration]\r\nTCPPort=$1771\r\n[Other]\r\nCurrPort=COM5\r\n");
+    fp::IniSettingsStore store(ini, "Configuration");
+    EXPECT_EQ(store.ReadInteger("tcpport", 0), 6001);
+    EXPECT_EQ(store.ReadString("CurrPort", "COM1"), "COM1");
+    store.WriteInteger("CharacterSet", 3);
+    EXPECT_EQ(ini.ReadString("configuration", "characterset", ""), "3");
+    EXPECT_EQ(ini.ReadString("Other", "CurrPort", ""), "COM5");
+}
+
+}  // namespace
