@@ -1,9 +1,10 @@
 #include "shell/printer_actions.h"
 
-#include <charconv>
+#include <optional>
 
 #include "core/errors.h"
 #include "core/service_builders.h"
+#include "core/whole_number.h"
 #include "engine/tfs115.h"
 
 namespace fpservice {
@@ -11,12 +12,10 @@ namespace fpservice {
 namespace {
 
 int Field(const std::string& text, std::size_t pos) {
-    int value = 0;
-    const char* first = text.data() + pos;
-    auto [end, ec] = std::from_chars(first, first + 2, value);
-    if (ec != std::errc() || end != first + 2)
-        throw fp::ConversionError("'" + text.substr(pos, 2) + "' is not a valid integer value");
-    return value;
+    const std::string part = text.substr(pos, 2);
+    if (std::optional<int> value = fp::ParseWholeNumber<int>(part); value && part.size() == 2)
+        return *value;
+    throw fp::ConversionError("'" + part + "' is not a valid integer value");
 }
 
 }  // namespace

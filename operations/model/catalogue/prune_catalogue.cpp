@@ -2,10 +2,10 @@
 // node texts, as the dialog does, so the number comes from the "[n]" prefix of a stored text.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <functional>
 #include <string_view>
 
+#include "core/whole_number.h"
 #include "operations/model/catalogue/operation_catalogue.h"
 
 namespace fp::ops {
@@ -43,9 +43,10 @@ CatalogueNode ToNode(Item& item) {
 }
 
 int StoredNumber(std::string_view text) {
-    int number = 0;
-    if (text.size() > 1) std::from_chars(text.data() + 1, text.data() + text.size(), number);
-    return number;
+    // The number after the "[" of the prefix; no number reads as 0.
+    if (text.size() < 2) return 0;
+    std::string_view digits = text.substr(1);
+    return TakeWholeNumber<int>(digits).value_or(0);
 }
 
 std::string_view AfterPrefix(std::string_view text) {

@@ -1,21 +1,14 @@
 #include "operations/model/replies/reply_fields.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "core/whole_number.h"
 #include "operations/model/core/packet_checks.h"
 
 namespace fp::ops {
 
 std::optional<int> WholeNumber(std::string_view text) {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.starts_with('-')) return std::nullopt;
-    }
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return ParseWholeNumber<int>(text, {WholeNumberRules::Sign::PlusOrMinus});
 }
 
 int NumberOr(std::string_view text, int fallback) {
