@@ -1,15 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/money.h"
+
 namespace fplib {
 
-// Money in 1/10000 of the unit, as the library's currency values.
-using Currency = std::int64_t;
-inline constexpr Currency kCurrencyScale = 10000;
+// The library's currency values are the house money type.
+using Currency = fp::Money;
+inline constexpr Currency kCurrencyScale = fp::kUnit;
 
 // Nearest 1/10000.
 Currency ToCurrency(double value);
@@ -19,7 +20,8 @@ double CurrencyToDouble(Currency value);
 // separator between the parts.
 std::string FormatCurrency(Currency value, int decimals = 2, char separator = '.');
 
-// "12.5", "-3", "0.13": a decimal text with "." (or ",") and up to four decimals.
+// "12.5", "-3", "0.13": a decimal text with "." (or ",") and up to four decimals. Wider than
+// the printer's own amounts: the library also takes a leading "+" and up to 14 whole digits.
 std::optional<Currency> ParseCurrency(std::string_view text);
 
 // A quantity as the printer takes it: "." and no trailing zeros ("1.23", "10", "4.111").

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "simulator/amount.h"
+#include "core/money.h"
 
 namespace fpsim {
 
@@ -22,26 +22,26 @@ struct Date {
 // A sale line of the last receipt as it went in; a storno is a line of its own.
 struct ReceiptLine {
     std::string name;  // as received
-    Money quantity = 0;
+    fp::Money quantity = 0;
     std::size_t rate = 0;
-    Money price = 0;
-    Money gross = 0;
-    int discountKind = 0;  // 1 % off, 2 % on, 3 amount off, 4 amount on
-    Money discount = 0;    // as sent: a percentage or an amount
-    Money after = 0;       // after its own discount and the receipt's percentage
+    fp::Money price = 0;
+    fp::Money gross = 0;
+    int discountKind = 0;    // 1 % off, 2 % on, 3 amount off, 4 amount on
+    fp::Money discount = 0;  // as sent: a percentage or an amount
+    fp::Money after = 0;     // after its own discount and the receipt's percentage
     bool storno = false;
 };
 
 struct DepositEntry {
     std::string code;      // of the returnable package, as received
     std::string quantity;  // as received
-    Money price = 0;
-    Money gross = 0;  // negative for deposits returned
+    fp::Money price = 0;
+    fp::Money gross = 0;  // negative for deposits returned
 };
 
 struct PaymentEntry {
     int kind = 0;  // 0 cash, 1 card, 2 cheque, 3 voucher, 4 other, 5 credit, 6 account, ...
-    Money amount = 0;
+    fp::Money amount = 0;
     std::string name;  // as received
 };
 
@@ -60,15 +60,15 @@ struct LastReceipt {
     std::vector<ReceiptLine> lines;
     std::vector<DepositEntry> deposits;
     std::vector<PaymentEntry> payments;
-    Money total = 0;  // of the lines, before the receipt's discount
+    fp::Money total = 0;  // of the lines, before the receipt's discount
     int discountType = 0;
-    Money discount = 0;
+    fp::Money discount = 0;
     std::string discountName;
-    Money afterDiscount = 0;
-    Money depositsTaken = 0;
-    Money depositsReturned = 0;
-    Money toPay = 0;
-    Money change = 0;
+    fp::Money afterDiscount = 0;
+    fp::Money depositsTaken = 0;
+    fp::Money depositsReturned = 0;
+    fp::Money toPay = 0;
+    fp::Money change = 0;
 };
 
 struct Event {

@@ -1,6 +1,12 @@
 #include "simulator/field_reader.h"
 
+#include "core/money.h"
+
 namespace fpsim {
+
+using fp::kMaxAmount;
+using fp::Money;
+using fp::ParseAmount;
 
 std::string FieldReader::Until(char end) {
     std::size_t at = rest_.find(end);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "simulator/amount.h"
+#include "core/money.h"
 #include "simulator/command.h"
 #include "simulator/refusal.h"
 
@@ -20,7 +20,7 @@ public:
     std::string OptionalText();
     std::string Number();  // the raw text up to "/"
     // Up to "/", as an amount of 0 up to kMaxAmount; `code` refuses anything else.
-    Money Amount(int code);
+    fp::Money Amount(int code);
     long Integer(int code);
 
     bool Empty() const { return rest_.empty(); }
@@ -35,7 +35,7 @@ private:
 // Whole decimal number, or the refusal.
 long ToInteger(std::string_view text, int code);
 // An amount of 0 up to kMaxAmount, or the refusal.
-Money ToAmount(std::string_view text, int code);
+fp::Money ToAmount(std::string_view text, int code);
 // Parameter i as a number: `missing` when it is absent or empty, refused when not a number.
 long ParamOr(const Command& cmd, std::size_t i, long missing);
 // Parameter i as a part of a date or time of two digits at most; refused as a bad date.

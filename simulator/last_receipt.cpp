@@ -4,10 +4,18 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/money.h"
 #include "simulator/clock.h"
 #include "simulator/receipt_paper.h"
 
 namespace fpsim {
+
+using fp::FormatMoney;
+using fp::FormatQuantity;
+using fp::kUnit;
+using fp::Money;
+using fp::ParseQuantity;
+using fp::ShareOf;
 
 namespace {
 

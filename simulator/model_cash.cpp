@@ -1,6 +1,7 @@
 // Money in and out of the till outside documents. The cash never goes below zero: a payment
 // out of more than there is empties the till and says so with error 32.
 
+#include "core/money.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
@@ -8,6 +9,9 @@
 #include "simulator/state_rules.h"
 
 namespace fpsim {
+
+using fp::kMaxAmount;
+using fp::Money;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/money.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
 #include "simulator/last_receipt.h"
@@ -15,6 +16,13 @@
 #include "simulator/state_rules.h"
 
 namespace fpsim {
+
+using fp::FormatMoney;
+using fp::kMaxAmount;
+using fp::kUnit;
+using fp::Money;
+using fp::PercentOf;
+using fp::ShareOf;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Opening documents and what goes into them: sale lines, pharmacy lines, deposits; the drawer.
 
+#include "core/money.h"
 #include "simulator/field_reader.h"
 #include "simulator/last_receipt.h"
 #include "simulator/printer_model.h"
@@ -9,6 +10,14 @@
 #include "simulator/state_rules.h"
 
 namespace fpsim {
+
+using fp::kMaxAmount;
+using fp::kMaxQuantity;
+using fp::kUnit;
+using fp::LineValue;
+using fp::Money;
+using fp::ParseQuantity;
+using fp::PercentOf;
 
 namespace {
 

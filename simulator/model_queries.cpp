@@ -1,3 +1,4 @@
+#include "core/money.h"
 #include "simulator/clock.h"
 #include "simulator/device_info.h"
 #include "simulator/field_reader.h"
@@ -5,6 +6,9 @@
 #include "simulator/status_reply.h"
 
 namespace fpsim {
+
+using fp::FormatMoney;
+using fp::Money;
 
 namespace {
 

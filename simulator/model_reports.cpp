@@ -1,6 +1,7 @@
 // Reports: the daily report that writes the fiscal memory, the shift and descriptor
 // reports, and the goods database check of the document editors.
 
+#include "core/money.h"
 #include "simulator/clock.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
@@ -11,6 +12,8 @@
 #include "simulator/state_rules.h"
 
 namespace fpsim {
+
+using fp::Money;
 
 namespace {
 

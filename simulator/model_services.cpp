@@ -4,14 +4,17 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/money.h"
+#include "core/text_utils.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
 #include "simulator/receipt_paper.h"
 #include "simulator/state_rules.h"
-#include "core/text_utils.h"
 
 namespace fpsim {
+
+using fp::Money;
 
 namespace {
 

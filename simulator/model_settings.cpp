@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/money.h"
 #include "simulator/clock.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
@@ -11,6 +12,12 @@
 #include "simulator/state_rules.h"
 
 namespace fpsim {
+
+using fp::FormatMoney;
+using fp::kCent;
+using fp::kUnit;
+using fp::Money;
+using fp::ParseAmount;
 
 namespace {
 

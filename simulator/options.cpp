@@ -1,11 +1,15 @@
 #include "simulator/options.h"
 
-#include "simulator/amount.h"
 #include "core/errors.h"
+#include "core/money.h"
 #include "simulator/faults.h"
 #include "simulator/printer_text.h"
 
 namespace fpsim {
+
+using fp::kMaxAmount;
+using fp::Money;
+using fp::ParseAmount;
 
 const char* const kUsage =
     "usage: fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]\n"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "simulator/amount.h"
+#include "core/money.h"
 
 namespace fpsim {
 
@@ -19,7 +19,7 @@ struct Options {
     std::string paper;                // --paper: printouts as UTF-8 text
     int charset = 3;                  // of the texts received: 0..3, Mazovia by default
     std::string hub;                  // --hub: the hub service's socket
-    std::optional<Money> cash;        // --cash: the till float; nothing: the printer's default
+    std::optional<fp::Money> cash;    // --cash: the till float; nothing: the printer's default
     bool help = false;
 };
 

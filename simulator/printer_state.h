@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "simulator/amount.h"
+#include "core/money.h"
 #include "simulator/device_state.h"
 #include "simulator/service_state.h"
 
@@ -28,7 +28,7 @@ inline constexpr std::size_t kRateCount = 7;  // A..G
 inline constexpr int kProtocolSetting = 5;
 inline constexpr std::size_t kFiscalMemoryRecords = 1830;
 
-using RateTotals = std::array<Money, kRateCount>;
+using RateTotals = std::array<fp::Money, kRateCount>;
 
 // What the printer is in the middle of.
 enum class Mode { Idle, Receipt, Invoice, Pharmacy, NonFiscal };
@@ -37,19 +37,19 @@ enum class Mode { Idle, Receipt, Invoice, Pharmacy, NonFiscal };
 struct Sale {
     std::string name;  // as received, in the printer's character set
     std::size_t rate = 0;
-    Money price = 0;
-    Money left = 0;  // quantity not cancelled yet
+    fp::Money price = 0;
+    fp::Money left = 0;  // quantity not cancelled yet
 };
 
 // The fiscal document being printed.
 struct Document {
     RateTotals sums{};
     std::vector<Sale> sales;
-    Money depositsTaken = 0;
-    Money depositsReturned = 0;
-    Money fees = 0;      // pharmacy lines: what the patient pays of them
-    Money refunded = 0;  // pharmacy lines: the rest of their value, paid by someone else
-    std::string number;  // of an invoice, as received
+    fp::Money depositsTaken = 0;
+    fp::Money depositsReturned = 0;
+    fp::Money fees = 0;      // pharmacy lines: what the patient pays of them
+    fp::Money refunded = 0;  // pharmacy lines: the rest of their value, paid by someone else
+    std::string number;      // of an invoice, as received
 };
 
 // One daily record of the fiscal memory.
@@ -114,14 +114,14 @@ struct PrinterState {
     int documentCount = 0;  // fiscal documents ever closed
     int lastReceiptNumber = 0;
 
-    Money cash = 100 * kUnit;  // the till float
+    fp::Money cash = 100 * fp::kUnit;  // the till float
     std::vector<DailyRecord> records;
     Date lastRecord{2025, 1, 2};
     Date fiscalized{2025, 1, 2};
     Date lastMemoryWrite{2025, 1, 2};
     int ramResets = 1;
     int rateChanges = 0;
-    std::map<std::string, Money> exchangeRates;
+    std::map<std::string, fp::Money> exchangeRates;
 
     std::chrono::seconds clockOffset{0};  // printer clock minus system clock
     int drawerOpens = 0;

@@ -2,10 +2,16 @@
 
 #include <cstdio>
 
+#include "core/money.h"
 #include "simulator/clock.h"
 #include "simulator/printout.h"
 
 namespace fpsim {
+
+using fp::FormatMoney;
+using fp::FormatQuantity;
+using fp::Money;
+using fp::TaxIn;
 
 namespace {
 

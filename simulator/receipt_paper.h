@@ -12,9 +12,9 @@ namespace fpsim {
 std::string RateLetter(std::size_t rate);
 
 // Name, then "quantity x price" with the value and its rate letter.
-void PrintSale(PrinterState& state, std::string_view name, Money quantity, Money price, Money value,
-               std::size_t rate, bool storno);
-void PrintAmount(PrinterState& state, std::string_view label, Money amount);
+void PrintSale(PrinterState& state, std::string_view name, fp::Money quantity, fp::Money price,
+               fp::Money value, std::size_t rate, bool storno);
+void PrintAmount(PrinterState& state, std::string_view label, fp::Money amount);
 // Sales and tax per rate, then the sum of the tax.
 void PrintTaxSummary(PrinterState& state, const RateTotals& sums);
 
@@ -23,13 +23,13 @@ struct Closing {
     std::string title;  // "Paragon", "Faktura"
     std::string number;
     std::string cashier;
-    RateTotals sums{};   // after the discount
-    Money discount = 0;  // negative for a mark-up
-    Money depositsTaken = 0;
-    Money depositsReturned = 0;
+    RateTotals sums{};       // after the discount
+    fp::Money discount = 0;  // negative for a mark-up
+    fp::Money depositsTaken = 0;
+    fp::Money depositsReturned = 0;
     std::vector<std::string> notes;  // UTF-8, before the payments
-    std::vector<std::pair<std::string, Money>> payments;
-    Money change = 0;
+    std::vector<std::pair<std::string, fp::Money>> payments;
+    fp::Money change = 0;
     std::vector<std::string> footer;  // received texts
 };
 void PrintClosing(PrinterState& state, const Closing& closing);

@@ -1,11 +1,14 @@
 #include "simulator/state_summary.h"
 
-#include "simulator/clock.h"
 #include "core/crc32.h"
+#include "core/money.h"
+#include "simulator/clock.h"
 #include "simulator/printer_text.h"
 #include "simulator/state_rules.h"
 
 namespace fpsim {
+
+using fp::FormatMoney;
 
 namespace {
 
@@ -57,7 +60,8 @@ std::string SlotsSummary(const PrinterState& state) {
     std::vector<std::string> items;
     for (const auto& [number, graphic] : state.services.graphics) {
         items.push_back("graphic " + std::to_string(number) + ' ' + std::to_string(graphic.width) +
-                        'x' + std::to_string(graphic.height) + " crc=" + fp::Crc32Text(graphic.crc));
+                        'x' + std::to_string(graphic.height) +
+                        " crc=" + fp::Crc32Text(graphic.crc));
     }
     for (const auto& [name, file] : state.services.files) {
         items.push_back("file " + PrinterTextToUtf8(name, 0) + ' ' + std::to_string(file.size) +

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/money.h"
 #include "simulator/clock.h"
 
 namespace fpsim {
+
+using fp::FormatMoney;
+using fp::Money;
 
 namespace {
 

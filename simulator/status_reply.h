@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "simulator/amount.h"
+#include "core/money.h"
 #include "simulator/printer_state.h"
 
 namespace fpsim {

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/money.h"
 #include "simulator/clock.h"
 #include "simulator/printer_model.h"
 
 namespace {
 
-using fpsim::Money;
+using fp::Money;
 using fpsim::PrinterModel;
 
-constexpr Money kFloat = 100 * fpsim::kUnit;
+constexpr Money kFloat = 100 * fp::kUnit;
 
 Money Zl(double amount) {
     return static_cast<Money>(amount * 100 + (amount < 0 ? -0.5 : 0.5)) * 100;

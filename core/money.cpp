@@ -1,12 +1,12 @@
-#include "simulator/amount.h"
+#include "core/money.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
-namespace fpsim {
+namespace fp {
 
 namespace {
-
-constexpr int kMaxWholeDigits = 12;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -24,14 +24,14 @@ Money MulDivRounded(Money a, Money b, Money divisor) {
 
 }  // namespace
 
-std::optional<Money> ParseAmount(std::string_view text) {
+std::optional<Money> ParseAmount(std::string_view text, AmountRules rules) {
     bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
+    if (negative || (rules.plusSign && !text.empty() && text.front() == '+')) text.remove_prefix(1);
     Money whole = 0;
     int wholeDigits = 0;
     std::size_t at = 0;
     for (; at < text.size() && IsDigit(text[at]); ++at, ++wholeDigits) {
-        if (wholeDigits == kMaxWholeDigits) return std::nullopt;
+        if (wholeDigits == rules.maxWholeDigits) return std::nullopt;
         whole = whole * 10 + (text[at] - '0');
     }
     Money fraction = 0;
@@ -74,12 +74,24 @@ Money TaxIn(Money gross, int hundredths) {
     return MulDivRounded(gross, hundredths, (10000 + hundredths) * kCent) * kCent;
 }
 
-std::string FormatMoney(Money amount) {
-    Money cents = MulDivRounded(amount, 1, kCent);
-    Money magnitude = cents < 0 ? -cents : cents;
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "",
-                  static_cast<long long>(magnitude / 100), static_cast<long long>(magnitude % 100));
+std::string FormatMoney(Money amount, int decimals, char separator) {
+    decimals = std::clamp(decimals, 0, 4);
+    Money unit = 1;
+    for (int i = decimals; i < 4; ++i) unit *= 10;
+    const Money rounded = MulDivRounded(amount, 1, unit);
+    Money scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    // The magnitude in unsigned: the most negative amount has no positive twin.
+    const std::uint64_t magnitude =
+        rounded < 0 ? 0 - static_cast<std::uint64_t>(rounded) : static_cast<std::uint64_t>(rounded);
+    const auto uscale = static_cast<std::uint64_t>(scale);
+    std::string text = (rounded < 0 ? "-" : "") + std::to_string(magnitude / uscale);
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(magnitude % uscale);
+        text += separator;
+        text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        text += fraction;
+    }
     return text;
 }
 
@@ -97,4 +109,4 @@ std::string FormatQuantity(Money quantity) {
     return out;
 }
 
-}  // namespace fpsim
+}  // namespace fp

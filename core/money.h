@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace fpsim {
+namespace fp {
 
 // Amounts and quantities in 1/10000 of a unit.
 using Money = std::int64_t;
@@ -16,9 +16,15 @@ inline constexpr Money kCent = 100;
 inline constexpr Money kMaxAmount = 999'999'999'900;
 inline constexpr Money kMaxQuantity = 99'999 * kUnit;
 
-// "12", "12.5", "-0,25": an optional minus, digits, "." or "," and up to four decimals.
-// Nothing for any other text, or for more than 12 digits before the separator.
-std::optional<Money> ParseAmount(std::string_view text);
+// What a decimal amount text may hold beyond an optional minus, digits, "." or "," and up to
+// four decimals.
+struct AmountRules {
+    bool plusSign = false;  // a leading "+" as well as "-"
+    int maxWholeDigits = 12;
+};
+
+// "12", "12.5", "-0,25". Nothing for any other text, or for more whole digits than allowed.
+std::optional<Money> ParseAmount(std::string_view text, AmountRules rules = {});
 
 // A quantity may carry its unit after a blank: "2.73 kg".
 std::optional<Money> ParseQuantity(std::string_view text);
@@ -34,9 +40,9 @@ Money ShareOf(Money amount, Money part, Money whole);
 // The tax inside a gross amount at a rate given in hundredths of a percent (2300 = 23 %).
 Money TaxIn(Money gross, int hundredths);
 
-// With two decimals, "1234.50".
-std::string FormatMoney(Money amount);
+// Fixed point with `decimals` digits (0..4), rounded half away from zero: "1234.50".
+std::string FormatMoney(Money amount, int decimals = 2, char separator = '.');
 // Without trailing zeros of the decimals: "2", "0.5", "1.255".
 std::string FormatQuantity(Money quantity);
 
-}  // namespace fpsim
+}  // namespace fp
