@@ -89,7 +89,7 @@ std::string TAXOFiscalPrinter::Packet(const std::string& data, bool addChecksum,
 }
 
 bool TAXOFiscalPrinter::Send(const std::string& packet) {
-    return Call([&] { session_.WriteRaw(packet); });
+    return Call([&] { session_.WriteRaw(packet, TimeoutMs()); });
 }
 
 bool TAXOFiscalPrinter::Read(std::string& packet, int length, const std::string& terminator) {

@@ -122,6 +122,42 @@ TEST_F(PrinterAgainstSim, OperationsWithoutACommandFailWithTheFixedError) {
     EXPECT_EQ(fp.LastError(), kErrNotSupported);
 }
 
+// Once commands are answered with error reports, a raw command's report is taken with it,
+// however late it comes: the next call reads its own answer.
+TEST_F(PrinterAgainstSim, ARawCommandsReportIsTakenWithIt) {
+    fptest::TempDir dir;
+    fp.LogTransmission = true;
+    fp.LogFolderName = dir.Path();
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    ASSERT_EQ(sim.Control("fault delay 1 300"), "ok");
+    ASSERT_EQ(sim.Control("fault refuse 1 1031"), "ok");
+    EXPECT_FALSE(fp.Send(fp.Packet("200;0;0;0;0;0;0$wtekst\r", true, true)));
+    EXPECT_EQ(fp.LastError(), kErrPrinter);
+    EXPECT_EQ(fp.LastNativeError(), 1031);
+    EXPECT_TRUE(fp.AbortReceipt()) << Describe();
+
+    std::ifstream log(fp.TransmissionLogFileName());
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find(" < <ESC>P1031#Z$w"), std::string::npos) << text.str();
+}
+
+// A raw query's reply is kept for the Read that follows, error reports on or not.
+TEST_F(PrinterAgainstSim, ARawQuerysReplyWaitsForTheRead) {
+    for (bool reportsOn : {false, true}) {
+        if (reportsOn) {
+            ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+            ASSERT_TRUE(fp.AbortReceipt()) << Describe();
+        }
+        ASSERT_TRUE(fp.ResetPort()) << Describe();
+        ASSERT_TRUE(fp.Send(fp.Packet("#c", false, true))) << Describe();
+        std::string reply;
+        ASSERT_TRUE(fp.Read(reply, 1024, "\\")) << Describe();
+        EXPECT_TRUE(reply.starts_with("\x1bP1#C")) << reply;
+        EXPECT_TRUE(reply.ends_with("\x1b\\")) << reply;
+    }
+}
+
 TEST_F(PrinterAgainstSim, SilenceAndGarbageFailTheCallOnly) {
     fp.Timeout = 300;
     DateTime clock;
