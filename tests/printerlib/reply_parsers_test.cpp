@@ -81,6 +81,23 @@ TEST(ReplyParsers, SmallReplies) {
     EXPECT_EQ(e.state, 2);
 }
 
+// The printer writes its texts in the Mazovia code page; callers get UTF-8.
+TEST(ReplyParsers, TextsArriveInThePrintersCodePage) {
+    EXPECT_EQ(ParseDeviceName("1#R\x9C\xA2"
+                              "d\xA6 2"),
+              "Łódź 2");
+    EXPECT_EQ(ParseProgramVersion("1#V4.30\x86/1/"), "4.30ą 1");
+    const InfoBlock general = ParseInfoBlock(WithChecksum("0$IDRUKARKA \x9C\r1.0\r"),
+                                             *FindInfoBlockKind(info_type::PrnGeneralInfo));
+    EXPECT_EQ(general.Value("DeviceName"), "DRUKARKA Ł");
+
+    const auto item =
+        SplitLastReceiptReply(WithChecksum("1?l1/M\x86ka wroc\x92"
+                                           "awska\r\r1.23\rA/2.13/2.62/"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(ParseFields(item->second, LastReceiptFields(1)).Value("Name"), "Mąka wrocławska");
+}
+
 TEST(ParseInfoBlock, TakesFieldsWithOrWithoutAChecksum) {
     const InfoBlockKind& printout = *FindInfoBlockKind(info_type::PrintoutInfo);
     const std::string fields = "3$I1.02\r64\r80\r0\r2\r1\r";
