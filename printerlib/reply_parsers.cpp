@@ -180,12 +180,12 @@ EReceiptStatus ParseEReceiptStatus(std::string_view body) {
 }
 
 std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_view reply) {
-    std::string body(reply);
-    if (body.size() >= 2) body.resize(body.size() - 2);  // its checksum is not checked
+    const std::string body = Checked(reply);
     if (body.size() < 4) return std::nullopt;
     const std::size_t at = body.find("?l");
     if (at == std::string::npos) BadReply(reply);
-    return std::make_pair(Int(body.substr(0, at), reply), PrinterTextToUtf8(body.substr(at + 2)));
+    return std::make_pair(Int(std::string_view(body).substr(0, at), reply),
+                          PrinterTextToUtf8(std::string_view(body).substr(at + 2)));
 }
 
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block) {

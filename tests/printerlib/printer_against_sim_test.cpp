@@ -89,6 +89,31 @@ TEST_F(PrinterAgainstSim, PrintsAReceiptTheStatusThenCounts) {
               ToCurrency(4.62));
 }
 
+TEST_F(PrinterAgainstSim, ReadsTheLastReceiptBack) {
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    ASSERT_TRUE(
+        fp.ReceiptItem("Mąka wrocławska", "A", ToCurrency(2.13), 1.23, "kg", ToCurrency(2.62)))
+        << Describe();
+    ReceiptSummary summary;
+    summary.amounts.Add(amount_type::ReceiptTotal, "Razem", ToCurrency(2.62));
+    summary.amounts.Add(amount_type::Cash, "Wpłata", ToCurrency(5.00));
+    ASSERT_TRUE(fp.CloseReceiptEx2(summary)) << Describe();
+
+    LastReceipt receipt;
+    ASSERT_TRUE(fp.ReadLastReceiptSummary(receipt)) << Describe();
+    EXPECT_EQ(receipt.itemCount, 1);
+    ReceiptRecordList items;
+    ASSERT_TRUE(fp.ReadLastReceiptItems(items)) << Describe();
+    ASSERT_EQ(items.Count(), 1u);
+    EXPECT_EQ(items.records[0].Value("Name"), "Mąka wrocławska");
+
+    // A record whose checksum is spoilt is not taken.
+    ASSERT_EQ(sim.Control("fault checksum 1"), "ok");
+    EXPECT_FALSE(fp.ReadLastReceiptItems(items));
+    EXPECT_EQ(fp.LastError(), kErrBadReply) << fp.LastErrorMessage();
+    EXPECT_NE(fp.LastErrorMessage().find("checksum"), std::string::npos) << fp.LastErrorMessage();
+}
+
 TEST_F(PrinterAgainstSim, ARefusedCommandCarriesThePrintersCodeAndText) {
     EXPECT_FALSE(fp.ReceiptItem("Piwo", "A", ToCurrency(2.59), 3, "", ToCurrency(7.77)));
     EXPECT_EQ(fp.LastError(), kErrPrinter);

@@ -58,6 +58,10 @@ TEST(ReplyParsers, GarbledRepliesAreBadRepliesNotCrashes) {
         [] { ParseSaleAllowed("1$G"); },
         [] { ParseEReceiptStatus("?e12/x/"); },
         [] { SplitLastReceiptReply("9x9x9x"); },
+        [] { SplitLastReceiptReply(WithChecksum("9x9x9x")); },
+        // A record whose checksum does not match, and an end marker without one.
+        [] { SplitLastReceiptReply("1?l1/Ser\r\r1\rA/22.59/2.94/00"); },
+        [] { SplitLastReceiptReply("1?l"); },
     };
     for (std::size_t i = 0; i < garbled.size(); ++i) {
         EXPECT_EQ(ErrorCodeOf(garbled[i]), kErrBadReply) << i;
@@ -127,11 +131,11 @@ TEST(ParseFiscalMemorySummary, GivesTheReceiptValuePerRate) {
 }
 
 TEST(SplitLastReceiptReply, EndsOnAShortBody) {
-    auto summary = SplitLastReceiptReply("0?l2/0/17/2024-05-17 10:00\r" + std::string("AB"));
+    auto summary = SplitLastReceiptReply(WithChecksum("0?l2/0/17/2024-05-17 10:00\r"));
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->first, 0);
     EXPECT_EQ(summary->second, "2/0/17/2024-05-17 10:00\r");
-    EXPECT_EQ(SplitLastReceiptReply("1?lAB"), std::nullopt);
+    EXPECT_EQ(SplitLastReceiptReply(WithChecksum("1?l")), std::nullopt);
 
     LastReceipt receipt;
     ParseLastReceiptSummary("2/0/17/2024-05-17 10:00\r5/12\r1\rJan\r2/1/3/5.30/", receipt);
