@@ -25,6 +25,11 @@ std::string Frame(const std::string& body, unsigned options) {
 
 }  // namespace
 
+LibraryError NoAnswer(const PrinterLink& link, int timeoutMs) {
+    return LibraryError(kErrTimeout, "The printer" + link.OnPort() + " did not answer within " +
+                                         std::to_string(timeoutMs) + " ms");
+}
+
 LibraryError PrinterRefused(int code) {
     return LibraryError(kErrPrinter, "The printer reported error " + std::to_string(code), code,
                         fp::ErrorDescription(code));
@@ -54,11 +59,10 @@ std::string NativeSession::ReadFramedReply(int timeoutMs) {
     LinkRead reply = link_.Read(kMaxReply, kFrameEnd, timeoutMs);
     log_.Received(reply.data);
     if (!reply.complete) {
-        if (reply.data.empty())
-            throw LibraryError(kErrTimeout, "The printer did not answer within " +
-                                                std::to_string(timeoutMs) + " ms");
-        throw LibraryError(kErrTimeout, "The printer's reply did not end within " +
-                                            std::to_string(timeoutMs) + " ms");
+        if (reply.data.empty()) throw NoAnswer(link_, timeoutMs);
+        throw LibraryError(kErrTimeout, "The reply of the printer" + link_.OnPort() +
+                                            " did not end within " + std::to_string(timeoutMs) +
+                                            " ms");
     }
     const std::size_t start = reply.data.find("\x1bP");
     if (start == std::string::npos || !reply.data.ends_with(kFrameEnd))
@@ -93,9 +97,7 @@ std::uint8_t NativeSession::StatusByte(char request, int timeoutMs) {
     link_.Write(frame);
     LinkRead reply = link_.Read(1, {}, timeoutMs);
     log_.Received(reply.data);
-    if (!reply.complete || reply.data.size() != 1)
-        throw LibraryError(
-            kErrTimeout, "The printer did not answer within " + std::to_string(timeoutMs) + " ms");
+    if (!reply.complete || reply.data.size() != 1) throw NoAnswer(link_, timeoutMs);
     return static_cast<std::uint8_t>(reply.data[0]);
 }
 

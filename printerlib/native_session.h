@@ -50,6 +50,8 @@ private:
     std::string held_;  // a raw query's reply, read with its packet, not yet taken by ReadRaw
 };
 
+// The time-out of a printer that sent nothing, naming its port.
+LibraryError NoAnswer(const PrinterLink& link, int timeoutMs);
 // The library error for a printer's error code: its number and the printer's own text.
 LibraryError PrinterRefused(int code);
 

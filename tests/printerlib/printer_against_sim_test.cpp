@@ -189,6 +189,8 @@ TEST_F(PrinterAgainstSim, SilenceAndGarbageFailTheCallOnly) {
     ASSERT_EQ(sim.Control("fault noreply 1"), "ok");
     EXPECT_FALSE(fp.ReadClock(clock));
     EXPECT_EQ(fp.LastError(), kErrTimeout);
+    EXPECT_EQ(fp.LastErrorMessage(), "The printer on 127.0.0.1:" + std::to_string(sim.TcpPort()) +
+                                         " did not answer within 300 ms");
 
     // Junk in front of a frame is not part of the reply.
     ASSERT_EQ(sim.Control("fault garbage 1"), "ok");
@@ -248,20 +250,28 @@ TEST(PrinterLink, OverTheSimulatorsSerialPort) {
     EXPECT_TRUE(fp.ReadClock(clock)) << fp.LastErrorMessage();
     EXPECT_TRUE(fp.OpenReceipt()) << fp.LastErrorMessage();
     EXPECT_TRUE(fp.AbortReceipt()) << fp.LastErrorMessage();
+
+    fp.Timeout = 300;
+    ASSERT_EQ(sim.Control("fault noreply 1"), "ok");
+    EXPECT_FALSE(fp.ReadClock(clock));
+    EXPECT_EQ(fp.LastErrorMessage(), "The printer on COM8 did not answer within 300 ms");
 }
 
 TEST(PrinterLink, PortsThatCannotOpenSayWhy) {
     struct Case {
         std::string config;
         int error;
+        std::string message;  // a part of it
     } cases[] = {
         {"PortName=AXOCommHub;HubChannelID=1;Timeout=10000;ConnectToHubAsMaster=1",
-         kErrHubUnavailable},
-        {"PortName=COM1;Speed=fast", kErrInvalidConfig},
-        {"PortName=COM1;Speed=12345", kErrInvalidConfig},
-        {"PortName=COM199", kErrOpenFailed},
-        {"PortName=/etc/passwd", kErrOpenFailed},
-        {"PortName=TCP/IP;Host=127.0.0.1;Port=1;ConnectionTimeout=1000", kErrOpenFailed},
+         kErrHubUnavailable, kHubUnavailableMessage},
+        {"PortName=COM1;Speed=fast", kErrInvalidConfig, "Speed=fast"},
+        {"PortName=COM1;Speed=12345", kErrInvalidConfig, "12345"},
+        {"", kErrInvalidConfig, "Invalid port configuration string: it is empty"},
+        {"PortName=COM199", kErrOpenFailed, "Cannot open the port COM199: "},
+        {"PortName=/etc/passwd", kErrOpenFailed, "Cannot open the port /etc/passwd: "},
+        {"PortName=TCP/IP;Host=127.0.0.1;Port=1;ConnectionTimeout=1000", kErrOpenFailed,
+         "Cannot open the port 127.0.0.1:1: "},
     };
     for (const Case& c : cases) {
         TAXOFiscalPrinter fp;
@@ -269,13 +279,15 @@ TEST(PrinterLink, PortsThatCannotOpenSayWhy) {
         fp.SetActive(true);
         EXPECT_FALSE(fp.Active()) << c.config;
         EXPECT_EQ(fp.LastError(), c.error) << c.config << ": " << fp.LastErrorMessage();
-        if (c.error == kErrHubUnavailable) {
-            EXPECT_EQ(fp.LastErrorMessage(), kHubUnavailableMessage);
-        }
+        EXPECT_NE(fp.LastErrorMessage().find(c.message), std::string::npos)
+            << c.config << ": " << fp.LastErrorMessage();
         // The calls that follow say the port is closed, and why.
         EXPECT_FALSE(fp.OpenReceipt());
         EXPECT_EQ(fp.LastError(), kErrNotConnected);
-        EXPECT_NE(fp.LastErrorMessage().find("("), std::string::npos) << fp.LastErrorMessage();
+        EXPECT_TRUE(fp.LastErrorMessage().starts_with(std::string(kNotConnectedMessage) + " ("))
+            << fp.LastErrorMessage();
+        EXPECT_NE(fp.LastErrorMessage().find(c.message), std::string::npos)
+            << fp.LastErrorMessage();
     }
 }
 
