@@ -39,8 +39,8 @@ bool TAXOFiscalPrinter::Call(const std::function<void()>& body) {
         }
         ok = false;
     } catch (const std::exception& e) {
-        SetLastError(LibraryError(
-            kErrCommunication, std::string("Communication with the printer failed: ") + e.what()));
+        SetLastError(LibraryError(kErrCommunication, "Communication with the printer" +
+                                                         link_.OnPort() + " failed: " + e.what()));
         ok = false;
     }
     if (LogTransmission) {
@@ -89,7 +89,7 @@ std::string TAXOFiscalPrinter::Packet(const std::string& data, bool addChecksum,
 }
 
 bool TAXOFiscalPrinter::Send(const std::string& packet) {
-    return Call([&] { session_.WriteRaw(packet); });
+    return Call([&] { session_.WriteRaw(packet, TimeoutMs()); });
 }
 
 bool TAXOFiscalPrinter::Read(std::string& packet, int length, const std::string& terminator) {
@@ -99,9 +99,7 @@ bool TAXOFiscalPrinter::Read(std::string& packet, int length, const std::string&
         LinkRead reply =
             session_.ReadRaw(static_cast<std::size_t>(length), terminator, TimeoutMs());
         packet = reply.data;
-        if (!reply.complete)
-            throw LibraryError(kErrTimeout, "The printer did not answer within " +
-                                                std::to_string(TimeoutMs()) + " ms");
+        if (!reply.complete) throw NoAnswer(link_, TimeoutMs());
     });
 }
 

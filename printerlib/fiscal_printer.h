@@ -116,7 +116,9 @@ public:
     // ---- raw packets
     // The packet of a command text: the checksum and the frame added on request.
     virtual std::string Packet(const std::string& data, bool addChecksum, bool addFrame) = 0;
-    // Writes the text unchanged.
+    // Writes the text unchanged. Once the library has switched the printer to answering each
+    // command with its error report, a framed command's report is taken here (false with the
+    // printer's error for a refusal), and a framed query's reply waits for Read.
     virtual bool Send(const std::string& packet) = 0;
     // Reads at most `length` bytes, stopping after `terminator` when one is given.
     virtual bool Read(std::string& packet, int length, const std::string& terminator) = 0;

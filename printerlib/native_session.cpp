@@ -1,11 +1,13 @@
 #include "printerlib/native_session.h"
 
+#include <algorithm>
+
 #include "core/command_builders.h"
 #include "core/error_tables.h"
 #include "core/framing.h"
-#include "printerlib/lib_error.h"
 #include "core/notation.h"
 #include "core/reply_check.h"
+#include "printerlib/lib_error.h"
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
@@ -22,6 +24,11 @@ std::string Frame(const std::string& body, unsigned options) {
 }
 
 }  // namespace
+
+LibraryError NoAnswer(const PrinterLink& link, int timeoutMs) {
+    return LibraryError(kErrTimeout, "The printer" + link.OnPort() + " did not answer within " +
+                                         std::to_string(timeoutMs) + " ms");
+}
 
 LibraryError PrinterRefused(int code) {
     return LibraryError(kErrPrinter, "The printer reported error " + std::to_string(code), code,
@@ -42,23 +49,26 @@ void NativeSession::EnsureErrorReports(int timeoutMs) {
 }
 
 std::string NativeSession::Exchange(const std::string& frame, int timeoutMs) {
-    link_.ClearInput();
+    ClearInput();
     log_.Sent(frame);
     link_.Write(frame);
+    return fp::NativeReplyBody(ReadFramedReply(timeoutMs));
+}
+
+std::string NativeSession::ReadFramedReply(int timeoutMs) {
     LinkRead reply = link_.Read(kMaxReply, kFrameEnd, timeoutMs);
     log_.Received(reply.data);
     if (!reply.complete) {
-        if (reply.data.empty())
-            throw LibraryError(kErrTimeout, "The printer did not answer within " +
-                                                std::to_string(timeoutMs) + " ms");
-        throw LibraryError(kErrTimeout, "The printer's reply did not end within " +
-                                            std::to_string(timeoutMs) + " ms");
+        if (reply.data.empty()) throw NoAnswer(link_, timeoutMs);
+        throw LibraryError(kErrTimeout, "The reply of the printer" + link_.OnPort() +
+                                            " did not end within " + std::to_string(timeoutMs) +
+                                            " ms");
     }
     const std::size_t start = reply.data.find("\x1bP");
     if (start == std::string::npos || !reply.data.ends_with(kFrameEnd))
         throw LibraryError(kErrBadReply, "The printer's reply could not be understood: " +
                                              fp::ControlCharsToText(reply.data));
-    return fp::NativeReplyBody(reply.data);
+    return std::move(reply.data);
 }
 
 void NativeSession::Command(const std::string& body, int timeoutMs) {
@@ -87,9 +97,7 @@ std::uint8_t NativeSession::StatusByte(char request, int timeoutMs) {
     link_.Write(frame);
     LinkRead reply = link_.Read(1, {}, timeoutMs);
     log_.Received(reply.data);
-    if (!reply.complete || reply.data.size() != 1)
-        throw LibraryError(
-            kErrTimeout, "The printer did not answer within " + std::to_string(timeoutMs) + " ms");
+    if (!reply.complete || reply.data.size() != 1) throw NoAnswer(link_, timeoutMs);
     return static_cast<std::uint8_t>(reply.data[0]);
 }
 
@@ -99,15 +107,41 @@ void NativeSession::Signal(char byte) {
     link_.Write(frame);
 }
 
-void NativeSession::WriteRaw(const std::string& bytes) {
+void NativeSession::WriteRaw(const std::string& bytes, int timeoutMs) {
     log_.Sent(bytes);
     link_.Write(bytes);
+    const bool framed = bytes.starts_with("\x1bP") && bytes.ends_with(kFrameEnd);
+    if (!errorReportsOn_ || !framed) return;
+    std::string reply = ReadFramedReply(timeoutMs);
+    if (const std::optional<int> code = ErrorReportCode(fp::NativeReplyBody(reply))) {
+        if (*code != 0) throw PrinterRefused(*code);
+        return;
+    }
+    held_ += reply;
 }
 
 LinkRead NativeSession::ReadRaw(std::size_t max, const std::string& end, int timeoutMs) {
-    LinkRead reply = link_.Read(max, end, timeoutMs);
-    log_.Received(reply.data);
-    return reply;
+    LinkRead out;
+    if (!held_.empty()) {
+        // Already logged when it came with its packet.
+        std::size_t take = std::min(max, held_.size());
+        const std::size_t at = end.empty() ? std::string::npos : held_.find(end);
+        if (at != std::string::npos && at + end.size() <= max) take = at + end.size();
+        out.data = held_.substr(0, take);
+        held_.erase(0, take);
+        out.complete = out.data.size() == max || at != std::string::npos;
+        if (out.complete) return out;
+    }
+    LinkRead more = link_.Read(max - out.data.size(), end, timeoutMs);
+    log_.Received(more.data);
+    out.data += more.data;
+    out.complete = more.complete;
+    return out;
+}
+
+void NativeSession::ClearInput() {
+    held_.clear();
+    link_.ClearInput();
 }
 
 }  // namespace fplib

@@ -29,20 +29,29 @@ public:
     // A one-byte request the printer does not answer (BEL).
     void Signal(char byte);
 
-    void WriteRaw(const std::string& bytes);
+    // Writes the bytes as they are. While error reports are on, a framed packet is answered:
+    // a command's report is read, logged and dropped here, so that the next call does not take
+    // it for its own (a refusal throws the printer's error); a query's reply is kept for
+    // ReadRaw.
+    void WriteRaw(const std::string& bytes, int timeoutMs);
     LinkRead ReadRaw(std::size_t max, const std::string& end, int timeoutMs);
-    void ClearInput() { link_.ClearInput(); }
+    void ClearInput();
 
 private:
     void EnsureErrorReports(int timeoutMs);
     // Writes the frame and returns the body of the framed reply.
     std::string Exchange(const std::string& frame, int timeoutMs);
+    // The framed reply to what was just written, as it came (junk before it included).
+    std::string ReadFramedReply(int timeoutMs);
 
     PrinterLink& link_;
     TransmissionLog& log_;
     bool errorReportsOn_ = false;
+    std::string held_;  // a raw query's reply, read with its packet, not yet taken by ReadRaw
 };
 
+// The time-out of a printer that sent nothing, naming its port.
+LibraryError NoAnswer(const PrinterLink& link, int timeoutMs);
 // The library error for a printer's error code: its number and the printer's own text.
 LibraryError PrinterRefused(int code);
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <optional>
 
-#include "printerlib/lib_error.h"
 #include "links/port_registry.h"
+#include "printerlib/lib_error.h"
 
 namespace fplib {
 
@@ -45,6 +45,10 @@ char ParityLetter(std::string_view key, const std::string& text) {
     return c;
 }
 
+LibraryError NoPortName() {
+    return LibraryError(kErrInvalidConfig, "Invalid port configuration string: no PortName");
+}
+
 // "X", "XON/XOFF", "H", "RTS/CTS", "N", "NONE".
 char FlowLetter(const std::string& text) {
     const std::string upper = Upper(text);
@@ -80,6 +84,7 @@ LinkSettings Positional(std::string_view config, const std::string& portName) {
         s.portName = items.front();
         items.erase(items.begin());
     }
+    if (s.portName.empty()) throw NoPortName();
     if (s.portName == kHubPortName) out.type = ConnectionType::Hub;
     if (s.portName == kTcpPortName)
         throw LibraryError(kErrInvalidConfig,
@@ -124,6 +129,9 @@ bool ValueBreaksConfigString(std::string_view value) {
 }
 
 LinkSettings ParsePortConfigString(std::string_view config, const std::string& portName) {
+    // Nothing to go by: guessing a port would only end in a time-out on the wrong one.
+    if (TrimControls(config).empty())
+        throw LibraryError(kErrInvalidConfig, "Invalid port configuration string: it is empty");
     LinkSettings out;
     if (config.find('=') == std::string_view::npos) return Positional(config, portName);
     auto value = [&](std::string_view key, std::string_view fallback = {}) {
@@ -145,6 +153,7 @@ LinkSettings ParsePortConfigString(std::string_view config, const std::string& p
             out.tcp.timeout = Number("Timeout", t, 1, 3600000);
     } else {
         SerialLinkSettings& s = out.serial;
+        if (name.empty()) throw NoPortName();
         s.portName = name;
         s.speed = Number("Speed", value("Speed", "9600"), 1, 4000000);
         s.dataBits = Number("DataBits", value("DataBits", "8"), 5, 8);

@@ -53,7 +53,8 @@ struct LinkSettings {
 // How the library reads a port configuration string. Without any "Key=Value" item the string
 // is the positional serial form "speed;data bits;parity;stop bits;flow control" (the stored
 // default "9600;8;N;1;XON/XOFF"), and the port comes from `portName`. Throws LibraryError
-// (kErrInvalidConfig) naming the item that is not understood.
+// (kErrInvalidConfig) naming the item that is not understood, and for an empty string or no
+// port name at all.
 LinkSettings ParsePortConfigString(std::string_view config, const std::string& portName);
 
 // The system's serial ports, COM1..COM256 first in number order, the rest as listed.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "printerlib/lib_error.h"
 #include "links/sys_error.h"
+#include "printerlib/lib_error.h"
 
 namespace fplib {
 
@@ -106,20 +106,22 @@ void PrinterLink::ThrowSerialFailure() {
         case fp::CommResult::Device: why = "line error " + std::to_string(code); break;
         default: why = fp::CommResultName(result); break;
     }
-    throw LibraryError(kErrCommunication, "Communication with the printer failed: " + why);
+    throw LibraryError(kErrCommunication,
+                       "Communication with the printer" + OnPort() + " failed: " + why);
 }
 
 void PrinterLink::Write(std::string_view bytes) {
     if (!IsOpen()) throw LibraryError(kErrNotConnected, kNotConnectedMessage);
     if (tcp_) {
         if (!tcp_->Write(bytes))
-            throw LibraryError(kErrCommunication,
-                               "Communication with the printer failed: the connection was lost");
+            throw LibraryError(kErrCommunication, "Communication with the printer" + OnPort() +
+                                                      " failed: the connection was lost");
         return;
     }
     if (!serial_->Write(bytes)) {
         if (serial_->LastResult() == fp::CommResult::Timeout)
-            throw LibraryError(kErrTimeout, "The printer did not take the data in time");
+            throw LibraryError(kErrTimeout,
+                               "The printer" + OnPort() + " did not take the data in time");
         ThrowSerialFailure();
     }
 }
@@ -131,8 +133,8 @@ LinkRead PrinterLink::Read(std::size_t max, std::string_view end, int timeoutMs)
         fp::TcpReadResult r =
             end.empty() ? tcp_->ReadExact(max, timeoutMs) : tcp_->ReadReply(end, timeoutMs);
         if (r.status == fp::TcpReadStatus::Closed)
-            throw LibraryError(kErrCommunication,
-                               "Communication with the printer failed: the connection was closed");
+            throw LibraryError(kErrCommunication, "Communication with the printer" + OnPort() +
+                                                      " failed: the connection was closed");
         out.complete = r.status == fp::TcpReadStatus::Complete;
         out.data = std::move(r.data);
         return out;

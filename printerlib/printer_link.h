@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "links/comm_device.h"
-#include "printerlib/port_config_string.h"
 #include "links/tcp_link.h"
+#include "printerlib/port_config_string.h"
 
 namespace fplib {
 
@@ -29,6 +29,8 @@ public:
     void Close();
     bool IsOpen() const;
     const std::string& Name() const { return name_; }
+    // " on COM1", " on 127.0.0.1:5002": where the printer is, for messages.
+    std::string OnPort() const { return name_.empty() ? std::string() : " on " + name_; }
 
     void Write(std::string_view bytes);
     // Up to `max` bytes, stopping right after `end`; without an end text exactly `max`.

@@ -3,10 +3,11 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "printerlib/lib_error.h"
 #include "core/notation.h"
 #include "core/reply_check.h"
 #include "core/text_utils.h"
+#include "printerlib/lib_error.h"
+#include "printerlib/text_codec.h"
 
 namespace fplib {
 
@@ -102,7 +103,7 @@ PrinterStatus ParseStatus(std::string_view reply) {
     for (long i = 0; i < rates; ++i) s.saleTotals.push_back(Money(t.Next("/"), reply));
     if (!v2) t.Next("/");
     s.cash = Money(t.Next("/"), reply);
-    s.uniqueNumber = t.Rest();
+    s.uniqueNumber = PrinterTextToUtf8(t.Rest());
     return s;
 }
 
@@ -120,7 +121,7 @@ DateTime ParseClock(std::string_view body) {
 }
 
 std::string ParseDeviceName(std::string_view body) {
-    return After(body, "#R");
+    return PrinterTextToUtf8(After(body, "#R"));
 }
 
 std::string ParseProgramVersion(std::string_view body) {
@@ -128,7 +129,7 @@ std::string ParseProgramVersion(std::string_view body) {
     std::string version = t.Next("/");
     const std::string build = t.Next("/");
     if (!build.empty()) version += " " + build;
-    return version;
+    return PrinterTextToUtf8(version);
 }
 
 int ParseLastErrorCode(std::string_view body) {
@@ -159,7 +160,8 @@ InfoBlock ParseInfoBlock(std::string_view reply, const InfoBlockKind& kind) {
     if (!reply.starts_with(prefix)) BadReply(reply);
     // The fields end with CR; whatever follows the last one is the checksum.
     const std::string body = reply.ends_with('\r') ? std::string(reply) : Checked(reply);
-    return ParseFields(std::string_view(body).substr(prefix.size()), kind.fields);
+    return ParseFields(PrinterTextToUtf8(std::string_view(body).substr(prefix.size())),
+                       kind.fields);
 }
 
 bool ParseSaleAllowed(std::string_view body) {
@@ -172,18 +174,18 @@ bool ParseSaleAllowed(std::string_view body) {
 EReceiptStatus ParseEReceiptStatus(std::string_view body) {
     fp::Tokenizer t{After(body, "?e")};
     EReceiptStatus status;
-    status.printoutNumber = t.Next("/");
+    status.printoutNumber = PrinterTextToUtf8(t.Next("/"));
     status.state = Int(t.Next("/"), body);
     return status;
 }
 
 std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_view reply) {
-    std::string body(reply);
-    if (body.size() >= 2) body.resize(body.size() - 2);  // its checksum is not checked
+    const std::string body = Checked(reply);
     if (body.size() < 4) return std::nullopt;
     const std::size_t at = body.find("?l");
     if (at == std::string::npos) BadReply(reply);
-    return std::make_pair(Int(body.substr(0, at), reply), body.substr(at + 2));
+    return std::make_pair(Int(std::string_view(body).substr(0, at), reply),
+                          PrinterTextToUtf8(std::string_view(body).substr(at + 2)));
 }
 
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block) {

@@ -34,7 +34,7 @@ InfoBlock ParseInfoBlock(std::string_view body, const InfoBlockKind& kind);
 bool ParseSaleAllowed(std::string_view body);
 // "?e" printout number "/" state "/".
 EReceiptStatus ParseEReceiptStatus(std::string_view body);
-// "kind?l" + fields (+ checksum): the kind and the fields text; nullopt for an end marker (a
+// "kind?l" + fields + checksum: the kind and the fields text; nullopt for an end marker (a
 // body shorter than 4 bytes).
 std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_view body);
 

@@ -18,6 +18,10 @@ std::string AnsiToMazovia(std::string_view ansi) {
     return fp::ToPrinterCharset(ansi, fp::PrinterCharset::Mazovia);
 }
 
+std::string PrinterTextToUtf8(std::string_view printerText) {
+    return fp::Cp1250ToUtf8(fp::FromPrinterCharset(printerText, fp::PrinterCharset::Mazovia));
+}
+
 std::string BytesToPrintable(std::string_view bytes) {
     return fp::ControlCharsToText(bytes);
 }

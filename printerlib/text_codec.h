@@ -12,6 +12,8 @@ std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);
 // Windows-1250 -> the Mazovia code page (the 18 Polish letters; other bytes unchanged).
 std::string AnsiToMazovia(std::string_view ansi);
+// A text the printer sent, in its code page (Mazovia) -> UTF-8.
+std::string PrinterTextToUtf8(std::string_view printerText);
 // Bytes 0x20..0x7A as themselves, control bytes as "<NUL>".."<US>" (TAB "<WCK>"), every
 // other byte as "<#$HH>".
 std::string BytesToPrintable(std::string_view bytes);

@@ -73,11 +73,23 @@ TEST(ParsePortConfigString, ReadsPositionalForms) {
 }
 
 TEST(ParsePortConfigString, RefusesWhatCannotOpenALink) {
-    for (const char* config : {"PortName=COM1;Speed=fast", "PortName=COM1;DataBits=9",
-                               "PortName=COM1;Parity=X", "PortName=TCP/IP;Port=6001",
-                               "PortName=TCP/IP;Host=h;Port=70000", "COM1;fast", "TCP/IP"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PortName=COM1;Speed=fast", "COM1"},
+        {"PortName=COM1;DataBits=9", "COM1"},
+        {"PortName=COM1;Parity=X", "COM1"},
+        {"PortName=TCP/IP;Port=6001", "COM1"},
+        {"PortName=TCP/IP;Host=h;Port=70000", "COM1"},
+        {"COM1;fast", "COM1"},
+        {"TCP/IP", "COM1"},
+        // No string, or no port named anywhere, opens no port by guess.
+        {"", "COM1"},
+        {" \t", "COM1"},
+        {"9600;8;N;1", ""},
+        {"Speed=9600", ""},
+    };
+    for (const auto& [config, portName] : cases) {
         try {
-            ParsePortConfigString(config, "COM1");
+            ParsePortConfigString(config, portName);
             ADD_FAILURE() << config;
         } catch (const LibraryError& e) {
             EXPECT_EQ(e.Code(), kErrInvalidConfig) << config;

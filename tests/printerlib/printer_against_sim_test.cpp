@@ -89,6 +89,31 @@ TEST_F(PrinterAgainstSim, PrintsAReceiptTheStatusThenCounts) {
               ToCurrency(4.62));
 }
 
+TEST_F(PrinterAgainstSim, ReadsTheLastReceiptBack) {
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    ASSERT_TRUE(
+        fp.ReceiptItem("Mąka wrocławska", "A", ToCurrency(2.13), 1.23, "kg", ToCurrency(2.62)))
+        << Describe();
+    ReceiptSummary summary;
+    summary.amounts.Add(amount_type::ReceiptTotal, "Razem", ToCurrency(2.62));
+    summary.amounts.Add(amount_type::Cash, "Wpłata", ToCurrency(5.00));
+    ASSERT_TRUE(fp.CloseReceiptEx2(summary)) << Describe();
+
+    LastReceipt receipt;
+    ASSERT_TRUE(fp.ReadLastReceiptSummary(receipt)) << Describe();
+    EXPECT_EQ(receipt.itemCount, 1);
+    ReceiptRecordList items;
+    ASSERT_TRUE(fp.ReadLastReceiptItems(items)) << Describe();
+    ASSERT_EQ(items.Count(), 1u);
+    EXPECT_EQ(items.records[0].Value("Name"), "Mąka wrocławska");
+
+    // A record whose checksum is spoilt is not taken.
+    ASSERT_EQ(sim.Control("fault checksum 1"), "ok");
+    EXPECT_FALSE(fp.ReadLastReceiptItems(items));
+    EXPECT_EQ(fp.LastError(), kErrBadReply) << fp.LastErrorMessage();
+    EXPECT_NE(fp.LastErrorMessage().find("checksum"), std::string::npos) << fp.LastErrorMessage();
+}
+
 TEST_F(PrinterAgainstSim, ARefusedCommandCarriesThePrintersCodeAndText) {
     EXPECT_FALSE(fp.ReceiptItem("Piwo", "A", ToCurrency(2.59), 3, "", ToCurrency(7.77)));
     EXPECT_EQ(fp.LastError(), kErrPrinter);
@@ -122,12 +147,50 @@ TEST_F(PrinterAgainstSim, OperationsWithoutACommandFailWithTheFixedError) {
     EXPECT_EQ(fp.LastError(), kErrNotSupported);
 }
 
+// Once commands are answered with error reports, a raw command's report is taken with it,
+// however late it comes: the next call reads its own answer.
+TEST_F(PrinterAgainstSim, ARawCommandsReportIsTakenWithIt) {
+    fptest::TempDir dir;
+    fp.LogTransmission = true;
+    fp.LogFolderName = dir.Path();
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    ASSERT_EQ(sim.Control("fault delay 1 300"), "ok");
+    ASSERT_EQ(sim.Control("fault refuse 1 1031"), "ok");
+    EXPECT_FALSE(fp.Send(fp.Packet("200;0;0;0;0;0;0$wtekst\r", true, true)));
+    EXPECT_EQ(fp.LastError(), kErrPrinter);
+    EXPECT_EQ(fp.LastNativeError(), 1031);
+    EXPECT_TRUE(fp.AbortReceipt()) << Describe();
+
+    std::ifstream log(fp.TransmissionLogFileName());
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find(" < <ESC>P1031#Z$w"), std::string::npos) << text.str();
+}
+
+// A raw query's reply is kept for the Read that follows, error reports on or not.
+TEST_F(PrinterAgainstSim, ARawQuerysReplyWaitsForTheRead) {
+    for (bool reportsOn : {false, true}) {
+        if (reportsOn) {
+            ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+            ASSERT_TRUE(fp.AbortReceipt()) << Describe();
+        }
+        ASSERT_TRUE(fp.ResetPort()) << Describe();
+        ASSERT_TRUE(fp.Send(fp.Packet("#c", false, true))) << Describe();
+        std::string reply;
+        ASSERT_TRUE(fp.Read(reply, 1024, "\\")) << Describe();
+        EXPECT_TRUE(reply.starts_with("\x1bP1#C")) << reply;
+        EXPECT_TRUE(reply.ends_with("\x1b\\")) << reply;
+    }
+}
+
 TEST_F(PrinterAgainstSim, SilenceAndGarbageFailTheCallOnly) {
     fp.Timeout = 300;
     DateTime clock;
     ASSERT_EQ(sim.Control("fault noreply 1"), "ok");
     EXPECT_FALSE(fp.ReadClock(clock));
     EXPECT_EQ(fp.LastError(), kErrTimeout);
+    EXPECT_EQ(fp.LastErrorMessage(), "The printer on 127.0.0.1:" + std::to_string(sim.TcpPort()) +
+                                         " did not answer within 300 ms");
 
     // Junk in front of a frame is not part of the reply.
     ASSERT_EQ(sim.Control("fault garbage 1"), "ok");
@@ -187,20 +250,28 @@ TEST(PrinterLink, OverTheSimulatorsSerialPort) {
     EXPECT_TRUE(fp.ReadClock(clock)) << fp.LastErrorMessage();
     EXPECT_TRUE(fp.OpenReceipt()) << fp.LastErrorMessage();
     EXPECT_TRUE(fp.AbortReceipt()) << fp.LastErrorMessage();
+
+    fp.Timeout = 300;
+    ASSERT_EQ(sim.Control("fault noreply 1"), "ok");
+    EXPECT_FALSE(fp.ReadClock(clock));
+    EXPECT_EQ(fp.LastErrorMessage(), "The printer on COM8 did not answer within 300 ms");
 }
 
 TEST(PrinterLink, PortsThatCannotOpenSayWhy) {
     struct Case {
         std::string config;
         int error;
+        std::string message;  // a part of it
     } cases[] = {
         {"PortName=AXOCommHub;HubChannelID=1;Timeout=10000;ConnectToHubAsMaster=1",
-         kErrHubUnavailable},
-        {"PortName=COM1;Speed=fast", kErrInvalidConfig},
-        {"PortName=COM1;Speed=12345", kErrInvalidConfig},
-        {"PortName=COM199", kErrOpenFailed},
-        {"PortName=/etc/passwd", kErrOpenFailed},
-        {"PortName=TCP/IP;Host=127.0.0.1;Port=1;ConnectionTimeout=1000", kErrOpenFailed},
+         kErrHubUnavailable, kHubUnavailableMessage},
+        {"PortName=COM1;Speed=fast", kErrInvalidConfig, "Speed=fast"},
+        {"PortName=COM1;Speed=12345", kErrInvalidConfig, "12345"},
+        {"", kErrInvalidConfig, "Invalid port configuration string: it is empty"},
+        {"PortName=COM199", kErrOpenFailed, "Cannot open the port COM199: "},
+        {"PortName=/etc/passwd", kErrOpenFailed, "Cannot open the port /etc/passwd: "},
+        {"PortName=TCP/IP;Host=127.0.0.1;Port=1;ConnectionTimeout=1000", kErrOpenFailed,
+         "Cannot open the port 127.0.0.1:1: "},
     };
     for (const Case& c : cases) {
         TAXOFiscalPrinter fp;
@@ -208,13 +279,15 @@ TEST(PrinterLink, PortsThatCannotOpenSayWhy) {
         fp.SetActive(true);
         EXPECT_FALSE(fp.Active()) << c.config;
         EXPECT_EQ(fp.LastError(), c.error) << c.config << ": " << fp.LastErrorMessage();
-        if (c.error == kErrHubUnavailable) {
-            EXPECT_EQ(fp.LastErrorMessage(), kHubUnavailableMessage);
-        }
+        EXPECT_NE(fp.LastErrorMessage().find(c.message), std::string::npos)
+            << c.config << ": " << fp.LastErrorMessage();
         // The calls that follow say the port is closed, and why.
         EXPECT_FALSE(fp.OpenReceipt());
         EXPECT_EQ(fp.LastError(), kErrNotConnected);
-        EXPECT_NE(fp.LastErrorMessage().find("("), std::string::npos) << fp.LastErrorMessage();
+        EXPECT_TRUE(fp.LastErrorMessage().starts_with(std::string(kNotConnectedMessage) + " ("))
+            << fp.LastErrorMessage();
+        EXPECT_NE(fp.LastErrorMessage().find(c.message), std::string::npos)
+            << fp.LastErrorMessage();
     }
 }
 

@@ -58,6 +58,10 @@ TEST(ReplyParsers, GarbledRepliesAreBadRepliesNotCrashes) {
         [] { ParseSaleAllowed("1$G"); },
         [] { ParseEReceiptStatus("?e12/x/"); },
         [] { SplitLastReceiptReply("9x9x9x"); },
+        [] { SplitLastReceiptReply(WithChecksum("9x9x9x")); },
+        // A record whose checksum does not match, and an end marker without one.
+        [] { SplitLastReceiptReply("1?l1/Ser\r\r1\rA/22.59/2.94/00"); },
+        [] { SplitLastReceiptReply("1?l"); },
     };
     for (std::size_t i = 0; i < garbled.size(); ++i) {
         EXPECT_EQ(ErrorCodeOf(garbled[i]), kErrBadReply) << i;
@@ -79,6 +83,23 @@ TEST(ReplyParsers, SmallReplies) {
     const EReceiptStatus e = ParseEReceiptStatus("1?e17/2/");
     EXPECT_EQ(e.printoutNumber, "17");
     EXPECT_EQ(e.state, 2);
+}
+
+// The printer writes its texts in the Mazovia code page; callers get UTF-8.
+TEST(ReplyParsers, TextsArriveInThePrintersCodePage) {
+    EXPECT_EQ(ParseDeviceName("1#R\x9C\xA2"
+                              "d\xA6 2"),
+              "Łódź 2");
+    EXPECT_EQ(ParseProgramVersion("1#V4.30\x86/1/"), "4.30ą 1");
+    const InfoBlock general = ParseInfoBlock(WithChecksum("0$IDRUKARKA \x9C\r1.0\r"),
+                                             *FindInfoBlockKind(info_type::PrnGeneralInfo));
+    EXPECT_EQ(general.Value("DeviceName"), "DRUKARKA Ł");
+
+    const auto item =
+        SplitLastReceiptReply(WithChecksum("1?l1/M\x86ka wroc\x92"
+                                           "awska\r\r1.23\rA/2.13/2.62/"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(ParseFields(item->second, LastReceiptFields(1)).Value("Name"), "Mąka wrocławska");
 }
 
 TEST(ParseInfoBlock, TakesFieldsWithOrWithoutAChecksum) {
@@ -110,11 +131,11 @@ TEST(ParseFiscalMemorySummary, GivesTheReceiptValuePerRate) {
 }
 
 TEST(SplitLastReceiptReply, EndsOnAShortBody) {
-    auto summary = SplitLastReceiptReply("0?l2/0/17/2024-05-17 10:00\r" + std::string("AB"));
+    auto summary = SplitLastReceiptReply(WithChecksum("0?l2/0/17/2024-05-17 10:00\r"));
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->first, 0);
     EXPECT_EQ(summary->second, "2/0/17/2024-05-17 10:00\r");
-    EXPECT_EQ(SplitLastReceiptReply("1?lAB"), std::nullopt);
+    EXPECT_EQ(SplitLastReceiptReply(WithChecksum("1?l")), std::nullopt);
 
     LastReceipt receipt;
     ParseLastReceiptSummary("2/0/17/2024-05-17 10:00\r5/12\r1\rJan\r2/1/3/5.30/", receipt);
