@@ -55,6 +55,14 @@ void BM_TextToSequence(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// A long text that is nothing but names: each one is replaced in place of five characters.
+void BM_TextToSequenceNames(benchmark::State& state) {
+    std::string text;
+    for (std::int64_t i = 0; i < state.range(0) / 5; ++i) text += "<SOH>";
+    for (auto _ : state) benchmark::DoNotOptimize(fp::TextToSequence(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 }  // namespace
 
 #define SIZES ->Arg(64)->Arg(64 * 1024)
@@ -67,3 +75,4 @@ BENCHMARK(BM_FrameForSend<fp::ProtocolKind::Channel>) SIZES;
 BENCHMARK(BM_ToPrinterCharset) SIZES;
 BENCHMARK(BM_SequenceToText) SIZES;
 BENCHMARK(BM_TextToSequence) SIZES;
+BENCHMARK(BM_TextToSequenceNames)->Arg(64 * 1024)->Arg(1024 * 1024);

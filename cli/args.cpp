@@ -1,6 +1,8 @@
 #include "cli/args.h"
 
-#include <charconv>
+#include <optional>
+
+#include "core/whole_number.h"
 
 namespace fpcli {
 
@@ -9,12 +11,12 @@ Args::Args(const std::vector<std::string>& words, const std::set<std::string>& v
     bool onlyPositional = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
-        if (onlyPositional || w.size() < 3 || !w.starts_with("--")) {
-            positional_.push_back(w);
+        if (!onlyPositional && w == "--") {
+            onlyPositional = true;
             continue;
         }
-        if (w == "--") {
-            onlyPositional = true;
+        if (onlyPositional || w.size() < 3 || !w.starts_with("--")) {
+            positional_.push_back(w);
             continue;
         }
         std::string name = w.substr(2);
@@ -59,12 +61,11 @@ const std::string& Args::Single(const std::string& what) const {
 }
 
 long ParseNumber(const std::string& text, const std::string& what, long lo, long hi) {
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+    const std::optional<long> value = fp::ParseWholeNumberIn(text, lo, hi);
+    if (!value)
         throw UsageError(what + " takes a whole number from " + std::to_string(lo) + " to " +
                          std::to_string(hi) + ", not \"" + text + "\"");
-    return value;
+    return *value;
 }
 
 }  // namespace fpcli

@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "cli/args.h"
-#include "core/charset.h"
 #include "cli/commands.h"
+#include "core/charset.h"
 #include "core/cp1250.h"
 #include "core/framing.h"
 #include "core/notation.h"

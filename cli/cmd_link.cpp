@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "cli/args.h"
-#include "core/charset.h"
 #include "cli/commands.h"
+#include "cli/session.h"
+#include "core/charset.h"
 #include "core/cp1250.h"
 #include "core/framing.h"
 #include "core/notation.h"
-#include "cli/session.h"
 
 namespace fpcli {
 
@@ -32,6 +32,9 @@ std::string Ms(double ms) {
     std::snprintf(text, sizeof text, "%.2f", ms);
     return text;
 }
+
+// A link that stays silent gives an empty reply; the serial link reports it itself.
+constexpr const char* kNoReply = "fpcli: the printer did not reply in time";
 
 std::string Hex2(unsigned value) {
     char text[8];
@@ -60,6 +63,7 @@ int CmdSend(const Words& words) {
 
     std::vector<double> times;
     std::size_t wireBytes = 0;
+    const unsigned timeoutsBefore = engine.ReplyTimeouts();
     for (long i = 0; i < repeat; ++i) {
         session.host.ResetWireBytes();
         auto start = std::chrono::steady_clock::now();
@@ -78,8 +82,13 @@ int CmdSend(const Words& words) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
         wireBytes = session.host.WireBytes();
+        if (engine.ReplyTimeouts() != timeoutsBefore) break;
     }
     std::cout.flush();
+    if (engine.ReplyTimeouts() != timeoutsBefore) {
+        std::cerr << kNoReply << '\n';
+        return 1;
+    }
     if (repeat > 1) {
         double wireMs = engine.IsTcp() ? 0.0
                                        : static_cast<double>(wireBytes) * 10.0 * 1000.0 /
@@ -100,6 +109,10 @@ int CmdStatus(const Words& words) {
     const unsigned enq = engine.QueryStatusByte(fp::ctl::ENQ);
     const unsigned dle = engine.QueryStatusByte(fp::ctl::DLE);
     std::vector<std::string> lines = engine.ReadStatus(false, false, false, true);
+    if (engine.ReplyTimeouts() != 0) {
+        std::cerr << kNoReply << '\n';
+        return 1;
+    }
     std::cout << "ENQ: " << Hex2(enq) << '\n' << "DLE: " << Hex2(dle) << '\n';
     for (const std::string& line : lines) std::cout << line << '\n';
     return session.host.Failures() ? 1 : 0;

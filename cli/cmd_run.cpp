@@ -3,10 +3,10 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
-#include "core/cp1250.h"
-#include "engine/engine_errors.h"
-#include "core/notation.h"
 #include "cli/session.h"
+#include "core/cp1250.h"
+#include "core/notation.h"
+#include "engine/engine_errors.h"
 
 namespace fpcli {
 
@@ -23,7 +23,19 @@ int CmdRun(const Words& words) {
     Session session(args);
     fp::TFS115& engine = *session.engine;
     session.host.SetTraffic(!args.Has("quiet"));
-    engine.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
+    // The mode's own command is checked before any line goes out, so that its refusal is
+    // never blamed on the first line.
+    try {
+        engine.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
+    } catch (const fp::Error& e) {
+        std::cerr << TerminalText(e.what()) << '\n';
+        session.host.CountFailure();
+    }
+    if (session.host.Failures() != 0 || engine.ReplyTimeouts() != 0) {
+        std::cerr << "fpcli run: the printer did not accept error mode " << mode << "; no line of "
+                  << path << " was sent\n";
+        return 1;
+    }
 
     int lineNumber = 0;
     for (std::string line; std::getline(file, line);) {
@@ -32,6 +44,7 @@ int CmdRun(const Words& words) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const std::string body =
             fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(line), charset));
+        const unsigned timeouts = engine.ReplyTimeouts();
         try {
             engine.Send(body, 3);
             if (engine.ReadErrorAfterSend() && engine.LastErrorCode() != 0) {
@@ -44,7 +57,7 @@ int CmdRun(const Words& words) {
                       << path << ":" << lineNumber << ": stopped here\n";
             return 1;
         }
-        if (session.host.Failures()) {
+        if (session.host.Failures() || engine.ReplyTimeouts() != timeouts) {
             std::cerr << path << ":" << lineNumber << ": stopped here\n";
             return 1;
         }

@@ -34,6 +34,8 @@ public:
     void ResetWireBytes() { wireBytes_ = 0; }
     // Errors and warnings shown so far.
     int Failures() const { return failures_; }
+    // A failure reported by the caller itself (an exception it printed).
+    void CountFailure() { ++failures_; }
 
 private:
     std::ostream& out_;

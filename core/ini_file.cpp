@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +17,7 @@
 #include <sstream>
 
 #include "core/errors.h"
+#include "core/whole_number.h"
 
 namespace fp {
 
@@ -92,12 +92,17 @@ void IniFile::Load() {
 void IniFile::Parse(std::string_view text) {
     preamble_.clear();
     sections_.clear();
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // Editors that save as UTF-8 may each have put a mark in front.
+    while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
-        std::size_t end = text.find('\n');
+        // CR LF, LF or a lone CR ends a line.
+        const std::size_t end = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && text[end] == '\r' && end + 1 < text.size() &&
+            text[end + 1] == '\n')
+            ++next;
+        text.remove_prefix(next);
 
         std::string_view trimmed = Trim(line);
         if (trimmed.starts_with('[')) {
@@ -182,26 +187,28 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 long IniFile::ReadInteger(std::string_view section, std::string_view key, long fallback) const {
     const std::string text = ReadString(section, key, "");
     std::string_view digits = text;
+    // One sign at most, in front of either form.
     bool negative = false;
     if (digits.starts_with('-') || digits.starts_with('+')) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    int base = 10;
+    WholeNumberRules rules;
+    rules.sign = WholeNumberRules::Sign::None;
     if (digits.starts_with('$')) {
-        base = 16;
+        rules.base = 16;
         digits.remove_prefix(1);
     } else if (digits.starts_with("0x") || digits.starts_with("0X")) {
-        base = 16;
+        rules.base = 16;
         digits.remove_prefix(2);
     }
-    if (digits.empty()) return fallback;
-    long long value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return fallback;
-    if (negative) value = -value;
+    // "+" is no digit either: a second sign fails here.
+    if (digits.starts_with('+')) return fallback;
+    const std::optional<long long> parsed = ParseWholeNumber<long long>(digits, rules);
+    if (!parsed) return fallback;
+    long long value = negative ? -*parsed : *parsed;
     // Hexadecimal spells the 32-bit pattern: "$FFFFFFFF" is -1.
-    if (base == 16 && !negative && value > INT_MAX && value <= UINT_MAX)
+    if (rules.base == 16 && !negative && value > INT_MAX && value <= UINT_MAX)
         value = static_cast<int>(static_cast<unsigned>(value));
     if (value < INT_MIN || value > INT_MAX) return fallback;
     return static_cast<long>(value);

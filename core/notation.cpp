@@ -64,12 +64,35 @@ std::string ToText(std::string_view bytes, const NameTable& names) {
     return out;
 }
 
-void ReplaceAll(std::string& text, std::string_view what, char with) {
+// Every name becomes its byte in one pass. Names cannot overlap ("<" opens and ">" closes
+// each) and no byte they stand for is part of a name, so this equals replacing them one after
+// another over the whole text.
+std::string ReplaceNames(std::string_view text, std::span<const ControlName> names) {
+    std::string out;
+    out.reserve(text.size());
     std::size_t at = 0;
-    while ((at = text.find(what, at)) != std::string::npos) {
-        text.replace(at, what.size(), 1, with);
-        ++at;
+    while (at < text.size()) {
+        const std::size_t open = text.find('<', at);
+        if (open == std::string_view::npos) break;
+        out.append(text, at, open - at);
+        const std::string_view rest = text.substr(open);
+        const ControlName* match = nullptr;
+        for (const ControlName& n : names) {
+            if (rest.starts_with(n.name)) {
+                match = &n;
+                break;
+            }
+        }
+        if (match) {
+            out += static_cast<char>(match->byte);
+            at = open + match->name.size();
+        } else {
+            out += '<';
+            at = open + 1;
+        }
     }
+    out.append(text, at, std::string_view::npos);
+    return out;
 }
 
 int HexValue(char c) {
@@ -83,8 +106,7 @@ int HexValue(char c) {
 // A group's value keeps its low eight bits; a group that is not hex vanishes; an unterminated
 // "<#$" stays as it is.
 std::string FromText(std::string_view text, std::span<const ControlName> names) {
-    std::string work(text);
-    for (const ControlName& n : names) ReplaceAll(work, n.name, static_cast<char>(n.byte));
+    const std::string work = ReplaceNames(text, names);
 
     std::string out;
     out.reserve(work.size());

@@ -9,14 +9,14 @@
 #include <optional>
 #include <thread>
 
-#include "engine/engine_errors.h"
 #include "core/error_tables.h"
 #include "core/notation.h"
-#include "links/port_registry.h"
 #include "core/reply_check.h"
-#include "engine/status_reply.h"
 #include "core/stored_text.h"
 #include "core/text_utils.h"
+#include "engine/engine_errors.h"
+#include "engine/status_reply.h"
+#include "links/port_registry.h"
 
 namespace fp {
 
@@ -47,6 +47,11 @@ bool DeviceLostError(int code) {
 // field from cutting the reply short.
 std::string Terminator(const std::string& end) {
     return end == "\\" ? kNativeEnd : end;
+}
+
+std::string ReplyTooLongMessage(std::size_t maxLength) {
+    return "Odpowiedź drukarki przekroczyła " + std::to_string(maxLength) +
+           " bajtów i nie ma znacznika końca; odczyt przerwano.";
 }
 
 std::string PortErrorLines(std::uint32_t mask) {
@@ -557,10 +562,12 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
         text = result.data;
     } else {
         // Each kind's own end mark: ESC "\" for native frames, EOT for HS, ETX for taxi.
-        result = tcp_.ReadReply(Terminator(end), timeout, hooks);
+        result = tcp_.ReadReply(Terminator(end), timeout, hooks, maxLength);
         text = result.status == TcpReadStatus::Complete ? TrimNuls(result.data) : std::string();
     }
     switch (result.status) {
+        case TcpReadStatus::Timeout: ++replyTimeouts_; break;
+        case TcpReadStatus::Overflow: throw EFS115CommError(ReplyTooLongMessage(maxLength));
         case TcpReadStatus::Cancelled: {
             const std::string message = "Błędna komunikacja z drukarką przerwana przez użytkownika";
             host_.ShowMessage(MessageKind::Error, message, "Błąd komunikacji z drukarką");
@@ -581,10 +588,11 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
     const auto start = Clock::now();
     std::string text;
     bool reported = false;
+    bool late = false;
     for (;;) {
         char byte = 0;
         if (channel.ReadByte(byte)) text += byte;
-        const bool late = ElapsedMs(start) > static_cast<long>(HubTimeout);
+        late = ElapsedMs(start) > static_cast<long>(HubTimeout);
         if (late && reportTimeout && !reported) {
             reported = true;
             host_.ShowMessage(MessageKind::Warning,
@@ -594,6 +602,7 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
             break;
     }
     host_.SetBusyCursor(false);
+    if (late) ++replyTimeouts_;
     return text;
 }
 

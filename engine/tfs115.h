@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/charset.h"
-#include "links/comm_device.h"
 #include "core/command_builders.h"
-#include "engine/engine_host.h"
 #include "core/framing.h"
-#include "links/hub_client.h"
 #include "core/settings_store.h"
+#include "engine/engine_host.h"
+#include "links/comm_device.h"
+#include "links/hub_client.h"
 #include "links/tcp_link.h"
 
 namespace fp {
@@ -160,6 +160,9 @@ public:
     std::string ReadVersion(bool shortForm);
     const std::string& VersionField(int index) const { return versionFields_[index & 1]; }
     int LastErrorCode() const { return lastErrorCode_; }
+    // Reads over TCP or the hub that ended without a reply (their text is empty, as the
+    // printer's silence reads there); counts up for the engine's life.
+    unsigned ReplyTimeouts() const { return replyTimeouts_; }
     const std::string& LastErrorCommand() const { return lastErrorCommand_; }
 
     // ---- public state (names as the rest of the program uses them)
@@ -267,6 +270,7 @@ private:
     bool oneByteRequest_ = false;  // ENQ/DLE/BEL: no error report, no time measurement
     std::string versionFields_[2];
     bool restoring_ = false;  // reopening the previous port after a failed choice
+    unsigned replyTimeouts_ = 0;
 };
 
 }  // namespace fp

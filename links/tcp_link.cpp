@@ -4,16 +4,18 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <memory>
 
 #include "core/errors.h"
-#include "links/sys_error.h"
 #include "core/unique_fd.h"
+#include "links/sys_error.h"
 
 namespace fp {
 
@@ -127,7 +129,7 @@ bool TcpLink::Write(std::string_view data, const WaitHooks& hooks) {
 
 TcpReadResult TcpLink::ReadUntil(
     const std::function<std::size_t(const std::string&, std::size_t)>& complete, int timeoutMs,
-    const WaitHooks& hooks) {
+    std::size_t limit, const WaitHooks& hooks) {
     TcpReadResult result;
     if (timeoutMs == 0) timeoutMs = kDefaultReadTimeoutMs;
     result.data = std::move(pending_);
@@ -140,10 +142,19 @@ TcpReadResult TcpLink::ReadUntil(
     std::size_t checked = 0;
     char block[4096];
     for (;;) {
-        if (std::size_t end = complete(result.data, checked); end != std::string::npos) {
+        const std::size_t end = complete(result.data, checked);
+        if (end != std::string::npos && end <= limit) {
             pending_ = result.data.substr(end);
             result.data.resize(end);
             result.status = TcpReadStatus::Complete;
+            return result;
+        }
+        if (end != std::string::npos || result.data.size() >= limit) {
+            // Nothing of a reply that long is kept: a peer sending without an end must not
+            // grow the buffer.
+            result.data.resize(std::min(result.data.size(), limit));
+            ClearInput();
+            result.status = TcpReadStatus::Overflow;
             return result;
         }
         checked = result.data.size();
@@ -160,7 +171,9 @@ TcpReadResult TcpLink::ReadUntil(
         const int n = ::poll(&p, 1, std::min(left, kSliceMs));
         if (hooks.pump) hooks.pump();
         if (n <= 0) continue;
-        const ssize_t got = ::recv(fd_, block, sizeof block, MSG_DONTWAIT);
+        // Never more than the reply may still hold (plus one byte to tell an overflow).
+        const std::size_t room = std::min(sizeof block, limit + 1 - result.data.size());
+        const ssize_t got = ::recv(fd_, block, room, MSG_DONTWAIT);
         if (got > 0) {
             result.data.append(block, static_cast<std::size_t>(got));
         } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
@@ -172,7 +185,8 @@ TcpReadResult TcpLink::ReadUntil(
     }
 }
 
-TcpReadResult TcpLink::ReadReply(std::string_view end, int timeoutMs, const WaitHooks& hooks) {
+TcpReadResult TcpLink::ReadReply(std::string_view end, int timeoutMs, const WaitHooks& hooks,
+                                 std::size_t limit) {
     const std::string marker(end);
     return ReadUntil(
         [&marker](const std::string& data, std::size_t checked) {
@@ -181,7 +195,7 @@ TcpReadResult TcpLink::ReadReply(std::string_view end, int timeoutMs, const Wait
             const std::size_t at = data.find(marker, from);
             return at == std::string::npos ? at : at + marker.size();
         },
-        timeoutMs, hooks);
+        timeoutMs, limit, hooks);
 }
 
 TcpReadResult TcpLink::ReadExact(std::size_t count, int timeoutMs, const WaitHooks& hooks) {
@@ -189,14 +203,19 @@ TcpReadResult TcpLink::ReadExact(std::size_t count, int timeoutMs, const WaitHoo
         [count](const std::string& data, std::size_t) {
             return data.size() >= count ? count : std::string::npos;
         },
-        timeoutMs, hooks);
+        timeoutMs, count, hooks);
 }
 
 void TcpLink::ClearInput() {
     pending_.clear();
     if (fd_ < 0) return;
+    int waiting = 0;
+    if (ioctl(fd_, FIONREAD, &waiting) != 0) return;
     char block[4096];
-    while (::recv(fd_, block, sizeof block, MSG_DONTWAIT) > 0) {
+    for (std::size_t left = static_cast<std::size_t>(std::max(waiting, 0)); left > 0;) {
+        const ssize_t n = ::recv(fd_, block, std::min(left, sizeof block), MSG_DONTWAIT);
+        if (n <= 0) break;
+        left -= std::min(left, static_cast<std::size_t>(n));
     }
 }
 

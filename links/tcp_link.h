@@ -9,7 +9,11 @@
 
 namespace fp {
 
-enum class TcpReadStatus { Complete, Timeout, Cancelled, Closed };
+// Longest reply a caller that names no limit of its own takes.
+inline constexpr std::size_t kDefaultReplyLimit = 64 * 1024;
+
+// Overflow: `limit` bytes came without completing the reply.
+enum class TcpReadStatus { Complete, Timeout, Cancelled, Closed, Overflow };
 
 struct TcpReadResult {
     TcpReadStatus status = TcpReadStatus::Timeout;
@@ -31,13 +35,16 @@ public:
 
     // False on any failure; nothing is thrown.
     bool Write(std::string_view data, const WaitHooks& hooks = {});
-    // Reads until the received bytes end with `end` (ESC "\" for native frames, EOT, ETX).
-    // A timeoutMs of 0 means 5000. Bytes after the end wait for the next read; on a time-out
-    // or cancel the result holds what came. A closed peer disconnects the link (Closed).
-    TcpReadResult ReadReply(std::string_view end, int timeoutMs, const WaitHooks& hooks = {});
+    // Reads until the received bytes end with `end` (ESC "\" for native frames, EOT, ETX),
+    // holding `limit` bytes at the most. A timeoutMs of 0 means 5000. Bytes after the end
+    // wait for the next read; on a time-out or cancel the result holds what came. A closed
+    // peer disconnects the link (Closed); a reply that would pass `limit` is Overflow and its
+    // rest is dropped.
+    TcpReadResult ReadReply(std::string_view end, int timeoutMs, const WaitHooks& hooks = {},
+                            std::size_t limit = kDefaultReplyLimit);
     // Reads exactly `count` bytes.
     TcpReadResult ReadExact(std::size_t count, int timeoutMs, const WaitHooks& hooks = {});
-    // Drops whatever input is waiting.
+    // Drops the input waiting now (a peer that keeps sending cannot hold it here).
     void ClearInput();
 
 private:
@@ -45,7 +52,7 @@ private:
     // argument is how much of the data it has seen before.
     TcpReadResult ReadUntil(
         const std::function<std::size_t(const std::string&, std::size_t)>& complete, int timeoutMs,
-        const WaitHooks& hooks);
+        std::size_t limit, const WaitHooks& hooks);
 
     int fd_ = -1;
     std::string pending_;  // bytes read past the end of the last reply

@@ -1,7 +1,13 @@
 // fpcli send and status against fpsim, as a user runs them.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <regex>
+#include <thread>
 
 #include "tests/support/process.h"
 #include "tests/support/sim_process.h"
@@ -79,6 +85,60 @@ TEST_F(FpcliLink, FailuresPrintThePolishMessageAndExitNonZero) {
     EXPECT_NE(usage.err.find("--port is required"), std::string::npos);
 }
 
+TEST_F(FpcliLink, SilentPrinterIsAFailureOnEveryLink) {
+    for (const std::string& port : {sim.PtyPath(), Tcp()}) {
+        sim.Control("fault noreply 1");
+        auto r = Cli({"send", "--port", port, "--timeout", "300", "#s"});
+        EXPECT_EQ(r.exitCode, 1) << port << r.out;
+        EXPECT_FALSE(r.err.empty()) << port;
+    }
+    sim.Control("fault noreply 1");
+    auto status = Cli({"status", "--port", Tcp(), "--timeout", "300"});
+    EXPECT_EQ(status.exitCode, 1) << status.out;
+    EXPECT_NE(status.err.find("did not reply"), std::string::npos) << status.err;
+}
+
+TEST(FpcliFlood, ReplyWithoutAnEndIsCutAtItsMaximum) {
+    // A peer that answers with an endless stream and never a frame end.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), len), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    std::thread peer([listener] {
+        const int client = ::accept(listener, nullptr, nullptr);
+        const std::string block(64 * 1024, 'x');
+        while (::send(client, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
+        }
+        ::close(client);
+    });
+    auto r = Cli({"send", "--port", "tcp:127.0.0.1:" + std::to_string(ntohs(addr.sin_port)),
+                  "--timeout", "60000", "#s"});
+    peer.join();
+    ::close(listener);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Odpowiedź drukarki przekroczyła 65536 bajtów"), std::string::npos)
+        << r.err;
+}
+
+TEST_F(FpcliLink, ExplicitKindAndTextAfterDoubleDash) {
+    // Kind 2 frames in STX ... ETX; the settings' mapping of 2 to 0 does not apply here.
+    auto taxi = Cli({"send", "--port", sim.PtyPath(), "--kind", "2", "--options", "2", "#v"});
+    EXPECT_EQ(taxi.exitCode, 0) << taxi.err;
+    EXPECT_EQ(taxi.out.substr(0, 7), "> <STX>") << taxi.out;
+    EXPECT_EQ(sim.JournalCount("<STX>"), 1);
+
+    auto dashed = Cli({"send", "--port", sim.PtyPath(), "--options", "2", "--", "#v"});
+    EXPECT_EQ(dashed.exitCode, 0) << dashed.err;
+    EXPECT_EQ(dashed.out.substr(0, dashed.out.find('\n')), "> <ESC>P#v<ESC>\\");
+    auto framed = Cli({"frame", "--options", "2", "--", "--v"});
+    EXPECT_EQ(framed.exitCode, 0) << framed.err;
+    EXPECT_EQ(framed.out, "<ESC>P--v<ESC>\\\n");
+}
+
 }  // namespace
 
 namespace {
@@ -121,6 +181,18 @@ TEST_F(FpcliRun, StopsAtTheFirstPrinterError) {
 
     auto missing = Cli({"run", "--port", sim.PtyPath(), dir / "none.txt"});
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+TEST_F(FpcliRun, RefusedErrorModeIsReportedBeforeAnyLine) {
+    // Once the printer reports errors by code, the mode's own refusal comes back as a report.
+    ASSERT_EQ(Cli({"run", "--port", sim.PtyPath(), "--error-mode", "3", Script("")}).exitCode, 0);
+    sim.Control("fault refuse 1");
+    auto r = Cli(
+        {"run", "--port", sim.PtyPath(), "--error-mode", "3", "--timeout", "300", Script("0$h\n")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("did not accept error mode 3"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("script.txt:1:"), std::string::npos) << r.err;
+    EXPECT_EQ(sim.JournalCount("0$h", 1, 300), 0);
 }
 
 }  // namespace

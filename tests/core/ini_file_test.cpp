@@ -74,6 +74,15 @@ TEST(IniFile, IntegersAsDelphiReadsThem) {
         {"-", 99},
         {"1.5", 99},
         {"$", 99},
+        // One sign at most, and nothing that wraps.
+        {"--6002", 99},
+        {"+-6002", 99},
+        {"-+6002", 99},
+        {"--9223372036854775808", 99},
+        {"-9223372036854775808", 99},
+        {"-$10", -16},
+        {"$-10", 99},
+        {"--$10", 99},
     };
     for (const auto& c : cases) {
         IniFile ini;
@@ -87,6 +96,31 @@ TEST(IniFile, IntegersAsDelphiReadsThem) {
     EXPECT_FALSE(ini.ReadBool("S", "Off", true));
     EXPECT_TRUE(ini.ReadBool("S", "Missing", true));
     EXPECT_EQ(ini.ReadString("S", "On", ""), "1");
+}
+
+TEST(IniFile, LineEndsAndByteOrderMarks) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"CR LF", "[Configuration]\r\nCurrPort=COM3\r\nIP=h\r\n"},
+        {"LF", "[Configuration]\nCurrPort=COM3\nIP=h\n"},
+        {"CR", "[Configuration]\rCurrPort=COM3\rIP=h\r"},
+        {"mixed", "[Configuration]\rCurrPort=COM3\nIP=h\r\n"},
+        {"one BOM", bom + "[Configuration]\r\nCurrPort=COM3\r\nIP=h"},
+        {"two BOMs", bom + bom + "[Configuration]\r\nCurrPort=COM3\r\nIP=h"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini;
+        ini.Parse(c.text);
+        EXPECT_EQ(ini.Sections(), std::vector<std::string>{"Configuration"}) << c.name;
+        EXPECT_EQ(ini.ReadString("Configuration", "CurrPort", ""), "COM3") << c.name;
+        EXPECT_EQ(ini.ReadString("Configuration", "IP", ""), "h") << c.name;
+        // A save keeps every key and writes the change into the one section there is.
+        ini.WriteString("Configuration", "CurrPort", "COM7");
+        EXPECT_EQ(ini.Text(), "[Configuration]\r\nCurrPort=COM7\r\nIP=h\r\n") << c.name;
+    }
 }
 
 TEST(IniFile, WritingKeepsOrderSpellingAndEverythingElse) {

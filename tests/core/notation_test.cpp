@@ -52,6 +52,11 @@ TEST(TextToSequence, ReadsNamesAndHexGroups) {
         {"<NUL><VT>", "<NUL><VT>"},  // not in the engine table
         {"<RVI>", "<RVI>"},
         {"<<CR>>", "<\r>"},
+        // Names are read before hex groups, and a name never grows out of a replaced one.
+        {"<<SOH>SOH>", "<\x01SOH>"},
+        {"<S<SOH>OH>", "<S\x01OH>"},
+        {"<#$4<CR>1>", ""},
+        {"<#$<ESC>>x", "x"},
     };
     for (const auto& c : cases) EXPECT_EQ(fp::TextToSequence(c.text), c.bytes) << c.text;
 }
@@ -69,6 +74,13 @@ TEST(TextToControlChars, ReadsAllFrameNames) {
         {"<#$4", "<#$4"},
     };
     for (const auto& c : cases) EXPECT_EQ(fp::TextToControlChars(c.text), c.bytes) << c.text;
+}
+
+TEST(TextToSequence, LongRunOfNames) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "<SOH>";
+    text += "<#$41>";
+    EXPECT_EQ(fp::TextToSequence(text), std::string(100000, '\x01') + "A");
 }
 
 TEST(Notation, EveryByteRoundTrips) {

@@ -126,6 +126,41 @@ TEST(TcpLink, BytesAfterTheEndWaitForTheNextRead) {
     EXPECT_EQ(link.ReadExact(2, 1000).data, "45");
 }
 
+TEST(TcpLink, ReplyLongerThanItsLimitIsAnOverflow) {
+    struct {
+        std::size_t limit;
+        TcpReadStatus status;
+    } cases[] = {{6, TcpReadStatus::Complete}, {5, TcpReadStatus::Overflow}};
+    for (const auto& c : cases) {
+        LoopbackServer server([](LoopbackServer& s) {
+            s.Send("\x1bPA\x1b\\", 0);
+            s.Receive(1);
+        });
+        fp::TcpLink link;
+        link.Connect("127.0.0.1", server.Port());
+        const auto r = link.ReadReply(kEnd, 2000, {}, c.limit);
+        EXPECT_EQ(r.status, c.status) << c.limit;
+        EXPECT_LE(r.data.size(), c.limit);
+        link.Write("x");
+    }
+}
+
+TEST(TcpLink, PeerSendingWithoutAnEndCannotGrowTheBuffer) {
+    LoopbackServer server([](LoopbackServer& s) {
+        // Until the client goes away: far more than any reply may hold.
+        const std::string block(64 * 1024, 'x');
+        for (int i = 0; i < 64; ++i) s.Send(block, 0);
+    });
+    {
+        fp::TcpLink link;
+        link.Connect("127.0.0.1", server.Port());
+        const auto r = link.ReadReply(kEnd, 5000, {}, 4096);
+        EXPECT_EQ(r.status, TcpReadStatus::Overflow);
+        EXPECT_LE(r.data.size(), 4096u);
+        EXPECT_TRUE(link.Connected());
+    }
+}
+
 TEST(TcpLink, WriteReachesThePeer) {
     const std::string frame = "\x1bP0#s\x1b\\\x05";
     std::string seen;
