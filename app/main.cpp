@@ -1,41 +1,99 @@
 // fpservice: the service program for the fiscal printers.
 //
 //   fpservice [--port NAME] [--screenshot FILE.png]
+//   fpservice --packets N [--set NAME=VALUE]...
 //
-// --port NAME          open NAME (for example COM9 or TCP/IP) as the printer's port instead of
-//                      the one saved in ZE115Dg.Ini
+// --port NAME          open NAME (for example COM9, TCP/IP or "AXOCommHub PC2") as the
+//                      printer's port instead of the one saved in ZE115Dg.Ini
 // --screenshot FILE    save a picture of the main window once it is shown, then quit
+// --packets N          print the packets operation page N would send, one "OPTIONS<TAB>BODY"
+//                      line each, without a printer and without a window; --set fills a
+//                      control of the page first
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <string_view>
 
-#include "shell/main_window.h"
 #include "operations/operations_window.h"
+#include "operations/packets_dry_run.h"
+#include "shell/main_window.h"
 #include "shell/service_program.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fpservice"));
+namespace {
+
+constexpr const char* kUsage =
+    "usage: fpservice [--port NAME] [--screenshot FILE.png]\n"
+    "       fpservice --packets N [--set NAME=VALUE]...\n";
+
+struct Arguments {
     fpservice::ServiceOptions options;
     QString screenshot;
-    const QStringList args = QCoreApplication::arguments();
+    QString packets;  // the page of a dry run
+    QStringList assignments;
+    bool dryRun = false;
+};
+
+bool Parse(const QStringList& args, Arguments& parsed) {
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if ((arg == QLatin1String("--port") || arg == QLatin1String("--screenshot")) &&
-            i + 1 < args.size()) {
-            (arg == QLatin1String("--port") ? options.port : screenshot) = args[++i];
+        if (i + 1 >= args.size()) return false;
+        const QString& value = args[++i];
+        if (arg == QLatin1String("--port")) {
+            parsed.options.port = value;
+        } else if (arg == QLatin1String("--screenshot")) {
+            parsed.screenshot = value;
+        } else if (arg == QLatin1String("--packets")) {
+            parsed.packets = value;
+            parsed.dryRun = true;
+        } else if (arg == QLatin1String("--set")) {
+            parsed.assignments << value;
         } else {
-            std::fprintf(stderr, "usage: fpservice [--port NAME] [--screenshot FILE.png]\n");
-            return 2;
+            return false;
         }
     }
-    fpservice::ServiceProgram program(options);
+    // A dry run opens nothing: it takes no port and shows no window.
+    if (parsed.dryRun) return parsed.options.port.isEmpty() && parsed.screenshot.isEmpty();
+    return parsed.assignments.isEmpty();
+}
+
+// The dry run's error stream is its own: one line per failure, without Qt's notes.
+void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Without a display even the usage of a dry run must be told.
+    const bool dryRun = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return std::string_view(a) == "--packets" || std::string_view(a) == "--set";
+    });
+    if (dryRun) {
+        // Chosen before the application object exists: a dry run needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(KeepQtNotesQuiet);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fpservice"));
+    Arguments parsed;
+    if (!Parse(QCoreApplication::arguments(), parsed)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (parsed.dryRun)
+        return fpservice::RunPacketsDryRun(parsed.packets, parsed.assignments, std::cout,
+                                           std::cerr);
+
+    fpservice::ServiceProgram program(parsed.options);
     fpservice::InstallOperationsDialog(program);
     program.Show();
-    if (!screenshot.isEmpty()) {
+    if (!parsed.screenshot.isEmpty()) {
         QTimer::singleShot(800, &app, [&] {
-            const bool saved = program.MainWindow().grab().save(screenshot, "PNG");
+            const bool saved = program.MainWindow().grab().save(parsed.screenshot, "PNG");
             if (!saved) std::fprintf(stderr, "fpservice: cannot save the screenshot\n");
             program.MainWindow().close();
         });

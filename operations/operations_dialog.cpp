@@ -12,23 +12,21 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "engine/tfs115.h"
 #include "operations/frames/base/basic_frame.h"
-#include "operations/frame_pages.h"
 #include "operations/frames/sequences/read_sequence_frame.h"
 #include "operations/model/catalogue/operation_catalogue.h"
-#include "shell/options_dialog.h"
-#include "operations/pages/later_page.h"
+#include "operations/operation_pages.h"
 #include "operations/pages/sent_sequence_page.h"
+#include "shell/options_dialog.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
-#include "engine/tfs115.h"
 
 namespace fpservice {
 
 namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
-constexpr int kSentSequencePage = 47;
 constexpr int kReceivedSequencePage = 57;
 
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
@@ -83,7 +81,8 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     TimePanel->hide();
     layout->addWidget(TimePanel);
 
-    BuildPages();
+    pages_ = std::make_unique<OperationPages>(PageControl, *frameEngine_);
+    SendSequenceME = pages_->SentSequence()->SendSequenceME;
     PrepareFrames();
     BuildTree();
     HookEngine();
@@ -93,7 +92,7 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
 
 TOperationsDlg::~TOperationsDlg() {
     host_.SetTrafficViews({});
-    for (auto& [tag, frame] : frames_) frame->SaveSettings(frameSettings_);
+    for (const auto& [tag, frame] : pages_->Frames()) frame->SaveSettings(frameSettings_);
     if (!frameSettings_.Path().empty() && frameSettings_.Text() != frameSettingsText_) {
         try {
             frameSettings_.Save();
@@ -151,48 +150,13 @@ void TOperationsDlg::BuildTree() {
     Tree->expandAll();
 }
 
-void TOperationsDlg::BuildPages() {
-    FrameFactories factories;
-    AddStatusFrames(factories);
-    AddErrorFrames(factories);
-    AddSequenceFrames(factories);
-
-    // A group node shows this empty page.
-    PageControl->addWidget(new QWidget(PageControl));
-    for (const auto& info : fp::ops::Operations()) {
-        auto* page = new QWidget(PageControl);
-        page->setObjectName(QString::fromStdString(info.pageName));
-        page->setProperty("tag", info.tag);
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        if (auto factory = factories.find(info.tag); factory != factories.end()) {
-            TBasicFrame* frame = factory->second(page);
-            frame->SetTitle(FromEngine(info.caption));
-            layout->addWidget(frame);
-            frames_[info.tag] = frame;
-        } else if (info.tag == kSentSequencePage) {
-            sentSequencePage_ = new TSentSequencePage(*frameEngine_, page);
-            SendSequenceME = sentSequencePage_->SendSequenceME;
-            layout->addWidget(sentSequencePage_);
-        } else {
-            layout->addWidget(new TLaterPage(FromEngine(info.caption), page));
-        }
-        PageControl->addWidget(page);
-        pages_[info.tag] = page;
-    }
-}
-
 void TOperationsDlg::PrepareFrames() {
     frameEngine_->SetClearSentView([this] {
         if (SendSequenceME) SendSequenceME->clear();
     });
-    for (auto& [tag, frame] : frames_) {
-        frame->SetCommunicationObject(frameEngine_.get());
-        // The notifications frame listens on the PC2 link.
-        frame->SetPort(tag == 80 ? 1 : 0);
-        frame->LoadSettings(frameSettings_);
+    pages_->PrepareFrames(*frameEngine_, frameSettings_);
+    for (const auto& [tag, frame] : pages_->Frames())
         connect(frame, &TBasicFrame::actionStarted, this, [this] { host_.ResetCancel(); });
-    }
 }
 
 void TOperationsDlg::HookEngine() {
@@ -214,13 +178,11 @@ void TOperationsDlg::HookEngine() {
 }
 
 QWidget* TOperationsDlg::Page(int tag) const {
-    const auto found = pages_.find(tag);
-    return found == pages_.end() ? nullptr : found->second;
+    return pages_->Page(tag);
 }
 
 TBasicFrame* TOperationsDlg::Frame(int tag) const {
-    const auto found = frames_.find(tag);
-    return found == frames_.end() ? nullptr : found->second;
+    return pages_->Frame(tag);
 }
 
 int TOperationsDlg::NodeNumber(const QTreeWidgetItem* item) {

@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "operations/tfs115_frame_engine.h"
 #include "core/ini_file.h"
+#include "operations/tfs115_frame_engine.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -22,6 +22,7 @@ class TFS115;
 
 namespace fpservice {
 
+class OperationPages;
 class QtEngineHost;
 class TBasicFrame;
 class TOptionsDlg;
@@ -83,7 +84,6 @@ protected:
 private:
     void BuildToolbar(QWidget* sheet);
     void BuildTree();
-    void BuildPages();
     void PrepareFrames();
     void HookEngine();
     void UpdateToolbar();
@@ -94,9 +94,7 @@ private:
     std::unique_ptr<fp::ops::Tfs115FrameEngine> frameEngine_;
     fp::IniFile frameSettings_;
     std::string frameSettingsText_;
-    std::map<int, QWidget*> pages_;
-    std::map<int, TBasicFrame*> frames_;
-    TSentSequencePage* sentSequencePage_ = nullptr;
+    std::unique_ptr<OperationPages> pages_;
     bool recording_ = false;
     bool playing_ = false;
 };

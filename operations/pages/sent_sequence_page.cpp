@@ -12,12 +12,12 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
-#include "engine/engine_errors.h"
 #include "core/notation.h"
+#include "core/text_utils.h"
+#include "engine/engine_errors.h"
 #include "operations/model/core/packet_checks.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
-#include "core/text_utils.h"
 
 namespace fpservice {
 
@@ -87,6 +87,12 @@ TSentSequencePage::TSentSequencePage(fp::ops::FrameEngine& engine, QWidget* pare
 
 std::string TSentSequencePage::SequenceBytes() const {
     return fp::TextToSequence(To1250(SendSequenceME->toPlainText()));
+}
+
+fp::ops::OutgoingPackets TSentSequencePage::PlanPackets(fp::ops::CollectingEngine& collector) {
+    collector.TakePackets();
+    collector.SendStoredText(SequenceBytes());
+    return collector.TakePackets();
 }
 
 void TSentSequencePage::InsertText(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "operations/frames/base/packet_source.h"
 #include "operations/model/core/frame_engine.h"
 
 class QLineEdit;
@@ -11,7 +12,7 @@ class QPushButton;
 namespace fpservice {
 
 // "Sekwencja wysłana": the last packet sent, in printable form, to edit and send again.
-class TSentSequencePage : public QWidget {
+class TSentSequencePage : public QWidget, public PacketSource {
     Q_OBJECT
 
 public:
@@ -29,6 +30,8 @@ public:
     std::string SequenceBytes() const;
     void LoadSequence(const QString& path);
     void SaveSequence(const QString& path) const;
+    // What "Wyslij" would send: the memo's packets re-encoded for the printer.
+    fp::ops::OutgoingPackets PlanPackets(fp::ops::CollectingEngine& collector) override;
 
 public slots:
     void InsertText(const QString& text);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/scope_guard.h"
 #include "engine/engine_errors.h"
 #include "operations/model/core/frame_io.h"
 #include "shell/qt_engine_host.h"
@@ -94,6 +95,19 @@ bool TBasicFrame::RunAction(const std::function<void()>& action) {
     return ok;
 }
 
+fp::ops::OutgoingPackets TBasicFrame::PlanPackets(fp::ops::CollectingEngine& collector) {
+    fp::ops::FrameEngine* const own = engine_;
+    fp::ScopeGuard restore([this, own] { engine_ = own; });
+    engine_ = &collector;
+    collector.TakePackets();
+    try {
+        DryRun(collector);
+    } catch (const fp::ops::ReplyNeeded&) {
+        // Whatever follows would depend on the printer's answer.
+    }
+    return collector.TakePackets();
+}
+
 QPushButton* TBasicFrame::AddButton(const char* objectName, const QString& caption, int tag) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(objectName));
@@ -145,6 +159,14 @@ void TSendAndReadFrame::ButtonReadClick() {
     RunAction([this] { Execute(); });
 }
 
+void TSendAndReadFrame::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
+    TPackets packets;
+    GetPackets(packets);
+    // Frames that build their exchange as they go have no list: their own action runs.
+    if (packets.empty()) return Execute();
+    for (const auto& packet : packets) SendRequest(packet);
+}
+
 // ---- TSendOrReadFrame
 
 TSendOrReadFrame::TSendOrReadFrame(QWidget* parent) : TSendAndReadFrame(parent) {
@@ -174,6 +196,11 @@ void TSendOrReadFrame::ButtonReadClick() {
 
 void TSendOrReadFrame::ButtonSendClick() {
     RunAction([this] { Send(); });
+}
+
+void TSendOrReadFrame::DryRun(const fp::ops::CollectingEngine& collector) {
+    Send();
+    if (collector.Packets().empty()) TSendAndReadFrame::DryRun(collector);
 }
 
 // ---- TSendFrame
@@ -216,6 +243,12 @@ void TSendAndReadFrame_::Execute() {
     ExchangeEach(
         packets, [this] { return ReadReply(); },
         [this](const std::string& reply) { ProcessReply(reply); });
+}
+
+void TSendAndReadFrame_::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
+    TPackets packets;
+    GetPackets(packets);
+    for (const auto& packet : packets) SendRequest(packet);
 }
 
 void TSendAndReadFrame_::ProcessReply(const std::string& reply) {

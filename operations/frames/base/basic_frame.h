@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "operations/frames/base/packet_source.h"
 #include "operations/model/core/frame_engine.h"
 #include "operations/model/core/packet_checks.h"
 
@@ -20,7 +21,7 @@ namespace fpservice {
 
 // One printer operation: a panel with the controls of one command, its buttons, and the code
 // that turns the controls into packets and the printer's reply back into the controls.
-class TBasicFrame : public QFrame {
+class TBasicFrame : public QFrame, public PacketSource {
     Q_OBJECT
 
 public:
@@ -52,6 +53,9 @@ public:
     // Runs one user action: a failure is shown in an error box and ends the action.
     bool RunAction(const std::function<void()>& action);
 
+    // The frame's execute action run against `collector` instead of its engine.
+    fp::ops::OutgoingPackets PlanPackets(fp::ops::CollectingEngine& collector) final;
+
 signals:
     void actionStarted();
     void actionFinished(bool ok);
@@ -68,6 +72,10 @@ protected:
     QBoxLayout* Body() const { return body_; }
     QHBoxLayout* Buttons() const { return buttons_; }
     QPushButton* AddButton(const char* objectName, const QString& caption, int tag);
+    // What PlanPackets runs with the collecting engine in place: the execute action. A read
+    // ends it (what follows depends on the reply), so frames whose packets are all known
+    // from their controls build them without reading.
+    virtual void DryRun(const fp::ops::CollectingEngine& /*collector*/) { Execute(); }
 
 private:
     fp::ops::FrameEngine* engine_ = nullptr;
@@ -98,6 +106,9 @@ public:
 public slots:
     virtual void ButtonReadClick();
 
+protected:
+    void DryRun(const fp::ops::CollectingEngine& /*collector*/) override {}
+
 private:
     std::size_t replyLimit_;
     std::string replyTerminator_;
@@ -115,6 +126,9 @@ public:
 
 public slots:
     void ButtonReadClick() override;
+
+protected:
+    void DryRun(const fp::ops::CollectingEngine& collector) override;
 };
 
 // A read as above, or a plain send of other packets.
@@ -133,6 +147,10 @@ public:
 public slots:
     void ButtonReadClick() override;
     virtual void ButtonSendClick();
+
+protected:
+    // The send button's packets; a frame without any plans its read.
+    void DryRun(const fp::ops::CollectingEngine& collector) override;
 };
 
 // Sends its packets; no reply is read.
@@ -160,6 +178,9 @@ public:
 
     void Execute() override;
     virtual void ProcessReply(const std::string& reply);
+
+protected:
+    void DryRun(const fp::ops::CollectingEngine& collector) override;
 };
 
 }  // namespace fpservice

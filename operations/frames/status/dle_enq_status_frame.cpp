@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 
 #include "operations/frames/status/memo_frame.h"
-#include "shell/qt_text.h"
 #include "operations/model/replies/realtime_status.h"
+#include "shell/qt_text.h"
 
 namespace fpservice {
 
@@ -79,6 +79,12 @@ void TDLEAndENQStatusFrame::Execute() {
     BeginExchange();
     if (DLE.ask->isChecked()) Ask(DLE, fp::ops::kDleRequest);
     if (ENQ.ask->isChecked()) Ask(ENQ, fp::ops::kEnqRequest);
+}
+
+void TDLEAndENQStatusFrame::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
+    for (auto [panel, request] :
+         {std::pair{&DLE, fp::ops::kDleRequest}, {&ENQ, fp::ops::kEnqRequest}})
+        if (panel->ask->isChecked()) Engine().SendForReply(std::string(1, request), 0, Port());
 }
 
 void TDLEAndENQStatusFrame::Ask(Panel& panel, char request) {

@@ -30,6 +30,10 @@ public:
 
     void Execute() override;
 
+protected:
+    // Both questions are known before any answer.
+    void DryRun(const fp::ops::CollectingEngine& collector) override;
+
 private:
     Panel BuildPanel(const char* name, const std::vector<QString>& captions);
     void Ask(Panel& panel, char request);

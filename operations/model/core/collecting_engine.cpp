@@ -1,0 +1,41 @@
+#include "operations/model/core/collecting_engine.h"
+
+#include <utility>
+
+#include "core/stored_text.h"
+
+namespace fp::ops {
+
+CollectingEngine::CollectingEngine(PrinterCharset charset) : charset_(charset) {}
+
+void CollectingEngine::Send(const std::string& body, unsigned options, int /*port*/) {
+    packets_.push_back({options, body});
+}
+
+void CollectingEngine::SendForReply(const std::string& body, unsigned options, int port) {
+    Send(body, options, port);
+}
+
+void CollectingEngine::Receive(std::string& /*buffer*/, std::size_t /*maxLength*/, int /*port*/,
+                               bool /*raiseOnTimeout*/) {
+    throw ReplyNeeded();
+}
+
+std::string CollectingEngine::ToPrinterCharset(std::string_view text) const {
+    return fp::ToPrinterCharset(text, charset_);
+}
+
+std::string CollectingEngine::FromPrinterCharset(std::string_view text) const {
+    return fp::FromPrinterCharset(text, charset_);
+}
+
+void CollectingEngine::SendStoredText(const std::string& text) {
+    // The engine sends the re-encoded text as it stands: options 0.
+    packets_.push_back({0, ReencodeStoredText(text, charset_)});
+}
+
+OutgoingPackets CollectingEngine::TakePackets() {
+    return std::exchange(packets_, {});
+}
+
+}  // namespace fp::ops

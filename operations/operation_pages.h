@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+class QStackedWidget;
+class QWidget;
+
+namespace fp {
+class IniFile;
+}
+namespace fp::ops {
+class FrameEngine;
+}
+
+namespace fpservice {
+
+class PacketSource;
+class TBasicFrame;
+class TSentSequencePage;
+
+// The page of every operation, keyed by its number, built into a page stack whose first page
+// is the empty one a group node shows. The dialog and the dry run build the same pages.
+class OperationPages {
+public:
+    // `engine` serves the pages that hold it from the start (the sent-sequence page).
+    OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engine);
+
+    // Attaches the frames to `engine` and loads the inputs they remember.
+    void PrepareFrames(fp::ops::FrameEngine& engine, fp::IniFile& settings);
+
+    QWidget* Page(int tag) const;
+    TBasicFrame* Frame(int tag) const;
+    const std::map<int, TBasicFrame*>& Frames() const { return frames_; }
+    TSentSequencePage* SentSequence() const { return sentSequence_; }
+    // What can tell the packets of page `tag`: its frame or the sent-sequence page; null for
+    // pages whose operation this version cannot run.
+    PacketSource* Source(int tag) const;
+
+private:
+    std::map<int, QWidget*> pages_;
+    std::map<int, TBasicFrame*> frames_;
+    TSentSequencePage* sentSequence_ = nullptr;
+};
+
+}  // namespace fpservice

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// Each run gets its own settings folder and no display: the dry run must need neither a
+// printer nor a screen.
+class PacketsDryRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+    }
+
+    static fptest::ProcessResult Run(const std::vector<std::string>& args) {
+        return fptest::RunProcess(FPSERVICE_PATH, args);
+    }
+
+    fptest::TempDir config_;
+};
+
+struct PacketsCase {
+    std::vector<std::string> args;
+    std::string out;
+};
+
+TEST_F(PacketsDryRun, PrintsWhatTheStatusReadsWouldSend) {
+    const PacketsCase cases[] = {
+        // The real-time questions go raw: no checksum, no frame.
+        {{"--packets", "44"}, "0\t<DLE>\n0\t<ENQ>\n"},
+        {{"--packets", "44", "--set", "DLECB=0"}, "0\t<ENQ>\n"},
+        {{"--packets", "44", "--set", "DLECB=0", "--set", "ENQCB=0"}, ""},
+        {{"--packets", "122"}, "0\t<#$1A>\n"},
+        {{"--packets", "126"}, "3\t0$i\n"},
+        {{"--packets", "126", "--set", "InfoTypeCB=3"}, "3\t7$i\n"},
+        {{"--packets", "126", "--set", "InfoTypeCB=13"}, "3\t210#s\n"},
+        {{"--packets", "45"}, "3\t#n\n"},
+        {{"--packets", "76"}, "3\t0;0?l\n"},
+        {{"--packets", "189"}, "3\t?e\n"},
+        // The interfaces read goes without a checksum; what follows depends on the reply.
+        {{"--packets", "178"}, "2\t0?if\n"},
+        // The opening request is not answered; the first record request is.
+        {{"--packets", "124", "--set", "RangeTypeCB=1", "--set", "FromNumber=5", "--set",
+          "ToNumber=70"},
+         "3\t11$o5/70/\n3\t12$o\n"},
+        {{"--packets", "124", "--set", "FromDate=2024-02-29", "--set", "ToDate=2024-03-01 10:15"},
+         "3\t10$o2024-02-29<CR>2024-03-01<CR>\n3\t12$o\n"},
+        // Pages that send nothing print nothing.
+        {{"--packets", "15"}, ""},
+        {{"--packets", "57"}, ""},
+        // Setting cells and check list items does not change what a read sends.
+        {{"--packets", "15", "--set", "ErrorList[1,1]=x"}, ""},
+        {{"--packets", "44", "--set", "DLECLB.2=1"}, "0\t<DLE>\n0\t<ENQ>\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Run(c.args);
+        SCOPED_TRACE(c.args[1] + (c.args.size() > 2 ? " " + c.args.back() : std::string()));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(PacketsDryRun, SentSequencePageSendsTheMemoAsStored) {
+    // Stored frames go out as they are, with options 0; two frames in one memo are one send.
+    const auto r =
+        Run({"--packets", "47", "--set", "SendSequenceME=<ESC>P#s9C<ESC>\\<ESC>P0$i80<ESC>\\"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "0\t<ESC>P#s9C<ESC>\\<ESC>P0$i80<ESC>\\\n");
+
+    const auto letters = Run({"--packets", "47", "--set", "SendSequenceME=<#$86>"});
+    EXPECT_EQ(letters.exitCode, 0) << letters.err;
+    EXPECT_EQ(letters.out, "0\t<#$86>\n");
+}
+
+TEST_F(PacketsDryRun, FrameChecksRefuseWithTheirMessage) {
+    const auto r = Run({"--packets", "124", "--set", "RangeTypeCB=1", "--set", "FromNumber="});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Podaj numer pierwszego i ostatniego rekordu.\n");
+}
+
+TEST_F(PacketsDryRun, UnknownPagesControlsAndValuesExitWithTwo) {
+    const std::vector<std::string> cases[] = {
+        {"--packets", "999"},
+        {"--packets", "abc"},
+        {"--packets", "0"},
+        {"--packets", "1"},  // no frame in this version
+        {"--packets", "44", "--set", "NoSuchControl=1"},
+        {"--packets", "44", "--set", "DLECB=2"},
+        {"--packets", "44", "--set", "DLECB"},
+        {"--packets", "44", "--set", "DLECLB.99=1"},
+        {"--packets", "44", "--set", "DLECB.0=1"},
+        {"--packets", "126", "--set", "InfoTypeCB=14"},
+        {"--packets", "126", "--set", "InfoTypeCB=-1"},
+        {"--packets", "124", "--set", "FromNumber=x"},
+        {"--packets", "124", "--set", "FromDate=2023-02-29"},
+        {"--packets", "124", "--set", "FromDate="},
+        {"--packets", "15", "--set", "ErrorList[0,1]=x"},
+        {"--packets", "15", "--set", "ErrorList[1,9]=x"},
+        {"--packets", "44", "--set", "ButtonRead=1"},
+    };
+    for (const auto& args : cases) {
+        const auto r = Run(args);
+        SCOPED_TRACE(args[1] + (args.size() > 2 ? " " + args.back() : std::string()));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        // One line that names what was wrong.
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+TEST_F(PacketsDryRun, SetNeedsADryRunAndADryRunNeedsNoPort) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--set", "DLECB=0"},
+             {"--packets", "44", "--port", "COM1"},
+             {"--packets"},
+         }) {
+        const auto r = Run(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_NE(r.err.find("usage"), std::string::npos);
+    }
+}
+
+}  // namespace
