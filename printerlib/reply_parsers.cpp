@@ -25,6 +25,12 @@ int Int(std::string_view text, std::string_view body) {
     return value;
 }
 
+int Year(int twoDigits, std::string_view body) {
+    const std::optional<int> year = ExpandYear(twoDigits);
+    if (!year) BadReply(body);
+    return *year;
+}
+
 Currency Money(std::string_view text, std::string_view body) {
     std::optional<Currency> value = ParseCurrency(text);
     if (!value) BadReply(body);
@@ -97,7 +103,7 @@ PrinterStatus ParseStatus(std::string_view reply) {
     const int yy = Int(t.Next(";"), reply);
     const int mm = Int(t.Next(";"), reply);
     const int dd = Int(t.Next("/"), reply);
-    if (mm != 0 || dd != 0) s.lastRecordDate = {ExpandYear(yy), mm, dd};
+    if (mm != 0 || dd != 0) s.lastRecordDate = {Year(yy, reply), mm, dd};
     for (long i = 0; i < rates; ++i) s.taxRates.push_back(Rate(t.Next("/"), reply));
     s.receiptCount = Int(t.Next("/"), reply);
     for (long i = 0; i < rates; ++i) s.saleTotals.push_back(Money(t.Next("/"), reply));
@@ -110,7 +116,7 @@ PrinterStatus ParseStatus(std::string_view reply) {
 DateTime ParseClock(std::string_view body) {
     fp::Tokenizer t{After(body, "#C")};
     DateTime d;
-    d.year = ExpandYear(Int(t.Next(";"), body));
+    d.year = Year(Int(t.Next(";"), body), body);
     d.month = Int(t.Next(";"), body);
     d.day = Int(t.Next(";"), body);
     d.hour = Int(t.Next(";"), body);
