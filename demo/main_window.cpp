@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "core/errors.h"
 #include "demo/code_view.h"
 #include "demo/method_source.h"
 #include "demo/port_config_combo.h"
@@ -274,7 +275,12 @@ void TAXOFiscalPrinterLibTest::RestoreSettings() {
     defaults.portConfigString = S(PortConfigString_->currentText());
     defaults.driverIndex = PrinterDriver_->currentIndex();
     defaults.treeWidth = kDefaultTreeWidth;
-    const StoredSettings stored = ReadStoredSettings(settingsFile_, defaults);
+    StoredSettings stored = defaults;
+    try {
+        stored = ReadStoredSettings(settingsFile_, defaults);
+    } catch (const fp::Error& e) {
+        qWarning("%s", e.what());
+    }
     if (stored.hasPlacement && stored.width > 0 && stored.height > 0) {
         setGeometry(stored.left, stored.top, stored.width, stored.height);
         if (stored.maximized) setWindowState(windowState() | Qt::WindowMaximized);
@@ -287,9 +293,12 @@ void TAXOFiscalPrinterLibTest::RestoreSettings() {
 }
 
 void TAXOFiscalPrinterLibTest::Store(const std::string& key, const std::string& value) {
-    std::string error;
     // Settings are a convenience: the demo works on when its file cannot be written.
-    StoreSetting(settingsFile_, key, value, error);
+    try {
+        StoreSetting(settingsFile_, key, value);
+    } catch (const fp::Error& e) {
+        qWarning("%s", e.what());
+    }
 }
 
 void TAXOFiscalPrinterLibTest::StoreAllSettings() {
@@ -306,8 +315,11 @@ void TAXOFiscalPrinterLibTest::StoreAllSettings() {
     v.portConfigString = PortTextToStore();
     v.driverIndex = PrinterDriver_->currentIndex();
     v.treeWidth = Splitter_->sizes().value(0);
-    std::string error;
-    StoreSettings(settingsFile_, v, error);
+    try {
+        StoreSettings(settingsFile_, v);
+    } catch (const fp::Error& e) {
+        qWarning("%s", e.what());
+    }
 }
 
 std::string TAXOFiscalPrinterLibTest::PortTextToStore() const {

@@ -12,9 +12,9 @@
 #include <QTreeWidget>
 #include <fstream>
 
+#include "core/ini_file.h"
 #include "demo/code_view.h"
 #include "demo/demo_settings.h"
-#include "demo/ini_file.h"
 #include "demo/main_window.h"
 #include "demo/port_config_editor.h"
 #include "tests/printerlib/recording_printer.h"
@@ -126,7 +126,7 @@ TEST_F(Window, ChangesAreStoredAtOnceAndRestored) {
         w->LogTransmission()->click();
         EXPECT_FALSE(w->Printer().LogTransmission);
         EXPECT_EQ(w->Printer().PrinterDriver, "TALMOR PL 2.0");
-        const IniFile ini = IniFile::Load(settings);
+        const fp::IniFile ini(settings);
         EXPECT_EQ(ini.ReadString(kSettingsSection, "PrinterDriver", ""), "3");
         EXPECT_EQ(ini.ReadString(kSettingsSection, "LogTransmission", ""), "FALSE");
         w->PortConfigString()->setEditText("PortName=COM5");
@@ -142,17 +142,16 @@ TEST_F(Window, ChangesAreStoredAtOnceAndRestored) {
 // A printer that is off at start-up empties the port box, but not the stored string.
 TEST_F(Window, APortThatDoesNotOpenAtStartUpIsShownEmptyButKept) {
     {
-        IniFile ini;
+        fp::IniFile ini(settings);
         ini.WriteString(kSettingsSection, "PortConfigString", "PortName=COM4");
-        std::string error;
-        ASSERT_TRUE(ini.Save(settings, error));
+        ini.Save();
     }
     openFails = true;
     auto w = Open();
     EXPECT_TRUE(w->PortConfigString()->currentText().isEmpty());
     w->PrinterDriver()->setCurrentIndex(1);
     w->close();
-    EXPECT_EQ(IniFile::Load(settings).ReadString(kSettingsSection, "PortConfigString", ""),
+    EXPECT_EQ(fp::IniFile(settings).ReadString(kSettingsSection, "PortConfigString", ""),
               "PortName=COM4");
 }
 
