@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 
+#include "core/whole_number.h"
 #include "links/port_registry.h"
 #include "printerlib/lib_error.h"
 
@@ -29,12 +29,11 @@ std::string Upper(std::string text) {
 }
 
 int Number(std::string_view key, const std::string& text, int low, int high) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    const std::optional<int> value = fp::ParseWholeNumberIn(text, low, high);
+    if (!value)
         throw LibraryError(kErrInvalidConfig,
                            "Invalid port configuration string: " + std::string(key) + "=" + text);
-    return value;
+    return *value;
 }
 
 char ParityLetter(std::string_view key, const std::string& text) {

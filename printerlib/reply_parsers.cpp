@@ -1,11 +1,11 @@
 #include "printerlib/reply_parsers.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "core/notation.h"
 #include "core/reply_check.h"
 #include "core/text_utils.h"
+#include "core/whole_number.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
@@ -19,10 +19,9 @@ namespace {
 }
 
 int Int(std::string_view text, std::string_view body) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) BadReply(body);
-    return value;
+    const std::optional<int> value = fp::ParseWholeNumber<int>(text);
+    if (!value) BadReply(body);
+    return *value;
 }
 
 int Year(int twoDigits, std::string_view body) {
@@ -73,11 +72,7 @@ double Rate(const std::string& token, std::string_view body) {
 std::optional<int> ErrorReportCode(std::string_view body) {
     const std::size_t at = body.find("#Z");
     if (at == std::string_view::npos) return std::nullopt;
-    const std::string_view code = body.substr(0, at);
-    int value = 0;
-    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value);
-    if (code.empty() || ec != std::errc() || end != code.data() + code.size()) return std::nullopt;
-    return value;
+    return fp::ParseWholeNumber<int>(body.substr(0, at));
 }
 
 PrinterStatus ParseStatus(std::string_view reply) {
@@ -196,10 +191,7 @@ std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_vie
 
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block) {
     auto number = [](const std::string& text, int fallback) {
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return text.empty() || ec != std::errc() || end != text.data() + text.size() ? fallback
-                                                                                     : value;
+        return fp::ParseWholeNumber<int>(text).value_or(fallback);
     };
     PrintoutInfoData out;
     out.printingModuleVersion = block.Value("PrintingModuleVersion");

@@ -82,6 +82,9 @@ TEST(ReplyParsers, SmallReplies) {
     EXPECT_EQ(ErrorReportCode("21#Z$l"), 21);
     EXPECT_EQ(ErrorReportCode("0#Z  "), 0);
     EXPECT_EQ(ErrorReportCode("1#X0;1;"), std::nullopt);
+    for (const char* notACode : {"#Z$l", "+1#Z$l", " 1#Z$l", "1x#Z$l", "99999999999#Z$l"}) {
+        EXPECT_EQ(ErrorReportCode(notACode), std::nullopt) << notACode;
+    }
     EXPECT_TRUE(ParseSaleAllowed("1$G0/B/"));
     EXPECT_FALSE(ParseSaleAllowed("1$G1/F/"));
     const EReceiptStatus e = ParseEReceiptStatus("1?e17/2/");
