@@ -1,15 +1,22 @@
 // The window offscreen, driven through its widgets, over the recording library.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 
 #include "core/ini_file.h"
@@ -65,6 +72,47 @@ protected:
         QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
+    static void Click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+    // Opens the list and walks to the entry with the keyboard, as a user picks one (a click
+    // right after the list opens is taken for the one that opened it).
+    static void Pick(QComboBox* list, const QString& entry) {
+        const int index = list->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        Click(list);
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        EXPECT_EQ(list->currentText(), entry);
+    }
+
+    // Selects the box's text and types over it.
+    static void TypeInto(QComboBox* box, const QString& text) {
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box->lineEdit(), text);
+    }
+
+    static void ClickTab(TAXOFiscalPrinterLibTest& w, int index) {
+        QTabBar* tabs = w.Pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+    // The tool button on the log tab that shows this text.
+    static QToolButton* LogButton(TAXOFiscalPrinterLibTest& w, const QString& text) {
+        for (QToolButton* button :
+             w.TransmissionLog()->parentWidget()->findChildren<QToolButton*>()) {
+            if (button->text() == text) return button;
+        }
+        return nullptr;
+    }
+
     fptest::TempDir dir;
     std::string settings = dir / "fpdemo/fpdemo.ini";
     bool openFails = false;
@@ -107,6 +155,72 @@ TEST_F(Window, AGroupClearsBothPanesAndRunsNothing) {
     EXPECT_TRUE(fp->calls.empty());
 }
 
+// The arrow left of a group's caption is part of its row: pressing it clears the panes too.
+TEST_F(Window, AGroupsExpandArrowClearsBothPanes) {
+    auto w = Open();
+    Press(*w, "Receipt1");
+    ASSERT_FALSE(w->Memo()->toPlainText().isEmpty());
+    fp->calls.clear();
+    QTreeWidgetItem* group = w->FindItem("Receipt1")->parent();
+    ASSERT_TRUE(group->isExpanded());
+    const QRect caption = w->Tree()->visualItemRect(group);
+    const QPoint arrow(caption.left() - w->Tree()->indentation() / 2, caption.center().y());
+    QTest::mouseClick(w->Tree()->viewport(), Qt::LeftButton, {}, arrow);
+    EXPECT_TRUE(w->Memo()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->MethodSource()->toPlainText().isEmpty());
+    EXPECT_TRUE(fp->calls.empty());
+    EXPECT_FALSE(group->isExpanded());
+    EXPECT_EQ(w->Tree()->currentItem(), group);
+}
+
+// A narrow tree shows long captions whole and scrolls sideways to them.
+TEST_F(Window, LongCaptionsAreShownWholeWithAHorizontalScrollBar) {
+    auto w = Open();
+    QTreeWidgetItem* item = w->FindItem("ReadPrinterInfo_PrnFiscalMemoryInfo3");
+    ASSERT_NE(item, nullptr);
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+    auto* splitter = qobject_cast<QSplitter*>(w->Tree()->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    splitter->setSizes({120, 900});
+    QApplication::processEvents();
+    const int captionWidth = w->Tree()->fontMetrics().horizontalAdvance(item->text(0));
+    EXPECT_GE(w->Tree()->visualItemRect(item).width(), captionWidth);
+    EXPECT_GT(w->Tree()->horizontalScrollBar()->maximum(), 0);
+
+    // A press right of a short caption still takes its row.
+    fp->calls.clear();
+    QTreeWidgetItem* clock = w->FindItem("ReadClock");
+    w->Tree()->scrollToItem(clock);
+    QApplication::processEvents();
+    const QRect rect = w->Tree()->visualItemRect(clock);
+    QTest::mouseClick(w->Tree()->viewport(), Qt::LeftButton, {},
+                      QPoint(w->Tree()->viewport()->width() - 2, rect.center().y()));
+    EXPECT_EQ(fp->CallsNamed("ReadClock").size(), 1u);
+    EXPECT_EQ(w->Tree()->currentItem(), clock);
+}
+
+TEST_F(Window, TheLogTabsButtonsKeepTheirCaptions) {
+    auto w = Open();
+    ClickTab(*w, 3);
+    for (const QString caption : {"Show...", "Refresh", "Clear"}) {
+        EXPECT_NE(LogButton(*w, caption), nullptr) << caption.toStdString();
+    }
+    std::ofstream(w->Printer().TransmissionLogFileName()) << "> <BEL>\n";
+    Click(LogButton(*w, "Show..."));
+    QDialog* shown = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle() == "Transmission log")
+            shown = qobject_cast<QDialog*>(top);
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->findChild<QPlainTextEdit*>()->toPlainText(), "> <BEL>\n");
+    shown->close();
+
+    Click(LogButton(*w, "Clear"));
+    EXPECT_TRUE(w->TransmissionLog()->toPlainText().isEmpty());
+    EXPECT_EQ(std::filesystem::file_size(w->Printer().TransmissionLogFileName()), 0u);
+}
+
 TEST_F(Window, ARaisedReportEndsTheHandlerAndThePortIsClosed) {
     auto w = Open();
     fp->FailNext("ReadPrinterInfo");
@@ -122,14 +236,14 @@ TEST_F(Window, ARaisedReportEndsTheHandlerAndThePortIsClosed) {
 TEST_F(Window, ChangesAreStoredAtOnceAndRestored) {
     {
         auto w = Open();
-        w->PrinterDriver()->setCurrentIndex(3);
-        w->LogTransmission()->click();
+        Pick(w->PrinterDriver(), "TALMOR PL 2.0");
+        Click(w->LogTransmission());
         EXPECT_FALSE(w->Printer().LogTransmission);
         EXPECT_EQ(w->Printer().PrinterDriver, "TALMOR PL 2.0");
         const fp::IniFile ini(settings);
         EXPECT_EQ(ini.ReadString(kSettingsSection, "PrinterDriver", ""), "3");
         EXPECT_EQ(ini.ReadString(kSettingsSection, "LogTransmission", ""), "FALSE");
-        w->PortConfigString()->setEditText("PortName=COM5");
+        TypeInto(w->PortConfigString(), "PortName=COM5");
         w->close();
     }
     auto w = Open();
@@ -149,7 +263,7 @@ TEST_F(Window, APortThatDoesNotOpenAtStartUpIsShownEmptyButKept) {
     openFails = true;
     auto w = Open();
     EXPECT_TRUE(w->PortConfigString()->currentText().isEmpty());
-    w->PrinterDriver()->setCurrentIndex(1);
+    Pick(w->PrinterDriver(), "TALMOR VE 1.0");
     w->close();
     EXPECT_EQ(fp::IniFile(settings).ReadString(kSettingsSection, "PortConfigString", ""),
               "PortName=COM4");
@@ -163,8 +277,10 @@ TEST_F(Window, TheEditorsStringReplacesThePortList) {
         config = "PortName=TCP/IP;Host=h;Port=1;ConnectionTimeout=2;Timeout=3";
         return true;
     };
-    w->PortConfigString()->setEditText("PortName=COM2");
-    w->PortConfigString()->showPopup();
+    TypeInto(w->PortConfigString(), "PortName=COM2");
+    // The list's arrow, at the right end of the box.
+    QComboBox* box = w->PortConfigString();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
     EXPECT_EQ(seen, "PortName=COM2");
     EXPECT_EQ(w->PortConfigString()->count(), 1);
     EXPECT_EQ(w->PortConfigString()->currentText(),
@@ -176,13 +292,16 @@ TEST_F(Window, TheEditorsStringReplacesThePortList) {
 TEST_F(Window, TheLogTabShowsTheLogOnlyWhenLoggingIsOn) {
     auto w = Open();
     std::ofstream(w->Printer().TransmissionLogFileName()) << "> <ESC>P#c<ESC>\\\n";
-    w->Pages()->setCurrentIndex(3);
+    ClickTab(*w, 3);
     EXPECT_EQ(w->TransmissionLog()->toPlainText(), "> <ESC>P#c<ESC>\\\n");
-    w->LogTransmission()->click();
+    std::ofstream(w->Printer().TransmissionLogFileName()) << "newer\n";
+    Click(LogButton(*w, "Refresh"));
+    EXPECT_EQ(w->TransmissionLog()->toPlainText(), "newer\n");
+    Click(w->LogTransmission());
     std::ofstream(w->Printer().TransmissionLogFileName()) << "other\n";
-    w->Pages()->setCurrentIndex(0);
-    w->Pages()->setCurrentIndex(3);
-    EXPECT_EQ(w->TransmissionLog()->toPlainText(), "> <ESC>P#c<ESC>\\\n");
+    ClickTab(*w, 0);
+    ClickTab(*w, 3);
+    EXPECT_EQ(w->TransmissionLog()->toPlainText(), "newer\n");
 }
 
 TEST(PortEditor, RoundTripsEveryConnectionTypeThroughItsFields) {
