@@ -68,9 +68,8 @@ std::vector<std::string> SplitItems(std::string_view config) {
     return items;
 }
 
-bool AllDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool IsCount(const std::string& text) {
+    return fp::ParseWholeNumber<long>(text, {.sign = fp::WholeNumberRules::Sign::None}).has_value();
 }
 
 // "speed;data bits;parity;stop bits;flow control", optionally after a port name.
@@ -79,7 +78,7 @@ LinkSettings Positional(std::string_view config, const std::string& portName) {
     SerialLinkSettings& s = out.serial;
     std::vector<std::string> items = SplitItems(config);
     s.portName = portName;
-    if (!items.empty() && !items.front().empty() && !AllDigits(items.front())) {
+    if (!items.empty() && !items.front().empty() && !IsCount(items.front())) {
         s.portName = items.front();
         items.erase(items.begin());
     }
