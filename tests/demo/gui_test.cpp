@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
@@ -62,14 +63,46 @@ protected:
         return window;
     }
 
+    // Where the expand arrow left of a row's caption is.
+    static QPoint Arrow(QTreeWidget* tree, QTreeWidgetItem* item) {
+        const QRect caption = tree->visualItemRect(item);
+        return {caption.left() - tree->indentation() / 2, caption.center().y()};
+    }
+
+    // Opens the item's groups by their arrows, outermost first, and brings it into view.
+    static void Reveal(QTreeWidget* tree, QTreeWidgetItem* item) {
+        std::vector<QTreeWidgetItem*> groups;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) groups.push_back(p);
+        for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+            if ((*group)->isExpanded()) continue;
+            tree->scrollToItem(*group);
+            QApplication::processEvents();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, Arrow(tree, *group));
+            ASSERT_TRUE((*group)->isExpanded()) << (*group)->text(0).toStdString();
+        }
+        tree->scrollToItem(item);
+        QApplication::processEvents();
+    }
+
     void Press(TAXOFiscalPrinterLibTest& w, const std::string& method) {
         QTreeWidgetItem* item = w.FindItem(method);
         ASSERT_NE(item, nullptr) << method;
-        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-        w.Tree()->scrollToItem(item);
-        QApplication::processEvents();
+        Reveal(w.Tree(), item);
         const QRect rect = w.Tree()->visualItemRect(item);
         QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // Drags the handle between the tree and the tabs by `dx` pixels.
+    static void DragSplitter(QSplitter* splitter, int dx) {
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint from = handle->rect().center();
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, held, {});
+            QApplication::sendEvent(handle, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + QPoint(dx, 0), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::NoButton);
     }
 
     static void Click(QWidget* widget) {
@@ -163,9 +196,7 @@ TEST_F(Window, AGroupsExpandArrowClearsBothPanes) {
     fp->calls.clear();
     QTreeWidgetItem* group = w->FindItem("Receipt1")->parent();
     ASSERT_TRUE(group->isExpanded());
-    const QRect caption = w->Tree()->visualItemRect(group);
-    const QPoint arrow(caption.left() - w->Tree()->indentation() / 2, caption.center().y());
-    QTest::mouseClick(w->Tree()->viewport(), Qt::LeftButton, {}, arrow);
+    QTest::mouseClick(w->Tree()->viewport(), Qt::LeftButton, {}, Arrow(w->Tree(), group));
     EXPECT_TRUE(w->Memo()->toPlainText().isEmpty());
     EXPECT_TRUE(w->MethodSource()->toPlainText().isEmpty());
     EXPECT_TRUE(fp->calls.empty());
@@ -178,11 +209,14 @@ TEST_F(Window, LongCaptionsAreShownWholeWithAHorizontalScrollBar) {
     auto w = Open();
     QTreeWidgetItem* item = w->FindItem("ReadPrinterInfo_PrnFiscalMemoryInfo3");
     ASSERT_NE(item, nullptr);
-    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+    Reveal(w->Tree(), item);
     auto* splitter = qobject_cast<QSplitter*>(w->Tree()->parentWidget());
     ASSERT_NE(splitter, nullptr);
-    splitter->setSizes({120, 900});
+    DragSplitter(splitter, 120 - w->Tree()->width());
     QApplication::processEvents();
+    ASSERT_LE(w->Tree()->width(), 130);
+    EXPECT_EQ(fp::IniFile(settings).ReadInteger(kSettingsSection, "CommandsTreeWidth", 0),
+              w->Tree()->width());
     const int captionWidth = w->Tree()->fontMetrics().horizontalAdvance(item->text(0));
     EXPECT_GE(w->Tree()->visualItemRect(item).width(), captionWidth);
     EXPECT_GT(w->Tree()->horizontalScrollBar()->maximum(), 0);
@@ -190,8 +224,7 @@ TEST_F(Window, LongCaptionsAreShownWholeWithAHorizontalScrollBar) {
     // A press right of a short caption still takes its row.
     fp->calls.clear();
     QTreeWidgetItem* clock = w->FindItem("ReadClock");
-    w->Tree()->scrollToItem(clock);
-    QApplication::processEvents();
+    Reveal(w->Tree(), clock);
     const QRect rect = w->Tree()->visualItemRect(clock);
     QTest::mouseClick(w->Tree()->viewport(), Qt::LeftButton, {},
                       QPoint(w->Tree()->viewport()->width() - 2, rect.center().y()));
