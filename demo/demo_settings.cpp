@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "demo/ini_file.h"
+#include "core/errors.h"
+#include "core/ini_file.h"
 
 namespace fpdemo {
 
@@ -53,20 +54,52 @@ std::string PortEditorSettingsFileName() {
     return VendorConfigFolder() + "/fpdemo.ini";
 }
 
+fp::IniFile LoadSettingsFile(const std::string& fileName) {
+    try {
+        return fp::IniFile(fileName);
+    } catch (const fp::Error&) {
+        throw fp::Error("Cannot read the settings file " + fileName);
+    }
+}
+
+void SaveSettingsFile(const fp::IniFile& ini) {
+    try {
+        ini.Save();
+    } catch (const fp::Error&) {
+        throw fp::Error("Cannot write the settings file " + ini.Path());
+    }
+}
+
+bool ReadTextBool(const fp::IniFile& ini, std::string_view section, std::string_view key,
+                  bool fallback) {
+    const std::string value = ini.ReadString(section, key, {});
+    for (const char* yes : {"TRUE", "YES", "Y"}) {
+        if (fp::SameIniName(value, yes)) return true;
+    }
+    for (const char* no : {"FALSE", "NO", "N"}) {
+        if (fp::SameIniName(value, no)) return false;
+    }
+    return fallback;
+}
+
+void WriteTextBool(fp::IniFile& ini, std::string_view section, std::string_view key, bool value) {
+    ini.WriteString(section, key, value ? "TRUE" : "FALSE");
+}
+
 StoredSettings ReadStoredSettings(const std::string& fileName, const StoredSettings& defaults) {
-    const IniFile ini = IniFile::Load(fileName);
+    const fp::IniFile ini = LoadSettingsFile(fileName);
     const char* s = kSettingsSection;
     StoredSettings out = defaults;
-    if (ini.HasKey(s, "Width") && ini.HasKey(s, "Height")) {
+    if (ini.ValueExists(s, "Width") && ini.ValueExists(s, "Height")) {
         out.hasPlacement = true;
         out.left = static_cast<int>(ini.ReadInteger(s, "Left", 0));
         out.top = static_cast<int>(ini.ReadInteger(s, "Top", 0));
         out.width = static_cast<int>(ini.ReadInteger(s, "Width", 0));
         out.height = static_cast<int>(ini.ReadInteger(s, "Height", 0));
-        out.maximized = ini.ReadBool(s, "Maximized", false);
+        out.maximized = ReadTextBool(ini, s, "Maximized", false);
     }
     out.logFolderName = ini.ReadString(s, "LogFolderName", defaults.logFolderName);
-    out.logTransmission = ini.ReadBool(s, "LogTransmission", defaults.logTransmission);
+    out.logTransmission = ReadTextBool(ini, s, "LogTransmission", defaults.logTransmission);
     out.portConfigString = ini.ReadString(s, "PortConfigString", defaults.portConfigString);
     const long driver = ini.ReadInteger(s, "PrinterDriver", defaults.driverIndex);
     out.driverIndex = driver >= -1 && driver < static_cast<long>(PrinterDrivers().size())
@@ -76,29 +109,28 @@ StoredSettings ReadStoredSettings(const std::string& fileName, const StoredSetti
     return out;
 }
 
-bool StoreSetting(const std::string& fileName, const std::string& key, const std::string& value,
-                  std::string& error) {
-    IniFile ini = IniFile::Load(fileName);
+void StoreSetting(const std::string& fileName, const std::string& key, const std::string& value) {
+    fp::IniFile ini = LoadSettingsFile(fileName);
     ini.WriteString(kSettingsSection, key, value);
-    return ini.Save(fileName, error);
+    SaveSettingsFile(ini);
 }
 
-bool StoreSettings(const std::string& fileName, const StoredSettings& v, std::string& error) {
-    IniFile ini = IniFile::Load(fileName);
+void StoreSettings(const std::string& fileName, const StoredSettings& v) {
+    fp::IniFile ini = LoadSettingsFile(fileName);
     const char* s = kSettingsSection;
     if (v.hasPlacement) {
         ini.WriteInteger(s, "Left", v.left);
         ini.WriteInteger(s, "Top", v.top);
         ini.WriteInteger(s, "Width", v.width);
         ini.WriteInteger(s, "Height", v.height);
-        ini.WriteBool(s, "Maximized", v.maximized);
+        WriteTextBool(ini, s, "Maximized", v.maximized);
     }
     ini.WriteString(s, "LogFolderName", v.logFolderName);
-    ini.WriteBool(s, "LogTransmission", v.logTransmission);
+    WriteTextBool(ini, s, "LogTransmission", v.logTransmission);
     ini.WriteString(s, "PortConfigString", v.portConfigString);
     ini.WriteInteger(s, "PrinterDriver", v.driverIndex);
     ini.WriteInteger(s, "CommandsTreeWidth", v.treeWidth);
-    return ini.Save(fileName, error);
+    SaveSettingsFile(ini);
 }
 
 }  // namespace fpdemo

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace fp {
+class IniFile;
+}
 
 namespace fpdemo {
 
@@ -38,11 +43,22 @@ struct StoredSettings {
 
 inline constexpr const char* kSettingsSection = "AXOFiscalPrinterLibTest";
 
-// Reads the file over the given defaults: a key that is missing keeps its default.
+// Reads the file over the given defaults: a key that is missing keeps its default. Throws
+// fp::Error when the file is there but cannot be read.
 StoredSettings ReadStoredSettings(const std::string& fileName, const StoredSettings& defaults);
-// Writes one value at once (the file is re-read first). False with the reason on failure.
-bool StoreSetting(const std::string& fileName, const std::string& key, const std::string& value,
-                  std::string& error);
-bool StoreSettings(const std::string& fileName, const StoredSettings& settings, std::string& error);
+// Writes one value at once (the file is re-read first). Both replace the file in one step and
+// throw fp::Error, naming the file, when it cannot be read or written.
+void StoreSetting(const std::string& fileName, const std::string& key, const std::string& value);
+void StoreSettings(const std::string& fileName, const StoredSettings& settings);
+
+// The settings file as fpdemo's messages name its failures.
+fp::IniFile LoadSettingsFile(const std::string& fileName);
+void SaveSettingsFile(const fp::IniFile& ini);
+
+// Booleans as the settings files hold them: written "TRUE" or "FALSE"; "TRUE", "YES", "Y",
+// "FALSE", "NO" and "N" read in any letter case, anything else gives the fallback.
+bool ReadTextBool(const fp::IniFile& ini, std::string_view section, std::string_view key,
+                  bool fallback);
+void WriteTextBool(fp::IniFile& ini, std::string_view section, std::string_view key, bool value);
 
 }  // namespace fpdemo

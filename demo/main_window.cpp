@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "core/errors.h"
 #include "demo/code_view.h"
 #include "demo/method_source.h"
 #include "demo/port_config_combo.h"
@@ -169,6 +171,12 @@ void TAXOFiscalPrinterLibTest::BuildWindow() {
     CommandsTree_->setObjectName("CommandsTree");
     CommandsTree_->setHeaderHidden(true);
     CommandsTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Long captions are shown whole, with a horizontal scroll bar when the panel is narrow.
+    CommandsTree_->setTextElideMode(Qt::ElideNone);
+    CommandsTree_->header()->setStretchLastSection(false);
+    CommandsTree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    CommandsTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    CommandsTree_->viewport()->installEventFilter(this);
     Pages_ = new QTabWidget(Splitter_);
     Memo_ = new QPlainTextEdit(Pages_);
     Memo_->setObjectName("Memo");
@@ -188,6 +196,8 @@ void TAXOFiscalPrinterLibTest::BuildWindow() {
     auto* logLayout = new QVBoxLayout(LogPage_);
     auto* toolBar = new QToolBar(LogPage_);
     QAction* show = toolBar->addAction("Show...");
+    // A tool button drops a trailing "..." from its action's text unless told otherwise.
+    show->setIconText(show->text());
     QAction* refresh = toolBar->addAction("Refresh");
     QAction* clear = toolBar->addAction("Clear");
     TransmissionLog_ = new QPlainTextEdit(LogPage_);
@@ -207,8 +217,6 @@ void TAXOFiscalPrinterLibTest::BuildWindow() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    connect(CommandsTree_, &QTreeWidget::itemPressed, this,
-            [this](QTreeWidgetItem* item) { CommandsTreeMouseDown(item); });
     connect(Pages_, &QTabWidget::currentChanged, this, [this] { RefreshLogClick(); });
     connect(refresh, &QAction::triggered, this, [this] { RefreshLogClick(); });
     connect(show, &QAction::triggered, this, [this] { ShowLogClick(); });
@@ -274,7 +282,12 @@ void TAXOFiscalPrinterLibTest::RestoreSettings() {
     defaults.portConfigString = S(PortConfigString_->currentText());
     defaults.driverIndex = PrinterDriver_->currentIndex();
     defaults.treeWidth = kDefaultTreeWidth;
-    const StoredSettings stored = ReadStoredSettings(settingsFile_, defaults);
+    StoredSettings stored = defaults;
+    try {
+        stored = ReadStoredSettings(settingsFile_, defaults);
+    } catch (const fp::Error& e) {
+        qWarning("%s", e.what());
+    }
     if (stored.hasPlacement && stored.width > 0 && stored.height > 0) {
         setGeometry(stored.left, stored.top, stored.width, stored.height);
         if (stored.maximized) setWindowState(windowState() | Qt::WindowMaximized);
@@ -287,9 +300,12 @@ void TAXOFiscalPrinterLibTest::RestoreSettings() {
 }
 
 void TAXOFiscalPrinterLibTest::Store(const std::string& key, const std::string& value) {
-    std::string error;
     // Settings are a convenience: the demo works on when its file cannot be written.
-    StoreSetting(settingsFile_, key, value, error);
+    try {
+        StoreSetting(settingsFile_, key, value);
+    } catch (const fp::Error& e) {
+        qWarning("%s", e.what());
+    }
 }
 
 void TAXOFiscalPrinterLibTest::StoreAllSettings() {
@@ -306,8 +322,11 @@ void TAXOFiscalPrinterLibTest::StoreAllSettings() {
     v.portConfigString = PortTextToStore();
     v.driverIndex = PrinterDriver_->currentIndex();
     v.treeWidth = Splitter_->sizes().value(0);
-    std::string error;
-    StoreSettings(settingsFile_, v, error);
+    try {
+        StoreSettings(settingsFile_, v);
+    } catch (const fp::Error& e) {
+        qWarning("%s", e.what());
+    }
 }
 
 std::string TAXOFiscalPrinterLibTest::PortTextToStore() const {
@@ -383,6 +402,18 @@ void TAXOFiscalPrinterLibTest::ShowLogClick() {
 void TAXOFiscalPrinterLibTest::ClearTransmissionLogClick() {
     FP->ClearTransmissionLog();
     RefreshLogClick();
+}
+
+bool TAXOFiscalPrinterLibTest::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CommandsTree_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        // The whole row counts, also right of a short caption, where the view sees no item
+        // and would drop the selection just made: that press ends here.
+        QTreeWidgetItem* row = CommandsTree_->itemAt(QPoint(0, at.y()));
+        CommandsTreeMouseDown(row);
+        return row && !CommandsTree_->itemAt(at);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TAXOFiscalPrinterLibTest::showEvent(QShowEvent* event) {

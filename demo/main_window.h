@@ -9,8 +9,8 @@
 #include "demo/command_runner.h"
 #include "demo/demo_output.h"
 #include "demo/demo_settings.h"
-#include "printerlib/fiscal_printer.h"
 #include "demo/scenarios.h"
+#include "printerlib/fiscal_printer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -78,6 +78,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A press anywhere on a row of the tree, its expand arrow included, runs the command.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();

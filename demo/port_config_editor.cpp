@@ -9,7 +9,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "demo/ini_file.h"
+#include "core/errors.h"
+#include "core/ini_file.h"
+#include "demo/demo_settings.h"
 #include "printerlib/port_config_string.h"
 
 namespace fpdemo {
@@ -191,25 +193,32 @@ void TPortConfigStringEditor::showEvent(QShowEvent* event) {
 }
 
 void TPortConfigStringEditor::RestoreStoredValues() {
-    const IniFile ini = IniFile::Load(settingsFile_);
-    if (ini.HasKey(kSection, "Left") && ini.HasKey(kSection, "Top")) {
-        move(static_cast<int>(ini.ReadInteger(kSection, "Left", x())),
-             static_cast<int>(ini.ReadInteger(kSection, "Top", y())));
+    // The editor works without its remembered values: a file that cannot be read or written
+    // only loses them.
+    try {
+        const fp::IniFile ini = LoadSettingsFile(settingsFile_);
+        if (ini.ValueExists(kSection, "Left") && ini.ValueExists(kSection, "Top")) {
+            move(static_cast<int>(ini.ReadInteger(kSection, "Left", x())),
+                 static_cast<int>(ini.ReadInteger(kSection, "Top", y())));
+        }
+        PortConfigForm form = Form();
+        ApplyStoredPortConfigForm(form, ini, kSection, config_);
+        SetForm(form);
+    } catch (const fp::Error& e) {
+        qWarning("%s", e.what());
     }
-    PortConfigForm form = Form();
-    ApplyStoredPortConfigForm(form, ini, kSection, config_);
-    SetForm(form);
 }
 
 void TPortConfigStringEditor::StoreValues() const {
-    IniFile ini = IniFile::Load(settingsFile_);
-    ini.WriteInteger(kSection, "Left", x());
-    ini.WriteInteger(kSection, "Top", y());
-    StorePortConfigForm(Form(), ini, kSection);
-    std::string error;
-    // The editor works without its remembered values; a file that cannot be written only
-    // loses them.
-    ini.Save(settingsFile_, error);
+    try {
+        fp::IniFile ini = LoadSettingsFile(settingsFile_);
+        ini.WriteInteger(kSection, "Left", x());
+        ini.WriteInteger(kSection, "Top", y());
+        StorePortConfigForm(Form(), ini, kSection);
+        SaveSettingsFile(ini);
+    } catch (const fp::Error& e) {
+        qWarning("%s", e.what());
+    }
 }
 
 void TPortConfigStringEditor::accept() {

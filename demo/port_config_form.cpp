@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "demo/ini_file.h"
+#include "core/ini_file.h"
+#include "demo/demo_settings.h"
 #include "printerlib/port_config_string.h"
 
 namespace fpdemo {
@@ -219,18 +220,19 @@ const std::vector<StoredFlag>& StoredFlags() {
 
 }  // namespace
 
-void StorePortConfigForm(const PortConfigForm& form, IniFile& ini, const std::string& section) {
+void StorePortConfigForm(const PortConfigForm& form, fp::IniFile& ini, const std::string& section) {
     for (const StoredText& t : StoredTexts()) ini.WriteString(section, t.storedKey, form.*t.field);
-    for (const StoredFlag& f : StoredFlags()) ini.WriteBool(section, f.storedKey, form.*f.field);
+    for (const StoredFlag& f : StoredFlags())
+        WriteTextBool(ini, section, f.storedKey, form.*f.field);
 }
 
-void ApplyStoredPortConfigForm(PortConfigForm& form, const IniFile& ini, const std::string& section,
-                               const std::string& config) {
+void ApplyStoredPortConfigForm(PortConfigForm& form, const fp::IniFile& ini,
+                               const std::string& section, const std::string& config) {
     auto stringHas = [&](const char* key) {
         return !fplib::LookupConfigValue(config, key).empty();
     };
     for (const StoredText& t : StoredTexts()) {
-        if (stringHas(t.configKey) || !ini.HasKey(section, t.storedKey)) continue;
+        if (stringHas(t.configKey) || !ini.ValueExists(section, t.storedKey)) continue;
         const std::string value = ini.ReadString(section, t.storedKey, "");
         if (t.list && std::find(t.list->begin(), t.list->end(), value) == t.list->end()) continue;
         if (t.field == &PortConfigForm::portName &&
@@ -240,8 +242,8 @@ void ApplyStoredPortConfigForm(PortConfigForm& form, const IniFile& ini, const s
         form.*t.field = value;
     }
     for (const StoredFlag& f : StoredFlags()) {
-        if (stringHas(f.configKey) || !ini.HasKey(section, f.storedKey)) continue;
-        form.*f.field = ini.ReadBool(section, f.storedKey, form.*f.field);
+        if (stringHas(f.configKey) || !ini.ValueExists(section, f.storedKey)) continue;
+        form.*f.field = ReadTextBool(ini, section, f.storedKey, form.*f.field);
     }
 }
 

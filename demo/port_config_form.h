@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace fpdemo {
-
+namespace fp {
 class IniFile;
+}
+
+namespace fpdemo {
 
 // The fields of the port configuration string editor, as texts.
 struct PortConfigForm {
@@ -64,8 +66,8 @@ std::optional<std::string> FieldBreakingString(const PortConfigForm& form);
 
 // The dialog's stored values: written by name; read back only into the fields whose keys the
 // string being edited does not carry.
-void StorePortConfigForm(const PortConfigForm& form, IniFile& ini, const std::string& section);
-void ApplyStoredPortConfigForm(PortConfigForm& form, const IniFile& ini, const std::string& section,
-                               const std::string& config);
+void StorePortConfigForm(const PortConfigForm& form, fp::IniFile& ini, const std::string& section);
+void ApplyStoredPortConfigForm(PortConfigForm& form, const fp::IniFile& ini,
+                               const std::string& section, const std::string& config);
 
 }  // namespace fpdemo

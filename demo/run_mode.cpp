@@ -3,11 +3,12 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "printerlib/axo_fiscal_printer.h"
+#include "core/errors.h"
 #include "demo/command_catalogue.h"
 #include "demo/command_runner.h"
 #include "demo/demo_settings.h"
 #include "demo/scenarios.h"
+#include "printerlib/axo_fiscal_printer.h"
 
 namespace fpdemo {
 
@@ -53,7 +54,13 @@ int RunHeadless(const RunRequest& request, std::ostream& out, std::ostream& err)
     defaults.portConfigString = kDefaultPortConfigString;
     defaults.logFolderName = ProgramDataFolder();
     defaults.logTransmission = true;
-    const StoredSettings stored = ReadStoredSettings(SettingsFileName(), defaults);
+    StoredSettings stored = defaults;
+    try {
+        stored = ReadStoredSettings(SettingsFileName(), defaults);
+    } catch (const fp::Error& e) {
+        // As the window does: the defaults serve.
+        err << "fpdemo: " << e.what() << "\n";
+    }
 
     fplib::TAXOFiscalPrinter fp;
     TextOutput output;

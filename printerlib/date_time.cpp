@@ -76,8 +76,11 @@ std::string FormatShortDateTime(const DateTime& value) {
     return FormatShortDate(value) + " " + Digits(value.hour, 2) + ":" + Digits(value.minute, 2);
 }
 
-int ExpandYear(int twoDigits) {
-    return twoDigits >= 50 ? 1900 + twoDigits : 2000 + twoDigits;
+std::optional<int> ExpandYear(int twoDigits) {
+    constexpr int kLastYear = 9999;
+    const int century = twoDigits >= 50 ? 1900 : 2000;
+    if (twoDigits < 0 || twoDigits > kLastYear - century) return std::nullopt;
+    return century + twoDigits;
 }
 
 }  // namespace fplib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace fplib {
@@ -23,7 +24,8 @@ std::string FormatShortDate(const DateTime& value);
 // The short date followed by " hh:nn".
 std::string FormatShortDateTime(const DateTime& value);
 
-// A two-digit year as the printer sends it: 50..99 are 19xx, 0..49 20xx.
-int ExpandYear(int twoDigits);
+// A two-digit year as the printer sends it: 50..99 are 19xx, 0..49 20xx. Nothing for a
+// negative number or one that would pass the year 9999.
+std::optional<int> ExpandYear(int twoDigits);
 
 }  // namespace fplib

@@ -1,15 +1,14 @@
 #include "printerlib/last_receipt.h"
 
-#include <charconv>
+#include "core/whole_number.h"
 
 namespace fplib {
 
 namespace {
 
+// A count the printer left out or garbled counts as none.
 int Number(const std::string& text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+    return fp::ParseWholeNumber<int>(text).value_or(0);
 }
 
 }  // namespace

@@ -17,8 +17,12 @@ class NativeSession {
 public:
     NativeSession(PrinterLink& link, TransmissionLog& log) : link_(link), log_(log) {}
 
-    // The port was (re)opened: the error report mode has to be set again.
-    void Restart() { errorReportsOn_ = false; }
+    // The port was (re)opened: the error report mode has to be set again, and nothing read
+    // before belongs to this connection.
+    void Restart() {
+        errorReportsOn_ = false;
+        held_.clear();
+    }
 
     // A command answered by its error report; a non-zero code throws the printer's error.
     void Command(const std::string& body, int timeoutMs);

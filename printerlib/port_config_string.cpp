@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 
+#include "core/whole_number.h"
 #include "links/port_registry.h"
 #include "printerlib/lib_error.h"
 
@@ -29,12 +29,11 @@ std::string Upper(std::string text) {
 }
 
 int Number(std::string_view key, const std::string& text, int low, int high) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    const std::optional<int> value = fp::ParseWholeNumberIn(text, low, high);
+    if (!value)
         throw LibraryError(kErrInvalidConfig,
                            "Invalid port configuration string: " + std::string(key) + "=" + text);
-    return value;
+    return *value;
 }
 
 char ParityLetter(std::string_view key, const std::string& text) {
@@ -69,9 +68,8 @@ std::vector<std::string> SplitItems(std::string_view config) {
     return items;
 }
 
-bool AllDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool IsCount(const std::string& text) {
+    return fp::ParseWholeNumber<long>(text, {.sign = fp::WholeNumberRules::Sign::None}).has_value();
 }
 
 // "speed;data bits;parity;stop bits;flow control", optionally after a port name.
@@ -80,7 +78,7 @@ LinkSettings Positional(std::string_view config, const std::string& portName) {
     SerialLinkSettings& s = out.serial;
     std::vector<std::string> items = SplitItems(config);
     s.portName = portName;
-    if (!items.empty() && !items.front().empty() && !AllDigits(items.front())) {
+    if (!items.empty() && !items.front().empty() && !IsCount(items.front())) {
         s.portName = items.front();
         items.erase(items.begin());
     }

@@ -1,11 +1,11 @@
 #include "printerlib/reply_parsers.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "core/notation.h"
 #include "core/reply_check.h"
 #include "core/text_utils.h"
+#include "core/whole_number.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
@@ -19,10 +19,15 @@ namespace {
 }
 
 int Int(std::string_view text, std::string_view body) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) BadReply(body);
-    return value;
+    const std::optional<int> value = fp::ParseWholeNumber<int>(text);
+    if (!value) BadReply(body);
+    return *value;
+}
+
+int Year(int twoDigits, std::string_view body) {
+    const std::optional<int> year = ExpandYear(twoDigits);
+    if (!year) BadReply(body);
+    return *year;
 }
 
 Currency Money(std::string_view text, std::string_view body) {
@@ -67,11 +72,7 @@ double Rate(const std::string& token, std::string_view body) {
 std::optional<int> ErrorReportCode(std::string_view body) {
     const std::size_t at = body.find("#Z");
     if (at == std::string_view::npos) return std::nullopt;
-    const std::string_view code = body.substr(0, at);
-    int value = 0;
-    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value);
-    if (code.empty() || ec != std::errc() || end != code.data() + code.size()) return std::nullopt;
-    return value;
+    return fp::ParseWholeNumber<int>(body.substr(0, at));
 }
 
 PrinterStatus ParseStatus(std::string_view reply) {
@@ -97,7 +98,7 @@ PrinterStatus ParseStatus(std::string_view reply) {
     const int yy = Int(t.Next(";"), reply);
     const int mm = Int(t.Next(";"), reply);
     const int dd = Int(t.Next("/"), reply);
-    if (mm != 0 || dd != 0) s.lastRecordDate = {ExpandYear(yy), mm, dd};
+    if (mm != 0 || dd != 0) s.lastRecordDate = {Year(yy, reply), mm, dd};
     for (long i = 0; i < rates; ++i) s.taxRates.push_back(Rate(t.Next("/"), reply));
     s.receiptCount = Int(t.Next("/"), reply);
     for (long i = 0; i < rates; ++i) s.saleTotals.push_back(Money(t.Next("/"), reply));
@@ -110,7 +111,7 @@ PrinterStatus ParseStatus(std::string_view reply) {
 DateTime ParseClock(std::string_view body) {
     fp::Tokenizer t{After(body, "#C")};
     DateTime d;
-    d.year = ExpandYear(Int(t.Next(";"), body));
+    d.year = Year(Int(t.Next(";"), body), body);
     d.month = Int(t.Next(";"), body);
     d.day = Int(t.Next(";"), body);
     d.hour = Int(t.Next(";"), body);
@@ -190,10 +191,7 @@ std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_vie
 
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block) {
     auto number = [](const std::string& text, int fallback) {
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return text.empty() || ec != std::errc() || end != text.data() + text.size() ? fallback
-                                                                                     : value;
+        return fp::ParseWholeNumber<int>(text).value_or(fallback);
     };
     PrintoutInfoData out;
     out.printingModuleVersion = block.Value("PrintingModuleVersion");

@@ -35,7 +35,8 @@ int Count(const std::string& text, const std::string& part) {
 TEST(FpdemoRun, PrintsTheSampleReceipts) {
     fptest::SimProcess sim;
     const fptest::ProcessResult r = fptest::RunProcess(
-        FPDEMO_PATH, {"--run", "Receipt1", "Receipt2", "Receipt5", "--port", TcpPort(sim)});
+        FPDEMO_PATH,
+        {"--run", "Receipt1", "Receipt2", "ReadLastReceipt2", "Receipt5", "--port", TcpPort(sim)});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(Count(r.out, "ErrorMessage occured"), 0) << r.out;
     EXPECT_EQ(Count(r.out, "OpenReceipt: OK"), 3) << r.out;
@@ -43,6 +44,10 @@ TEST(FpdemoRun, PrintsTheSampleReceipts) {
     EXPECT_EQ(Count(r.out, "CloseReceipt: OK"), 1) << r.out;
     EXPECT_EQ(Count(r.out, "CloseReceiptEx: OK"), 2) << r.out;
     EXPECT_EQ(sim.JournalCount("$y", 2), 2);
+    // Names read back from the printer come in its code page and are shown as they were sold.
+    EXPECT_NE(r.out.find("ReadLastReceiptItems\n  [0]\n   Number: 1\n   Name: Mąka wrocławska\n"),
+              std::string::npos)
+        << r.out;
     EXPECT_EQ(sim.JournalCount("$e", 1), 1);
 }
 

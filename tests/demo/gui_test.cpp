@@ -1,20 +1,28 @@
 // The window offscreen, driven through its widgets, over the recording library.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 
+#include "core/ini_file.h"
 #include "demo/code_view.h"
 #include "demo/demo_settings.h"
-#include "demo/ini_file.h"
 #include "demo/main_window.h"
 #include "demo/port_config_editor.h"
 #include "tests/printerlib/recording_printer.h"
@@ -55,14 +63,87 @@ protected:
         return window;
     }
 
+    // Where the expand arrow left of a row's caption is.
+    static QPoint Arrow(QTreeWidget* tree, QTreeWidgetItem* item) {
+        const QRect caption = tree->visualItemRect(item);
+        return {caption.left() - tree->indentation() / 2, caption.center().y()};
+    }
+
+    // Opens the item's groups by their arrows, outermost first, and brings it into view.
+    static void Reveal(QTreeWidget* tree, QTreeWidgetItem* item) {
+        std::vector<QTreeWidgetItem*> groups;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) groups.push_back(p);
+        for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+            if ((*group)->isExpanded()) continue;
+            tree->scrollToItem(*group);
+            QApplication::processEvents();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, Arrow(tree, *group));
+            ASSERT_TRUE((*group)->isExpanded()) << (*group)->text(0).toStdString();
+        }
+        tree->scrollToItem(item);
+        QApplication::processEvents();
+    }
+
     void Press(TAXOFiscalPrinterLibTest& w, const std::string& method) {
         QTreeWidgetItem* item = w.FindItem(method);
         ASSERT_NE(item, nullptr) << method;
-        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-        w.Tree()->scrollToItem(item);
-        QApplication::processEvents();
+        Reveal(w.Tree(), item);
         const QRect rect = w.Tree()->visualItemRect(item);
         QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // Drags the handle between the tree and the tabs by `dx` pixels.
+    static void DragSplitter(QSplitter* splitter, int dx) {
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint from = handle->rect().center();
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, held, {});
+            QApplication::sendEvent(handle, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + QPoint(dx, 0), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::NoButton);
+    }
+
+    static void Click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+    // Opens the list and walks to the entry with the keyboard, as a user picks one (a click
+    // right after the list opens is taken for the one that opened it).
+    static void Pick(QComboBox* list, const QString& entry) {
+        const int index = list->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        Click(list);
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        EXPECT_EQ(list->currentText(), entry);
+    }
+
+    // Selects the box's text and types over it.
+    static void TypeInto(QComboBox* box, const QString& text) {
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box->lineEdit(), text);
+    }
+
+    static void ClickTab(TAXOFiscalPrinterLibTest& w, int index) {
+        QTabBar* tabs = w.Pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+    // The tool button on the log tab that shows this text.
+    static QToolButton* LogButton(TAXOFiscalPrinterLibTest& w, const QString& text) {
+        for (QToolButton* button :
+             w.TransmissionLog()->parentWidget()->findChildren<QToolButton*>()) {
+            if (button->text() == text) return button;
+        }
+        return nullptr;
     }
 
     fptest::TempDir dir;
@@ -107,6 +188,72 @@ TEST_F(Window, AGroupClearsBothPanesAndRunsNothing) {
     EXPECT_TRUE(fp->calls.empty());
 }
 
+// The arrow left of a group's caption is part of its row: pressing it clears the panes too.
+TEST_F(Window, AGroupsExpandArrowClearsBothPanes) {
+    auto w = Open();
+    Press(*w, "Receipt1");
+    ASSERT_FALSE(w->Memo()->toPlainText().isEmpty());
+    fp->calls.clear();
+    QTreeWidgetItem* group = w->FindItem("Receipt1")->parent();
+    ASSERT_TRUE(group->isExpanded());
+    QTest::mouseClick(w->Tree()->viewport(), Qt::LeftButton, {}, Arrow(w->Tree(), group));
+    EXPECT_TRUE(w->Memo()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->MethodSource()->toPlainText().isEmpty());
+    EXPECT_TRUE(fp->calls.empty());
+    EXPECT_FALSE(group->isExpanded());
+    EXPECT_EQ(w->Tree()->currentItem(), group);
+}
+
+// A narrow tree shows long captions whole and scrolls sideways to them.
+TEST_F(Window, LongCaptionsAreShownWholeWithAHorizontalScrollBar) {
+    auto w = Open();
+    QTreeWidgetItem* item = w->FindItem("ReadPrinterInfo_PrnFiscalMemoryInfo3");
+    ASSERT_NE(item, nullptr);
+    Reveal(w->Tree(), item);
+    auto* splitter = qobject_cast<QSplitter*>(w->Tree()->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    DragSplitter(splitter, 120 - w->Tree()->width());
+    QApplication::processEvents();
+    ASSERT_LE(w->Tree()->width(), 130);
+    EXPECT_EQ(fp::IniFile(settings).ReadInteger(kSettingsSection, "CommandsTreeWidth", 0),
+              w->Tree()->width());
+    const int captionWidth = w->Tree()->fontMetrics().horizontalAdvance(item->text(0));
+    EXPECT_GE(w->Tree()->visualItemRect(item).width(), captionWidth);
+    EXPECT_GT(w->Tree()->horizontalScrollBar()->maximum(), 0);
+
+    // A press right of a short caption still takes its row.
+    fp->calls.clear();
+    QTreeWidgetItem* clock = w->FindItem("ReadClock");
+    Reveal(w->Tree(), clock);
+    const QRect rect = w->Tree()->visualItemRect(clock);
+    QTest::mouseClick(w->Tree()->viewport(), Qt::LeftButton, {},
+                      QPoint(w->Tree()->viewport()->width() - 2, rect.center().y()));
+    EXPECT_EQ(fp->CallsNamed("ReadClock").size(), 1u);
+    EXPECT_EQ(w->Tree()->currentItem(), clock);
+}
+
+TEST_F(Window, TheLogTabsButtonsKeepTheirCaptions) {
+    auto w = Open();
+    ClickTab(*w, 3);
+    for (const QString caption : {"Show...", "Refresh", "Clear"}) {
+        EXPECT_NE(LogButton(*w, caption), nullptr) << caption.toStdString();
+    }
+    std::ofstream(w->Printer().TransmissionLogFileName()) << "> <BEL>\n";
+    Click(LogButton(*w, "Show..."));
+    QDialog* shown = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle() == "Transmission log")
+            shown = qobject_cast<QDialog*>(top);
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->findChild<QPlainTextEdit*>()->toPlainText(), "> <BEL>\n");
+    shown->close();
+
+    Click(LogButton(*w, "Clear"));
+    EXPECT_TRUE(w->TransmissionLog()->toPlainText().isEmpty());
+    EXPECT_EQ(std::filesystem::file_size(w->Printer().TransmissionLogFileName()), 0u);
+}
+
 TEST_F(Window, ARaisedReportEndsTheHandlerAndThePortIsClosed) {
     auto w = Open();
     fp->FailNext("ReadPrinterInfo");
@@ -122,14 +269,14 @@ TEST_F(Window, ARaisedReportEndsTheHandlerAndThePortIsClosed) {
 TEST_F(Window, ChangesAreStoredAtOnceAndRestored) {
     {
         auto w = Open();
-        w->PrinterDriver()->setCurrentIndex(3);
-        w->LogTransmission()->click();
+        Pick(w->PrinterDriver(), "TALMOR PL 2.0");
+        Click(w->LogTransmission());
         EXPECT_FALSE(w->Printer().LogTransmission);
         EXPECT_EQ(w->Printer().PrinterDriver, "TALMOR PL 2.0");
-        const IniFile ini = IniFile::Load(settings);
+        const fp::IniFile ini(settings);
         EXPECT_EQ(ini.ReadString(kSettingsSection, "PrinterDriver", ""), "3");
         EXPECT_EQ(ini.ReadString(kSettingsSection, "LogTransmission", ""), "FALSE");
-        w->PortConfigString()->setEditText("PortName=COM5");
+        TypeInto(w->PortConfigString(), "PortName=COM5");
         w->close();
     }
     auto w = Open();
@@ -142,17 +289,16 @@ TEST_F(Window, ChangesAreStoredAtOnceAndRestored) {
 // A printer that is off at start-up empties the port box, but not the stored string.
 TEST_F(Window, APortThatDoesNotOpenAtStartUpIsShownEmptyButKept) {
     {
-        IniFile ini;
+        fp::IniFile ini(settings);
         ini.WriteString(kSettingsSection, "PortConfigString", "PortName=COM4");
-        std::string error;
-        ASSERT_TRUE(ini.Save(settings, error));
+        ini.Save();
     }
     openFails = true;
     auto w = Open();
     EXPECT_TRUE(w->PortConfigString()->currentText().isEmpty());
-    w->PrinterDriver()->setCurrentIndex(1);
+    Pick(w->PrinterDriver(), "TALMOR VE 1.0");
     w->close();
-    EXPECT_EQ(IniFile::Load(settings).ReadString(kSettingsSection, "PortConfigString", ""),
+    EXPECT_EQ(fp::IniFile(settings).ReadString(kSettingsSection, "PortConfigString", ""),
               "PortName=COM4");
 }
 
@@ -164,8 +310,10 @@ TEST_F(Window, TheEditorsStringReplacesThePortList) {
         config = "PortName=TCP/IP;Host=h;Port=1;ConnectionTimeout=2;Timeout=3";
         return true;
     };
-    w->PortConfigString()->setEditText("PortName=COM2");
-    w->PortConfigString()->showPopup();
+    TypeInto(w->PortConfigString(), "PortName=COM2");
+    // The list's arrow, at the right end of the box.
+    QComboBox* box = w->PortConfigString();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
     EXPECT_EQ(seen, "PortName=COM2");
     EXPECT_EQ(w->PortConfigString()->count(), 1);
     EXPECT_EQ(w->PortConfigString()->currentText(),
@@ -177,13 +325,16 @@ TEST_F(Window, TheEditorsStringReplacesThePortList) {
 TEST_F(Window, TheLogTabShowsTheLogOnlyWhenLoggingIsOn) {
     auto w = Open();
     std::ofstream(w->Printer().TransmissionLogFileName()) << "> <ESC>P#c<ESC>\\\n";
-    w->Pages()->setCurrentIndex(3);
+    ClickTab(*w, 3);
     EXPECT_EQ(w->TransmissionLog()->toPlainText(), "> <ESC>P#c<ESC>\\\n");
-    w->LogTransmission()->click();
+    std::ofstream(w->Printer().TransmissionLogFileName()) << "newer\n";
+    Click(LogButton(*w, "Refresh"));
+    EXPECT_EQ(w->TransmissionLog()->toPlainText(), "newer\n");
+    Click(w->LogTransmission());
     std::ofstream(w->Printer().TransmissionLogFileName()) << "other\n";
-    w->Pages()->setCurrentIndex(0);
-    w->Pages()->setCurrentIndex(3);
-    EXPECT_EQ(w->TransmissionLog()->toPlainText(), "> <ESC>P#c<ESC>\\\n");
+    ClickTab(*w, 0);
+    ClickTab(*w, 3);
+    EXPECT_EQ(w->TransmissionLog()->toPlainText(), "newer\n");
 }
 
 TEST(PortEditor, RoundTripsEveryConnectionTypeThroughItsFields) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "demo/ini_file.h"
+#include "core/ini_file.h"
 
 namespace fpdemo {
 namespace {
@@ -100,7 +100,7 @@ TEST(PortConfigForm, StoredValuesNeverOverrideTheString) {
     stored.parity = "Even";
     stored.speed = "38400";
     stored.portName = "COM9";
-    IniFile ini;
+    fp::IniFile ini;
     StorePortConfigForm(stored, ini, "Editor");
     EXPECT_EQ(ini.ReadString("Editor", "Parity", ""), "Even");
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "core/regional.h"
 #include "demo/command_catalogue.h"
 #include "demo/nonfiscal_part.h"
-#include "tests/printerlib/recording_printer.h"
-#include "core/regional.h"
 #include "demo/test_result.h"
+#include "tests/printerlib/recording_printer.h"
 
 namespace fpdemo {
 namespace {
@@ -82,8 +82,9 @@ TEST_F(Scenarios, Receipt2SetsTheCashierAndClosesWithASummary) {
     EXPECT_TRUE(OutputHas("CloseReceiptEx: OK"));
 }
 
-// The seven discounted lines add up to the summary's total.
-TEST_F(Scenarios, Receipt5LinesAddUpToItsTotal) {
+// Seven lines with discounts and surcharges, closed with the total of the discounted lines
+// (2.36 + 2.95 + 39.85 + 17.95 + 7.15 + 13.76 + 2.23).
+TEST_F(Scenarios, Receipt5SellsDiscountedLinesAndClosesWithTheirTotal) {
     const auto calls = Run("Receipt5");
     const std::vector<std::string> items(calls.begin() + 1, calls.begin() + 8);
     EXPECT_EQ(items,
@@ -97,21 +98,33 @@ TEST_F(Scenarios, Receipt5LinesAddUpToItsTotal) {
                   "ReceiptItemEx2(\"Mydło\", \"A\", 3.23, 1, \"szt.\", 3.23, 1, 1, 16, "
                   "\"na życzenie szefa\")",
               }));
-    const struct {
-        double value;
-        int type;
-        double discount;
-    } lines[] = {{2.62, 0, 10}, {2.68, 0, -10}, {44.85, 1, 5}, {12.95, 1, -5},
-                 {7.53, 0, 5},  {13.23, 0, -4}, {3.23, 1, 1}};
-    fplib::Currency sum = 0;
-    for (const auto& l : lines) {
-        const double net =
-            l.type == 0 ? l.value - l.value * l.discount / 100 : l.value - l.discount;
-        sum += DemoScenarios::RoundAmount(net);
-    }
-    EXPECT_EQ(sum, ToCurrency(86.25));
     EXPECT_NE(calls.back().find("amount 7/Razem/86.25/"), std::string::npos) << calls.back();
     EXPECT_EQ(std::count(output.Text().begin(), output.Text().end(), '\n'), 9);
+}
+
+// The form's rounding: to cents, half away from zero, after a nudge that keeps a value such
+// as 1.005 (just below in binary) from falling to the lower cent.
+TEST(RoundAmount, RoundsToCentsHalfAwayFromZero) {
+    const std::pair<double, fplib::Currency> cases[] = {
+        {2.62 * 0.9, 23600},
+        {2.68 * 1.1, 29500},
+        {7.53 * 0.95, 71500},
+        {13.23 * 1.04, 137600},
+        {42.40 / 3.9423, 107600},
+        {4.24 * 3.9423, 167200},
+        {0.125, 1300},
+        {-0.125, -1300},
+        {1.005, 10100},
+        {2.675, 26800},
+        {-2.675, -26800},
+        {0.0049, 0},
+        {-0.0049, 0},
+        {0, 0},
+        {1760.50 - 999.50, 7610000},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(DemoScenarios::RoundAmount(value), expected) << value;
+    }
 }
 
 TEST_F(Scenarios, Receipt13PaysInEuroAndPutsTheOptionBack) {

@@ -212,8 +212,7 @@ TEST_F(PrinterAgainstSim, AVanishedPrinterIsACommunicationError) {
     ASSERT_EQ(sim.Control("fault disconnect 1"), "ok");
     DateTime clock;
     EXPECT_FALSE(fp.ReadClock(clock));
-    EXPECT_TRUE(fp.LastError() == kErrCommunication || fp.LastError() == kErrTimeout)
-        << fp.LastErrorMessage();
+    EXPECT_EQ(fp.LastError(), kErrCommunication) << fp.LastErrorMessage();
     fp.SetActive(false);
     EXPECT_FALSE(fp.Active());
 }

@@ -53,6 +53,10 @@ TEST(ReplyParsers, GarbledRepliesAreBadRepliesNotCrashes) {
         [] { ParseStatus("1#X0;1;0;1;0;3;24;05;17/" + std::string(60, '/')); },
         [] { ParseClock("1#C24;13;01;10;00;"); },
         [] { ParseClock("1#Cxx"); },
+        [] { ParseClock("1#C2147483001"); },
+        [] { ParseClock("1#C2147483001;01;01;00;00;"); },
+        [] { ParseClock("1#C-1;01;01;00;00;"); },
+        [] { ParseStatus("1#X0;1;0;1;0;3;2147483001;05;17/23.00/12/1.00/9.00/150.00/A"); },
         [] { ParseClock("1#R"); },
         [] { ParseLastErrorCode("1#Eabc"); },
         [] { ParseSaleAllowed("1$G"); },
@@ -78,6 +82,9 @@ TEST(ReplyParsers, SmallReplies) {
     EXPECT_EQ(ErrorReportCode("21#Z$l"), 21);
     EXPECT_EQ(ErrorReportCode("0#Z  "), 0);
     EXPECT_EQ(ErrorReportCode("1#X0;1;"), std::nullopt);
+    for (const char* notACode : {"#Z$l", "+1#Z$l", " 1#Z$l", "1x#Z$l", "99999999999#Z$l"}) {
+        EXPECT_EQ(ErrorReportCode(notACode), std::nullopt) << notACode;
+    }
     EXPECT_TRUE(ParseSaleAllowed("1$G0/B/"));
     EXPECT_FALSE(ParseSaleAllowed("1$G1/F/"));
     const EReceiptStatus e = ParseEReceiptStatus("1?e17/2/");

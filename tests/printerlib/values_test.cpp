@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "core/regional.h"
 #include "printerlib/currency.h"
 #include "printerlib/date_time.h"
-#include "core/regional.h"
 
 namespace fplib {
 namespace {
@@ -20,6 +22,21 @@ TEST(Currency, FormatsRoundedHalfAwayFromZero) {
     };
     for (const Case& c : cases) EXPECT_EQ(FormatCurrency(c.value, c.decimals), c.expected);
     EXPECT_EQ(FormatCurrency(ToCurrency(1675.47), 2, ','), "1675,47");
+}
+
+TEST(ExpandYear, TakesTwoDigitYearsAndRefusesWhatNoDateHolds) {
+    const std::pair<int, std::optional<int>> cases[] = {
+        {0, 2000},
+        {49, 2049},
+        {50, 1950},
+        {99, 1999},
+        {8099, 9999},
+        {8100, std::nullopt},
+        {-1, std::nullopt},
+        {INT_MAX, std::nullopt},
+        {2147483001, std::nullopt},
+    };
+    for (const auto& [twoDigits, year] : cases) EXPECT_EQ(ExpandYear(twoDigits), year) << twoDigits;
 }
 
 TEST(Currency, ParsesDecimalTexts) {
