@@ -3,6 +3,7 @@
 
 #include "simulator/base64.h"
 #include "core/crc32.h"
+#include "core/whole_number.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
 #include "simulator/state_rules.h"
@@ -22,7 +23,8 @@ bool IsHex(std::string_view text) {
 
 int HexByte(std::string_view two) {
     if (two.find_first_not_of("0123456789ABCDEF") != std::string_view::npos) return -1;
-    return std::stoi(std::string(two), nullptr, 16);
+    return fp::ParseWholeNumber<int>(two, {.sign = fp::WholeNumberRules::Sign::None, .base = 16})
+        .value_or(-1);
 }
 
 // Width and height in two upper-case hex digits each, then every column packed into whole
