@@ -46,9 +46,9 @@ Outcome DeviceName(PrinterState& state, const Command&) {
     return Answer("1#R" + state.deviceName);
 }
 
-// "1$v": program version and build, each ended by "/". Other "$v" forms are taken silently.
+// "1$v": program version and build, each ended by "/". No other form is known.
 Outcome Version(PrinterState& state, const Command& cmd) {
-    if (cmd.paramText != "1") return {};
+    if (cmd.paramText != "1") throw Refusal{err::UnknownCommand};
     return Answer("1#V" + state.programVersion + '/' + state.programBuild + '/');
 }
 

@@ -73,6 +73,7 @@ TEST(SimStateMachine, EachStateTakesWhatFitsAndRefusesTheRestWithItsErrorNumber)
         {"12$z", {1022, 1022, 1022, 1022, 1022, 1022}},
         {"QQQ", {1022, 1022, 1022, 1022, 1022, 1022}},
         {"?zz", {1022, 1022, 1022, 1022, 1022, 1022}},
+        {"2$v", {1022, 1022, 1022, 1022, 1022, 1022}},
     };
     for (const Case& c : cases) {
         for (std::size_t m = 0; m < std::size(kModes); ++m) {
