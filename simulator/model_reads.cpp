@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "simulator/clock.h"
 #include "core/crc32.h"
 #include "core/whole_number.h"
+#include "simulator/clock.h"
 #include "simulator/device_info.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
