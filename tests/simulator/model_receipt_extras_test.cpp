@@ -178,9 +178,10 @@ TEST_F(SimReceiptExtras, AfterItsFiscalPartAReceiptTakesFooterAndNonFiscalLinesU
     EXPECT_EQ(Run({"0$e"}), 82);
     EXPECT_EQ(Run({kFlour}), 91);
     EXPECT_EQ(Run({"201;0;0;0;0;0;0$wTekst\r"}), 4);
-    ASSERT_EQ(Run({"20;5$zstalego klienta\r", "200;0;0;0;0;1;0$wPRZYKLAD\r",
-                   "200;255;0;0;0;0;0$w\r", "254;0;0;0;0;0;0$w123456789012\r", "28;0$z"}),
-              0);
+    ASSERT_EQ(
+        Run({"20;5$zstalego klienta\r", "200;0;0;0;0;1;0$wPRZYKLAD\r", "200;255;0;1;0;0;8$w\r",
+             "254;0;0;0;0;0;0$w123456789012\r", "200;249;0;0;0;0;0$wwww.example\r", "28;0$z"}),
+        0);
     EXPECT_EQ(state.mode, Mode::Idle);
     ASSERT_EQ(printouts.size(), 1u);
     const std::vector<std::string> lines = Lines(printouts[0]);
@@ -196,6 +197,7 @@ TEST_F(SimReceiptExtras, AfterItsFiscalPartAReceiptTakesFooterAndNonFiscalLinesU
         "Karta: stalego klienta",
         "                PRZYKLAD",
         "      [kod kreskowy: 123456789012]",
+        "         [kod QR: www.example]",
         "Kasa                              Kasa 1",
         "Paragon nr 1               Kasjer J.Demo",
     };
