@@ -1,8 +1,7 @@
 #include "simulator/command.h"
 
-#include <charconv>
-
 #include "core/framing.h"
+#include "core/whole_number.h"
 
 namespace fpsim {
 
@@ -25,16 +24,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-std::optional<long> WholeNumber(std::string_view text) {
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 long Command::Param(std::size_t i, long fallback) const {
     if (i >= params.size()) return fallback;
-    return WholeNumber(params[i]).value_or(fallback);
+    return fp::ParseWholeNumber<long>(params[i]).value_or(fallback);
 }
 
 std::vector<std::string> Command::TextFields() const {

@@ -23,9 +23,6 @@ struct Command {
     std::vector<std::string> TextFields() const;
 };
 
-// A whole decimal number filling the text; nothing for an empty text or any other character.
-std::optional<long> WholeNumber(std::string_view text);
-
 using CodeSet = std::set<std::string, std::less<>>;
 
 // The two last characters count as a checksum when they are the native checksum of the rest.

@@ -1,8 +1,9 @@
 #include "simulator/faults.h"
 
-#include <charconv>
+#include <limits>
 
 #include "core/errors.h"
+#include "core/whole_number.h"
 
 namespace fpsim {
 
@@ -41,13 +42,13 @@ std::optional<Fault> FaultFromName(std::string_view name) {
 }
 
 int ParseCount(std::string_view text, std::string_view what) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0) {
+    const std::optional<int> value =
+        fp::ParseWholeNumberIn<int>(text, 0, std::numeric_limits<int>::max());
+    if (!value) {
         throw fp::Error(std::string(what) + " must be a number of 0 or more, not \"" +
                         std::string(text) + "\"");
     }
-    return value;
+    return *value;
 }
 
 void FaultSet::Arm(Fault fault, int count, std::optional<int> arg) {

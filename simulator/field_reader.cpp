@@ -1,6 +1,7 @@
 #include "simulator/field_reader.h"
 
 #include "core/money.h"
+#include "core/whole_number.h"
 
 namespace fpsim {
 
@@ -37,7 +38,7 @@ long FieldReader::Integer(int code) {
 }
 
 long ToInteger(std::string_view text, int code) {
-    const std::optional<long> value = WholeNumber(text);
+    const std::optional<long> value = fp::ParseWholeNumber<long>(text);
     if (!value) throw Refusal{code};
     return *value;
 }

@@ -1,6 +1,6 @@
 #include "simulator/hub_request.h"
 
-#include <charconv>
+#include "core/whole_number.h"
 
 namespace fpsim {
 
@@ -22,10 +22,10 @@ HubAnswer AnswerConnect(std::string_view request, int id) {
     const char* usage = "bad request, expected CONNECT <channel> <master> <name>\\t<link>";
     if (!request.starts_with(kVerb)) return Refused(usage);
     request.remove_prefix(kVerb.size());
-    long channel = 0;
-    auto [end, ec] = std::from_chars(request.data(), request.data() + request.size(), channel);
-    std::string_view rest(end, static_cast<std::size_t>(request.data() + request.size() - end));
-    if (ec != std::errc() || end == request.data() || channel < 0) return Refused(usage);
+    std::string_view rest = request;
+    const std::optional<long> number = fp::TakeWholeNumber<long>(rest);
+    if (!number || *number < 0) return Refused(usage);
+    const long channel = *number;
     if (rest.size() < 3 || rest[0] != ' ' || (rest[1] != '0' && rest[1] != '1') || rest[2] != ' ' ||
         rest.find('\t') == std::string_view::npos) {
         return Refused(usage);

@@ -31,6 +31,7 @@ constexpr int kMaxShortFooterLines = 3;  // pharmacy receipts and invoices
 constexpr std::size_t kInvoiceEndParams = 15;
 constexpr long kMaxDepositRows = 30;
 constexpr long kMaxPaymentForms = 32;
+constexpr long kFiscalPartEnd = 3;  // "$y" end type: only the fiscal part ends
 
 const char* const kPaymentNames[] = {"Gotówka", "Karta",   "Czek",          "Bon",
                                      "Inna",    "Kredyt",  "Konto klienta", "Waluta",
@@ -61,6 +62,7 @@ struct Ending {
     std::vector<std::string> notes;  // printed before the payments (UTF-8)
     // Deposits the end brings: code, quantity as received, and amount, negative when returned.
     std::vector<std::tuple<std::string, std::string, Money>> deposits;
+    bool fiscalPartOnly = false;  // the receipt stays open for footer and non-fiscal lines
 };
 
 Money Sum(const RateTotals& sums) {
@@ -150,8 +152,15 @@ void Remember(PrinterState& state, Ending& end, const Settled& settled) {
              "nr " + std::to_string(r.number) + ';' + FormatMoney(r.afterDiscount));
 }
 
+std::string PaymentLabel(const PrinterState& state, long number, const std::string& name) {
+    std::string label = number >= 0 && number < static_cast<long>(std::size(kPaymentNames))
+                            ? kPaymentNames[number]
+                            : "Inna";
+    return name.empty() ? label : label + ' ' + Shown(state, name);
+}
+
 // Checks the end against the document, books it, prints its closing and makes the printer
-// idle again.
+// idle again, or leaves the receipt open after its fiscal part when the end asks for that.
 Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std::nullopt) {
     Document& doc = state.document;
     if (end.total != Sum(doc.sums)) throw Refusal{err::BadTotal};
@@ -159,6 +168,13 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     Money taken = end.depositsTaken.value_or(doc.depositsTaken);
     Money returned = end.depositsReturned.value_or(doc.depositsReturned);
     Money due = owed.value_or(Sum(sums)) + taken - returned;
+    // Payment forms reported before the closing count with those the closing brings.
+    std::vector<Payment> reported;
+    for (const ReportedPayment& p : doc.payments) {
+        reported.push_back(
+            {PaymentLabel(state, p.form, p.name), p.amount, p.form == 0, p.form, p.name});
+    }
+    end.payments.insert(end.payments.begin(), reported.begin(), reported.end());
     if (end.payments.empty() && due > 0) end.payments.push_back({"Gotówka", due, true, 0, {}});
     Money paid = 0;
     Money cashPaid = 0;
@@ -184,7 +200,8 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     Money change = paid - due;
     state.cash = std::clamp<Money>(state.cash + cashPaid - change, 0, kMaxAmount);
 
-    closing.cashier = end.till + end.cashier;
+    closing.till = end.till;
+    closing.cashier = end.cashier;
     closing.sums = sums;
     closing.discount = Sum(doc.sums) - Sum(sums);
     closing.depositsTaken = taken;
@@ -195,12 +212,22 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     closing.change = change;
     closing.footer = end.footer;
     closing.notes = end.notes;
-    PrintClosing(state, closing);
-    EndPrintout(state);
+    if (!doc.transactionId.empty()) {
+        closing.notes.push_back("Nr transakcji: " + Shown(state, doc.transactionId));
+    }
+    closing.extraFooter = doc.footer;
+    PrintClosingBody(state, closing);
 
     Remember(state, end, {sums, taken, returned, due, change});
 
-    state.mode = Mode::Idle;
+    if (end.fiscalPartOnly) {
+        state.closingTrailer = ClosingTrailer(state, closing);
+        state.mode = Mode::ReceiptClosing;
+    } else {
+        for (std::string& line : ClosingTrailer(state, closing)) Print(state, std::move(line));
+        EndPrintout(state);
+        state.mode = Mode::Idle;
+    }
     state.document = Document{};
     state.lastTransactionOk = true;
     return {};
@@ -302,6 +329,8 @@ Outcome Cancel(PrinterState& state) {
 
 Outcome End(PrinterState& state, const Command& cmd) {
     long kind = ParamOr(cmd, 0, -1);
+    // The fiscal part of a receipt in its closing is booked: there is nothing left to cancel.
+    if (state.mode == Mode::ReceiptClosing) throw Refusal{err::NotNowForbidden};
     if (kind == 0) return Cancel(state);
     if (kind != 1) throw Refusal{err::BadParameter};
     Require(state, Need::End);
@@ -316,13 +345,6 @@ long Flag(const Command& cmd, std::size_t i) {
     long flag = ParamOr(cmd, i, 0);
     if (flag != 0 && flag != 1) throw Refusal{err::BadParameter};
     return flag;
-}
-
-std::string PaymentLabel(const PrinterState& state, long number, const std::string& name) {
-    std::string label = number >= 0 && number < static_cast<long>(std::size(kPaymentNames))
-                            ? kPaymentNames[number]
-                            : "Inna";
-    return name.empty() ? label : label + ' ' + Shown(state, name);
 }
 
 // "{F};{endType};{short};{discountType};{cash};{card};{cheque};{voucher};{depositIn};
@@ -399,7 +421,10 @@ Outcome EndWithPayments2(PrinterState& state, const Command& cmd) {
     if (in < 0 || out < 0 || in > kMaxDepositRows || out > kMaxDepositRows) {
         throw Refusal{err::BadParameterCount};
     }
+    long endType = ParamOr(cmd, 1, 0);
+    if (endType < 0 || endType > kFiscalPartEnd) throw Refusal{err::BadParameter};
     Ending end;
+    end.fiscalPartOnly = endType == kFiscalPartEnd;
     end.shortPayment = err::BadPaymentForm;
     end.discountType = ParamOr(cmd, 4, 0);
     if (end.discountType < 0 || end.discountType > 4) throw Refusal{err::BadParameter};
@@ -437,15 +462,24 @@ Outcome EndWithPayments2(PrinterState& state, const Command& cmd) {
         end.payments.push_back({PaymentLabel(state, numbers[form], names[form]), amounts[form],
                                 false, static_cast<int>(numbers[form]), names[form]});
     }
+    // Deposits already sent as lines are on the receipt: lists that come as well settle the
+    // same deposits and must agree with them, else they are the receipt's deposits.
+    const Document& doc = state.document;
+    if (doc.depositsTaken != 0 || doc.depositsReturned != 0) {
+        if ((in != 0 || out != 0) &&
+            (depositsIn != doc.depositsTaken || depositsOut != doc.depositsReturned)) {
+            throw Refusal{err::BadDeposit};
+        }
+        return Finish(state, std::move(end));
+    }
     for (std::size_t i = 0; i < inAmounts.size(); ++i) {
         end.deposits.emplace_back(inNumbers[i], inQuantities[i], inAmounts[i]);
     }
     for (std::size_t i = 0; i < outAmounts.size(); ++i) {
         end.deposits.emplace_back(outNumbers[i], outQuantities[i], -outAmounts[i]);
     }
-    const Document& doc = state.document;
-    end.depositsTaken = doc.depositsTaken + depositsIn;
-    end.depositsReturned = doc.depositsReturned + depositsOut;
+    end.depositsTaken = depositsIn;
+    end.depositsReturned = depositsOut;
     return Finish(state, std::move(end));
 }
 

@@ -24,6 +24,9 @@ namespace {
 constexpr int kMaxHeaderLines = 10;
 constexpr int kMaxPharmacyHeaderLines = 3;
 constexpr int kMaxBuyerLines = 8;
+constexpr std::size_t kNamedLineParams = 4;
+constexpr long kPrintedDiscountName = 16;  // the discount's own name is printed
+constexpr std::size_t kMaxDescription = 255;
 
 enum DepositKind { Taken = 6, TakenStorno = 7, Returned = 10, ReturnedStorno = 11 };
 
@@ -158,8 +161,9 @@ Money Discounted(Money value, long type, Money discount) {
 
 // A sale, or the storno of an earlier sale of the same goods at the same price and rate.
 // `discountType` and `discount` are the line's own, as sent.
+// `discountLabel` names the line's discount on paper (UTF-8); empty for the plain word.
 void Book(PrinterState& state, const Line& line, Money value, bool storno, long discountType = 0,
-          Money discount = 0) {
+          Money discount = 0, const std::string& discountLabel = {}) {
     Document& doc = state.document;
     Money& sum = doc.sums[line.rate];
     Sale* earlier = nullptr;
@@ -192,9 +196,30 @@ void Book(PrinterState& state, const Line& line, Money value, bool storno, long 
     }
     PrintSale(state, line.name, line.quantity, line.price, line.value, line.rate, storno);
     if (value != line.value) {
-        PrintAmount(state, value < line.value ? "  rabat" : "  narzut",
-                    storno ? line.value - value : value - line.value);
+        const std::string label = !discountLabel.empty() ? discountLabel
+                                  : value < line.value   ? "rabat"
+                                                         : "narzut";
+        PrintAmount(state, "  " + label, storno ? line.value - value : value - line.value);
     }
+}
+
+// A text printed under a line, cut to the paper's width.
+void PrintWrapped(PrinterState& state, const std::string& text) {
+    const std::size_t width = kPaperWidth - 2;
+    std::string line;
+    std::size_t letters = 0;
+    for (char c : text) {
+        // Continuation bytes of a UTF-8 letter do not take room of their own.
+        const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!continuation && letters == width) {
+            Print(state, "  " + line);
+            line.clear();
+            letters = 0;
+        }
+        line += c;
+        if (!continuation) ++letters;
+    }
+    if (!line.empty()) Print(state, "  " + line);
 }
 
 // `code` and `quantity` go into the last receipt's record as received.
@@ -230,13 +255,19 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // "{row}[;{discountType}]$l" name CR quantity CR rate "/" price "/" value "/" [discount "/"];
-// row 0 is the storno of an earlier line.
+// "{row};{discountType};{discountName};{described}$l" then also, with a discount, its name CR
+// and, when described, the goods' description CR. Row 0 is the storno of an earlier line.
 Outcome SaleLine(PrinterState& state, const Command& cmd) {
     Require(state, Need::Item);
+    if (!state.document.payments.empty()) throw Refusal{err::PaymentsSent};
     RequireRoom(state);
     long row = ParamOr(cmd, 0, 1);
     long discountType = ParamOr(cmd, 1, 0);
     if (row < 0 || discountType < 0 || discountType > 4) throw Refusal{err::BadParameter};
+    const bool named = cmd.params.size() == kNamedLineParams;
+    const long discountNumber = named ? ParamOr(cmd, 2, 0) : 0;
+    const long described = named ? ParamOr(cmd, 3, 0) : 0;
+    if (discountNumber < 0 || (described != 0 && described != 1)) throw Refusal{err::BadParameter};
     FieldReader reader(cmd.fields);
     std::string name = reader.Text();
     std::string quantity = reader.Text();
@@ -246,11 +277,23 @@ Outcome SaleLine(PrinterState& state, const Command& cmd) {
     Line line = ReadLine(state, std::move(name), quantity, rate, reader);
     Money value = line.value;
     Money discount = 0;
+    std::string discountName;
     if (discountType > 0) {
         discount = reader.Amount(err::BadDiscount);
         value = Discounted(value, discountType, discount);
+        if (named) discountName = reader.Text();
     }
-    Book(state, line, value, row == 0, discountType, discount);
+    std::string description;
+    if (described) {
+        description = reader.Text();
+        if (description.empty() || description.size() > kMaxDescription) {
+            throw Refusal{err::BadName};
+        }
+    }
+    const bool printName = discountNumber == kPrintedDiscountName && !discountName.empty();
+    Book(state, line, value, row == 0, discountType, discount,
+         printName ? Shown(state, discountName) : std::string());
+    if (!description.empty()) PrintWrapped(state, Shown(state, description));
     return {};
 }
 

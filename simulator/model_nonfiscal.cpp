@@ -1,4 +1,5 @@
-// Non-fiscal printouts "$w": a start, lines of arguments, an end.
+// Non-fiscal printouts "$w": a start, lines of arguments, an end; and the non-fiscal part of a
+// receipt whose fiscal part is closed.
 
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
@@ -12,6 +13,20 @@ namespace {
 constexpr long kIndependentFooter = 255;
 constexpr long kSeparatorLine = 254;
 constexpr int kMaxFooterLines = 3;
+constexpr long kReceiptPart = 200;
+constexpr long kBarCode = 254;
+constexpr std::size_t kReceiptPartParams = 7;
+constexpr std::size_t kMaxReceiptPartText = 255;
+constexpr long kMaxSize = 63;
+
+enum LineKind {
+    Text = 0,
+    QrCode = 249,
+    Separator2 = 250,
+    Separator1 = 253,
+    Underline = 254,
+    Empty = 255
+};
 
 // "0;{id};{header}[;{options}]$w".
 Outcome Start(PrinterState& state, const Command& cmd) {
@@ -68,7 +83,51 @@ Outcome Finish(PrinterState& state, const Command& cmd) {
     return {};
 }
 
+// "{200|254};{kind};{header};{thin};{thin2};{centred};{size}$w" text CR: one line of the
+// non-fiscal part of a receipt; 254 prints the text as a bar code, kind 249 as a QR code.
+Outcome ReceiptPartLine(PrinterState& state, const Command& cmd) {
+    Require(state, Need::NonFiscalLine);
+    if (cmd.params.size() != kReceiptPartParams) throw Refusal{err::BadParameterCount};
+    const long id = ParamOr(cmd, 0, -1);
+    const long kind = ParamOr(cmd, 1, -1);
+    if (id != kReceiptPart && id != kBarCode) throw Refusal{err::BadParameter};
+    if (kind != Text && kind != QrCode && kind != Separator2 && kind != Separator1 &&
+        kind != Underline && kind != Empty) {
+        throw Refusal{err::BadParameter};
+    }
+    for (std::size_t i = 2; i < 6; ++i) {
+        const long flag = ParamOr(cmd, i, 0);
+        if (flag != 0 && flag != 1) throw Refusal{err::BadParameter};
+    }
+    const long size = ParamOr(cmd, 6, 0);
+    if (size < 0 || size > kMaxSize) throw Refusal{err::BadParameter};
+    FieldReader reader(cmd.fields);
+    const std::string text = reader.Text();
+    if (text.size() > kMaxReceiptPartText) throw Refusal{err::BadParameter};
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) throw Refusal{err::BadParameter};
+    }
+    RequireRoom(state);
+
+    const std::string shown = Shown(state, text);
+    if (id == kBarCode) {
+        Print(state, Centred("[kod kreskowy: " + shown + "]"));
+    } else if (kind == QrCode) {
+        Print(state, Centred("[kod QR: " + shown + "]"));
+    } else if (kind == Empty) {
+        Print(state, "");
+    } else if (kind != Text) {
+        Print(state, Rule());
+    } else {
+        Print(state, ParamOr(cmd, 5, 0) == 1 ? Centred(shown) : shown);
+    }
+    return {};
+}
+
 Outcome NonFiscal(PrinterState& state, const Command& cmd) {
+    if (state.mode == Mode::ReceiptClosing && ParamOr(cmd, 0, -1) != 0) {
+        return ReceiptPartLine(state, cmd);
+    }
     switch (ParamOr(cmd, 0, -1)) {
         case 0: return Start(state, cmd);
         case 1: return Finish(state, cmd);

@@ -3,6 +3,8 @@
 #include "simulator/device_info.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
+#include "simulator/receipt_paper.h"
+#include "simulator/sale_checks.h"
 #include "simulator/status_reply.h"
 
 namespace fpsim {
@@ -44,9 +46,9 @@ Outcome DeviceName(PrinterState& state, const Command&) {
     return Answer("1#R" + state.deviceName);
 }
 
-// "1$v": program version and build, each ended by "/". Other "$v" forms are taken silently.
+// "1$v": program version and build, each ended by "/". No other form is known.
 Outcome Version(PrinterState& state, const Command& cmd) {
-    if (cmd.paramText != "1") return {};
+    if (cmd.paramText != "1") throw Refusal{err::UnknownCommand};
     return Answer("1#V" + state.programVersion + '/' + state.programBuild + '/');
 }
 
@@ -59,9 +61,24 @@ Outcome PrinterTest(PrinterState&, const Command& cmd) {
     return Answer(cmd.paramText + "#T1");
 }
 
-// "$g" text CR amount "/": whether the goods may be sold; they may.
-Outcome SaleAllowed(PrinterState&, const Command&) {
-    return Answer("1$G1");
+// "$g" name CR rate "/": "1$G" blocked "/" rate "/". Goods the printer has seen keep their
+// rate: asked for with another one they are blocked, and the reply names the rate they have.
+// A rate that is not programmed sells nothing.
+Outcome SaleAllowed(PrinterState& state, const Command& cmd) {
+    FieldReader reader(cmd.fields);
+    const std::string name = reader.Text();
+    CheckName(name);
+    const std::string letter = reader.Number();
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] >= char('A' + kRateCount)) {
+        throw Refusal{err::BadRateSymbol};
+    }
+    std::size_t rate = static_cast<std::size_t>(letter[0] - 'A');
+    bool blocked = state.rates[rate].kind == TaxRate::Kind::Unused;
+    if (auto known = state.goods.find(name); known != state.goods.end()) {
+        blocked = blocked || known->second != rate;
+        rate = known->second;
+    }
+    return Answer(std::string("1$G") + (blocked ? '1' : '0') + '/' + RateLetter(rate) + '/');
 }
 
 // "&m" currency CR: the exchange rate set with "&c", 0 for a currency never set.

@@ -4,8 +4,9 @@
 
 #include <optional>
 
-#include "simulator/clock.h"
 #include "core/crc32.h"
+#include "core/whole_number.h"
+#include "simulator/clock.h"
 #include "simulator/device_info.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
@@ -36,7 +37,7 @@ Outcome LastReceiptRecord(PrinterState& state, const Command& cmd) {
 // "YYYY-MM-DD", or nothing.
 std::optional<Date> ReadDate(std::string_view text) {
     auto part = [&](std::size_t at, std::size_t length) {
-        return static_cast<int>(WholeNumber(text.substr(at, length)).value_or(-1));
+        return fp::ParseWholeNumber<int>(text.substr(at, length)).value_or(-1);
     };
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     Date date{part(0, 4), part(5, 2), part(8, 2)};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/money.h"
+#include "core/whole_number.h"
 #include "simulator/clock.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
@@ -22,6 +23,8 @@ using fp::ParseAmount;
 namespace {
 
 constexpr std::size_t kMaxCurrencies = 16;
+constexpr int kLastSetting = 331;  // the printer's parameters are numbered 0 to 331
+constexpr std::size_t kMaxSettingValue = 255;
 
 // "p#e": how the printer reports errors from now on.
 Outcome SetErrorMode(PrinterState& state, const Command& cmd) {
@@ -32,14 +35,54 @@ Outcome SetErrorMode(PrinterState& state, const Command& cmd) {
     return {};
 }
 
-// "1^c" id CR value CR: set a configuration value. Other forms are taken without effect.
+// The printer's error number for a value it would not take; 0 when it would.
+int CheckSetting(int id, const std::string& value) {
+    if (id < 0 || id > kLastSetting || value.size() > kMaxSettingValue) return err::BadParameter;
+    for (char c : value) {
+        if (static_cast<unsigned char>(c) < 0x20) return err::BadParameter;
+    }
+    if (id == kProtocolSetting && !fp::ParseWholeNumberIn<long>(value, 0, 2)) {
+        return err::BadParameter;
+    }
+    return 0;
+}
+
+// The values held, numbers and values each with CR, from `from` to `to`.
+Outcome SettingsReply(const PrinterState& state, long from, long to) {
+    std::string body = "^c";
+    for (auto it = state.settings.lower_bound(static_cast<int>(from));
+         it != state.settings.end() && it->first <= to; ++it) {
+        body += std::to_string(it->first) + '\r' + it->second + '\r';
+    }
+    return {0, Reply{std::move(body), true}};
+}
+
+// "{n}^c" then n times number CR value CR: set configuration values, all or none. "^c" reads
+// every value held, "0;1^c" from "/" to "/" those of a range.
 Outcome Configure(PrinterState& state, const Command& cmd) {
-    if (cmd.Param(0, -1) != 1) return {};
-    std::vector<std::string> fields = cmd.TextFields();
-    if (fields.size() < 2) return {err::BadParameterCount, std::nullopt};
-    std::optional<long> id = WholeNumber(fields[0]);
-    if (!id) return {err::BadParameter, std::nullopt};
-    return {ApplySetting(state, static_cast<int>(*id), fields[1]), std::nullopt};
+    if (cmd.params.empty()) return SettingsReply(state, 0, kLastSetting);
+    if (cmd.paramText == "0;1") {
+        FieldReader reader(cmd.fields);
+        const long from = reader.Integer(err::BadParameter);
+        const long to = reader.Integer(err::BadParameter);
+        if (from < 0 || to < from || to > kLastSetting) throw Refusal{err::BadParameter};
+        return SettingsReply(state, from, to);
+    }
+    const long count = ParamOr(cmd, 0, -1);
+    if (cmd.params.size() != 1 || count < 1 || count > kLastSetting + 1) {
+        throw Refusal{err::BadParameter};
+    }
+    const std::vector<std::string> fields = cmd.TextFields();
+    if (fields.size() != static_cast<std::size_t>(2 * count)) throw Refusal{err::BadParameterCount};
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < fields.size(); i += 2) {
+        const std::optional<int> id = fp::ParseWholeNumber<int>(fields[i]);
+        if (!id) throw Refusal{err::BadParameter};
+        if (int code = CheckSetting(*id, fields[i + 1])) throw Refusal{code};
+        ids.push_back(*id);
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) ApplySetting(state, ids[i], fields[2 * i + 1]);
+    return {};
 }
 
 // "{yy};{mm};{dd};{hh};{nn};{ss}$c": the clock may not go back before the last daily record.
@@ -137,10 +180,9 @@ Outcome SetExchangeRate(PrinterState& state, const Command& cmd) {
 }  // namespace
 
 int ApplySetting(PrinterState& state, int id, const std::string& value) {
+    if (int code = CheckSetting(id, value)) return code;
     if (id == kProtocolSetting) {
-        std::optional<long> protocol = WholeNumber(value);
-        if (!protocol || *protocol < 0 || *protocol > 2) return err::BadParameter;
-        state.protocol = static_cast<PrinterProtocol>(*protocol);
+        state.protocol = static_cast<PrinterProtocol>(*fp::ParseWholeNumber<long>(value));
     }
     state.settings[id] = value;
     return 0;

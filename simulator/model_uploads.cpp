@@ -1,8 +1,9 @@
 // Uploads kept in slots with their checksums: pictures in pieces of hex text ("@AO") and
 // files in Base64 pieces ("1@A"), and the animation commands over the files ("0@A").
 
-#include "simulator/base64.h"
 #include "core/crc32.h"
+#include "core/whole_number.h"
+#include "simulator/base64.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
 #include "simulator/state_rules.h"
@@ -22,7 +23,8 @@ bool IsHex(std::string_view text) {
 
 int HexByte(std::string_view two) {
     if (two.find_first_not_of("0123456789ABCDEF") != std::string_view::npos) return -1;
-    return std::stoi(std::string(two), nullptr, 16);
+    return fp::ParseWholeNumber<int>(two, {.sign = fp::WholeNumberRules::Sign::None, .base = 16})
+        .value_or(-1);
 }
 
 // Width and height in two upper-case hex digits each, then every column packed into whole
@@ -46,9 +48,10 @@ Outcome GraphicPiece(PrinterState& state, const Command& cmd) {
     long offset = reader.Integer(err::BadParameter);
     long length = reader.Integer(err::BadParameter);
     std::string piece = reader.Text();
+    // offset + length could pass the largest long: the piece must fit in what is left.
     if (number < 0 || number > kMaxGraphicNumber || total < 4 || total > kMaxGraphicText ||
-        offset < 0 || length != static_cast<long>(piece.size()) || offset + length > total ||
-        !IsHex(piece)) {
+        offset < 0 || length != static_cast<long>(piece.size()) || length > total ||
+        offset > total - length || !IsHex(piece)) {
         throw Refusal{err::BadParameter};
     }
     GraphicUpload& upload = state.services.graphicUpload;

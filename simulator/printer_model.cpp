@@ -18,6 +18,9 @@ PrinterModel::PrinterModel() {
     RegisterUploads(*this);
     RegisterAdverts(*this);
     RegisterServices(*this);
+    RegisterPayments(*this);
+    RegisterAdvances(*this);
+    RegisterReceiptFooter(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {
@@ -38,6 +41,8 @@ std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool inta
         } catch (const Refusal& refusal) {
             outcome = {refusal.code, std::nullopt};
         }
+    } else {
+        outcome.error = err::UnknownCommand;
     }
     HandOutPaper();
 

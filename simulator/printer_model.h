@@ -75,5 +75,8 @@ void RegisterNonFiscal(PrinterModel& model);
 void RegisterUploads(PrinterModel& model);
 void RegisterAdverts(PrinterModel& model);
 void RegisterServices(PrinterModel& model);
+void RegisterPayments(PrinterModel& model);
+void RegisterAdvances(PrinterModel& model);
+void RegisterReceiptFooter(PrinterModel& model);
 
 }  // namespace fpsim

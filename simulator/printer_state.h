@@ -30,8 +30,9 @@ inline constexpr std::size_t kFiscalMemoryRecords = 1830;
 
 using RateTotals = std::array<fp::Money, kRateCount>;
 
-// What the printer is in the middle of.
-enum class Mode { Idle, Receipt, Invoice, Pharmacy, NonFiscal };
+// What the printer is in the middle of. A receipt whose fiscal part is closed stays open for
+// footer and non-fiscal lines until its end is asked for.
+enum class Mode { Idle, Receipt, Invoice, Pharmacy, NonFiscal, ReceiptClosing };
 
 // A sale line of the open document, kept so that a storno can find it.
 struct Sale {
@@ -41,10 +42,30 @@ struct Sale {
     fp::Money left = 0;  // quantity not cancelled yet
 };
 
+// A payment form reported before the closing.
+struct ReportedPayment {
+    int form = 0;  // 0 cash, 1 card, 2 cheque, 3 voucher, 4 other, 5 credit, ...
+    fp::Money amount = 0;
+    std::string name;  // as received
+};
+
+// An advance taken in, or one taken earlier settled, within the document.
+struct AdvanceEntry {
+    bool settlement = false;
+    std::string name;  // as received
+    std::size_t rate = 0;
+    fp::Money amount = 0;
+    bool reversed = false;
+};
+
 // The fiscal document being printed.
 struct Document {
     RateTotals sums{};
     std::vector<Sale> sales;
+    std::vector<ReportedPayment> payments;
+    std::vector<AdvanceEntry> advances;
+    std::vector<std::string> footer;  // additional footer lines, UTF-8
+    std::string transactionId;        // as received
     fp::Money depositsTaken = 0;
     fp::Money depositsReturned = 0;
     fp::Money fees = 0;      // pharmacy lines: what the patient pays of them
@@ -102,7 +123,9 @@ struct PrinterState {
 
     Mode mode = Mode::Idle;
     Document document;
-    int nonFiscalId = 0;        // printout number of the open non-fiscal printout
+    int nonFiscalId = 0;  // printout number of the open non-fiscal printout
+    // The last lines of a receipt whose fiscal part is closed (UTF-8), printed at its end.
+    std::vector<std::string> closingTrailer;
     bool databaseTest = false;  // between "0#b" and "2#b"
 
     // Sales of the day, cleared by the daily report.
@@ -138,7 +161,8 @@ struct PrinterState {
     Device device;
 
     bool InTransaction() const {
-        return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy;
+        return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||
+               mode == Mode::ReceiptClosing;
     }
 };
 

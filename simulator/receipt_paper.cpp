@@ -62,7 +62,7 @@ void PrintTaxSummary(PrinterState& state, const RateTotals& sums) {
     PrintAmount(state, "Suma PTU", tax);
 }
 
-void PrintClosing(PrinterState& state, const Closing& closing) {
+void PrintClosingBody(PrinterState& state, const Closing& closing) {
     Print(state, Rule());
     PrintTaxSummary(state, closing.sums);
     if (closing.discount > 0) PrintAmount(state, "Rabat", -closing.discount);
@@ -76,10 +76,21 @@ void PrintClosing(PrinterState& state, const Closing& closing) {
     for (const auto& [label, amount] : closing.payments) PrintAmount(state, label, amount);
     if (closing.change != 0) PrintAmount(state, "Reszta", closing.change);
     for (const std::string& line : closing.footer) Print(state, Shown(state, line));
-    Print(state, Rule());
-    Print(state,
-          Row(closing.title + " nr " + closing.number, "Kasjer " + Shown(state, closing.cashier)));
-    Print(state, Row(FormatDateTime(PrinterNow(state)), state.uniqueNumber));
+    for (const std::string& line : closing.extraFooter) Print(state, line);
+}
+
+std::vector<std::string> ClosingTrailer(const PrinterState& state, const Closing& closing) {
+    std::vector<std::string> lines = {Rule()};
+    if (!closing.till.empty()) lines.push_back(Row("Kasa", Shown(state, closing.till)));
+    lines.push_back(
+        Row(closing.title + " nr " + closing.number, "Kasjer " + Shown(state, closing.cashier)));
+    lines.push_back(Row(FormatDateTime(PrinterNow(state)), state.uniqueNumber));
+    return lines;
+}
+
+void PrintClosing(PrinterState& state, const Closing& closing) {
+    PrintClosingBody(state, closing);
+    for (std::string& line : ClosingTrailer(state, closing)) Print(state, std::move(line));
 }
 
 }  // namespace fpsim

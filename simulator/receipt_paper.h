@@ -22,7 +22,8 @@ void PrintTaxSummary(PrinterState& state, const RateTotals& sums);
 struct Closing {
     std::string title;  // "Paragon", "Faktura"
     std::string number;
-    std::string cashier;
+    std::string till;        // received text
+    std::string cashier;     // received text
     RateTotals sums{};       // after the discount
     fp::Money discount = 0;  // negative for a mark-up
     fp::Money depositsTaken = 0;
@@ -30,8 +31,13 @@ struct Closing {
     std::vector<std::string> notes;  // UTF-8, before the payments
     std::vector<std::pair<std::string, fp::Money>> payments;
     fp::Money change = 0;
-    std::vector<std::string> footer;  // received texts
+    std::vector<std::string> footer;       // received texts
+    std::vector<std::string> extraFooter;  // UTF-8, after the footer
 };
+// Everything from the tax summary to the footer.
+void PrintClosingBody(PrinterState& state, const Closing& closing);
+// The last lines: number, till and cashier, time and the printer's number (UTF-8).
+std::vector<std::string> ClosingTrailer(const PrinterState& state, const Closing& closing);
 void PrintClosing(PrinterState& state, const Closing& closing);
 
 }  // namespace fpsim

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "simulator/control_protocol.h"
 #include "core/errors.h"
+#include "simulator/control_protocol.h"
 #include "simulator/hub_request.h"
 #include "simulator/sockets.h"
 
@@ -26,6 +26,11 @@ namespace {
 constexpr std::size_t kMaxControlLine = 4096;
 constexpr std::size_t kMaxControlOutput = 64 * 1024;
 constexpr std::size_t kMaxHubRequest = 1024;
+// TCP and hub connections together; more wait in the listeners' backlog until one goes.
+constexpr std::size_t kMaxStreamClients = 32;
+constexpr std::size_t kMaxControlClients = 8;
+// How long the listeners rest when accept found no descriptor or memory for a connection.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 int gSignalWrite = -1;
 
@@ -143,9 +148,23 @@ void Server::LinkFailed(Link& link) {
     }
 }
 
+UniqueFd Server::NextClient(int listener, bool tcp, std::size_t clients, std::size_t limit) {
+    while (clients < limit && !acceptResumeAt_) {
+        UniqueFd fd = AcceptClient(listener, tcp);
+        if (fd.Valid()) return fd;
+        switch (AfterAcceptError(errno)) {
+            case AcceptNext::Done: return {};
+            case AcceptNext::Retry: continue;
+            case AcceptNext::Pause: acceptResumeAt_ = Clock::now() + kAcceptPause; return {};
+        }
+    }
+    return {};
+}
+
 void Server::AcceptTcp() {
     for (;;) {
-        UniqueFd fd = AcceptClient(tcpListener_.Get(), true);
+        UniqueFd fd = NextClient(tcpListener_.Get(), true, streamLinks_.size() + hubCallers_.size(),
+                                 kMaxStreamClients);
         if (!fd.Valid()) return;
         Link& link = streamLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(),
                                                options_.baud, "TCP/IP");
@@ -155,7 +174,8 @@ void Server::AcceptTcp() {
 
 void Server::AcceptHub() {
     for (;;) {
-        UniqueFd fd = AcceptClient(hubListener_.Get(), false);
+        UniqueFd fd = NextClient(hubListener_.Get(), false,
+                                 streamLinks_.size() + hubCallers_.size(), kMaxStreamClients);
         if (!fd.Valid()) return;
         hubCallers_.push_back(HubCaller{std::move(fd), {}, false});
     }
@@ -199,7 +219,8 @@ void Server::ServeHubCaller(HubCaller& caller, short revents) {
 
 void Server::AcceptControl() {
     for (;;) {
-        UniqueFd fd = AcceptClient(controlListener_.Get(), false);
+        UniqueFd fd =
+            NextClient(controlListener_.Get(), false, controlClients_.size(), kMaxControlClients);
         if (!fd.Valid()) return;
         controlClients_.push_back(ControlClient{std::move(fd), {}, {}, false});
     }
@@ -281,13 +302,23 @@ void Server::Run() {
         watch(pty_->OpenCloseWatch(), POLLIN, [this](short) { pty_->HostsChanged(); });
         watchLink(*ptyLink_);
         for (Link& link : streamLinks_) watchLink(link);
-        if (tcpListener_.Valid()) watch(tcpListener_.Get(), POLLIN, [this](short) { AcceptTcp(); });
-        if (hubListener_.Valid()) watch(hubListener_.Get(), POLLIN, [this](short) { AcceptHub(); });
+        // Listeners rest while there is no room for a client, or no descriptor to take one.
+        if (acceptResumeAt_ && *acceptResumeAt_ <= now) acceptResumeAt_.reset();
+        if (acceptResumeAt_)
+            wakeAt = wakeAt ? std::min(*wakeAt, *acceptResumeAt_) : *acceptResumeAt_;
+        const bool streamRoom = streamLinks_.size() + hubCallers_.size() < kMaxStreamClients;
+        if (tcpListener_.Valid() && streamRoom && !acceptResumeAt_) {
+            watch(tcpListener_.Get(), POLLIN, [this](short) { AcceptTcp(); });
+        }
+        if (hubListener_.Valid() && streamRoom && !acceptResumeAt_) {
+            watch(hubListener_.Get(), POLLIN, [this](short) { AcceptHub(); });
+        }
         for (HubCaller& caller : hubCallers_) {
             watch(caller.fd.Get(), POLLIN,
                   [this, &caller](short revents) { ServeHubCaller(caller, revents); });
         }
-        if (controlListener_.Valid()) {
+        if (controlListener_.Valid() && controlClients_.size() < kMaxControlClients &&
+            !acceptResumeAt_) {
             watch(controlListener_.Get(), POLLIN, [this](short) { AcceptControl(); });
         }
         for (ControlClient& client : controlClients_) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/unique_fd.h"
 #include "simulator/announcement.h"
 #include "simulator/faults.h"
 #include "simulator/journal.h"
@@ -14,7 +15,6 @@
 #include "simulator/printer_model.h"
 #include "simulator/pty_port.h"
 #include "simulator/session.h"
-#include "core/unique_fd.h"
 
 namespace fpsim {
 
@@ -65,6 +65,9 @@ private:
     bool Deliver(Link& link, std::string_view bytes);
     // A link whose descriptor went bad.
     void LinkFailed(Link& link);
+    // The next client of a listener; invalid when none is waiting, there is no room for one
+    // more or the listeners must rest.
+    UniqueFd NextClient(int listener, bool tcp, std::size_t clients, std::size_t limit);
     void AcceptTcp();
     void AcceptControl();
     void ServeControl(ControlClient& client, short revents);
@@ -91,6 +94,9 @@ private:
 
     UniqueFd controlListener_;
     std::list<ControlClient> controlClients_;
+
+    // Until when the listeners rest after the process ran out of descriptors.
+    std::optional<Clock::time_point> acceptResumeAt_;
 
     UniqueFd signalRead_;
     UniqueFd signalWrite_;

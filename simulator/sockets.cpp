@@ -68,6 +68,21 @@ UniqueFd ListenUnix(const std::string& path, const std::string& option) {
     return fd;
 }
 
+AcceptNext AfterAcceptError(int error) {
+    switch (error) {
+        case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+        case EWOULDBLOCK:
+#endif
+            return AcceptNext::Done;
+        case EINTR:
+        case ECONNABORTED:
+        case EPROTO:
+        case EPERM: return AcceptNext::Retry;
+        default: return AcceptNext::Pause;
+    }
+}
+
 UniqueFd AcceptClient(int listener, bool tcp) {
     UniqueFd fd(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (fd.Valid() && tcp) {

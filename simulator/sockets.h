@@ -16,7 +16,16 @@ int LocalPort(int fd);
 // naming the option that gave the path.
 UniqueFd ListenUnix(const std::string& path, const std::string& option);
 
-// The next pending connection, non-blocking; invalid when there is none.
+// The next pending connection, non-blocking; invalid when there is none or accept failed
+// (errno tells which).
 UniqueFd AcceptClient(int listener, bool tcp);
+
+enum class AcceptNext {
+    Done,   // nothing more is waiting
+    Retry,  // that connection went away before it was taken: try the next at once
+    Pause,  // out of descriptors or memory: the listener stays readable, so let it rest
+};
+// What to do after accept failed with `error`.
+AcceptNext AfterAcceptError(int error);
 
 }  // namespace fpsim

@@ -8,18 +8,24 @@ namespace fpsim {
 
 namespace {
 
-constexpr std::size_t kModes = 5;
-constexpr std::size_t kNeeds = 7;
+constexpr std::size_t kModes = 6;
+constexpr std::size_t kNeeds = 10;
 
-// Rows follow Need, columns Mode: idle, receipt, invoice, pharmacy, non-fiscal.
+constexpr int kForbidden = err::NotNowForbidden;
+
+// Rows follow Need, columns Mode: idle, receipt, invoice, pharmacy, non-fiscal, receipt
+// closing.
 constexpr std::array<std::array<int, kModes>, kNeeds> kTable = {{
-    {0, err::InTransaction, err::InTransaction, err::InTransaction, err::NotNowForbidden},
-    {0, err::AlreadyBegun, err::AlreadyBegun, err::AlreadyBegun, err::NotNowForbidden},
-    {err::ReceiptNotBegun, 0, 0, 0, err::ReceiptNotBegun},
-    {err::ReceiptNotBegun, err::NotNowForbidden, err::NotNowForbidden, 0, err::ReceiptNotBegun},
-    {err::EndNotBegun, 0, 0, 0, err::EndNotBegun},
-    {err::EndNotBegun, 0, err::NotNowForbidden, err::NotNowForbidden, err::EndNotBegun},
-    {err::WrongMode, err::WrongMode, err::WrongMode, err::WrongMode, 0},
+    {0, err::InTransaction, err::InTransaction, err::InTransaction, kForbidden, err::InTransaction},
+    {0, err::AlreadyBegun, err::AlreadyBegun, err::AlreadyBegun, kForbidden, err::AlreadyBegun},
+    {err::ReceiptNotBegun, 0, 0, 0, err::ReceiptNotBegun, err::PaymentsSent},
+    {err::ReceiptNotBegun, kForbidden, kForbidden, 0, err::ReceiptNotBegun, kForbidden},
+    {err::EndNotBegun, 0, 0, 0, err::EndNotBegun, kForbidden},
+    {err::EndNotBegun, 0, kForbidden, kForbidden, err::EndNotBegun, kForbidden},
+    {err::WrongMode, err::WrongMode, err::WrongMode, err::WrongMode, 0, 0},
+    {err::ReceiptNotBegun, 0, kForbidden, kForbidden, err::ReceiptNotBegun, err::PaymentsSent},
+    {err::ReceiptNotBegun, 0, kForbidden, kForbidden, err::ReceiptNotBegun, 0},
+    {err::EndNotBegun, kForbidden, kForbidden, kForbidden, err::EndNotBegun, 0},
 }};
 
 }  // namespace
@@ -39,6 +45,7 @@ const char* ModeName(Mode mode) {
         case Mode::Invoice: return "invoice";
         case Mode::Pharmacy: return "pharmacy";
         case Mode::NonFiscal: return "nonfiscal";
+        case Mode::ReceiptClosing: return "receipt-closing";
     }
     return "";
 }

@@ -13,6 +13,9 @@ enum class Need {
     End,            // closing: a receipt, invoice or pharmacy receipt
     ReceiptEnd,     // closing with payment forms: a receipt
     NonFiscalLine,  // lines and end of a non-fiscal printout
+    ReceiptItem,    // payment forms, advances, transaction ids: an open receipt
+    ReceiptFooter,  // additional footer lines: a receipt, before or after its fiscal part
+    Finalize,       // the end of a receipt whose fiscal part is closed
 };
 
 // The error a command with this need gets in this mode; 0 when it may run.

@@ -18,6 +18,7 @@ constexpr std::string_view kStartBytes = "\x1b\x01\x02\x12\x05\x10\x07\x1a<";
 struct Match {
     enum State { Complete, Incomplete, Skip } state = Skip;
     std::size_t length = 1;  // Complete: length of the frame; Skip: bytes to drop
+    std::size_t resume = 0;  // Skip: bytes after the drop already searched for the next end
 };
 
 Match Waiting(std::string_view buf) {
@@ -81,17 +82,24 @@ Match MatchChunk(std::string_view buf) {
     return {Match::Complete, 3 + length};
 }
 
-// Plain XML text up to "</pakiet>". A control byte on the way means the "<" was noise.
+// Plain XML text up to "</pakiet>". A control byte on the way means the "<" was noise, and
+// so was every "<" before that byte: each would run into it too. Each byte is looked at once,
+// however many "<" come.
 Match MatchXml(std::string_view buf, std::size_t from) {
     std::size_t start = std::max<std::size_t>(from, kXmlEnd.size()) - (kXmlEnd.size() - 1);
     std::size_t end = buf.find(kXmlEnd, start);
     std::size_t stop = end == std::string_view::npos ? buf.size() : end;
     for (std::size_t i = std::max<std::size_t>(from, 1); i < stop; ++i) {
         unsigned char c = static_cast<unsigned char>(buf[i]);
-        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return {Match::Skip, 1};
+        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return {Match::Skip, i};
     }
     if (end != std::string_view::npos) return {Match::Complete, end + kXmlEnd.size()};
-    return Waiting(buf);
+    if (buf.size() <= kMaxFrame) return {Match::Incomplete, 0};
+    // Too long to be a packet: only a "<" that leaves room for a whole one may still start
+    // one, and what follows it is searched already.
+    std::size_t next = buf.find('<', buf.size() - kMaxFrame);
+    if (next == std::string_view::npos) return {Match::Skip, buf.size()};
+    return {Match::Skip, next, buf.size() - next};
 }
 
 bool IsOneByteRequest(char c) {
@@ -223,7 +231,7 @@ std::vector<WireEvent> WireDecoder::Feed(std::string_view bytes) {
             resume_ = view.size();
             break;
         }
-        resume_ = 0;
+        resume_ = match.state == Match::Skip ? match.resume : 0;
         if (match.state == Match::Complete) Emit(view.substr(0, match.length), events);
         pos += match.length;
     }

@@ -1,6 +1,6 @@
 #include "simulator/xml_packet.h"
 
-#include <charconv>
+#include "core/whole_number.h"
 
 namespace fpsim {
 
@@ -24,9 +24,10 @@ std::vector<XmlSetting> ReadXmlSettings(std::string_view packet) {
         std::size_t id = tag.find(kIdAttribute);
         if (id == std::string_view::npos) continue;
         std::string_view digits = tag.substr(id + kIdAttribute.size());
+        const std::optional<int> number = fp::TakeWholeNumber<int>(digits);
+        if (!number || digits.empty() || digits.front() != '"') continue;
         XmlSetting setting;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), setting.id);
-        if (ec != std::errc() || end == digits.data() + digits.size() || *end != '"') continue;
+        setting.id = *number;
         std::size_t close = packet.find(kItemClose, at);
         if (close == std::string_view::npos) break;
         setting.value = std::string(packet.substr(at, close - at));

@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <list>
 #include <regex>
 #include <stdexcept>
 
-#include "tests/support/process.h"
 #include "core/framing.h"
 #include "links/port_registry.h"
 #include "tests/simulator/sim_harness.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -169,6 +171,47 @@ TEST(SimCommandLine, MistakesEndWithCode2AndAMessage) {
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.err.starts_with("fpsim: ")) << result.err;
     }
+}
+
+// fpsim takes 32 TCP and hub clients at once; the next waits in the backlog until one goes.
+TEST(SimClients, OneTooManyWaitsForARoom) {
+    SimProcess sim({"--tcp", "0"}, AsGiven());
+    std::list<Port> clients;
+    for (int i = 0; i < 32; ++i) {
+        Port& port = clients.emplace_back(Port::ConnectTcp(sim.TcpPort()));
+        ASSERT_EQ(AskDevice(port), kDeviceReply) << i;
+    }
+    Port waiting = Port::ConnectTcp(sim.TcpPort());
+    waiting.Send("#v", opt::Wrap, ProtocolKind::Native);
+    // fpsim serves one poll round at a time, links before listeners: by the third answer to
+    // another client a connection taken in the first round has had its answer too.
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(AskDevice(clients.back()), kDeviceReply);
+    EXPECT_FALSE(waiting.WaitReadable(0));
+    clients.pop_front();
+    EXPECT_EQ(waiting.ReadFrame(ProtocolKind::Native), kDeviceReply);
+}
+
+// Out of descriptors, accept fails while the listener stays readable: fpsim rests the
+// listener instead of spinning, goes on serving its clients and takes the waiting one when a
+// descriptor is free again.
+TEST(SimClients, OutOfDescriptorsItServesTheOthersAndTakesTheNextLater) {
+    SimProcess sim({"--tcp", "0"}, AsGiven());
+    const std::string fds = "/proc/" + std::to_string(sim.Pid()) + "/fd";
+    rlim_t open = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(fds)) ++open;
+    rlimit limit{};
+    ASSERT_EQ(prlimit(sim.Pid(), RLIMIT_NOFILE, nullptr, &limit), 0);
+    limit.rlim_cur = open + 1;
+    ASSERT_EQ(prlimit(sim.Pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
+
+    std::list<Port> clients;
+    clients.push_back(Port::ConnectTcp(sim.TcpPort()));
+    ASSERT_EQ(AskDevice(clients.back()), kDeviceReply);
+    Port waiting = Port::ConnectTcp(sim.TcpPort());
+    waiting.Send("#v", opt::Wrap, ProtocolKind::Native);
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(AskDevice(clients.back()), kDeviceReply);
+    clients.clear();
+    EXPECT_EQ(waiting.ReadFrame(ProtocolKind::Native), kDeviceReply);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_P(SimReadsEachKind, SubGetsTheExtendedStatusFramedWithItsChecksum) {
 
 class SimReadLoops : public ::testing::Test {
 protected:
-    SimProcess sim{{}, AsGiven()};
+    // A port of its own: the default one may be taken.
+    SimProcess sim{{"--tcp", "0"}, AsGiven()};
     Port port = Port::OpenPty(sim.PtyPath());
 
     std::string Ask(const std::string& body, unsigned options = kChecked) {

@@ -74,6 +74,8 @@ TEST(SimUploads, PicturePiecesOutOfOrderOrMisshapenAreRefused) {
         {{GraphicPiece(1, data, 0, 10), GraphicPiece(2, data, 10, 14)}, 4},  // another picture
         {{"0;1@AO0/24/0/5/0A03\r"}, 4},                                      // length is wrong
         {{"0;1@AO0/24/0/4/0AxZ\r"}, 4},                                      // not hex
+        {{";1@AO/4/9223372036854775807/1/A\r"}, 4},  // past the end, however far
+        {{GraphicPiece(1, data, 0, 10), "0;1@AO0/24/9223372036854775807/1/A\r"}, 4},
         {{GraphicPiece(1, tooShort, 0, tooShort.size())}, 1075},
         {{GraphicPiece(1, "0a03" + data.substr(4), 0, data.size())}, 1075},  // lower-case size
     };

@@ -10,10 +10,12 @@ namespace {
 using fpsim::Mode;
 using fpsim::PrinterModel;
 
-constexpr Mode kModes[] = {Mode::Idle, Mode::Receipt, Mode::Invoice, Mode::Pharmacy,
-                           Mode::NonFiscal};
+constexpr Mode kModes[] = {Mode::Idle,     Mode::Receipt,   Mode::Invoice,
+                           Mode::Pharmacy, Mode::NonFiscal, Mode::ReceiptClosing};
 
 const char* const kInvoiceBegin = "0;3;1;0;0;0;1;0;0;0$hFV 1/2025\r\r\r\r5252525252\r";
+// Closes the fiscal part of a receipt with 3.50 in A and leaves it open.
+const char* const kFiscalPartEnd = "0;3;0;0;0;0;0;0;0;0;0;0$y\r\r\r3.50/3.50/0.00/0.00/0.00/";
 
 // A printer in the given state, brought there by the host's own commands.
 void Enter(PrinterModel& model, Mode mode) {
@@ -23,6 +25,11 @@ void Enter(PrinterModel& model, Mode mode) {
         case Mode::Invoice: model.Execute(kInvoiceBegin); break;
         case Mode::Pharmacy: model.Execute("0;0$s"); break;
         case Mode::NonFiscal: model.Execute("0;200;1$w"); break;
+        case Mode::ReceiptClosing:
+            model.Execute("0$h");
+            model.Execute("1$lChleb\r1\rA/3.50/3.50/");
+            model.Execute(kFiscalPartEnd);
+            break;
     }
     ASSERT_EQ(model.State().mode, mode);
     ASSERT_EQ(model.State().lastError, 0);
@@ -30,33 +37,43 @@ void Enter(PrinterModel& model, Mode mode) {
 
 struct Case {
     const char* command;
-    std::array<int, 5> codes;  // idle, receipt, invoice, pharmacy, non-fiscal
+    std::array<int, 6> codes;  // idle, receipt, invoice, pharmacy, non-fiscal, receipt closing
 };
 
 TEST(SimStateMachine, EachStateTakesWhatFitsAndRefusesTheRestWithItsErrorNumber) {
     const Case cases[] = {
-        {"0$h", {0, 1002, 1002, 1002, 82}},
-        {kInvoiceBegin, {0, 1002, 1002, 1002, 82}},
-        {"0;0$s", {0, 1002, 1002, 1002, 82}},
-        {"1$lChleb\r1\rA/3.50/3.50/", {21, 0, 0, 0, 21}},
-        {"1$aAspiryna\r1\rR\rA/5.00/5.00/1.00/", {21, 82, 82, 0, 21}},
-        {"6$d0.50/", {21, 0, 0, 0, 21}},
-        {"1;0$e00A\r0/0/", {29, 0, 0, 0, 29}},
-        {"0;0;0;0;1;0;0;0;0;0;0$x00A\r\r\r\r0/0/0/0/0/0/0/0/0/", {29, 0, 82, 82, 29}},
-        {"0$e", {0, 0, 0, 0, 0}},
-        {"1$d ", {0, 0, 0, 0, 0}},
-        {"#r", {0, 95, 95, 95, 82}},
-        {"1#d1.00/", {0, 95, 95, 95, 82}},
-        {"#i1.00/", {0, 95, 95, 95, 82}},
-        {"#z1.00/", {0, 95, 95, 95, 82}},
-        {"#w1.00\r", {0, 95, 95, 95, 82}},
-        {"#j", {0, 95, 95, 95, 82}},
-        {"0#b", {0, 95, 95, 95, 82}},
-        {"1;1;1#f01\r003\r", {0, 95, 95, 95, 82}},
-        {"25;3;14;10;0;0$c", {0, 95, 95, 95, 82}},
-        {"0;200;1$w", {0, 1002, 1002, 1002, 82}},
-        {"200;1$wTekst\r", {1031, 1031, 1031, 1031, 0}},
-        {"1;200;0;0$w", {1031, 1031, 1031, 1031, 0}},
+        {"0$h", {0, 1002, 1002, 1002, 82, 1002}},
+        {kInvoiceBegin, {0, 1002, 1002, 1002, 82, 1002}},
+        {"0;0$s", {0, 1002, 1002, 1002, 82, 1002}},
+        {"1$lChleb\r1\rA/3.50/3.50/", {21, 0, 0, 0, 21, 91}},
+        {"1$aAspiryna\r1\rR\rA/5.00/5.00/1.00/", {21, 82, 82, 0, 21, 82}},
+        {"6$d0.50/", {21, 0, 0, 0, 21, 91}},
+        {"1;0$e00A\r0/0/", {29, 0, 0, 0, 29, 82}},
+        {"0;0;0;0;1;0;0;0;0;0;0$x00A\r\r\r\r0/0/0/0/0/0/0/0/0/", {29, 0, 82, 82, 29, 82}},
+        {"0$e", {0, 0, 0, 0, 0, 82}},
+        {"1$d ", {0, 0, 0, 0, 0, 0}},
+        {"#r", {0, 95, 95, 95, 82, 95}},
+        {"1#d1.00/", {0, 95, 95, 95, 82, 95}},
+        {"#i1.00/", {0, 95, 95, 95, 82, 95}},
+        {"#z1.00/", {0, 95, 95, 95, 82, 95}},
+        {"#w1.00\r", {0, 95, 95, 95, 82, 95}},
+        {"#j", {0, 95, 95, 95, 82, 95}},
+        {"0#b", {0, 95, 95, 95, 82, 95}},
+        {"1;1;1#f01\r003\r", {0, 95, 95, 95, 82, 95}},
+        {"25;3;14;10;0;0$c", {0, 95, 95, 95, 82, 95}},
+        {"0;200;1$w", {0, 1002, 1002, 1002, 82, 1002}},
+        {"200;1$wTekst\r", {1031, 1031, 1031, 1031, 0, 3}},
+        {"1;200;0;0$w", {1031, 1031, 1031, 1031, 0, 3}},
+        {"200;0;0;0;0;1;0$wTekst\r", {1031, 1031, 1031, 1031, 0, 0}},
+        {"1;1$b10.00/VISA\r", {21, 0, 82, 82, 21, 91}},
+        {"0@zTelewizor\rA\r100.00/900.00/", {21, 0, 82, 82, 21, 91}},
+        {"@e882404500000247\r", {21, 0, 82, 82, 21, 91}},
+        {"20;140$z123\r", {21, 0, 82, 82, 21, 0}},
+        {"28;0$z", {29, 82, 82, 82, 29, 0}},
+        {"12$z", {1022, 1022, 1022, 1022, 1022, 1022}},
+        {"QQQ", {1022, 1022, 1022, 1022, 1022, 1022}},
+        {"?zz", {1022, 1022, 1022, 1022, 1022, 1022}},
+        {"2$v", {1022, 1022, 1022, 1022, 1022, 1022}},
     };
     for (const Case& c : cases) {
         for (std::size_t m = 0; m < std::size(kModes); ++m) {
@@ -91,6 +108,11 @@ TEST(SimStateMachine, DocumentsEndWhereTheyBegan) {
         {"1$e00A\r0/0/", Mode::Idle},
         {"0;200;1$w", Mode::NonFiscal},
         {"1;200$w", Mode::Idle},
+        {"0$h", Mode::Receipt},
+        {"1$lChleb\r1\rA/3.50/3.50/", Mode::Receipt},
+        {kFiscalPartEnd, Mode::ReceiptClosing},
+        {"200;0;0;0;0;0;0$wTekst\r", Mode::ReceiptClosing},
+        {"28;0$z", Mode::Idle},
     };
     PrinterModel model;
     for (const Step& step : steps) {
@@ -100,7 +122,7 @@ TEST(SimStateMachine, DocumentsEndWhereTheyBegan) {
         EXPECT_EQ(model.State().mode, step.after);
     }
     EXPECT_EQ(model.State().cancelledCount, 1);
-    EXPECT_EQ(model.State().receiptCount, 1);  // the empty pharmacy receipt
+    EXPECT_EQ(model.State().receiptCount, 2);  // the empty pharmacy receipt and the last one
     EXPECT_EQ(model.State().invoiceCount, 1);
     EXPECT_TRUE(model.State().lastTransactionOk);
 }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "simulator/command.h"
 #include "core/framing.h"
-#include "simulator/status_reply.h"
 #include "core/text_utils.h"
+#include "simulator/command.h"
+#include "simulator/status_reply.h"
 
 namespace {
 
@@ -66,6 +66,46 @@ TEST(SimPrinterModel, ProtocolSwitchesAreRemembered) {
         "<pakiet><konfiguracja akcja=\"odczyt\"><ustaw identyfikator=\"5\">2</ustaw>"
         "</konfiguracja></pakiet>");
     EXPECT_EQ(model.State().protocol, PrinterProtocol::Compatible);
+}
+
+// Only the printer's own parameters, 0 to 331, with values of 255 bytes at most: nothing a host
+// sends can make the settings grow beyond them.
+TEST(SimPrinterModel, SettingsStayWithinThePrintersParameters) {
+    PrinterModel model;
+    const auto& settings = model.State().settings;
+    const std::string longest(255, 'x');
+    struct Case {
+        std::string body;
+        int error;
+    };
+    const Case cases[] = {
+        {"1^c331\r" + longest + "\r", 0},
+        {"1^c332\rx\r", fpsim::err::BadParameter},
+        {"1^c-1\rx\r", fpsim::err::BadParameter},
+        {"1^c99999999999\rx\r", fpsim::err::BadParameter},
+        {"1^c7\r" + longest + "x\r", fpsim::err::BadParameter},
+        {"1^c7\ra\x01b\r", fpsim::err::BadParameter},
+        {"2^c7\r1\r400\r2\r", fpsim::err::BadParameter},  // all or nothing
+        {"2^c7\r1\r", fpsim::err::BadParameterCount},
+        {"0^c", fpsim::err::BadParameter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 20));
+        model.Execute(c.body);
+        EXPECT_EQ(model.State().lastError, c.error);
+        EXPECT_EQ(settings.size(), 1u);
+    }
+    model.Execute("2^c7\r1\r8\r2\r");
+    EXPECT_EQ(model.Execute("0;1^c7/8/")->body, "^c7\r1\r8\r2\r");
+
+    std::string xml = "<pakiet><konfiguracja akcja=\"ustaw\">";
+    for (int id = 0; id < 5000; ++id) {
+        xml += "<ustaw identyfikator=\"" + std::to_string(id * 7) + "\">v</ustaw>";
+    }
+    xml += "<ustaw identyfikator=\"9\">" + std::string(100000, 'y') + "</ustaw>";
+    model.ApplyXml(xml + "</konfiguracja></pakiet>");
+    EXPECT_EQ(settings.size(), 50u);  // the multiples of 7 up to 329, 8 and 331
+    EXPECT_FALSE(settings.contains(9));
 }
 
 TEST(SimStatusReply, PutsTheAccountsInTheirSlots) {

@@ -165,4 +165,25 @@ TEST(SimWireDecoder, AFrameThatNeverEndsIsDroppedInTime) {
     EXPECT_EQ(Decode(decoder, fp::WrapNative("#v")), std::vector<std::string>{"cmd 0 #v"});
 }
 
+// Each "<" may start a packet: a flood of them, with or without a control byte to end it,
+// must be looked through once, not once per "<", and leave the next frame readable.
+TEST(SimWireDecoder, AFloodOfOpeningBracketsIsReadThroughOnce) {
+    const std::string flood(4 << 20, '<');
+    for (const std::string& tail : {std::string("\x03"), std::string()}) {
+        SCOPED_TRACE(tail.empty() ? "in pieces" : "ended by a control byte");
+        WireDecoder decoder;
+        if (tail.empty()) {
+            for (std::size_t at = 0; at < flood.size(); at += 64 * 1024) {
+                EXPECT_TRUE(decoder.Feed(std::string_view(flood).substr(at, 64 * 1024)).empty());
+            }
+            EXPECT_LE(decoder.Pending(), 256u * 1024);
+        } else {
+            EXPECT_TRUE(decoder.Feed(flood + tail).empty());
+            EXPECT_EQ(decoder.Pending(), 0u);
+        }
+        EXPECT_EQ(Decode(decoder, fp::WrapNative("#v")), std::vector<std::string>{"cmd 0 #v"});
+        EXPECT_EQ(Decode(decoder, kXml), std::vector<std::string>{"xml 0 " + kXml});
+    }
+}
+
 }  // namespace

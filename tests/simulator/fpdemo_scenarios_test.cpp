@@ -1,0 +1,372 @@
+// Every receipt and device-information scenario of fpdemo, each on a fresh fpsim: what the
+// demo reports, which commands reached the printer and whether the printer ends idle.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/process.h"
+#include "tests/support/sim_process.h"
+
+namespace {
+
+// Settings and logs in a folder of this test's own.
+const std::string kHome = [] {
+    char folder[] = "/tmp/fpdemo-scenarios-XXXXXX";
+    const std::string path = mkdtemp(folder) ? folder : "/tmp";
+    setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+    return path;
+}();
+
+struct Scenario {
+    Scenario(std::string name, std::vector<std::string> output, std::vector<std::string> bodies,
+             std::string mode = "idle", std::string waitsFor = {},
+             std::vector<std::string> then = {})
+        : name(std::move(name)),
+          output(std::move(output)),
+          bodies(std::move(bodies)),
+          mode(std::move(mode)),
+          waitsFor(std::move(waitsFor)),
+          then(std::move(then)) {}
+
+    std::string name;
+    // Whole lines of the output, in this order (others may come between them). Every failure
+    // the scenario reports is among them.
+    std::vector<std::string> output;
+    // Command bodies in the journal, in this order, each as its printable text begins.
+    std::vector<std::string> bodies;
+    std::string mode;  // of the printer when the scenario is over
+    // Why the case waits for a fix in the library; empty when it runs.
+    std::string waitsFor;
+    // Scenarios run after it in the same call, to read back what it left.
+    std::vector<std::string> then;
+};
+
+std::ostream& operator<<(std::ostream& out, const Scenario& s) {
+    return out << s.name;
+}
+
+const std::string kOk = ": OK";
+const std::string kFailed = ": ErrorMessage occured";
+const std::string kNotSupported = "   LastError: Operation not supported";
+const std::string kFlour1 = "1$lM<#$86>ka wroc<#$92>awska<CR>1.23 kg<CR>A/2.13/2.62/";
+const std::string kFlour2 = "2$lM<#$86>ka pozna<#$A4>ska<CR>1.27 kg<CR>A/2.11/2.68/";
+const std::string kFlour10 = "1$lM<#$86>ka wroc<#$92>awska<CR>10 kg<CR>A/2.13/21.30/";
+const std::string kFlour210 = "2$lM<#$86>ka pozna<#$A4>ska<CR>10 kg<CR>A/2.11/21.10/";
+const std::string kBeer = "1$lPiwo<CR>3<CR>A/2.59/7.77/";
+const std::string kCheese = "2$lSer<CR>0.13 kg<CR>A/22.59/2.94/";
+
+std::vector<std::string> Receipt2Reports() {
+    return {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "CloseReceiptEx: OK"};
+}
+
+std::vector<std::string> Info(std::vector<std::string> lines) {
+    lines.insert(lines.begin(), "ReadPrinterInfo:");
+    lines.push_back(kOk);
+    return lines;
+}
+
+const std::vector<Scenario> kReceipts = {
+    {"Receipt1",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "CloseReceipt: OK"},
+     {"0$h", kFlour1, kFlour2,
+      "1;0;3;0$e00A<CR>Serdecznie zapraszamy<CR>do cz<#$91>stego odwiedzania<CR>sieci naszych "
+      "sklep<#$A2>w<CR>10.00/5.30/"}},
+    {"Receipt2",
+     Receipt2Reports(),
+     {"0$h", kFlour1, kFlour2,
+      "0;0;0;0;0;0;0;1;0;0;1;0$yKasa 1<CR>J.Demo<CR>Faktura 123/01/05<CR>5.30/5.30/0.00/10.00/"
+      "0.00/"}},
+    {"Receipt3",
+     Receipt2Reports(),
+     {"0$h", kFlour10, kFlour210,
+      "0;0;0;0;0;0;0;1;5;0;1;1;2;3;4;5;0$y<CR><CR>Faktura 124/01/05<CR>VISA<CR>123-456<CR>"
+      "Gwiazdkowy<CR>Odpracowano<CR><CR>42.40/42.40/0.00/5.00/6.00/7.00/8.00/9.00/10.00/"}},
+    {"Receipt4",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "ReceiptItem: OK",
+      "CloseReceiptEx: OK"},
+     {"0$h", kFlour10, "0$lM<#$86>ka wroc<#$92>awska<CR>5 kg<CR>A/2.13/10.65/",
+      "3$lM<#$86>ka pozna<#$A4>ska<CR>10 kg<CR>A/2.11/21.10/", "0;0;0;0;0;0;0;1;0;0;1;0$y"}},
+    {"Receipt5",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "ReceiptItem: OK", "ReceiptItem: OK",
+      "ReceiptItem: OK", "ReceiptItem: OK", "ReceiptItem: OK", "CloseReceiptEx: OK"},
+     {"0$h", "1;2$l", "2;4$l", "3;1$l", "4;3$l", "5;2;3;0$l", "6;4;14;0$l",
+      "7;1;16;0$lMyd<#$92>o<CR>1 szt.<CR>A/3.23/3.23/1.00/na <#$A7>yczenie szefa<CR>",
+      "0;0;0;0;0;0;0;1;0;0;1;0$y<CR><CR>Faktura 126/02/05<CR>86.25/"}},
+    // The sample pays 10.00 cash for 10.71 and deposits of 1.50 net: the printer wants more.
+    {"Receipt6",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "DepositItem: OK", "ReceiptItem: OK", "DepositItem: OK",
+      "DepositItem: OK", "CloseReceiptEx" + kFailed,
+      "   LastNativeError: Nieprawidłowa wartość płatności"},
+     {"0$h", kBeer, "6$d2.10/2<CR>3<CR>", kCheese, "10$d1.20/1<CR>2<CR>", "11$d0.60/1<CR>1<CR>",
+      "0;0;0;0;0;0;0;1;0;0;1;0$y<CR><CR>Faktura 127/02/05<CR>10.71/10.71/0.00/10.00/"},
+     "receipt"},
+    {"Receipt7",
+     {"OpenReceipt: OK", "DepositItem: OK", "DepositItem: OK", "CloseReceipt: OK"},
+     {"0$h", "10$d2.10/2<CR>3<CR>", "10$d1.20/3<CR>2<CR>", "1;0$e00A<CR>0.00/0.00/"}},
+    // Deposits sent as lines and again in the closing's lists are settled once.
+    {"Receipt8",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "DepositItem: OK", "DepositItem: OK",
+      "CloseReceiptEx: OK", "FinalizeReceipt: OK", "ReadLastReceipt", "   DepositCount: 2",
+      "   Total: 10.71", "   DepositsTaken: 2.10", "   DepositsReturned: 0.60", "   ToPay: 12.21",
+      kOk},
+     {"0$h", kBeer, kCheese, "6$d2.10/2<CR>3<CR>", "10$d0.60/1<CR>1<CR>",
+      "0;3;0;0;0;1;1;1;0;0;0;0$y<CR><CR>Faktura 128/02/05<CR>2<CR>3<CR>1<CR>1<CR>10.71/10.71/"
+      "0.00/0.00/0.00/2.10/0.60/",
+      "28;0$z"},
+     "idle",
+     {},
+     {"ReadLastReceipt1"}},
+    {"Receipt9",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "SetReceiptDiscount" + kFailed, kNotSupported,
+      "SetReceiptDiscount" + kFailed, kNotSupported, "SetReceiptDiscount" + kFailed, kNotSupported,
+      "CloseReceiptEx: OK"},
+     {"0$h", kFlour10, "0;0;0;0;1;0;0;1;0;0;0;0$y<CR><CR>Faktura 129/03/05<CR>21.30/21.30/15.00/"}},
+    {"Receipt10",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "ReceiptItem: OK",
+      "SetTaxRateDiscount" + kFailed, kNotSupported, "ReceiptItem: OK", "CloseReceiptEx: OK"},
+     {"0$h", kFlour10, "2$lSer", "3$lPrasa<CR>1<CR>C/3.20/3.20/", "24#s",
+      "4$lPrasa dzieci<#$91>ca<CR>1<CR>C/2.23/2.23/", "24#s",
+      "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 130/03/05<CR>29.67/"}},
+    // Without the subtotal discount the total does not match.
+    {"Receipt11",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "SetSubtotalDiscount" + kFailed, kNotSupported,
+      "ReceiptItem: OK", "CloseReceiptEx" + kFailed,
+      "   LastNativeError: Błąd kwoty SUMA lub RABAT"},
+     {"0$h", kFlour10, kCheese, "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 131/03/05<CR>22.11/"},
+     "receipt"},
+    {"Receipt12",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "PaymentItem: OK", "PaymentItem: OK",
+      "PaymentItemEx: OK", "CloseReceiptEx: OK"},
+     {"0$h", kFlour10, kFlour210, "1;0$b10.00/<CR>", "1;1$b15.00/VISA<CR>",
+      "1;2$b20.00/123-456<CR>", "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 132/03/05<CR>42.40/"}},
+    {"Receipt13",
+     {"ReadOption" + kFailed, kNotSupported, "OpenReceipt: OK", "ReceiptItem: OK",
+      "ReceiptItem: OK", "PaymentCashEUR" + kFailed, kNotSupported, "CloseReceiptEx: OK"},
+     {"0$h", kFlour10, kFlour210, "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 133/03/05<CR>"}},
+    {"Receipt14",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "CloseReceiptEx: OK",
+      "FooterTextItem: OK", "FooterTextItem: OK", "FooterTextItem: OK", "FooterTextItem: OK",
+      "FooterTextItem: OK", "FinalizeReceipt: OK"},
+     {"0$h", kFlour10, kFlour210, "0;3;0;0;0;0;0;1;0;0;0;0$y", "20;5$zsta<#$92>ego klienta<CR>",
+      "20;6$z1234<CR>", "20;7$z12-2006<CR>", "20;1$z17<CR>", "20;2$z237<CR>", "28;0$z"}},
+    // The library takes no article codes.
+    {"Receipt15",
+     {"OpenReceipt: OK", "PrintReceiptItem" + kFailed, kNotSupported, "PrintReceiptItem" + kFailed,
+      kNotSupported, "CloseReceiptEx" + kFailed, "   LastNativeError: Błąd kwoty SUMA lub RABAT"},
+     {"0$h", "0;0;0;0;0;0;0;1;0;0;1;0$y<CR><CR>Faktura 123/01/05<CR>5.30/"},
+     "receipt"},
+    {"Receipt16",
+     {"OpenReceipt: OK", "PrintReceiptItem: OK", "PrintReceiptItem: OK", "CloseReceiptEx: OK"},
+     {"0$h",
+      "1;0;0;1$lM<#$86>ka wroc<#$92>awska<CR>1.23 kg<CR>A/2.13/2.62/Najlepsza m<#$86>ka na "
+      "<#$9E>wiecie!!!<CR>",
+      "2;0;0;1$l", "0;0;0;0;0;0;0;1;0;0;1;0$y"}},
+    {"Receipt17",
+     Receipt2Reports(),
+     {"0$h", kFlour1, kFlour2,
+      "0;0;0;0;3;0;0;0;0;0;1;0$y<CR>111  NIP nabywcy: 987-654-32-10<CR><CR>5.30/5.30/1.00/"
+      "10.00/"}},
+    {"Receipt18",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "PrintCustomerIdentifier" + kFailed,
+      kNotSupported, "CloseReceiptEx: OK"},
+     {"0$h", kFlour10, kFlour210,
+      "0;0;0;0;0;0;0;1;0;0;1;0$y<CR>111<CR>Faktura 134/03/05<CR>42.40/42.40/0.00/100.00/"}},
+    {"Receipt19",
+     {"OpenReceipt: OK", "PrintReceiptItem" + kFailed, kNotSupported, "PrintReceiptItem: OK",
+      "PrintReceiptItem: OK", "PrintCustomerIdentifier" + kFailed, kNotSupported,
+      "CloseReceiptEx" + kFailed, "   LastNativeError: Błąd kwoty SUMA lub RABAT"},
+     {"0$h", "1;0;0;1$lPianka", "2;1;16;1$lPapier", "0;0;0;0;0;0;0;1;0;0;1;0$y"},
+     "receipt"},
+    {"Receipt20",
+     {"ReadPrinterInfo: OK", "OpenReceipt: OK", "PrintReceiptItem" + kFailed, kNotSupported,
+      "PrintReceiptItem: OK", "PrintReceiptItem: OK", "PrintCustomerIdentifier" + kFailed,
+      kNotSupported, "CloseReceiptEx" + kFailed, "   LastNativeError: Błąd kwoty SUMA lub RABAT",
+      "ReadPrinterInfo: OK", "Receipt" + kFailed},
+     {"23#s", "0$h", "1;0;0;1$lPianka", "2;1;16;1$lPapier", "0;0;0;0;0;0;0;1;0;0;1;0$y", "23#s"},
+     "receipt"},
+    // The items carry codes, so the fiscal part does not close and its non-fiscal lines and
+    // end are refused.
+    {"ReceiptWithNonFiscalPart",
+     {"OpenReceipt: OK", "PrintReceiptItem" + kFailed, kNotSupported, "PrintReceiptItem" + kFailed,
+      kNotSupported, "CloseReceiptEx2" + kFailed, "   LastNativeError: Błąd kwoty SUMA lub RABAT",
+      "FinalizeReceipt" + kFailed,
+      "   LastNativeError: Rozkaz niedozwolony w bieżącym stanie urządzenia"},
+     {"0$h", "0;3;0;0;0;0;0;1;0;0;1;0$y<CR><CR>#976934<CR>5.30/",
+      "200;0;1;0;0;1;1$wPRZYK<#$9C>AD DRUKOWANIA<CR>", "200;255;0;0;0;0;0$w<CR>",
+      "254;0;0;0;0;0;0$w123456789012345678<CR>", "200;249;0;0;0;0;0$w", "28;0$z"},
+     "receipt",
+     "raw Send does not read the printer's reply, so FinalizeReceipt reads a stale one"},
+    {"EReceipt",
+     {"OpenReceipt: OK", "WriteEReceiptTransactionID: OK", "ReceiptItem: OK", "ReceiptItem: OK",
+      "CloseReceiptEx: OK", "ReadEReceiptStatus: OK", "   PrintoutNumber: 1"},
+     {"0$h", "@e882404500000247<CR>", kFlour1, kFlour2, "0;0;0;0;0;0;0;1;0;0;1;0$yKasa 1<CR>",
+      "?e"}},
+    {"ReadEReceiptStatus", {"ReadEReceiptStatus:", "   PrintoutNumber: 0", kOk}, {"?e"}},
+    {"Advance",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "Advance: OK", "CloseReceiptEx2: OK",
+      "FinalizeReceipt: OK", "ReadLastReceiptSummary", "   State: 2", "   ItemCount: 1",
+      "   Total: 761.00", "   ToPay: 761.00", kOk},
+     {"0$h", "1$lTelewizor Rubin<CR>1 szt<CR>A/1760.50/1760.50/",
+      "1@zTelewizor Rubin<CR>A<CR>999.50/0.00/", "0;3;0;0;0;0;0;0;0;0;0;0$y<CR><CR><CR>761.00/",
+      "28;0$z", "0;0?l"}},
+    {"AbortedReceipt",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "AbortReceipt: OK"},
+     {"0$h", "1$lSok malinowy<CR>1 l<CR>A/3.19/3.19/", "0$e"}},
+    {"AdditionalLines",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "CloseReceipt: OK",
+      "OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "CloseReceiptEx: OK"},
+     {"0$h", kFlour1, kFlour2, "1;0;3;0$e00A<CR>Serdecznie zapraszamy<CR>", "0$h", kFlour1, kFlour2,
+      "3;0;0;0;0;0;0;1;0;0;1;0$yKasa 1<CR>J.Demo<CR>Faktura 123/01/05<CR>Serdecznie"}},
+    {"ReadLastReceipt1",
+     {"ReadLastReceipt", "   State: 0", "   ItemCount: 0", "   ChangeEUR: 0.00", kOk},
+     {"0;0?l"}},
+    {"ReadLastReceipt2",
+     {"ReadLastReceiptSummary", "   State: 0", "   PaymentFormCount: 0", kOk},
+     {"0;0?l"}},
+    {"CheckSalePossibility",
+     {"CheckSalePossibility:", "  Mąka wrocławska (B) can be sold", kOk,
+      "CheckSalePossibility:", "  Mąka wrocławska (F) can not be sold", kOk},
+     {"$gM<#$86>ka wroc<#$92>awska<CR>B/", "$gM<#$86>ka wroc<#$92>awska<CR>F/"}},
+    // F is not a programmed rate.
+    {"CheckDatabase",
+     {"DatabaseCheckBegin: OK", "DatabaseCheckItem: OK", "DatabaseCheckItem: OK",
+      "DatabaseCheckItem" + kFailed, "   LastNativeError: Błąd stawki PTU towaru",
+      "DatabaseCheckFinish: OK"},
+     {"0#b", "1#bM<#$86>ka wroc<#$92>awska<CR>A/", "1#bM<#$86>ka wroc<#$92>awska<CR>B/",
+      "1#bM<#$86>ka wroc<#$92>awska<CR>F/", "2#b"}},
+};
+
+const std::vector<Scenario> kDeviceInformation = {
+    {"Refresh", {"Refresh:", "   LastCmdOK:       True", "   ReceiptIsOpen:   False", kOk}, {}},
+    {"ReadDeviceStatus", {"ReadDeviceStatus:", "   OnLine: True", "   Fiscal: True", kOk}, {}},
+    {"ReadDLEStatus", {"ReadDLEStatus:", "   OnLine:   True", "   PaperOut: False", kOk}, {}},
+    {"ReadDLEStatusV", {"ReadDLEStatusV:", "   Error:    False", kOk}, {}},
+    {"ReadDLEStatusS", {"ReadDLEStatusS:", "   Status (OnLine, PaperOut, Error): 1,0,0", kOk}, {}},
+    {"ReadLastError", {"ReadLastError:", "  LastErrorCode = 0", kOk}, {"#n"}},
+    {"RefreshPrinterInfo",
+     {"RefreshPrinterInfo:", "   LastNativeError        : 0", "   IRPRNTaxRates [0]      : 23.00",
+      "   IRPRNTaxRates [6]      : tax free", "   PrnSaleTotals.TotalCash: 100.00",
+      "   PrinterIDNo            : VTA12345678", kOk},
+     {"23#s"}},
+    {"ReadPrinterInfo_PrnInfo",
+     Info({"  Status:", "   TaxRate A: 23.00", "   Cash: 100.00", "  SaleAmounts:",
+           "   Type: 7, Name: A, Value: 0.00", "   Type: 0, Name: , Value: 100.00"}),
+     {"23#s"}},
+    {"ReadPrinterInfo_PrnInfoEUR", {"ReadPrinterInfo" + kFailed, kNotSupported}, {}},
+    {"ReadPrinterInfo_ReceiptInfo",
+     Info({"  ReceiptInfo:", "   FiscalizationDate: 25-01-02", "   FreeRecordCount: 1830"}),
+     {"24#s"}},
+    {"ReadPrinterInfo_PrnGeneralInfo",
+     Info({"   DeviceName: TRIVEL ONLINE", "   ProgramVersion: 4.30", "   LineCharCount: 40"}),
+     {"0$i"}},
+    {"ReadPrinterInfo_PrnFiscalMemoryInfo",
+     Info({"   UniqueNumber: VTA12345678", "   NIP: 1234563218", "   CurrencyName: PLN"}),
+     {"1$i"}},
+    {"ReadPrinterInfo_PowerInfo",
+     Info({"   PowerMode: 1", "   AccumulatorChargeLevel: 100"}),
+     {"20$i"}},
+    {"ReadPrinterInfo_PrintoutInfo", Info({"   PaperWidth: 57", "   CutterMode: 1"}), {"3$i"}},
+    {"ReadPrinterInfo_DrawerInfo", Info({"   DrawerState: 1"}), {"4$i"}},
+    {"ReadPrinterInfo_PowerInfo2", Info({"   PowerSupplyConnected: 1"}), {"2$i"}},
+    {"ReadPrinterInfo_CacheMemoryInfo", Info({"   TotalSizeBytes: 1048576"}), {"5$i"}},
+    {"ReadPrinterInfo_ArticlesDatabaseInfo", Info({"   ArticleCount: 0"}), {"6$i"}},
+    {"ReadPrinterInfo_PrnFiscalMemoryInfo3", Info({"   RegistrationNumber: ABC1234567"}), {"7$i"}},
+    {"ReadPrinterInfo_PrnFiscalMemoryInfo4", Info({"   MaxServiceInspectionCount: 100"}), {"8$i"}},
+    {"ReadPrinterInfo_PrnFiscalMemoryInfo2", Info({"   FiscalMemorySize: 2097152"}), {}},
+    {"ReadPrinterInfo_FiscalizationInfo", Info({}), {}},
+    {"ReadPrinterInfo_CommunicationPortInfo", Info({}), {}},
+    {"ReadPrinterInfo_All",
+     Info({"  PrnGeneralInfo:", "  PrnFiscalMemoryInfo:", "  PowerInfo:", "  DrawerInfo:"}),
+     {"0$i", "1$i"}},
+    {"ReadClock", {"ReadClock:", kOk}, {"#c"}},
+    {"ReadVersion", {"ReadVersion:", "   TRIVEL ONLINE", "   4.30 1875", kOk}, {"#v", "1$v"}},
+    {"ReadVersionEx",
+     {"ReadVersionEx(ofpvtGenuine):", "   TRIVEL ONLINE", kOk,
+      "ReadVersionEx(ofpvtSetByUser)" + kFailed, kNotSupported},
+     {"#v", "1$v"}},
+    {"ReadPrintoutInfo", {kOk}, {}},
+    {"ReadDocumentInfo", {"ReadDocumentInfo (not implemented)" + kFailed}, {}},
+    {"ReadDocumentInfoEx", {"ReadDocumentInfoEx (not implemented)" + kFailed}, {}},
+    {"ReadTransactionInfo", {"ReadTransactionInfo (not implemented)" + kFailed}, {}},
+    {"ReadEReceiptConfiguration", {"ReadEReceiptConfiguration" + kFailed, kNotSupported}, {}},
+    {"ReadServerInfo",
+     {"ReadServerInfo(1)" + kFailed, "ReadServerInfo(2)" + kFailed, "ReadServerInfo(3)" + kFailed,
+      "ReadServerInfo(4)" + kFailed, "ReadServerInfo(5)" + kFailed},
+     {}},
+    {"ReadUSBSettings", {"ReadUSBSettings" + kFailed, kNotSupported}, {}},
+    {"SelectTotalsToRead", {"SelectTotalsToRead (not implemented)" + kFailed}, {}},
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+int Failures(const std::vector<std::string>& lines) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find(kFailed) != std::string::npos;
+    }));
+}
+
+// The printable body of a journal line: between "<ESC>P" and the frame's end.
+std::string Body(const std::string& line) {
+    const std::string start = "<ESC>P";
+    const std::size_t at = line.find(start);
+    return at == std::string::npos ? std::string() : line.substr(at + start.size());
+}
+
+class FpdemoScenario : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
+    const Scenario& s = GetParam();
+    if (!s.waitsFor.empty()) GTEST_SKIP() << s.waitsFor;
+    fptest::SimProcess sim;
+    const std::string port =
+        "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
+        ";ConnectionTimeout=3000;Timeout=3000";
+    std::vector<std::string> args = {"--run", s.name};
+    args.insert(args.end(), s.then.begin(), s.then.end());
+    args.insert(args.end(), {"--port", port});
+    const fptest::ProcessResult r = fptest::RunProcess(FPDEMO_PATH, args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    const std::vector<std::string> lines = Lines(r.out);
+    auto at = lines.begin();
+    for (const std::string& wanted : s.output) {
+        at = std::find(at, lines.end(), wanted);
+        ASSERT_NE(at, lines.end()) << "missing or out of order: \"" << wanted << "\"\n" << r.out;
+        ++at;
+    }
+    EXPECT_EQ(Failures(lines), Failures(s.output)) << r.out;
+
+    // The journal is written beside the reply: wait for the last command wanted.
+    if (!s.bodies.empty()) sim.JournalCount(s.bodies.back());
+    const std::vector<std::string> journal = sim.Journal();
+    auto entry = journal.begin();
+    for (const std::string& wanted : s.bodies) {
+        entry = std::find_if(entry, journal.end(), [&](const std::string& line) {
+            return Body(line).starts_with(wanted);
+        });
+        ASSERT_NE(entry, journal.end()) << "not sent or out of order: " << wanted;
+        ++entry;
+    }
+    EXPECT_NE(sim.Control("state").find(" mode=" + s.mode + " "), std::string::npos)
+        << sim.Control("state");
+}
+
+std::string Name(const ::testing::TestParamInfo<Scenario>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Receipts, FpdemoScenario, ::testing::ValuesIn(kReceipts), Name);
+INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
+                         Name);
+
+}  // namespace
