@@ -5,6 +5,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/console_host.h"
+#include "engine/engine_errors.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     } catch (const fp::ConversionError& e) {
         std::cerr << "fpcli " << argv[1] << ": " << e.what() << '\n';
         return 2;
+    } catch (const fp::ECommError&) {
+        // Its message is on stderr already.
+        return 1;
     } catch (const fp::Error& e) {
         std::cerr << fpcli::TerminalText(e.what()) << '\n';
         return 1;

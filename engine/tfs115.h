@@ -218,7 +218,12 @@ private:
     std::string ReadHub(bool pc2, std::size_t maxLength, const std::string& end,
                         bool reportTimeout);
     void ConnectHub(const std::string& name, bool isPC2);
-    void RestorePort(const std::string& oldName, bool isPC2);
+    void RestorePort(const std::string& oldName, const std::string& failedName, bool isPC2);
+    // Closes and opens the serial link again without a message; false (link closed) when
+    // the device cannot be opened.
+    bool ReopenSerial(bool pc2);
+    // A closed link is told once (host message, then ECommError): nothing is sent to it.
+    void RequireOpenLink(bool pc2);
     HubClient& AttachHub();
     std::uint8_t QueryStatusByteLocked(char code);
     // A query: clears the input (unless status-mode aware in a status mode), sends without

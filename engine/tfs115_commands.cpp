@@ -6,8 +6,8 @@
 #include "core/framing.h"
 #include "core/regional.h"
 #include "core/reply_check.h"
-#include "engine/status_reply.h"
 #include "core/text_utils.h"
+#include "engine/status_reply.h"
 #include "engine/tfs115.h"
 #include "engine/tfs115_guards.h"
 

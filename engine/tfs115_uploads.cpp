@@ -1,9 +1,9 @@
 // Picture and file uploads: long data sent in pieces, each checked through the ENQ status.
 #include <fstream>
 
-#include "engine/engine_errors.h"
 #include "core/framing.h"
 #include "core/service_builders.h"
+#include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 
 namespace fp {

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "links/port_registry.h"
-#include "tests/engine/recording_host.h"
 #include "core/regional.h"
 #include "core/settings_store.h"
+#include "engine/tfs115.h"
+#include "links/port_registry.h"
+#include "tests/engine/recording_host.h"
 #include "tests/support/sim_process.h"
 #include "tests/support/temp_dir.h"
-#include "engine/tfs115.h"
 
 namespace {
 

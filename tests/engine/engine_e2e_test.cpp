@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 
+#include "core/settings_store.h"
 #include "engine/engine_errors.h"
+#include "engine/tfs115.h"
 #include "links/port_registry.h"
 #include "tests/engine/recording_host.h"
-#include "core/settings_store.h"
 #include "tests/support/sim_process.h"
-#include "engine/tfs115.h"
 
 namespace {
 
@@ -180,13 +180,16 @@ TEST_P(EngineE2E, VanishedDeviceMidRead) {
         EXPECT_THROW(Status(), fp::EFS115CommError);
         engine->SelectPort("TCP/IP", false);
     } else {
-        // The device is reopened instead of an error being raised for it; what the same
-        // operation reads afterwards may still fail (HS waits for its handshake first).
-        try {
-            Status();
-        } catch (const fp::EFS115CommError&) {
-        }
-        EXPECT_TRUE(Contains(host.MessageTexts(), "Konieczny był restart komunikacji."));
+        // The reopen finds fpsim's new device when the system gave it the old path, and
+        // fails otherwise: one message either way, and the operation reads no further.
+        EXPECT_THROW(Status(), fp::ECommError);
+        ASSERT_EQ(host.messages.size(), 1u);
+        const std::string& text = host.messages[0].text;
+        EXPECT_TRUE(text.starts_with("Port COM7 przestał działać (") ||
+                    text ==
+                        "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać "
+                        "operację.")
+            << text;
         std::string path = sim->NextPtyPath();
         ASSERT_FALSE(path.empty());
         std::filesystem::remove(link);
