@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "core/error_tables.h"
 #include "core/notation.h"
@@ -15,6 +15,7 @@
 #include "core/scope_guard.h"
 #include "core/stored_text.h"
 #include "core/text_utils.h"
+#include "core/whole_number.h"
 #include "engine/engine_errors.h"
 #include "engine/status_reply.h"
 #include "links/port_registry.h"
@@ -322,7 +323,9 @@ bool TFS115::Send(const std::string& text, unsigned options, bool toPC2) {
 }
 
 bool TFS115::SendQuery(const std::string& text, unsigned options, bool toPC2) {
-    NoErrorReport quiet(*this);
+    // The printer answers a query with its reply, not with an error report.
+    const bool readError = std::exchange(readErrorAfterSend_, false);
+    ScopeGuard restore([this, readError] { readErrorAfterSend_ = readError; });
     return Send(text, options, toPC2);
 }
 
@@ -486,7 +489,9 @@ void TFS115::MeasureExecutionTime() {
     switch (TimeMeasureMode) {
         case 1: QueryStatusByteLocked(ctl::ENQ); break;
         case 2: QueryStatusByteLocked(ctl::DLE); break;
-        case 3: ReadStatusLocked(false, PrinterVersion == 1, false, true, nullptr); break;
+        case 3:
+            ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+            break;
         default: return;
     }
     host_.ShowTime("Czas wykonania: " + std::to_string(ElapsedMs(start)) + " ms");
@@ -494,13 +499,13 @@ void TFS115::MeasureExecutionTime() {
 
 // ---------------------------------------------------------------- receiving
 
-void TFS115::Receive(std::string& buffer, std::size_t maxLength, bool fromPC2, bool reportTimeout) {
+void TFS115::Receive(std::string& buffer, std::size_t maxLength, bool fromPC2) {
     Busy busy(*this);
-    ReceiveLocked(buffer, maxLength, fromPC2, reportTimeout);
+    ReceiveLocked(buffer, maxLength, fromPC2, true);
 }
 
 void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2,
-                           bool /*reportTimeout*/) {
+                           bool reportTimeout) {
     if (maxLength == 0) return;
     if (ProtocolKind == fp::ProtocolKind::Channel) maxLength += 3;
     const bool viaTcp = tcpOn_ && !fromPC2;
@@ -518,7 +523,7 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     const std::string end = buffer == std::string(1, '\0') ? std::string() : buffer;
     const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
     for (int attempt = 1; attempt <= reads; ++attempt) {
-        buffer = ReadOnce(fromPC2, maxLength, end);
+        buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
         if (host_.HasReceivedView()) host_.ShowReceived(SequenceToText(buffer));
         if (ProtocolKind != fp::ProtocolKind::Hs) break;
 
@@ -544,9 +549,10 @@ void TFS115::SendHsHandshake(char byte, bool pc2) {
     }
 }
 
-std::string TFS115::ReadOnce(bool pc2, std::size_t maxLength, const std::string& end) {
+std::string TFS115::ReadOnce(bool pc2, std::size_t maxLength, const std::string& end,
+                             bool reportTimeout) {
     if (LinkOf(pc2).onHub) {
-        std::string text = ReadHub(pc2, maxLength, end, true);
+        std::string text = ReadHub(pc2, maxLength, end, reportTimeout);
         return ProtocolKind == fp::ProtocolKind::Channel ? StripChannelChunks(text) : text;
     }
     if (tcpOn_ && !pc2) return ReadTcp(maxLength, end);
@@ -795,7 +801,7 @@ void TFS115::TransmitOneByte(char code) {
 }
 
 void TFS115::SendStoredText(const std::string& text) {
-    Send(ReencodeStoredText(text, CharacterSet), 0);
+    Send(ReencodeStoredText(text, CharacterSet), opt::None);
 }
 
 // ---------------------------------------------------------------- collecting, logging
@@ -849,7 +855,7 @@ void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
     if (mode == ErrorHandlingMode::Status && ProtocolKind == fp::ProtocolKind::Channel)
         parameter = 0;
     errorMode_ = mode;
-    Send(std::to_string(parameter) + "#e", 3);
+    Send(std::to_string(parameter) + "#e", opt::ChecksumAndWrap);
 }
 
 bool TFS115::ReadErrorReport() {
@@ -869,22 +875,22 @@ bool TFS115::ReadErrorReport() {
         lastErrorCode_ = 0;
         return true;
     }
-    int number = 0;
-    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), number);
-    if (z == std::string::npos || ec != std::errc() || end != code.data() + code.size()) {
+    const std::optional<int> number = ParseWholeNumber<int>(code);
+    if (z == std::string::npos || !number) {
         host_.ShowMessage(MessageKind::Error,
                           "Drukarka nie odesłała kodu błędu (" + SequenceToText(reply) + ")");
         return false;
     }
-    lastErrorCode_ = number;
+    lastErrorCode_ = *number;
     lastErrorCommand_ = command;
-    host_.ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), number));
+    host_.ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), *number));
     return false;
 }
 
 int TFS115::ReadLastErrorCode() {
     Busy busy(*this);
-    const std::optional<std::string> answer = QueryLocked(IgnoredParameter + "#n", 3, 256, false);
+    const std::optional<std::string> answer =
+        QueryLocked(IgnoredParameter + "#n", opt::ChecksumAndWrap, 256, false);
     if (!answer) return 65535;
     const std::string& reply = *answer;
     const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
@@ -892,11 +898,7 @@ int TFS115::ReadLastErrorCode() {
     if (e == std::string::npos) return 65535;
     std::string number = reply.substr(e + 1);
     number = number.substr(0, number.find(stop));
-    if (number.empty()) return 65535;
-    int value = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc() || end != number.data() + number.size()) return 65535;
-    return value;
+    return ParseWholeNumber<int>(number).value_or(65535);
 }
 
 std::string TFS115::DescribeError(int code) const {
@@ -912,7 +914,7 @@ void TFS115::CheckPrinterError() {
         if (QueryStatusByteLocked(ctl::ENQ) & 0x04) return;
     }
     host_.SetErrorDialogReceived(
-        ReadStatusLocked(false, PrinterVersion == 1, false, true, nullptr));
+        ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1}));
     if (!LastStatusHadError) return;
     const bool logWasOn = sentLogOn_;
     StopSentLog();
@@ -923,21 +925,18 @@ void TFS115::CheckPrinterError() {
 
 // ---------------------------------------------------------------- queries
 
-std::vector<std::string> TFS115::ReadStatus(bool longForm, bool macedonian, bool variantU,
-                                            bool variant23, long* elapsedMs) {
+std::vector<std::string> TFS115::ReadStatus(StatusRead what) {
     Busy busy(*this);
-    return ReadStatusLocked(longForm, macedonian, variantU, variant23, elapsedMs);
+    return ReadStatusLocked(what);
 }
 
-std::vector<std::string> TFS115::ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
-                                                  bool variant23, long* elapsedMs) {
-    const auto start = Clock::now();
-    const std::string command = cmd::StatusCommand(BuildContext(), longForm, variantU, variant23);
+std::vector<std::string> TFS115::ReadStatusLocked(StatusRead what) {
+    const std::string command =
+        cmd::StatusCommand(BuildContext(), what.form == StatusForm::Long,
+                           what.form == StatusForm::U, what.form == StatusForm::Form23);
     const std::optional<std::string> reply = QueryLocked(command, opt::Wrap, 1024, true);
     if (!reply) return {};
-    std::vector<std::string> lines = DecodeStatus(*reply, macedonian, variantU);
-    if (elapsedMs) *elapsedMs = ElapsedMs(start);
-    return lines;
+    return DecodeStatus(*reply, what.macedonian, what.form == StatusForm::U);
 }
 
 }  // namespace fp

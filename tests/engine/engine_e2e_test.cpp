@@ -60,7 +60,9 @@ protected:
         ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
     }
 
-    std::vector<std::string> Status() { return engine->ReadStatus(false, false, false, true); }
+    std::vector<std::string> Status() {
+        return engine->ReadStatus({.form = fp::StatusForm::Form23});
+    }
 
     std::unique_ptr<fptest::SimProcess> sim;
     std::string link;
@@ -88,13 +90,13 @@ TEST_P(EngineE2E, StatusQueryAndStatusBytes) {
 TEST_P(EngineE2E, CheckedCommandsWithErrorReports) {
     engine->SetErrorHandlingMode(fp::ErrorHandlingMode::DisplayAndCode);
     EXPECT_TRUE(engine->ReadErrorAfterSend());
-    EXPECT_TRUE(engine->Send("1#d10.00/", 3));
+    EXPECT_TRUE(engine->Send("1#d10.00/", fp::opt::ChecksumAndWrap));
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
     EXPECT_EQ(engine->ReadLastErrorCode(), 0);
     // Queries still work in this mode: their replies are not taken for error reports.
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
     engine->SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
-    EXPECT_TRUE(engine->Send("1#d10.00/", 3));
+    EXPECT_TRUE(engine->Send("1#d10.00/", fp::opt::ChecksumAndWrap));
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
     EXPECT_EQ(sim->JournalCount("2#e"), 1) << "mode 3 sends parameter 2";
     EXPECT_EQ(sim->JournalCount("0#e"), 1);
@@ -105,7 +107,8 @@ TEST_P(EngineE2E, CollectModeSendsOnce) {
         GetParam().kind == ProtocolKind::Native || GetParam().kind == ProtocolKind::Taxi;
     engine->BeginCollect();
     EXPECT_EQ(engine->Collecting(), collects);
-    for (const char* body : {"1#d1.00/", "1#d2.00/", "1#d3.00/"}) engine->Send(body, 3);
+    for (const char* body : {"1#d1.00/", "1#d2.00/", "1#d3.00/"})
+        engine->Send(body, fp::opt::ChecksumAndWrap);
     engine->EndCollect();
     EXPECT_FALSE(engine->Collecting());
     EXPECT_EQ(host.sent.size(), collects ? 1u : 3u);
@@ -115,7 +118,8 @@ TEST_P(EngineE2E, CollectModeSendsOnce) {
 
 TEST_P(EngineE2E, ChecksumFaultIsReportedAndReplyStillUsed) {
     sim->Control("fault checksum 1");
-    std::vector<std::string> lines = engine->ReadStatus(true);  // "22#s" carries a checksum
+    std::vector<std::string> lines =
+        engine->ReadStatus({.form = fp::StatusForm::Long});  // with a checksum
     EXPECT_TRUE(Contains(host.MessageTexts(), "Błędna suma kontrolna (jest "));
     EXPECT_TRUE(Contains(lines, "Numer unikatowy = "));
     host.Clear();
@@ -225,7 +229,7 @@ protected:
 
 TEST_F(EngineLinks, BrakSendsNothing) {
     fp::TFS115 engine(host, settings, registry.get());
-    EXPECT_FALSE(engine.Send("#s", 2));
+    EXPECT_FALSE(engine.Send("#s", fp::opt::Wrap));
     EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Wybierz port"});
     EXPECT_TRUE(host.sent.empty());
 }
@@ -252,12 +256,12 @@ TEST_F(EngineLinks, SuppressTransmitOnlyBuildsThePacket) {
     engine.SelectPort("COM7", false);
     engine.StartSentLog();
     engine.SuppressTransmit = true;
-    EXPECT_FALSE(engine.Send("abc", 3));
+    EXPECT_FALSE(engine.Send("abc", fp::opt::ChecksumAndWrap));
     EXPECT_EQ(engine.PendingPacket, "\x1bPabc9F\x1b\\");
     EXPECT_TRUE(host.sent.empty());
     EXPECT_TRUE(host.sentLog.empty());
     engine.SuppressTransmit = false;
-    EXPECT_TRUE(engine.Send("abc", 3));
+    EXPECT_TRUE(engine.Send("abc", fp::opt::ChecksumAndWrap));
     EXPECT_EQ(host.sentLog, std::vector<std::string>{"<ESC>Pabc9F<ESC>\\"});
 }
 

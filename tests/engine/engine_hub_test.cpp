@@ -240,7 +240,7 @@ protected:
 TEST_F(HubServiceReads, ClosedHubEndsTheReadWithOneMessage) {
     sim.Control("fault noreply 1");
     std::string reply = engine->EndMarker();
-    engine->Send("#v", 2);
+    engine->Send("#v", fp::opt::Wrap);
     sim.Stop();
     EXPECT_THROW(engine->Receive(reply, 256), fp::ECommError);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -248,7 +248,7 @@ TEST_F(HubServiceReads, ClosedHubEndsTheReadWithOneMessage) {
     EXPECT_FALSE(engine->OnHub());
     // Until it is opened again, the closed link is told once per click.
     host.Clear();
-    EXPECT_THROW(engine->Send("#v", 2), fp::ECommError);
+    EXPECT_THROW(engine->Send("#v", fp::opt::Wrap), fp::ECommError);
     EXPECT_EQ(host.MessageTexts(),
               std::vector<std::string>{"Połączenie z AXOCommHub PC2 jest zamknięte."});
 }

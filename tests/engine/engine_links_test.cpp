@@ -91,7 +91,7 @@ TEST_F(EngineOnPty, VanishedDeviceIsOneMessage) {
 
     // The next click finds the port closed and says so, once.
     host.Clear();
-    EXPECT_THROW(engine->Send("#s", 2), fp::ECommError);
+    EXPECT_THROW(engine->Send("#s", fp::opt::Wrap), fp::ECommError);
     EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Port COM8 jest zamknięty."});
     EXPECT_TRUE(host.sent.empty());
 
@@ -120,13 +120,13 @@ TEST_F(EngineOnPty, EngineRefusesToBeEnteredFromItsOwnWait) {
     std::string refusal;
     host.onPump = [&] {
         try {
-            engine->Send("#s", 2);
+            engine->Send("#s", fp::opt::Wrap);
         } catch (const fp::EFS115CommError& e) {
             refusal = e.what();
         }
         printer.Send("\x1bP1#X\x1b\\");
     };
-    EXPECT_TRUE(engine->Send("#v", 2));
+    EXPECT_TRUE(engine->Send("#v", fp::opt::Wrap));
     EXPECT_EQ(Receive(), "\x1bP1#X\x1b\\");
     EXPECT_EQ(refusal, "Trwa komunikacja z drukarką - poczekaj na jej zakończenie.");
     EXPECT_EQ(host.sent, std::vector<std::string>{"<ESC>P#v<ESC>\\"});
