@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/settings_store.h"
 #include "engine/engine_errors.h"
@@ -154,7 +152,7 @@ TEST_P(EngineE2E, MissingReplyTimesOutAndTheNextExchangeWorks) {
 }
 
 TEST_P(EngineE2E, CancelThroughTheHost) {
-    sim->Control("fault delay 1 1000");
+    sim->Control("fault delay 1 400");
     host.cancelAfterPumps = host.pumps + 3;
     host.answers = {true};
     if (GetParam().tcp) {
@@ -173,7 +171,10 @@ TEST_P(EngineE2E, CancelThroughTheHost) {
     }
     host.cancelAfterPumps = -1;
     sim->Control("clear");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // let the late reply arrive
+    // The abandoned request's reply still comes: take it off the link before going on.
+    std::string late = engine->EndMarker();
+    engine->ReceiveWithTimeout(late, 1024, 5000);
+    EXPECT_FALSE(late.empty());
     host.Clear();
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
 }
