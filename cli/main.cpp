@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "  run --port NAME [--kind K] [--error-mode M] [--timeout MS] [--charset C] [--quiet] FILE\n"
     "        set error mode M (\"M#e\"), then send each line of FILE (command bodies in\n"
     "        printable notation) with options 3; stop at the first printer error\n"
-    "  NAME: COMn, a device path, or tcp:HOST:PORT\n";
+    "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
+    "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
 }  // namespace
 
