@@ -32,7 +32,8 @@ void BM_HsSum(benchmark::State& state) {
 template <fp::ProtocolKind Kind>
 void BM_FrameForSend(benchmark::State& state) {
     std::string body = Body(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(fp::FrameForSend(body, 3, Kind));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fp::FrameForSend(body, fp::opt::ChecksumAndWrap, Kind));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 

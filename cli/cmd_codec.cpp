@@ -13,7 +13,7 @@ namespace fpcli {
 int CmdFrame(const Words& words) {
     Args args(words, {"kind", "options", "charset", "channel"}, {});
     auto kind = static_cast<fp::ProtocolKind>(args.Number("kind", 0, 0, 3));
-    auto options = static_cast<unsigned>(args.Number("options", 3, 0, 7));
+    auto options = static_cast<unsigned>(args.Number("options", fp::opt::ChecksumAndWrap, 0, 7));
     auto charset = static_cast<fp::PrinterCharset>(args.Number("charset", 0, 0, 3));
     auto channel = fp::kChannelBytes[args.Number("channel", 0, 0, 3)];
     const std::string& text = args.Single("TEXT");

@@ -46,7 +46,8 @@ std::string Hex2(unsigned value) {
 
 int CmdSend(const Words& words) {
     Args args(words, With(kLinkOptions, {"options", "repeat", "baud"}), {"no-reply", "quiet"});
-    const unsigned options = static_cast<unsigned>(args.Number("options", 3, 0, 7));
+    const unsigned options =
+        static_cast<unsigned>(args.Number("options", fp::opt::ChecksumAndWrap, 0, 7));
     const long repeat = args.Number("repeat", 1, 1, 1000000);
     const long baud = args.Number("baud", 9600, 50, 4000000);
     const std::string& text = args.Single("TEXT");
@@ -108,7 +109,7 @@ int CmdStatus(const Words& words) {
     fp::TFS115& engine = *session.engine;
     const unsigned enq = engine.QueryStatusByte(fp::ctl::ENQ);
     const unsigned dle = engine.QueryStatusByte(fp::ctl::DLE);
-    std::vector<std::string> lines = engine.ReadStatus(false, false, false, true);
+    std::vector<std::string> lines = engine.ReadStatus({.form = fp::StatusForm::Form23});
     if (engine.ReplyTimeouts() != 0) {
         std::cerr << kNoReply << '\n';
         return 1;

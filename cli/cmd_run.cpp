@@ -46,7 +46,7 @@ int CmdRun(const Words& words) {
             fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(line), charset));
         const unsigned timeouts = engine.ReplyTimeouts();
         try {
-            engine.Send(body, 3);
+            engine.Send(body, fp::opt::ChecksumAndWrap);
             if (engine.ReadErrorAfterSend() && engine.LastErrorCode() != 0) {
                 std::cerr << path << ":" << lineNumber << ": the printer refused the command\n";
                 return 1;

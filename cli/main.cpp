@@ -5,6 +5,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/console_host.h"
+#include "engine/engine_errors.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ constexpr const char* kUsage =
     "  run --port NAME [--kind K] [--error-mode M] [--timeout MS] [--charset C] [--quiet] FILE\n"
     "        set error mode M (\"M#e\"), then send each line of FILE (command bodies in\n"
     "        printable notation) with options 3; stop at the first printer error\n"
-    "  NAME: COMn, a device path, or tcp:HOST:PORT\n";
+    "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
+    "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
 }  // namespace
 
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
     } catch (const fp::ConversionError& e) {
         std::cerr << "fpcli " << argv[1] << ": " << e.what() << '\n';
         return 2;
+    } catch (const fp::ECommError&) {
+        // Its message is on stderr already.
+        return 1;
     } catch (const fp::Error& e) {
         std::cerr << fpcli::TerminalText(e.what()) << '\n';
         return 1;

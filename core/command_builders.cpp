@@ -1,9 +1,9 @@
 #include "core/command_builders.h"
 
 #include "core/builder_fields.h"
+#include "core/whole_number.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -82,11 +82,7 @@ std::string BeginInvoice(const BuildContext& ctx, const InvoiceBegin& v) {
     } else {
         footer = TextLines(ctx, v.footerLines, shown);
     }
-    long copies = 1;
-    const std::string copiesText = Trim(v.copies);
-    auto [end, ec] =
-        std::from_chars(copiesText.data(), copiesText.data() + copiesText.size(), copies);
-    if (ec != std::errc() || end != copiesText.data() + copiesText.size()) copies = 1;
+    const long copies = ParseWholeNumber<long>(Trim(v.copies)).value_or(1);
     return Num(std::max(v.footerCount, 0)) + ";" + Num(static_cast<long>(shown)) + ";1;" +
            Num(v.description) + ";" + Flag(v.margin) + ";" + Num(v.formType) + ";" + Num(copies) +
            ";0;0;" + Flag(v.sign) + "$h" + v.invoiceNumber + "\r" + footer + v.nip + "\r" +
@@ -99,10 +95,7 @@ std::string ReceiptLine(const BuildContext& ctx, int row, std::string_view name,
                         std::string_view rate, std::string_view quantity) {
     const std::string rateText = Trim(rate);
     if (!rateText.empty() && rateText.front() == 'P') {
-        long n = 6;
-        const std::string rest = rateText.substr(1);
-        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-        if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size()) n = 6;
+        const long n = ParseWholeNumber<long>(std::string_view(rateText).substr(1)).value_or(6);
         return Num(n) + "$l" + ctx.Text(name) + "\r" + ctx.Amount(quantity) + "\rP/" +
                ctx.Amount(price) + "/" + ctx.Amount(value) + "/";
     }

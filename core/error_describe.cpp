@@ -1,6 +1,6 @@
-#include <charconv>
 
 #include "core/error_tables.h"
+#include "core/whole_number.h"
 
 namespace fp {
 
@@ -35,11 +35,9 @@ std::string ErrorDescription(int code) {
 
 std::string ErrorDescription(const std::string& code) {
     if (code.empty()) return {};
-    int value = 0;
-    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value);
-    if (ec != std::errc() || end != code.data() + code.size())
-        return "Nieznany błąd o kodzie " + code;
-    return ErrorDescription(value);
+    const std::optional<int> value = ParseWholeNumber<int>(code);
+    if (!value) return "Nieznany błąd o kodzie " + code;
+    return ErrorDescription(*value);
 }
 
 std::string CommandErrorMessage(const std::string& command, int code) {

@@ -150,7 +150,7 @@ std::string FrameForSend(std::string_view body, unsigned options, ProtocolKind k
 }
 
 std::string FrameOneByte(char byte, ProtocolKind kind, std::uint8_t channel) {
-    return FrameForSend(std::string_view(&byte, 1), 0, kind, channel);
+    return FrameForSend(std::string_view(&byte, 1), opt::None, kind, channel);
 }
 
 }  // namespace fp

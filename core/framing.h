@@ -35,11 +35,16 @@ inline constexpr char ESC = 0x1B;
 inline constexpr char FS = 0x1C;
 }  // namespace ctl
 
-// Bits of the options argument of Send.
+// Bits of the options argument of Send and FrameForSend, combined with "|". Stored steps
+// and the command line carry them as plain numbers, which is why the enum is unscoped.
 namespace opt {
-inline constexpr unsigned Checksum = 1;  // append the native checksum (kinds 0, 1, 3)
-inline constexpr unsigned Wrap = 2;      // native frame, or taxi frame in kind 2
-inline constexpr unsigned NoCr = 4;      // kind 2: no CR after STX
+enum Bits : unsigned {
+    None = 0,                           // the body as it is
+    Checksum = 1,                       // append the native checksum (kinds 0, 1, 3)
+    Wrap = 2,                           // native frame, or taxi frame in kind 2
+    ChecksumAndWrap = Checksum | Wrap,  // a checked command in its frame: the usual send
+    NoCr = 4,                           // kind 2: no CR after STX
+};
 }  // namespace opt
 
 // Channel bytes of kind 3, chosen by the engine's ChannelIndex.

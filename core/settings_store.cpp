@@ -1,15 +1,10 @@
 #include "core/settings_store.h"
-
-#include <charconv>
+#include "core/whole_number.h"
 
 namespace fp {
 
 long SettingsStore::ReadInteger(const std::string& key, long fallback) const {
-    std::string text = ReadString(key, {});
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return fallback;
-    return value;
+    return ParseWholeNumber<long>(ReadString(key, {})).value_or(fallback);
 }
 
 std::string MemorySettings::ReadString(const std::string& key, const std::string& fallback) const {

@@ -10,6 +10,12 @@ public:
     using Error::Error;
 };
 
+// The user confirmed cancelling a transfer.
+class EFS115UserBreak : public EFS115CommError {
+public:
+    using EFS115CommError::EFS115CommError;
+};
+
 // An error the printer reported after a checked command.
 class EFS115Error : public Error {
 public:

@@ -1,11 +1,11 @@
 #include "engine/status_reply.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/error_tables.h"
 #include "core/text_utils.h"
+#include "core/whole_number.h"
 
 namespace fp {
 
@@ -45,17 +45,15 @@ StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian
 
     auto& lines = report.lines;
     std::string errorText = t.Next(";");
-    int errorNumber = 0;
-    auto [end, ec] =
-        std::from_chars(errorText.data(), errorText.data() + errorText.size(), errorNumber);
-    if (ec != std::errc() || end != errorText.data() + errorText.size()) {
+    const std::optional<int> errorNumber = ParseWholeNumber<int>(errorText);
+    if (!errorNumber) {
         lines.push_back("Ostatni błąd = ???");
         report.hadError = true;
-    } else if (std::string described = DescribeError(errorNumber); !described.empty()) {
+    } else if (std::string described = DescribeError(*errorNumber); !described.empty()) {
         lines.push_back("Ostatni błąd = " + described);
         report.hadError = true;
     } else {
-        lines.push_back("Ostatni błąd: " + std::to_string(errorNumber));
+        lines.push_back("Ostatni błąd: " + std::to_string(*errorNumber));
     }
 
     lines.push_back("Tryb fiskalny = " + t.Next(";"));

@@ -5,18 +5,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "core/error_tables.h"
 #include "core/notation.h"
 #include "core/reply_check.h"
+#include "core/scope_guard.h"
 #include "core/stored_text.h"
 #include "core/text_utils.h"
+#include "core/whole_number.h"
 #include "engine/engine_errors.h"
 #include "engine/status_reply.h"
 #include "links/port_registry.h"
+#include "links/sys_error.h"
 
 namespace fp {
 
@@ -38,10 +41,17 @@ long ElapsedMs(Clock::time_point since) {
 const std::string kNativeEnd = "\x1b\\";
 
 // Errors after which the port is reopened instead of reported: the device is gone or
-// stopped answering its driver (a USB adapter pulled, a pty closed).
+// stopped answering its driver (a USB adapter pulled, a pty closed). EINVAL has the number
+// of the Windows error the restart was made for.
 bool DeviceLostError(int code) {
-    return code == 22 || code == EIO || code == ENODEV || code == ENXIO;
+    return code == EINVAL || code == EIO || code == ENODEV || code == ENXIO;
 }
+
+constexpr const char* kUserBreakMessage = "Komunikacja została przerwana przez użytkownika.";
+constexpr const char* kBreakQuestion = "Czy rzeczywiście chcesz przerwać transmisję?";
+
+constexpr const char* kRestartMessage =
+    "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać operację.";
 
 // A native frame ends with ESC "\": waiting for the pair keeps a backslash inside a text
 // field from cutting the reply short.
@@ -92,6 +102,7 @@ TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry
         port.AutoWrInfo = "Wysyłanie...";
         port.OnUserBreak = [this, pc2](bool& cancel) { OnPortUserBreak(pc2, cancel); };
         port.OnStatusText = [this](const std::string& text) { host_.SetStatusText(text); };
+        port.hooks = MakeHooks();
     }
 
     PrinterVersion = settings_.ReadInteger("PrinterVersion", 0) == 1 ? 1 : 0;
@@ -158,13 +169,8 @@ WaitHooks TFS115::MakeHooks() {
     WaitHooks hooks;
     hooks.pump = [this] {
         inPump_ = true;
-        try {
-            host_.Pump();
-        } catch (...) {
-            inPump_ = false;
-            throw;
-        }
-        inPump_ = false;
+        ScopeGuard pumped([this] { inPump_ = false; });
+        host_.Pump();
     };
     hooks.cancelRequested = [this] { return host_.CancelKeyDown(); };
     return hooks;
@@ -224,36 +230,39 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
                     throw EFS115CommError("Can't open " + name + " port!");
                 device.SetActive(true);
                 device.SetOsQueueSizes(16384, 16384);
-            } catch (const std::exception&) {
+            } catch (const Error&) {
                 host_.ShowMessage(MessageKind::Error,
                                   "Nie można otworzyć portu " + name + ". Zmień port !");
                 linkName = oldName;
-                RestorePort(oldName, isPC2);
+                RestorePort(oldName, name, isPC2);
                 return;
             }
             if (!isPC2) host_.PortOpened(name, false, link.type == 1);
             break;
         case 'O': try { ConnectHub(name, isPC2);
-            } catch (const std::exception&) {
+            } catch (const Error&) {
                 host_.ShowMessage(MessageKind::Error,
                                   "Nie można otworzyć portu " + name + ". Zmień port !");
                 linkName = oldName;
-                RestorePort(oldName, isPC2);
+                RestorePort(oldName, name, isPC2);
             }
             break;
         default: break;
     }
 }
 
-void TFS115::RestorePort(const std::string& oldName, bool isPC2) {
+void TFS115::RestorePort(const std::string& oldName, const std::string& failedName, bool isPC2) {
     // The link the failed choice closed comes back, as it was before the attempt.
-    if (restoring_ || Upper(oldName) == "BRAK") return;
+    // A name that has just failed would only fail (and be reported) again.
+    if (restoring_ || Upper(oldName) == "BRAK" || Upper(oldName) == Upper(failedName)) return;
     restoring_ = true;
+    ScopeGuard restored([this] { restoring_ = false; });
     try {
         SelectPort(oldName, isPC2);
-    } catch (const std::exception&) {
+    } catch (const ECanNotConnect&) {
+        // The old TCP printer is gone too; the failure of the new choice has been shown and
+        // the link stays closed.
     }
-    restoring_ = false;
 }
 
 void TFS115::ClosePort(bool isPC2) {
@@ -314,7 +323,9 @@ bool TFS115::Send(const std::string& text, unsigned options, bool toPC2) {
 }
 
 bool TFS115::SendQuery(const std::string& text, unsigned options, bool toPC2) {
-    NoErrorReport quiet(*this);
+    // The printer answers a query with its reply, not with an error report.
+    const bool readError = std::exchange(readErrorAfterSend_, false);
+    ScopeGuard restore([this, readError] { readErrorAfterSend_ = readError; });
     return Send(text, options, toPC2);
 }
 
@@ -325,6 +336,8 @@ bool TFS115::TransmitPending(bool toPC2) {
 
 bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     if (SuppressTransmit) return false;
+    if (Brak(toPC2)) return false;  // "Wybierz port" is the caller's to show
+    RequireOpenLink(toPC2);
     if (host_.HasSentView()) host_.ShowSent(SequenceToText(PendingPacket));
 
     Link& link = LinkOf(toPC2);
@@ -372,7 +385,7 @@ bool TFS115::AfterTransfer(TMPXCommDevice& device, bool pc2) {
     if (userBreak_) {
         userBreak_ = false;
         ClearInput(pc2);
-        throw EFS115CommError("Komunikacja została przerwana przez użytkownika.");
+        throw EFS115UserBreak(kUserBreakMessage);
     }
     if (device.LastResult() != CommResult::None && portErrorsBound_) OnPortError(device, pc2);
     return CheckLinkResult(device, pc2);
@@ -399,47 +412,86 @@ bool TFS115::CheckLinkResult(TMPXCommDevice& device, bool pc2) {
 }
 
 void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
+    const std::string name = pc2 ? PC2PortName : PortName;
     if (device.LastResult() == CommResult::System && DeviceLostError(device.LastErrorCode())) {
-        const std::string name = pc2 ? PC2PortName : PortName;
-        ClosePort(pc2);
-        SelectPort(name, pc2);
-        host_.ShowMessage(
-            MessageKind::Warning,
-            "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać operację.",
-            host_.ApplicationTitle());
-        // The reopen dealt with it: the same event must not be reported again.
+        const int code = device.LastErrorCode();
+        // The reopen deals with the event: it is told once, and the operation ends here, so
+        // nothing it would still read is taken for an empty reply.
         device.ClearLastResult();
-        return;
+        if (ReopenSerial(pc2)) {
+            host_.ShowMessage(MessageKind::Warning, kRestartMessage, host_.ApplicationTitle());
+            throw ECommError(kRestartMessage);
+        }
+        const std::string message = "Port " + name + " przestał działać (" + PortErrorReason(code) +
+                                    ") i został zamknięty.\r\n" + "Nie można otworzyć portu " +
+                                    name + ". Zmień port !";
+        host_.ShowMessage(MessageKind::Error, message);
+        throw ECommError(message);
     }
-    const std::string detail = std::string(CommResultName(device.LastResult())) + ": " +
-                               std::to_string(device.LastErrorCode());
+    std::string detail = std::string(CommResultName(device.LastResult())) + ": " +
+                         std::to_string(device.LastErrorCode());
+    if (device.LastResult() == CommResult::System)
+        detail += ")\r\n(" + PortErrorReason(device.LastErrorCode());
     try {
         ClearInput(pc2);
-    } catch (...) {
+    } catch (const Error&) {
+        // The port is failing already; its message below says so.
     }
     host_.ShowMessage(MessageKind::Error,
                       "Wystąpił błąd podczas komunikacji przez port szeregowy. (" + detail + ")");
     throw EFS115CommError("Komunikacja została przerwana.");
 }
 
+bool TFS115::ReopenSerial(bool pc2) {
+    TMPXCommDevice& device = DeviceOf(pc2);
+    try {
+        device.SetActive(false);
+        device.SetActive(true);
+        device.SetOsQueueSizes(16384, 16384);
+        return true;
+    } catch (const Error&) {
+        ClosePort(pc2);
+        return false;
+    }
+}
+
+void TFS115::RequireOpenLink(bool pc2) {
+    const std::string& name = pc2 ? PC2PortName : PortName;
+    const Link& link = LinkOf(pc2);
+    std::string message;
+    if (link.onHub) {
+        if (link.channel) return;
+        message = "Połączenie z " + name + " jest zamknięte.";
+    } else if (tcpOn_ && !pc2) {
+        return;  // a closed connection shows in the write's result, as before
+    } else if (IsHubPortName(name)) {
+        message = "Połączenie z " + name + " jest zamknięte.";
+    } else if (!DeviceOf(pc2).Active()) {
+        message = "Port " + name + " jest zamknięty.";
+    } else {
+        return;
+    }
+    host_.ShowMessage(MessageKind::Error, message);
+    throw ECommError(message);
+}
+
 void TFS115::OnPortUserBreak(bool /*pc2*/, bool& cancel) {
-    cancel = host_.AskYesNo("Czy rzeczywiście chcesz przerwać transmisję?");
+    cancel = host_.AskYesNo(kBreakQuestion);
     if (cancel) userBreak_ = true;
 }
 
 void TFS115::MeasureExecutionTime() {
     if (!host_.TimeViewVisible() || readErrorAfterSend_ || measuring_) return;
     measuring_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{measuring_};
+    ScopeGuard reset([this] { measuring_ = false; });
     host_.ShowTime("Czas wykonania: ...");
     const auto start = Clock::now();
     switch (TimeMeasureMode) {
         case 1: QueryStatusByteLocked(ctl::ENQ); break;
         case 2: QueryStatusByteLocked(ctl::DLE); break;
-        case 3: ReadStatusLocked(false, PrinterVersion == 1, false, true, nullptr); break;
+        case 3:
+            ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+            break;
         default: return;
     }
     host_.ShowTime("Czas wykonania: " + std::to_string(ElapsedMs(start)) + " ms");
@@ -447,13 +499,13 @@ void TFS115::MeasureExecutionTime() {
 
 // ---------------------------------------------------------------- receiving
 
-void TFS115::Receive(std::string& buffer, std::size_t maxLength, bool fromPC2, bool reportTimeout) {
+void TFS115::Receive(std::string& buffer, std::size_t maxLength, bool fromPC2) {
     Busy busy(*this);
-    ReceiveLocked(buffer, maxLength, fromPC2, reportTimeout);
+    ReceiveLocked(buffer, maxLength, fromPC2, true);
 }
 
 void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2,
-                           bool /*reportTimeout*/) {
+                           bool reportTimeout) {
     if (maxLength == 0) return;
     if (ProtocolKind == fp::ProtocolKind::Channel) maxLength += 3;
     const bool viaTcp = tcpOn_ && !fromPC2;
@@ -466,10 +518,12 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
             "Odczyt przez port równoległy jest niemożliwy! \r\nZmień port lub nie używaj "
             "instrukcji odczytu!");
 
+    if (!viaTcp) RequireOpenLink(fromPC2);
+
     const std::string end = buffer == std::string(1, '\0') ? std::string() : buffer;
     const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
     for (int attempt = 1; attempt <= reads; ++attempt) {
-        buffer = ReadOnce(fromPC2, maxLength, end);
+        buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
         if (host_.HasReceivedView()) host_.ShowReceived(SequenceToText(buffer));
         if (ProtocolKind != fp::ProtocolKind::Hs) break;
 
@@ -495,9 +549,10 @@ void TFS115::SendHsHandshake(char byte, bool pc2) {
     }
 }
 
-std::string TFS115::ReadOnce(bool pc2, std::size_t maxLength, const std::string& end) {
+std::string TFS115::ReadOnce(bool pc2, std::size_t maxLength, const std::string& end,
+                             bool reportTimeout) {
     if (LinkOf(pc2).onHub) {
-        std::string text = ReadHub(pc2, maxLength, end, true);
+        std::string text = ReadHub(pc2, maxLength, end, reportTimeout);
         return ProtocolKind == fp::ProtocolKind::Channel ? StripChannelChunks(text) : text;
     }
     if (tcpOn_ && !pc2) return ReadTcp(maxLength, end);
@@ -524,25 +579,48 @@ std::string TFS115::ReadChunks(bool pc2, std::size_t maxLength, const std::strin
     const std::size_t wanted = maxLength >= 3 ? maxLength - 3 : 0;
     std::string frame;
     std::size_t consumed = 0;
-    auto read = [&](std::size_t count) {
+    auto read = [&](std::size_t count, std::string_view stop) {
         std::string part;
         userBreak_ = false;
-        device.Read(part, count, {});
-        bool ok = AfterTransfer(device, pc2);
+        device.Read(part, count, stop);
+        const bool ok = AfterTransfer(device, pc2);
         consumed += part.size();
-        return ok && part.size() == count ? part : std::string();
+        return ok ? part : std::string();
+    };
+    auto ended = [&](const std::string& text) {
+        return !terminator.empty() && text.ends_with(terminator);
     };
     while (consumed < maxLength) {
-        std::string lead = read(1);
+        std::string lead = read(1, {});
         if (lead.empty()) break;
         if (lead[0] != ctl::DC2) continue;
-        std::string header = read(2);
-        if (header.empty()) break;
-        std::size_t length = static_cast<unsigned char>(header[1]);
-        std::string piece = length ? read(length) : std::string();
-        if (length && piece.empty()) break;
-        if (static_cast<std::uint8_t>(header[0]) == ChannelByte()) frame += piece;
-        if (terminator.empty() ? frame.size() >= wanted : frame.ends_with(terminator)) break;
+        std::string header = read(2, {});
+        if (header.size() != 2) break;
+        const std::size_t length = static_cast<unsigned char>(header[1]);
+        const bool ours = static_cast<std::uint8_t>(header[0]) == ChannelByte();
+        // A piece may stop short of its length byte: the reply's end marker ends it too.
+        std::string piece;
+        while (piece.size() < length) {
+            const std::string sofar = ours ? frame + piece : piece;
+            // The marker's first bytes may close the previous piece: read only its rest.
+            std::size_t partial = 0;
+            for (std::size_t k = terminator.size() > 0 ? terminator.size() - 1 : 0; k > 0; --k) {
+                if (sofar.ends_with(std::string_view(terminator).substr(0, k))) {
+                    partial = k;
+                    break;
+                }
+            }
+            const std::size_t count =
+                partial ? std::min(terminator.size() - partial, length - piece.size())
+                        : length - piece.size();
+            std::string part = read(count, partial ? std::string_view() : terminator);
+            if (part.empty()) break;
+            piece += part;
+            if (ended((ours ? frame : std::string()) + piece)) break;
+        }
+        if (ours) frame += piece;
+        if (piece.size() < length && !ended(ours ? frame : piece)) break;
+        if (terminator.empty() ? frame.size() >= wanted : ended(frame)) break;
     }
     return frame;
 }
@@ -585,13 +663,39 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
     HubChannel& channel = *LinkOf(pc2).channel;
     const std::string terminator = Terminator(end);
     host_.SetBusyCursor(true);
+    ScopeGuard cursor([this] { host_.SetBusyCursor(false); });
+    const WaitHooks hooks = MakeHooks();
     const auto start = Clock::now();
     std::string text;
     bool reported = false;
     bool late = false;
+    bool keyWasDown = false;
     for (;;) {
         char byte = 0;
-        if (channel.ReadByte(byte)) text += byte;
+        bool got = false;
+        try {
+            // Waits on the channel's socket a few milliseconds at the most.
+            got = channel.ReadByte(byte);
+        } catch (const HubChannelClosed& e) {
+            const std::string name = pc2 ? PC2PortName : PortName;
+            ClosePort(pc2);
+            const std::string message =
+                "Połączenie z " + name + " zostało zamknięte.\r\n" + e.what();
+            host_.ShowMessage(MessageKind::Error, message);
+            throw ECommError(message);
+        }
+        if (got) {
+            text += byte;
+        } else {
+            hooks.pump();
+            // Asked once per press, as for a serial transfer.
+            const bool keyDown = hooks.cancelRequested();
+            if (keyDown && !keyWasDown && host_.AskYesNo(kBreakQuestion)) {
+                channel.Reset();
+                throw EFS115UserBreak(kUserBreakMessage);
+            }
+            keyWasDown = keyDown;
+        }
         late = ElapsedMs(start) > static_cast<long>(HubTimeout);
         if (late && reportTimeout && !reported) {
             reported = true;
@@ -601,7 +705,6 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
         if (late || text.size() >= maxLength || (!terminator.empty() && text.ends_with(terminator)))
             break;
     }
-    host_.SetBusyCursor(false);
     if (late) ++replyTimeouts_;
     return text;
 }
@@ -627,7 +730,7 @@ HubClient& TFS115::AttachHub() {
                 hub_ = SocketHubClient::Attach(hubSocket_);
             } catch (const HubNotRunning&) {
                 if (attempt == 30) throw;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                WaitPumping(MakeHooks(), std::chrono::milliseconds(100));
             }
         }
     }
@@ -638,19 +741,25 @@ void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std:
     Busy busy(*this);
     const std::uint32_t hub = HubTimeout, rd = comPort_->RdTimeout, wr = comPort_->WrTimeout;
     const std::uint32_t tcp = TcpReadTimeout;
+    ScopeGuard restore([&] {
+        portErrorsBound_ = true;
+        HubTimeout = hub;
+        comPort_->RdTimeout = rd;
+        comPort_->WrTimeout = wr;
+        TcpReadTimeout = tcp;
+    });
     HubTimeout = comPort_->RdTimeout = comPort_->WrTimeout = ms;
     // A short poll must not block for the TCP link's full reply time.
     TcpReadTimeout = std::max<std::uint32_t>(ms, 1);
     portErrorsBound_ = false;
     try {
         ReceiveLocked(buffer, maxLength, false, false);
-    } catch (...) {
+    } catch (const EFS115UserBreak&) {
+        throw;
+    } catch (const EFS115CommError&) {
+        // A poll that finds nothing (time-out, line noise) is its normal outcome.
+        buffer.clear();
     }
-    portErrorsBound_ = true;
-    HubTimeout = hub;
-    comPort_->RdTimeout = rd;
-    comPort_->WrTimeout = wr;
-    TcpReadTimeout = tcp;
 }
 
 std::uint8_t TFS115::QueryStatusByte(std::uint8_t code) {
@@ -687,15 +796,12 @@ void TFS115::Beep() {
 void TFS115::TransmitOneByte(char code) {
     PendingPacket = FrameOneByte(code, ProtocolKind, ChannelByte());
     oneByteRequest_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{oneByteRequest_};
+    ScopeGuard reset([this] { oneByteRequest_ = false; });
     TransmitCommand(false, false);
 }
 
 void TFS115::SendStoredText(const std::string& text) {
-    Send(ReencodeStoredText(text, CharacterSet), 0);
+    Send(ReencodeStoredText(text, CharacterSet), opt::None);
 }
 
 // ---------------------------------------------------------------- collecting, logging
@@ -749,7 +855,7 @@ void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
     if (mode == ErrorHandlingMode::Status && ProtocolKind == fp::ProtocolKind::Channel)
         parameter = 0;
     errorMode_ = mode;
-    Send(std::to_string(parameter) + "#e", 3);
+    Send(std::to_string(parameter) + "#e", opt::ChecksumAndWrap);
 }
 
 bool TFS115::ReadErrorReport() {
@@ -769,22 +875,22 @@ bool TFS115::ReadErrorReport() {
         lastErrorCode_ = 0;
         return true;
     }
-    int number = 0;
-    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), number);
-    if (z == std::string::npos || ec != std::errc() || end != code.data() + code.size()) {
+    const std::optional<int> number = ParseWholeNumber<int>(code);
+    if (z == std::string::npos || !number) {
         host_.ShowMessage(MessageKind::Error,
                           "Drukarka nie odesłała kodu błędu (" + SequenceToText(reply) + ")");
         return false;
     }
-    lastErrorCode_ = number;
+    lastErrorCode_ = *number;
     lastErrorCommand_ = command;
-    host_.ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), number));
+    host_.ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), *number));
     return false;
 }
 
 int TFS115::ReadLastErrorCode() {
     Busy busy(*this);
-    const std::optional<std::string> answer = QueryLocked(IgnoredParameter + "#n", 3, 256, false);
+    const std::optional<std::string> answer =
+        QueryLocked(IgnoredParameter + "#n", opt::ChecksumAndWrap, 256, false);
     if (!answer) return 65535;
     const std::string& reply = *answer;
     const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
@@ -792,11 +898,7 @@ int TFS115::ReadLastErrorCode() {
     if (e == std::string::npos) return 65535;
     std::string number = reply.substr(e + 1);
     number = number.substr(0, number.find(stop));
-    if (number.empty()) return 65535;
-    int value = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc() || end != number.data() + number.size()) return 65535;
-    return value;
+    return ParseWholeNumber<int>(number).value_or(65535);
 }
 
 std::string TFS115::DescribeError(int code) const {
@@ -812,7 +914,7 @@ void TFS115::CheckPrinterError() {
         if (QueryStatusByteLocked(ctl::ENQ) & 0x04) return;
     }
     host_.SetErrorDialogReceived(
-        ReadStatusLocked(false, PrinterVersion == 1, false, true, nullptr));
+        ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1}));
     if (!LastStatusHadError) return;
     const bool logWasOn = sentLogOn_;
     StopSentLog();
@@ -823,21 +925,18 @@ void TFS115::CheckPrinterError() {
 
 // ---------------------------------------------------------------- queries
 
-std::vector<std::string> TFS115::ReadStatus(bool longForm, bool macedonian, bool variantU,
-                                            bool variant23, long* elapsedMs) {
+std::vector<std::string> TFS115::ReadStatus(StatusRead what) {
     Busy busy(*this);
-    return ReadStatusLocked(longForm, macedonian, variantU, variant23, elapsedMs);
+    return ReadStatusLocked(what);
 }
 
-std::vector<std::string> TFS115::ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
-                                                  bool variant23, long* elapsedMs) {
-    const auto start = Clock::now();
-    const std::string command = cmd::StatusCommand(BuildContext(), longForm, variantU, variant23);
+std::vector<std::string> TFS115::ReadStatusLocked(StatusRead what) {
+    const std::string command =
+        cmd::StatusCommand(BuildContext(), what.form == StatusForm::Long,
+                           what.form == StatusForm::U, what.form == StatusForm::Form23);
     const std::optional<std::string> reply = QueryLocked(command, opt::Wrap, 1024, true);
     if (!reply) return {};
-    std::vector<std::string> lines = DecodeStatus(*reply, macedonian, variantU);
-    if (elapsedMs) *elapsedMs = ElapsedMs(start);
-    return lines;
+    return DecodeStatus(*reply, what.macedonian, what.form == StatusForm::U);
 }
 
 }  // namespace fp

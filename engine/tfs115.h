@@ -31,6 +31,19 @@ enum class ErrorHandlingMode : std::uint8_t {
     DleEnq = 5,          // "Odczytywanie statusu DLE + ENQ"
 };
 
+// The command of a full status read.
+enum class StatusForm {
+    Plain,   // "#s" (after the ignored parameter)
+    Long,    // "22#s", with its checksum
+    Form23,  // "23#s"
+    U,       // "#u"
+};
+
+struct StatusRead {
+    StatusForm form = StatusForm::Plain;
+    bool macedonian = false;  // the reply carries the Macedonian printer's fields
+};
+
 // The one object through which the program talks to the printer: it owns the links, frames
 // commands for the protocol kind, reads and checks replies, and turns failures into exceptions
 // and messages shown through the host.
@@ -68,8 +81,7 @@ public:
     bool TransmitPending(bool toPC2 = false);
     // `buffer` holds the end marker on entry ("" or "\0": read exactly maxLength bytes) and
     // the reply on return.
-    void Receive(std::string& buffer, std::size_t maxLength, bool fromPC2 = false,
-                 bool reportTimeout = true);
+    void Receive(std::string& buffer, std::size_t maxLength, bool fromPC2 = false);
     void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms);
     std::uint8_t QueryStatusByte(std::uint8_t code);
     void Beep();
@@ -98,7 +110,7 @@ public:
     // EFS115Error "Błąd drukarki fiskalnej!" when it reports an error.
     void CheckPrinterError();
 
-    // ---- document, cash and report commands (options 3 unless noted)
+    // ---- document, cash and report commands (opt::ChecksumAndWrap unless noted)
     cmd::BuildContext BuildContext() const;
     bool BeginReceipt(int lines, bool macedonian, bool isReturn);
     bool BeginPharmacyReceipt(int lines);
@@ -144,10 +156,8 @@ public:
     void SetHubClient(std::unique_ptr<HubClient> hub) { hub_ = std::move(hub); }
     bool OnHub(bool pc2 = false) const { return pc2 ? pc2_.onHub : main_.onHub; }
 
-    // The full status ("#s", "22#s", "23#s" or "#u") decoded into lines.
-    std::vector<std::string> ReadStatus(bool longForm = false, bool macedonian = false,
-                                        bool variantU = false, bool variant23 = false,
-                                        long* elapsedMs = nullptr);
+    // The full status decoded into lines, for example ReadStatus({.form = StatusForm::Long}).
+    std::vector<std::string> ReadStatus(StatusRead what = {});
     // A status reply to the caller's command, in the plain form.
     std::vector<std::string> ReadStatusWith(const std::string& command);
     std::vector<std::string> ReadLastDocument();
@@ -198,7 +208,6 @@ public:
 
 private:
     class Busy;
-    class NoErrorReport;
     struct Link;
     Link& LinkOf(bool pc2);
     TMPXCommDevice& DeviceOf(bool pc2) { return pc2 ? *pc2ComPort_ : *comPort_; }
@@ -211,14 +220,21 @@ private:
     void OnPortUserBreak(bool pc2, bool& cancel);
     void ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2,
                        bool reportTimeout);
-    std::string ReadOnce(bool pc2, std::size_t maxLength, const std::string& end);
+    // reportTimeout: a hub read that times out says so (a short poll does not).
+    std::string ReadOnce(bool pc2, std::size_t maxLength, const std::string& end,
+                         bool reportTimeout);
     std::string ReadSerial(bool pc2, std::size_t maxLength, const std::string& end);
     std::string ReadChunks(bool pc2, std::size_t maxLength, const std::string& end);
     std::string ReadTcp(std::size_t maxLength, const std::string& end);
     std::string ReadHub(bool pc2, std::size_t maxLength, const std::string& end,
                         bool reportTimeout);
     void ConnectHub(const std::string& name, bool isPC2);
-    void RestorePort(const std::string& oldName, bool isPC2);
+    void RestorePort(const std::string& oldName, const std::string& failedName, bool isPC2);
+    // Closes and opens the serial link again without a message; false (link closed) when
+    // the device cannot be opened.
+    bool ReopenSerial(bool pc2);
+    // A closed link is told once (host message, then ECommError): nothing is sent to it.
+    void RequireOpenLink(bool pc2);
     HubClient& AttachHub();
     std::uint8_t QueryStatusByteLocked(char code);
     // A query: clears the input (unless status-mode aware in a status mode), sends without
@@ -231,8 +247,7 @@ private:
     // Status lines of a reply; shows a wrong checksum and keeps whether it names an error.
     std::vector<std::string> DecodeStatus(const std::string& reply, bool macedonian, bool variantU);
     void TransmitOneByte(char code);
-    std::vector<std::string> ReadStatusLocked(bool longForm, bool macedonian, bool variantU,
-                                              bool variant23, long* elapsedMs);
+    std::vector<std::string> ReadStatusLocked(StatusRead what);
     void MeasureExecutionTime();
     void SendHsHandshake(char byte, bool pc2);
     WaitHooks MakeHooks();

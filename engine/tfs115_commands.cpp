@@ -1,13 +1,15 @@
 // The engine's document, cash and report commands, and the queries that read their results.
-#include <charconv>
 #include <cstdio>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/framing.h"
 #include "core/regional.h"
 #include "core/reply_check.h"
-#include "engine/status_reply.h"
+#include "core/scope_guard.h"
 #include "core/text_utils.h"
+#include "core/whole_number.h"
+#include "engine/status_reply.h"
 #include "engine/tfs115.h"
 #include "engine/tfs115_guards.h"
 
@@ -25,22 +27,22 @@ cmd::BuildContext TFS115::BuildContext() const {
 }
 
 bool TFS115::BeginReceipt(int lines, bool macedonian, bool isReturn) {
-    return Send(cmd::BeginReceipt(lines, macedonian, isReturn), 3);
+    return Send(cmd::BeginReceipt(lines, macedonian, isReturn), opt::ChecksumAndWrap);
 }
 
 bool TFS115::BeginPharmacyReceipt(int lines) {
-    return Send(cmd::BeginPharmacyReceipt(lines), 3);
+    return Send(cmd::BeginPharmacyReceipt(lines), opt::ChecksumAndWrap);
 }
 
 bool TFS115::BeginInvoice(const cmd::InvoiceBegin& values) {
-    return Send(cmd::BeginInvoice(BuildContext(), values), 3);
+    return Send(cmd::BeginInvoice(BuildContext(), values), opt::ChecksumAndWrap);
 }
 
 bool TFS115::ReceiptLine(int row, const std::string& name, const std::string& discount,
                          const std::string& value, const std::string& price,
                          const std::string& rate, const std::string& quantity) {
     return Send(cmd::ReceiptLine(BuildContext(), row, name, discount, value, price, rate, quantity),
-                3);
+                opt::ChecksumAndWrap);
 }
 
 bool TFS115::PharmacyLine(int row, const std::string& name, const std::string& payment,
@@ -49,32 +51,33 @@ bool TFS115::PharmacyLine(int row, const std::string& name, const std::string& p
                           const std::string& quantity) {
     return Send(cmd::PharmacyLine(BuildContext(), row, name, payment, prescription, value, price,
                                   rate, quantity),
-                3);
+                opt::ChecksumAndWrap);
 }
 
 bool TFS115::Deposit(int kind, const std::string& amount, const std::string& number,
                      const std::string& quantityText) {
-    return Send(cmd::Deposit(BuildContext(), kind, amount, number, quantityText), 3);
+    return Send(cmd::Deposit(BuildContext(), kind, amount, number, quantityText),
+                opt::ChecksumAndWrap);
 }
 
 bool TFS115::CancelTransaction() {
-    return Send(cmd::CancelTransaction(BuildContext()), 3);
+    return Send(cmd::CancelTransaction(BuildContext()), opt::ChecksumAndWrap);
 }
 
 bool TFS115::EndReceipt(const cmd::ReceiptEnd& values) {
-    return Send(cmd::EndReceipt(BuildContext(), values), 3);
+    return Send(cmd::EndReceipt(BuildContext(), values), opt::ChecksumAndWrap);
 }
 
 bool TFS115::EndInvoice(const cmd::InvoiceEnd& values) {
-    return Send(cmd::EndInvoice(BuildContext(), values), 3);
+    return Send(cmd::EndInvoice(BuildContext(), values), opt::ChecksumAndWrap);
 }
 
 bool TFS115::EndReceiptWithPayments1(const cmd::Payments1& values) {
-    return Send(cmd::EndReceiptWithPayments1(BuildContext(), values), 3);
+    return Send(cmd::EndReceiptWithPayments1(BuildContext(), values), opt::ChecksumAndWrap);
 }
 
 bool TFS115::EndReceiptWithPayments2(const cmd::Payments2& values) {
-    return Send(cmd::EndReceiptWithPayments2(BuildContext(), values), 3);
+    return Send(cmd::EndReceiptWithPayments2(BuildContext(), values), opt::ChecksumAndWrap);
 }
 
 bool TFS115::EndPharmacyReceipt(const std::string& cashierCode, const std::string& amountB,
@@ -82,7 +85,7 @@ bool TFS115::EndPharmacyReceipt(const std::string& cashierCode, const std::strin
                                 std::optional<std::string> amountC, const std::string& amountA) {
     return Send(cmd::EndPharmacyReceipt(BuildContext(), cashierCode, amountB, footerLines,
                                         std::move(amountC), amountA),
-                3);
+                opt::ChecksumAndWrap);
 }
 
 bool TFS115::DrawerCommand(int number, const std::string& text) {
@@ -90,29 +93,30 @@ bool TFS115::DrawerCommand(int number, const std::string& text) {
 }
 
 bool TFS115::CashWithdrawal(const std::string& amount) {
-    return Send(cmd::CashWithdrawal(BuildContext(), amount), 3);
+    return Send(cmd::CashWithdrawal(BuildContext(), amount), opt::ChecksumAndWrap);
 }
 
 bool TFS115::DepositReturnCommand(const std::string& text) {
-    return Send(cmd::DepositReturnCommand(BuildContext(), text), 3);
+    return Send(cmd::DepositReturnCommand(BuildContext(), text), opt::ChecksumAndWrap);
 }
 
 bool TFS115::GoodsReturnCommand(const std::string& amount) {
-    return Send(cmd::GoodsReturnCommand(BuildContext(), amount), 3);
+    return Send(cmd::GoodsReturnCommand(BuildContext(), amount), opt::ChecksumAndWrap);
 }
 
 bool TFS115::DescriptorReport() {
     bool ok = true;
-    for (const std::string& body : cmd::DescriptorReport()) ok = Send(body, 3) && ok;
+    for (const std::string& body : cmd::DescriptorReport())
+        ok = Send(body, opt::ChecksumAndWrap) && ok;
     return ok;
 }
 
 bool TFS115::DailyReport(std::optional<cmd::Date> date) {
-    return Send(cmd::DailyReport(BuildContext(), date), 3);
+    return Send(cmd::DailyReport(BuildContext(), date), opt::ChecksumAndWrap);
 }
 
 bool TFS115::DatabaseTest(int type, const std::string& name, const std::string& rate) {
-    return Send(cmd::DatabaseTest(BuildContext(), type, name, rate), 3);
+    return Send(cmd::DatabaseTest(BuildContext(), type, name, rate), opt::ChecksumAndWrap);
 }
 
 // ---------------------------------------------------------------- queries
@@ -131,7 +135,9 @@ std::optional<std::string> TFS115::QueryLocked(const std::string& command, unsig
     }
     if (!statusModeAware || !statusMode_) ClearInput();
     {
-        NoErrorReport quiet(*this);
+        // The printer answers a query with its reply, not with an error report.
+        const bool readError = std::exchange(readErrorAfterSend_, false);
+        ScopeGuard restore([this, readError] { readErrorAfterSend_ = readError; });
         PendingPacket = FrameForSend(command, options, ProtocolKind, ChannelByte());
         TransmitCommand(false, true);
     }
@@ -153,6 +159,11 @@ std::vector<std::string> TFS115::DecodeStatus(const std::string& reply, bool mac
 
 namespace {
 
+StatusForm FormOf(bool longForm, bool variant23) {
+    if (longForm) return StatusForm::Long;
+    return variant23 ? StatusForm::Form23 : StatusForm::Plain;
+}
+
 // The reply body, then the text after `code` (the reply's command code).
 Tokenizer AfterCode(const std::string& reply, bool taxi, const std::string& code) {
     Tokenizer t(NativeReplyBody(reply, taxi));
@@ -168,7 +179,7 @@ std::vector<std::string> TFS115::ReadStatusWith(const std::string& command) {
 
 std::vector<std::string> TFS115::ReadLastDocument() {
     const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
-    const std::string reply = Query("50#s", 3, 1024, true);
+    const std::string reply = Query("50#s", opt::ChecksumAndWrap, 1024, true);
     const std::string body = NativeReplyBody(reply, taxi);
     Tokenizer t(body);
     const bool withChecksum = t.Next("#") == "50";
@@ -208,7 +219,7 @@ std::vector<std::string> TFS115::ReadFiscalMemoryInfo() {
 std::vector<std::string> TFS115::ReadTotalizers(bool longForm, bool variant23) {
     std::vector<std::string> values;
     const char decimal = RegionalSettings::Current().decimalSeparator;
-    for (const std::string& line : ReadStatus(longForm, false, false, variant23)) {
+    for (const std::string& line : ReadStatus({.form = FormOf(longForm, variant23)})) {
         if (!line.starts_with("Totalizer ")) continue;
         std::string value = line.substr(line.find(" = ") + 3);
         while (!value.empty() && !std::isdigit(static_cast<unsigned char>(value.back())))
@@ -231,7 +242,7 @@ std::string TFS115::ReadCashInDrawer() {
 
 std::string TFS115::ReadActiveRates(bool longForm, bool variant23) {
     std::string letters;
-    for (const std::string& line : ReadStatus(longForm, false, false, variant23)) {
+    for (const std::string& line : ReadStatus({.form = FormOf(longForm, variant23)})) {
         if (line.starts_with("PTU ") && line.find("nieużywana") == std::string::npos)
             letters += line[4];
     }
@@ -245,9 +256,9 @@ std::string TFS115::ReadClock() {
     int fields[5];
     for (int& field : fields) {
         const std::string token = t.Next(";");
-        auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), field);
-        if (token.empty() || ec != std::errc() || end != token.data() + token.size())
-            throw ConversionError("'" + token + "' is not a valid integer value");
+        const std::optional<int> value = ParseWholeNumber<int>(token);
+        if (!value) throw ConversionError("'" + token + "' is not a valid integer value");
+        field = *value;
     }
     const int year = fields[0] >= 50 ? 1900 + fields[0] : 2000 + fields[0];
     char text[32];
@@ -259,7 +270,7 @@ std::string TFS115::ReadClock() {
 std::string TFS115::ReadVersion(bool shortForm) {
     const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
     const std::string reply =
-        Query(shortForm ? "#v" : "1$v", shortForm ? opt::Wrap : 3u, 256, false);
+        Query(shortForm ? "#v" : "1$v", shortForm ? opt::Wrap : opt::ChecksumAndWrap, 256, false);
     Tokenizer t = AfterCode(reply, taxi, shortForm ? "#R" : "#V");
     const std::string result = t.Rest();
     if (!shortForm) {

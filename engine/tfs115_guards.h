@@ -18,18 +18,4 @@ private:
     TFS115& engine_;
 };
 
-// Suppresses the error-report read after a send for the length of a query: the printer
-// answers a query with its reply, not with an error report.
-class TFS115::NoErrorReport {
-public:
-    explicit NoErrorReport(TFS115& engine) : engine_(engine), saved_(engine.readErrorAfterSend_) {
-        engine_.readErrorAfterSend_ = false;
-    }
-    ~NoErrorReport() { engine_.readErrorAfterSend_ = saved_; }
-
-private:
-    TFS115& engine_;
-    bool saved_;
-};
-
 }  // namespace fp

@@ -1,9 +1,9 @@
 // Picture and file uploads: long data sent in pieces, each checked through the ENQ status.
 #include <fstream>
 
-#include "engine/engine_errors.h"
 #include "core/framing.h"
 #include "core/service_builders.h"
+#include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 
 namespace fp {
@@ -18,7 +18,7 @@ void TFS115::AdvertGraphic(int number, int width, int height,
                            const std::function<bool(int x, int y)>& black) {
     for (const std::string& piece :
          cmd::GraphicPieces(number, cmd::GraphicData(width, height, black))) {
-        Send(piece, 3);
+        Send(piece, opt::ChecksumAndWrap);
         if (!(QueryStatusByte(ctl::ENQ) & kLastCommandAccepted))
             throw EFS115Error("Błąd podczas programowania grafiki");
     }
@@ -40,7 +40,8 @@ bool TFS115::UploadFile(const std::string& fileName, const std::string& name,
             file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
             const std::size_t got = static_cast<std::size_t>(file.gcount());
             if (got == 0) return false;  // the file shrank while being sent
-            Send(cmd::FilePiece(index == 0, size, name, std::string_view(piece.data(), got)), 3);
+            Send(cmd::FilePiece(index == 0, size, name, std::string_view(piece.data(), got)),
+                 opt::ChecksumAndWrap);
             position += got;
             ++index;
             if (index == 1 || (allStatusEach3 && index % 3 == 0)) {

@@ -18,12 +18,13 @@
 #include <mutex>
 #include <thread>
 
-#include "links/comm_transfer.h"
 #include "core/errors.h"
+#include "core/scope_guard.h"
+#include "core/unique_fd.h"
+#include "links/comm_transfer.h"
 #include "links/port_name.h"
 #include "links/port_registry.h"
 #include "links/serial_line.h"
-#include "core/unique_fd.h"
 
 namespace fp {
 
@@ -49,18 +50,6 @@ int TimeoutMs(bool use, std::size_t count, std::uint32_t perByte, std::uint32_t 
     const unsigned long long ms = static_cast<unsigned long long>(count) * perByte + total;
     return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
 }
-
-template <typename F>
-class ScopeExit {
-public:
-    explicit ScopeExit(F f) : f_(std::move(f)) {}
-    ~ScopeExit() { f_(); }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    F f_;
-};
 
 }  // namespace
 
@@ -232,9 +221,8 @@ void TMPXCommDevice::Impl::OpenPort() {
     if (Open()) return;
     int err = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (attempt > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(owner.OpenRetryDelayMs));
-        }
+        if (attempt > 0)
+            WaitPumping(owner.hooks, std::chrono::milliseconds(owner.OpenRetryDelayMs));
         err = TryOpen();
         if (err == 0) break;
     }
@@ -312,11 +300,15 @@ bool TMPXCommDevice::Impl::Transfer(bool write, std::string_view data, std::size
                                     std::string_view terminator, int timeoutMs,
                                     const std::string& info, std::string* target) {
     // A pump that calls back into the device must not start a second transfer.
-    if (busy) return false;
+    if (busy) {
+        lastResult = CommResult::System;
+        lastCode = EBUSY;
+        return false;
+    }
     busy = true;
-    ScopeExit notBusy([this] { busy = false; });
+    ScopeGuard notBusy([this] { busy = false; });
     Status(info + " (Esc-STOP)");
-    ScopeExit statusOk([this] { Status("OK"); });
+    ScopeGuard statusOk([this] { Status("OK"); });
 
     {
         std::lock_guard lock(mutex);

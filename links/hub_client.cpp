@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -13,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "links/sys_error.h"
 #include "core/unique_fd.h"
+#include "links/sys_error.h"
 
 extern char** environ;
 
@@ -60,8 +61,12 @@ public:
             pollfd p{fd_.Get(), POLLIN, 0};
             if (::poll(&p, 1, 5) <= 0) return false;
             char chunk[4096];
-            const ssize_t n = ::recv(fd_.Get(), chunk, sizeof chunk, 0);
-            if (n <= 0) return false;
+            const ssize_t n = ::recv(fd_.Get(), chunk, sizeof chunk, MSG_DONTWAIT);
+            if (n == 0) throw HubChannelClosed("Hub zamknął połączenie.");
+            if (n < 0) {
+                if (errno == EAGAIN || errno == EINTR) return false;
+                throw HubChannelClosed("Hub zamknął połączenie: " + SystemMessage(errno));
+            }
             buffer_.assign(chunk, static_cast<std::size_t>(n));
         }
         out = buffer_[at_++];
@@ -71,8 +76,14 @@ public:
     void Reset() override {
         buffer_.clear();
         at_ = 0;
+        // What waits now; a device that keeps sending cannot hold the caller here.
+        int waiting = 0;
+        if (ioctl(fd_.Get(), FIONREAD, &waiting) != 0) return;
         char chunk[4096];
-        while (::recv(fd_.Get(), chunk, sizeof chunk, MSG_DONTWAIT) > 0) {
+        for (std::size_t left = static_cast<std::size_t>(std::max(waiting, 0)); left > 0;) {
+            const ssize_t n = ::recv(fd_.Get(), chunk, std::min(left, sizeof chunk), MSG_DONTWAIT);
+            if (n <= 0) break;
+            left -= std::min(left, static_cast<std::size_t>(n));
         }
     }
 

@@ -14,7 +14,8 @@ public:
     virtual ~HubChannel() = default;
     // Sends the bytes to the device; throws fp::Error when the hub is gone.
     virtual void WriteString(std::string_view bytes) = 0;
-    // True when a byte was delivered (waits a few milliseconds for one at the most).
+    // True when a byte was delivered (waits a few milliseconds for one at the most); throws
+    // HubChannelClosed once the hub has closed the channel.
     virtual bool ReadByte(char& out) = 0;
     // Drops pending input.
     virtual void Reset() = 0;
@@ -27,6 +28,12 @@ public:
     virtual std::unique_ptr<HubChannel> Connect(int number, const std::string& name, bool master,
                                                 const std::string& linkName) = 0;
     virtual void Disconnect(std::unique_ptr<HubChannel> channel) = 0;
+};
+
+// The hub closed a channel (it ended, or dropped the device).
+class HubChannelClosed : public Error {
+public:
+    using Error::Error;
 };
 
 // Nothing answers on the hub's socket.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +13,7 @@
 #include <tuple>
 
 #include "core/unique_fd.h"
+#include "core/whole_number.h"
 
 namespace fp {
 
@@ -24,12 +24,7 @@ namespace {
 // "ttyUSB12" with prefix "ttyUSB" -> 12.
 std::optional<unsigned> NumberAfter(const std::string& name, std::string_view prefix) {
     if (!name.starts_with(prefix) || name.size() == prefix.size()) return std::nullopt;
-    unsigned value = 0;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size();
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last) return std::nullopt;
-    return value;
+    return ParseWholeNumber<unsigned>(std::string_view(name).substr(prefix.size()));
 }
 
 // The placeholders the 8250 driver registers report the type PORT_UNKNOWN.

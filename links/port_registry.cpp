@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/whole_number.h"
 #include "links/port_detect.h"
 #include "links/port_name.h"
 #include "links/sys_error.h"
@@ -72,11 +72,9 @@ std::optional<Announcement> ReadAnnouncement(const fs::path& file) {
     Announcement a;
     std::string pidText;
     if (!std::getline(in, a.path) || !std::getline(in, pidText)) return std::nullopt;
-    pidText = Trim(pidText);
-    auto [end, ec] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), a.pid);
-    if (ec != std::errc() || end != pidText.data() + pidText.size() || a.path.empty()) {
-        return std::nullopt;
-    }
+    const auto pid = ParseWholeNumber<decltype(a.pid)>(Trim(pidText));
+    if (!pid || a.path.empty()) return std::nullopt;
+    a.pid = *pid;
     return a;
 }
 

@@ -10,4 +10,7 @@ inline std::string SystemMessage(int err) {
     return std::system_category().message(err);
 }
 
+// What a failed port transfer's errno means to the user of fpservice.
+std::string PortErrorReason(int err);
+
 }  // namespace fp

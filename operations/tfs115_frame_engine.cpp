@@ -17,8 +17,8 @@ void Tfs115FrameEngine::SendForReply(const std::string& body, unsigned options, 
 }
 
 void Tfs115FrameEngine::Receive(std::string& buffer, std::size_t maxLength, int port,
-                                bool raiseOnTimeout) {
-    engine_.Receive(buffer, maxLength, port == 1, raiseOnTimeout);
+                                bool /*raiseOnTimeout*/) {
+    engine_.Receive(buffer, maxLength, port == 1);
 }
 
 ProtocolKind Tfs115FrameEngine::Kind() const {

@@ -7,14 +7,16 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "core/regional.h"
+#include "core/scope_guard.h"
+#include "core/settings_store.h"
+#include "engine/tfs115.h"
 #include "links/port_registry.h"
 #include "tests/engine/recording_host.h"
-#include "core/regional.h"
-#include "core/settings_store.h"
 #include "tests/support/sim_process.h"
 #include "tests/support/temp_dir.h"
-#include "engine/tfs115.h"
 
 namespace {
 
@@ -72,6 +74,58 @@ TEST_F(Documents, ReceiptMovesTotalsAndCounters) {
     EXPECT_EQ(Line(status, "Totalizer A"), "Totalizer A = 7.00");
     EXPECT_EQ(Line(status, "Totalizer B"), "Totalizer B = 3.00");
     EXPECT_EQ(Line(status, "Tryb transakcyjny"), "Tryb transakcyjny = 0");
+}
+
+TEST_F(Documents, ReadsOfTheLastDocumentMemoryTotalizersAndRates) {
+    fp::RegionalSettings& regional = fp::RegionalSettings::Current();
+    const char dateSeparator = std::exchange(regional.dateSeparator, '.');
+    fp::ScopeGuard restore([&] { regional.dateSeparator = dateSeparator; });
+    auto sell = [&] {
+        engine->BeginReceipt(0, false, false);
+        engine->ReceiptLine(1, "Chleb", "", "7,00", "3,50", "A", "2");
+        fp::cmd::ReceiptEnd end;
+        end.cashierCode = "K1";
+        end.discount = "0";
+        end.cash = "7,00";
+        end.total = "7,00";
+        engine->EndReceipt(end);
+    };
+
+    std::vector<std::string> last = engine->ReadLastDocument();
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_TRUE(last[0].starts_with("Numer ostatniego dokumentu = ")) << last[0];
+    EXPECT_EQ(last[1], "Stan totalizerów: Zerowe");
+    EXPECT_EQ(engine->ReadTotalizers(), std::vector<std::string>(7, "0,00"));
+
+    sell();
+    last = engine->ReadLastDocument();
+    EXPECT_EQ(last[1], "Stan totalizerów: Niezerowe");
+    const std::vector<std::string> totals = engine->ReadTotalizers();
+    ASSERT_EQ(totals.size(), 7u);
+    EXPECT_EQ(totals[0], "7,00");
+    EXPECT_EQ(totals[1], "0,00");
+    // The long status has the same rate totalizers, and no "Totalizer Z".
+    EXPECT_EQ(engine->ReadTotalizers(true),
+              std::vector<std::string>(totals.begin(), totals.end() - 1));
+
+    // fpsim's rates: A to D set, E and F unused; only "23#s" names G, which is exempt.
+    EXPECT_EQ(engine->ReadActiveRates(), "ABCD");
+    EXPECT_EQ(engine->ReadActiveRates(false, true), "ABCDG");
+
+    // The fiscal memory, read in the middle of a receipt: its running values per rate.
+    engine->BeginReceipt(0, false, false);
+    engine->ReceiptLine(1, "Mleko", "", "3,00", "3,00", "B", "1");
+    const std::vector<std::string> memory = engine->ReadFiscalMemoryInfo();
+    engine->CancelTransaction();
+    ASSERT_EQ(memory.size(), 11u);
+    EXPECT_TRUE(memory[0].starts_with("Data fiskalizacji: ")) << memory[0];
+    EXPECT_EQ(std::count(memory[0].begin(), memory[0].end(), '.'), 2) << memory[0];
+    EXPECT_EQ(memory[1], "Liczba zapisanych rekordów dobowych: 0");
+    EXPECT_TRUE(memory[2].starts_with("Liczba wolnych rekordów w pamięci fiskalnej: "));
+    EXPECT_EQ(memory[3], "Liczba towarów zablokowanych: 0");
+    EXPECT_EQ(memory[4], "Aktualna wartość paragonu w stawce A: 0.00");
+    EXPECT_EQ(memory[5], "Aktualna wartość paragonu w stawce B: 3.00");
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
 }
 
 TEST_F(Documents, RefusalsComeBackWithTheirCodes) {

@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "core/settings_store.h"
 #include "engine/engine_errors.h"
+#include "engine/tfs115.h"
 #include "links/port_registry.h"
 #include "tests/engine/recording_host.h"
-#include "core/settings_store.h"
 #include "tests/support/sim_process.h"
-#include "engine/tfs115.h"
 
 namespace {
 
@@ -60,7 +58,9 @@ protected:
         ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
     }
 
-    std::vector<std::string> Status() { return engine->ReadStatus(false, false, false, true); }
+    std::vector<std::string> Status() {
+        return engine->ReadStatus({.form = fp::StatusForm::Form23});
+    }
 
     std::unique_ptr<fptest::SimProcess> sim;
     std::string link;
@@ -88,13 +88,13 @@ TEST_P(EngineE2E, StatusQueryAndStatusBytes) {
 TEST_P(EngineE2E, CheckedCommandsWithErrorReports) {
     engine->SetErrorHandlingMode(fp::ErrorHandlingMode::DisplayAndCode);
     EXPECT_TRUE(engine->ReadErrorAfterSend());
-    EXPECT_TRUE(engine->Send("1#d10.00/", 3));
+    EXPECT_TRUE(engine->Send("1#d10.00/", fp::opt::ChecksumAndWrap));
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
     EXPECT_EQ(engine->ReadLastErrorCode(), 0);
     // Queries still work in this mode: their replies are not taken for error reports.
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
     engine->SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
-    EXPECT_TRUE(engine->Send("1#d10.00/", 3));
+    EXPECT_TRUE(engine->Send("1#d10.00/", fp::opt::ChecksumAndWrap));
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
     EXPECT_EQ(sim->JournalCount("2#e"), 1) << "mode 3 sends parameter 2";
     EXPECT_EQ(sim->JournalCount("0#e"), 1);
@@ -105,7 +105,8 @@ TEST_P(EngineE2E, CollectModeSendsOnce) {
         GetParam().kind == ProtocolKind::Native || GetParam().kind == ProtocolKind::Taxi;
     engine->BeginCollect();
     EXPECT_EQ(engine->Collecting(), collects);
-    for (const char* body : {"1#d1.00/", "1#d2.00/", "1#d3.00/"}) engine->Send(body, 3);
+    for (const char* body : {"1#d1.00/", "1#d2.00/", "1#d3.00/"})
+        engine->Send(body, fp::opt::ChecksumAndWrap);
     engine->EndCollect();
     EXPECT_FALSE(engine->Collecting());
     EXPECT_EQ(host.sent.size(), collects ? 1u : 3u);
@@ -115,7 +116,8 @@ TEST_P(EngineE2E, CollectModeSendsOnce) {
 
 TEST_P(EngineE2E, ChecksumFaultIsReportedAndReplyStillUsed) {
     sim->Control("fault checksum 1");
-    std::vector<std::string> lines = engine->ReadStatus(true);  // "22#s" carries a checksum
+    std::vector<std::string> lines =
+        engine->ReadStatus({.form = fp::StatusForm::Long});  // with a checksum
     EXPECT_TRUE(Contains(host.MessageTexts(), "Błędna suma kontrolna (jest "));
     EXPECT_TRUE(Contains(lines, "Numer unikatowy = "));
     host.Clear();
@@ -150,7 +152,7 @@ TEST_P(EngineE2E, MissingReplyTimesOutAndTheNextExchangeWorks) {
 }
 
 TEST_P(EngineE2E, CancelThroughTheHost) {
-    sim->Control("fault delay 1 1000");
+    sim->Control("fault delay 1 400");
     host.cancelAfterPumps = host.pumps + 3;
     host.answers = {true};
     if (GetParam().tcp) {
@@ -169,7 +171,10 @@ TEST_P(EngineE2E, CancelThroughTheHost) {
     }
     host.cancelAfterPumps = -1;
     sim->Control("clear");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // let the late reply arrive
+    // The abandoned request's reply still comes: take it off the link before going on.
+    std::string late = engine->EndMarker();
+    engine->ReceiveWithTimeout(late, 1024, 5000);
+    EXPECT_FALSE(late.empty());
     host.Clear();
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
 }
@@ -180,13 +185,16 @@ TEST_P(EngineE2E, VanishedDeviceMidRead) {
         EXPECT_THROW(Status(), fp::EFS115CommError);
         engine->SelectPort("TCP/IP", false);
     } else {
-        // The device is reopened instead of an error being raised for it; what the same
-        // operation reads afterwards may still fail (HS waits for its handshake first).
-        try {
-            Status();
-        } catch (const fp::EFS115CommError&) {
-        }
-        EXPECT_TRUE(Contains(host.MessageTexts(), "Konieczny był restart komunikacji."));
+        // The reopen finds fpsim's new device when the system gave it the old path, and
+        // fails otherwise: one message either way, and the operation reads no further.
+        EXPECT_THROW(Status(), fp::ECommError);
+        ASSERT_EQ(host.messages.size(), 1u);
+        const std::string& text = host.messages[0].text;
+        EXPECT_TRUE(text.starts_with("Port COM7 przestał działać (") ||
+                    text ==
+                        "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać "
+                        "operację.")
+            << text;
         std::string path = sim->NextPtyPath();
         ASSERT_FALSE(path.empty());
         std::filesystem::remove(link);
@@ -222,7 +230,7 @@ protected:
 
 TEST_F(EngineLinks, BrakSendsNothing) {
     fp::TFS115 engine(host, settings, registry.get());
-    EXPECT_FALSE(engine.Send("#s", 2));
+    EXPECT_FALSE(engine.Send("#s", fp::opt::Wrap));
     EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Wybierz port"});
     EXPECT_TRUE(host.sent.empty());
 }
@@ -249,12 +257,12 @@ TEST_F(EngineLinks, SuppressTransmitOnlyBuildsThePacket) {
     engine.SelectPort("COM7", false);
     engine.StartSentLog();
     engine.SuppressTransmit = true;
-    EXPECT_FALSE(engine.Send("abc", 3));
+    EXPECT_FALSE(engine.Send("abc", fp::opt::ChecksumAndWrap));
     EXPECT_EQ(engine.PendingPacket, "\x1bPabc9F\x1b\\");
     EXPECT_TRUE(host.sent.empty());
     EXPECT_TRUE(host.sentLog.empty());
     engine.SuppressTransmit = false;
-    EXPECT_TRUE(engine.Send("abc", 3));
+    EXPECT_TRUE(engine.Send("abc", fp::opt::ChecksumAndWrap));
     EXPECT_EQ(host.sentLog, std::vector<std::string>{"<ESC>Pabc9F<ESC>\\"});
 }
 

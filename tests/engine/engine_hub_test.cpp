@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "core/settings_store.h"
 #include "engine/engine_errors.h"
+#include "engine/tfs115.h"
 #include "links/hub_client.h"
 #include "tests/engine/recording_host.h"
-#include "core/settings_store.h"
 #include "tests/support/sim_process.h"
 #include "tests/support/temp_dir.h"
-#include "engine/tfs115.h"
 
 namespace {
 
@@ -211,6 +211,59 @@ TEST(HubService, StatusThroughFpsimsHub) {
     EXPECT_EQ(engine.PortName, "AXOCommHub PC2");
     EXPECT_TRUE(engine.OnHub());
     EXPECT_EQ(engine.ReadStatus().front(), "Ostatni błąd: 0");
+}
+
+}  // namespace
+
+namespace {
+
+class HubServiceReads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings.WriteString("CurrPort", "BRAK");
+        settings.WriteString("CurrPC2Port", "BRAK");
+        settings.WriteString("HubSocket", socket);
+        engine = std::make_unique<fp::TFS115>(host, settings);
+        engine->SelectPort("AXOCommHub PC2", false);
+        ASSERT_TRUE(engine->OnHub()) << (host.messages.empty() ? "" : host.messages[0].text);
+        // Longer than the test may run: only the event itself can end these reads.
+        engine->HubTimeout = 600000;
+    }
+    fptest::TempDir dir;
+    const std::string socket = dir / "hub.sock";
+    fptest::SimProcess sim{{"--no-tcp", "--hub", socket}};
+    fptest::RecordingHost host;
+    fp::MemorySettings settings;
+    std::unique_ptr<fp::TFS115> engine;
+};
+
+TEST_F(HubServiceReads, ClosedHubEndsTheReadWithOneMessage) {
+    sim.Control("fault noreply 1");
+    std::string reply = engine->EndMarker();
+    engine->Send("#v", fp::opt::Wrap);
+    sim.Stop();
+    EXPECT_THROW(engine->Receive(reply, 256), fp::ECommError);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text.rfind("Połączenie z AXOCommHub PC2 zostało zamknięte.", 0), 0u);
+    EXPECT_FALSE(engine->OnHub());
+    // Until it is opened again, the closed link is told once per click.
+    host.Clear();
+    EXPECT_THROW(engine->Send("#v", fp::opt::Wrap), fp::ECommError);
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"Połączenie z AXOCommHub PC2 jest zamknięte."});
+}
+
+TEST_F(HubServiceReads, EscCancelsAHubRead) {
+    // The cancel key is seen only through the pump: a read that never pumped would wait.
+    sim.Control("fault noreply 1");
+    host.cancelAfterPumps = host.pumps + 3;
+    host.answers = {true};
+    EXPECT_THROW(engine->ReadStatus(), fp::EFS115UserBreak);
+    EXPECT_EQ(host.questions,
+              std::vector<std::string>{"Czy rzeczywiście chcesz przerwać transmisję?"});
+    host.cancelAfterPumps = -1;
+    host.Clear();
+    EXPECT_EQ(engine->ReadStatus().front(), "Ostatni błąd: 0");
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
 #include "links/port_registry.h"
-#include "tests/links/pty_pair.h"
 #include "links/serial_line.h"
+#include "tests/links/pty_pair.h"
 #include "tests/support/temp_dir.h"
 
 using namespace std::string_literals;
@@ -364,6 +365,36 @@ TEST_F(CommDeviceTest, ClosedPortRefusesTransfers) {
     EXPECT_EQ(device->LastResult(), CommResult::System);
     EXPECT_EQ(device->InputCount(), 0u);
     EXPECT_EQ(errors, 0);  // a refusal is not a failed transfer
+}
+
+TEST_F(CommDeviceTest, TransferStartedFromItsOwnWaitIsRefusedAndSaysSo) {
+    Open();
+    UseReadTimeout(5000);
+    bool inner = true;
+    CommResult innerResult = CommResult::None;
+    bool once = false;
+    device->hooks.pump = [&] {
+        if (std::exchange(once, true)) return;
+        std::string other;
+        inner = device->Read(other, 1, "");
+        innerResult = device->LastResult();
+        pty.Send("A");
+    };
+    std::string got;
+    EXPECT_TRUE(device->Read(got, 1, ""));
+    EXPECT_EQ(got, "A");
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(innerResult, CommResult::System);
+    EXPECT_EQ(device->LastResult(), CommResult::None);
+}
+
+TEST_F(CommDeviceTest, OpenRetriesKeepTheWindowPainted) {
+    registry.SetOverride("COM9", dir / "missing");
+    int pumps = 0;
+    device->hooks.pump = [&] { ++pumps; };
+    ASSERT_TRUE(device->SetPortName("COM9"));
+    EXPECT_THROW(device->SetActive(true), fp::Error);
+    EXPECT_GT(pumps, 0);
 }
 
 TEST_F(CommDeviceTest, ParallelPortOnlyWrites) {

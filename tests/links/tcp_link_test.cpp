@@ -130,7 +130,7 @@ TEST(TcpLink, ReplyLongerThanItsLimitIsAnOverflow) {
     struct {
         std::size_t limit;
         TcpReadStatus status;
-    } cases[] = {{6, TcpReadStatus::Complete}, {5, TcpReadStatus::Overflow}};
+    } cases[] = {{5, TcpReadStatus::Complete}, {4, TcpReadStatus::Overflow}};
     for (const auto& c : cases) {
         LoopbackServer server([](LoopbackServer& s) {
             s.Send("\x1bPA\x1b\\", 0);

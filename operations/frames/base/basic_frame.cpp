@@ -183,7 +183,7 @@ void TSendOrReadFrame::Send() {
     TPackets packets;
     GetSendPackets(packets);
     // Plain sends always go checksummed and framed to the main link.
-    for (const auto& packet : packets) engine.Send(packet, 3, 0);
+    for (const auto& packet : packets) engine.Send(packet, fp::opt::ChecksumAndWrap, 0);
 }
 
 void TSendOrReadFrame::Read() {

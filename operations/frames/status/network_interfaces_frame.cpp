@@ -10,7 +10,7 @@ namespace fpservice {
 
 TReadNetworkInterfacesFrame::TReadNetworkInterfacesFrame(QWidget* parent)
     : TSendAndReadFrame(parent) {
-    SetSendOptions(2);  // this command goes without a checksum
+    SetSendOptions(fp::opt::Wrap);  // this command goes without a checksum
     Memo = AddMemo(this);
     Body()->addWidget(Memo, 1);
 }

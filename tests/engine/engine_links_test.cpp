@@ -1,0 +1,136 @@
+// The engine on a serial link whose printer is the test itself (the other end of a
+// pseudo-terminal): replies cut or shaped as fpsim never sends them, a device that vanishes,
+// and the engine entered again from inside its own wait.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/settings_store.h"
+#include "engine/engine_errors.h"
+#include "engine/tfs115.h"
+#include "links/port_registry.h"
+#include "tests/engine/recording_host.h"
+#include "tests/links/pty_pair.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// A recording host that runs one action from inside the engine's wait.
+class PumpingHost : public fptest::RecordingHost {
+public:
+    void Pump() override {
+        RecordingHost::Pump();
+        if (onPump) {
+            auto action = std::move(onPump);
+            onPump = nullptr;
+            action();
+        }
+    }
+    std::function<void()> onPump;
+};
+
+class EngineOnPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry = std::make_unique<fp::PortRegistry>(dir / "config", dir / "run");
+        registry->SetOverride("COM8", printer.Path());
+        settings.WriteString("CurrPort", "BRAK");
+        settings.WriteString("CurrPC2Port", "BRAK");
+        engine = std::make_unique<fp::TFS115>(host, settings, registry.get());
+        engine->COMPort().OpenRetryDelayMs = 20;
+        engine->SelectPort("COM8", false);
+        ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
+        engine->SetReplyTimeout(2000);
+    }
+
+    std::string Receive(std::size_t maxLength = 1024) {
+        std::string reply = engine->EndMarker();
+        engine->Receive(reply, maxLength);
+        return reply;
+    }
+
+    fptest::TempDir dir;
+    PtyPair printer;
+    std::unique_ptr<fp::PortRegistry> registry;
+    PumpingHost host;
+    fp::MemorySettings settings;
+    std::unique_ptr<fp::TFS115> engine;
+};
+
+TEST_F(EngineOnPty, ChannelChunksEndAtTheReplysEndMarker) {
+    engine->ProtocolKind = fp::ProtocolKind::Channel;
+    struct {
+        const char* name;
+        std::string wire;
+    } cases[] = {
+        {"whole chunk", "\x12\x0B\x07\x1bP1#X\x1b\\"},
+        {"chunk shorter than its length", "\x12\x0B\x10\x1bP1#X\x1b\\"},
+        {"end marker split over two chunks", "\x12\x0B\x06\x1bP1#X\x1b\x12\x0B\x05\\"},
+        {"other channel first", "\x12\x0C\x02xy\x12\x0B\x09\x1bP1#X\x1b\\"},
+    };
+    for (const auto& c : cases) {
+        host.Clear();
+        printer.Send(c.wire);
+        EXPECT_EQ(Receive(), "\x1bP1#X\x1b\\") << c.name;
+        EXPECT_TRUE(host.messages.empty()) << c.name << ": " << host.messages.front().text;
+    }
+}
+
+TEST_F(EngineOnPty, VanishedDeviceIsOneMessage) {
+    engine->SelectPort("COM8", false);
+    printer.CloseMaster();  // the adapter is pulled while the reply is awaited
+    EXPECT_THROW(engine->ReadStatus(), fp::ECommError);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "Port COM8 przestał działać (urządzenie przestało odpowiadać lub zostało "
+              "odłączone) i został zamknięty.\r\nNie można otworzyć portu COM8. Zmień port !");
+    EXPECT_FALSE(engine->COMPort().Active());
+    EXPECT_EQ(engine->PortName, "COM8");
+
+    // The next click finds the port closed and says so, once.
+    host.Clear();
+    EXPECT_THROW(engine->Send("#s", fp::opt::Wrap), fp::ECommError);
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Port COM8 jest zamknięty."});
+    EXPECT_TRUE(host.sent.empty());
+
+    // Choosing the same port again reports its failure once.
+    host.Clear();
+    engine->SelectPort("COM8", false);
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"Nie można otworzyć portu COM8. Zmień port !"});
+}
+
+TEST_F(EngineOnPty, ShortPollSwallowsItsTimeOutButNotTheUsersCancel) {
+    std::string buffer = engine->EndMarker();
+    engine->ReceiveWithTimeout(buffer, 64, 50);
+    EXPECT_EQ(buffer, "");
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+    EXPECT_EQ(engine->ReplyTimeout(), 2000u) << "the poll's time-out is not kept";
+
+    host.cancelAfterPumps = host.pumps + 2;
+    host.answers = {true};
+    buffer = engine->EndMarker();
+    EXPECT_THROW(engine->ReceiveWithTimeout(buffer, 64, 60000), fp::EFS115UserBreak);
+    EXPECT_EQ(engine->ReplyTimeout(), 2000u);
+}
+
+TEST_F(EngineOnPty, EngineRefusesToBeEnteredFromItsOwnWait) {
+    std::string refusal;
+    host.onPump = [&] {
+        try {
+            engine->Send("#s", fp::opt::Wrap);
+        } catch (const fp::EFS115CommError& e) {
+            refusal = e.what();
+        }
+        printer.Send("\x1bP1#X\x1b\\");
+    };
+    EXPECT_TRUE(engine->Send("#v", fp::opt::Wrap));
+    EXPECT_EQ(Receive(), "\x1bP1#X\x1b\\");
+    EXPECT_EQ(refusal, "Trwa komunikacja z drukarką - poczekaj na jej zakończenie.");
+    EXPECT_EQ(host.sent, std::vector<std::string>{"<ESC>P#v<ESC>\\"});
+    EXPECT_EQ(printer.Receive(6), "\x1bP#v\x1b\\");
+}
+
+}  // namespace
