@@ -201,6 +201,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
     const std::string upper = Upper(name);
     if (upper == "BRAK") {
         device.SetActive(false);
+        if (!isPC2) host_.PortClosed(name);
         return;
     }
     if (tcpOn_ && !isPC2) {
@@ -223,7 +224,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
                 host_.ShowMessage(MessageKind::Error,
                                   "Nie można otworzyć portu " + name + ". Zmień port !");
                 linkName = oldName;
-                RestorePort(oldName, isPC2);
+                if (Upper(oldName) != upper) RestorePort(oldName, isPC2);
                 return;
             }
             if (!isPC2) host_.PortOpened(name, false, link.type == 1);
@@ -233,7 +234,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
                 host_.ShowMessage(MessageKind::Error,
                                   "Nie można otworzyć portu " + name + ". Zmień port !");
                 linkName = oldName;
-                RestorePort(oldName, isPC2);
+                if (Upper(oldName) != upper) RestorePort(oldName, isPC2);
             }
             break;
         default: break;
