@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,8 +14,8 @@
 #include <QTreeWidget>
 
 #include "operations/frames/base/basic_frame.h"
-#include "tests/operations/gui/operations_fixture.h"
 #include "operations/pages/sent_sequence_page.h"
+#include "tests/operations/gui/operations_fixture.h"
 
 using shelltest::Click;
 using shelltest::Settle;
@@ -41,21 +42,20 @@ TEST_F(DialogTest, TreeShowsTheCatalogueAfterPruning) {
 }
 
 TEST_F(DialogTest, NodesShowTheirPagesAndGroupsNone) {
-    ASSERT_TRUE(dialog->SelectOperation(126));
-    EXPECT_EQ(dialog->CurrentTag(), 126);
+    ASSERT_TRUE(ClickNode(126));
     EXPECT_EQ(dialog->PageControl->currentWidget()->objectName().left(5), QStringLiteral("TS126"));
-    dialog->Tree->setCurrentItem(dialog->Tree->topLevelItem(0));  // a group
+    ClickItem(dialog->Tree->topLevelItem(0));  // a group
     EXPECT_EQ(dialog->CurrentTag(), -1);
     // A page whose frame comes later says so; hidden operations have pages but no node.
-    ASSERT_TRUE(dialog->SelectOperation(1));
-    EXPECT_NE(dialog->Page(1)->findChild<QLabel*>(QStringLiteral("LaterNote")), nullptr);
-    EXPECT_FALSE(dialog->SelectOperation(177));
+    ASSERT_TRUE(ClickNode(1));
+    EXPECT_TRUE(dialog->Page(1)->findChild<QLabel*>(QStringLiteral("LaterNote"))->isVisible());
+    EXPECT_FALSE(ClickNode(177));
     EXPECT_NE(dialog->Frame(177), nullptr);
     EXPECT_NE(dialog->Page(84), nullptr);
 }
 
 TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
-    ASSERT_TRUE(dialog->SelectOperation(47));
+    ASSERT_TRUE(ClickNode(47));
     auto* page = dialog->Page(47)->findChild<fpservice::TSentSequencePage*>();
     ASSERT_NE(page, nullptr);
     // What the last send put there.
@@ -70,20 +70,40 @@ TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
     page->SendSequenceME->setPlainText(QStringLiteral("<ESC>P0#cXX<ESC>\\"));
     Click(page->ChecksumBT);
     const QString fixed = page->SendSequenceME->toPlainText();
-    EXPECT_EQ(fixed, QStringLiteral("<ESC>P0#c") +
-                         QString::fromStdString(fp::ops::ChecksumText("0#c")) +
-                         QStringLiteral("<ESC>\\"));
+    // 0xFF ^ '0' ^ '#' ^ 'c' = 0x8F.
+    EXPECT_EQ(fixed, QStringLiteral("<ESC>P0#c8F<ESC>\\"));
 
     page->CodeED->setText(QStringLiteral("zz"));
     Click(page->CodeBT);
     ASSERT_EQ(modals->messages.size(), 1);
     EXPECT_EQ(modals->messages[0], QStringLiteral("Nieprawidłowy kod znaku."));
 
+    // Kept in a file and read back through the file dialogs; the open dialog starts in the
+    // folder the save dialog ended in.
     const std::string file = dir / "clock.seq";
-    page->SaveSequence(QString::fromStdString(file));
+    auto typeName = [](QWidget* window, const std::string& name) {
+        auto* edit = window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromStdString(name));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    modals->Then([&](QWidget* save) {
+        EXPECT_EQ(save->windowTitle(),
+                  QStringLiteral("Do jakiego pliku zapisać sekwencję sterującą?"));
+        typeName(save, file);
+    });
+    Click(page->SaveSequenceBT);
+    modals->Finish();
     EXPECT_EQ(fptest::ReadText(file), fixed.toStdString());
     page->SendSequenceME->clear();
-    page->LoadSequence(QString::fromStdString(file));
+    modals->Then([&](QWidget* open) {
+        auto* files = qobject_cast<QFileDialog*>(open);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->directory().absolutePath().toStdString(), dir.Path());
+        typeName(open, "clock.seq");
+    });
+    Click(page->OpenSequenceBT);
+    modals->Finish();
     EXPECT_EQ(page->SendSequenceME->toPlainText(), fixed);
 
     const int before = sim->JournalCount("#c", 1);
@@ -93,7 +113,7 @@ TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
 }
 
 TEST_F(DialogTest, ErrorListHoldsBothTables) {
-    ASSERT_TRUE(dialog->SelectOperation(15));
+    ASSERT_TRUE(ClickNode(15));
     auto* list = dialog->Frame(15)->findChild<QTableWidget*>(QStringLiteral("ErrorList"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->rowCount(), 223 + 1 + 37);
