@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -14,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "operations/frames/base/basic_frame.h"
+#include "operations/frames/status/dle_enq_status_frame.h"
 #include "operations/pages/sent_sequence_page.h"
 #include "tests/operations/gui/operations_fixture.h"
 
@@ -124,6 +127,64 @@ TEST_F(DialogTest, ErrorListHoldsBothTables) {
               QStringLiteral("Błędy zgłaszane przez drukarki apteczne"));
     EXPECT_EQ(list->item(224, 1)->text(), QStringLiteral("Błąd napisu <recepta>"));
     EXPECT_EQ(list->columnWidth(0), 50);
+}
+
+TEST_F(DialogTest, ErrorDescriptionsShowWholeOnFirstDisplay) {
+    ASSERT_TRUE(ClickNode(15));
+    auto* list = dialog->Frame(15)->findChild<QTableWidget*>(QStringLiteral("ErrorList"));
+    ASSERT_NE(list, nullptr);
+    // No resize since the page came up: the description column already fills the table.
+    EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
+    const QFontMetrics metrics(list->font());
+    EXPECT_GT(list->columnWidth(1), metrics.horizontalAdvance(list->item(0, 1)->text()) + 12);
+}
+
+TEST_F(DialogTest, AtTheDefaultSizeNoCaptionIsCut) {
+    const QFontMetrics metrics(dialog->Tree->font());
+    const int room = dialog->Tree->viewport()->width();
+    for (QTreeWidgetItemIterator it(dialog->Tree); *it; ++it) {
+        const QRect rect = dialog->Tree->visualItemRect(*it);
+        // The text starts past the indentation and keeps a small margin on either side.
+        EXPECT_LE(rect.left() + metrics.horizontalAdvance((*it)->text(0)) + 8, room)
+            << (*it)->text(0).toStdString();
+    }
+    auto* status = Open<fpservice::TDLEAndENQStatusFrame>(44);
+    ASSERT_NE(status, nullptr);
+    for (QListWidget* list : {status->DLE.items, status->ENQ.items}) {
+        const QFontMetrics listMetrics(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect rect = list->visualItemRect(list->item(i));
+            // Past the check box indicator, the caption needs its own width.
+            EXPECT_LE(rect.left() + 24 + listMetrics.horizontalAdvance(list->item(i)->text()),
+                      list->viewport()->width())
+                << list->item(i)->text().toStdString();
+        }
+    }
+}
+
+TEST_F(DialogTest, SizeAndTreeWidthAreRemembered) {
+    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("TreeSplitter"));
+    ASSERT_NE(splitter, nullptr);
+    dialog->resize(dialog->width() + 120, dialog->height() + 60);
+    Settle();
+    // The user drags the handle between the tree and the pages to the right.
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint from = handle->rect().center();
+    const int before = splitter->sizes().value(0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, from + QPoint(70, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(70, 0));
+    Settle();
+    const QList<int> sizes = splitter->sizes();
+    ASSERT_EQ(sizes.value(0), before + 70);
+    const QSize size = dialog->size();
+
+    StopProgram();
+    StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
+    dialog = fpservice::InstallOperationsDialog(*program);
+    ClickAction("FPOperations");
+    EXPECT_EQ(dialog->size(), size);
+    EXPECT_EQ(dialog->findChild<QSplitter*>(QStringLiteral("TreeSplitter"))->sizes(), sizes);
 }
 
 TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -20,6 +21,8 @@ protected:
         ShellTest::SetUp();
         fp::RegionalSettings::Current().decimalSeparator = ',';
         StartSim({"--tcp", "0"});
+        // The frames' inputs and the dialog's size start from nothing in every test.
+        QFile::remove(fpservice::FrameSettingsFilePath());
         StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
         dialog = fpservice::InstallOperationsDialog(*program);
         ClickAction("FPOperations");
