@@ -212,6 +212,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
     const std::string upper = Upper(name);
     if (upper == "BRAK") {
         device.SetActive(false);
+        if (!isPC2) host_.PortClosed(name);
         return;
     }
     if (tcpOn_ && !isPC2) {

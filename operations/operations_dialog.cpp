@@ -5,12 +5,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/tfs115.h"
 #include "operations/frames/base/basic_frame.h"
@@ -28,6 +30,16 @@ namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
 constexpr int kReceivedSequencePage = 57;
+constexpr int kSheetMargin = 2;
+constexpr int kDefaultWidth = 1000;
+constexpr int kDefaultHeight = 640;
+// The splitter's handle and the dialog's own margins.
+constexpr int kSplitterSlack = 40;
+constexpr long kLargest = 10000;
+// The item views' own text margins, which their size hints leave out.
+constexpr int kTextSlack = 16;
+// The dialog's size and the tree's width, in the frame settings file.
+constexpr const char* kGeometrySection = "OperationsDlg";
 
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
               const std::vector<fp::ops::CatalogueNode>& nodes) {
@@ -47,7 +59,6 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     setObjectName(QStringLiteral("FPOperations"));
     setWindowTitle(QStringLiteral("Operacje sterujące drukarki fiskalnej"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    resize(1000, 640);
     try {
         frameSettings_ = fp::IniFile(frameSettingsPath.toStdString());
         frameSettingsText_ = frameSettings_.Text();
@@ -59,6 +70,9 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
 
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("TreeSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter_ = splitter;
     TreePageControlPC = new QTabWidget(splitter);
     TreePageControlPC->setObjectName(QStringLiteral("TreePageControlPC"));
     auto* sheet = new QWidget;
@@ -72,7 +86,6 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     splitter->addWidget(TreePageControlPC);
     splitter->addWidget(PageControl);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 700});
     layout->addWidget(splitter, 1);
     TimePanel = new QLabel(QStringLiteral("Czas wykonania: ..."), this);
     TimePanel->setObjectName(QStringLiteral("TimePanel"));
@@ -87,11 +100,13 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     BuildTree();
     HookEngine();
     UpdateToolbar();
+    RestoreGeometry();
     if (Tree->topLevelItemCount() > 0) Tree->setCurrentItem(Tree->topLevelItem(0));
 }
 
 TOperationsDlg::~TOperationsDlg() {
     host_.SetTrafficViews({});
+    SaveGeometry();
     for (const auto& [tag, frame] : pages_->Frames()) frame->SaveSettings(frameSettings_);
     if (!frameSettings_.Path().empty() && frameSettings_.Text() != frameSettingsText_) {
         try {
@@ -102,9 +117,46 @@ TOperationsDlg::~TOperationsDlg() {
     }
 }
 
+void TOperationsDlg::RestoreGeometry() {
+    // The tree is wide enough for its longest caption beside the scroll bar; the dialog for
+    // that tree and the widest page.
+    const int tree = std::max(
+        TreePageControlPC->minimumSizeHint().width(),
+        static_cast<const QAbstractItemView*>(Tree)->sizeHintForColumn(0) + 2 * Tree->frameWidth() +
+            Tree->verticalScrollBar()->sizeHint().width() + 2 * kSheetMargin + kTextSlack);
+    const QSize least = minimumSizeHint();
+    const int pages = PageControl->minimumSizeHint().width();
+    const QSize fitted(std::max({kDefaultWidth, least.width(), tree + pages + kSplitterSlack}),
+                       std::max(kDefaultHeight, least.height()));
+    // What the user left it at, within reason: never below what the controls need.
+    const auto saved = [this](const char* key, long fallback, long low, long high) {
+        const long value = frameSettings_.ReadInteger(kGeometrySection, key, fallback);
+        return int(std::clamp(value, low, std::max(low, high)));
+    };
+    const int width = saved("Width", fitted.width(), least.width(), kLargest);
+    const int height = saved("Height", fitted.height(), least.height(), kLargest);
+    resize(width, height);
+    const int treeWidth = saved("TreeWidth", tree, TreePageControlPC->minimumSizeHint().width(),
+                                width - pages - kSplitterSlack);
+    splitter_->setSizes({treeWidth, width - treeWidth});
+}
+
+void TOperationsDlg::SaveGeometry() {
+    // Never shown: nothing the user chose.
+    if (!shown_) return;
+    frameSettings_.WriteInteger(kGeometrySection, "Width", width());
+    frameSettings_.WriteInteger(kGeometrySection, "Height", height());
+    frameSettings_.WriteInteger(kGeometrySection, "TreeWidth", splitter_->sizes().value(0));
+}
+
+void TOperationsDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    shown_ = true;
+}
+
 void TOperationsDlg::BuildToolbar(QWidget* sheet) {
     auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(2, 2, 2, 2);
+    column->setContentsMargins(kSheetMargin, kSheetMargin, kSheetMargin, kSheetMargin);
     auto* bar = new QHBoxLayout;
     auto button = [&](QToolButton*& field, const char* name, const QString& hint,
                       QStyle::StandardPixmap icon) {

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
@@ -80,11 +81,15 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildToolbar(QWidget* sheet);
     void BuildTree();
     void PrepareFrames();
+    // The size that shows every caption whole, or the one the user left it at.
+    void RestoreGeometry();
+    void SaveGeometry();
     void HookEngine();
     void UpdateToolbar();
 
@@ -95,6 +100,8 @@ private:
     fp::IniFile frameSettings_;
     std::string frameSettingsText_;
     std::unique_ptr<OperationPages> pages_;
+    QSplitter* splitter_ = nullptr;
+    bool shown_ = false;
     bool recording_ = false;
     bool playing_ = false;
 };

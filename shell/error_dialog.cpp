@@ -10,6 +10,7 @@
 
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "shell/file_dialog_folder.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -97,7 +98,9 @@ void TZe115ErrorDlg::SaveClick() {
     dialog.setNameFilter(
         QtFileFilter(QStringLiteral("Pliki sekwencji (*.ssq)|*.ssq|Wszystkie pliki (*.*)|*.*")));
     dialog.setDefaultSuffix(QStringLiteral("ssq"));
+    dialog.setDirectory(FileDialogFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    RememberChosenFile(dialog.selectedFiles().constFirst());
     try {
         SaveSent(dialog.selectedFiles().constFirst());
     } catch (const std::exception& e) {

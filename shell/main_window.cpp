@@ -19,12 +19,13 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "shell/about_dialog.h"
 #include "core/ini_file.h"
+#include "engine/tfs115.h"
+#include "shell/about_dialog.h"
+#include "shell/file_dialog_folder.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 #include "shell/settings_paths.h"
-#include "engine/tfs115.h"
 
 namespace fpservice {
 
@@ -75,6 +76,7 @@ TMainForm::TMainForm(fp::IniFile& settings, fp::PortRegistry& registry, QtEngine
     QDir().mkpath(SettingsFolder());
     openDir_ = From1250(settings_.ReadString(kConfigurationSection, "CurrDir",
                                              To1250(QCoreApplication::applicationDirPath())));
+    SetFileDialogFolder(openDir_);
     // Leaving the program's windows leaves the context-help mode.
     appStateConnection_ = connect(qApp, &QGuiApplication::applicationStateChanged, this,
                                   [this](Qt::ApplicationState state) {

@@ -9,16 +9,17 @@
 #include <QToolButton>
 #include <QWhatsThis>
 
+#include "engine/engine_errors.h"
+#include "engine/tfs115.h"
 #include "shell/about_dialog.h"
 #include "shell/doc_types_dialog.h"
-#include "engine/engine_errors.h"
+#include "shell/file_dialog_folder.h"
 #include "shell/help_browser.h"
 #include "shell/main_window.h"
 #include "shell/options_dialog.h"
 #include "shell/printer_actions.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
-#include "engine/tfs115.h"
 
 namespace fpservice {
 
@@ -159,6 +160,7 @@ void TMainForm::FileOpenClick() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     lastOpenedFile_ = path;
+    RememberChosenFile(path);
     QCoreApplication::processEvents();
     int type = kReceipt;
     if (dialog.selectedNameFilter() != filters.constFirst()) {

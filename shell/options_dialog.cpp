@@ -14,11 +14,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "engine/tfs115.h"
 #include "shell/port_properties.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 #include "shell/tcp_options_dialog.h"
-#include "engine/tfs115.h"
 
 namespace fpservice {
 
@@ -51,11 +51,14 @@ int EntryOf(const QComboBox* combo, const QString& name) {
     return -1;
 }
 
+// Shows the link the engine has chosen: its entry, or the name itself when the list does not
+// hold it (a hub channel), so the dialog never shows a link other than the one in effect.
 void ShowEntry(QComboBox* combo, const std::string& name) {
-    const int index = EntryOf(combo, QString::fromStdString(name));
-    if (index < 0) return;
+    const QString text = QString::fromStdString(name);
+    const int index = EntryOf(combo, text);
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(index);
+    if (index < 0) combo->setEditText(text);
 }
 
 }  // namespace
@@ -227,10 +230,26 @@ void TOptionsDlg::Initialize(const std::function<void(const QString&)>& report) 
     ProtocolComboBoxChange();
     errorMode_->button(0)->setChecked(true);
     FormShow();
+    // A saved link that is not in the list and could not be opened is in effect no link: the
+    // dialog shows "Brak" and the creation pass chooses it, so it is not tried at every start.
+    if (!LinkOpen(false) && EntryOf(portName_, QString::fromStdString(engine_.PortName)) < 0) {
+        const QSignalBlocker quiet(portName_);
+        portName_->setCurrentIndex(0);
+    }
+    if (!LinkOpen(true) && EntryOf(pc2PortName_, QString::fromStdString(engine_.PC2PortName)) < 0)
+        engine_.SelectPort(kBrak.toStdString(), true);
     discount_->setCurrentIndex(0);
     deposit_->setCurrentIndex(0);
     SelectProtocolKind(static_cast<int>(engine_.ProtocolKind));
+    initializing_ = true;
     Apply(report);
+    initializing_ = false;
+}
+
+bool TOptionsDlg::LinkOpen(bool pc2) const {
+    if (engine_.OnHub(pc2)) return true;
+    if (!pc2 && engine_.IsTcp()) return true;
+    return (pc2 ? engine_.PC2COMPort() : engine_.COMPort()).Active();
 }
 
 void TOptionsDlg::FormShow() {
@@ -286,7 +305,11 @@ void TOptionsDlg::Apply(const std::function<void(const QString&)>& report) {
     };
     repaint();
     const QString remembered = portName_->currentText();
-    step([&] { engine_.SelectPort(remembered.toStdString(), false); });
+    // The engine has just opened (or failed to open) this link: a second try at start would
+    // only repeat its message.
+    if (!initializing_ ||
+        remembered.compare(QString::fromStdString(engine_.PortName), Qt::CaseInsensitive) != 0)
+        step([&] { engine_.SelectPort(remembered.toStdString(), false); });
 
     if (characterSet_->currentIndex() >= 0)
         engine_.CharacterSet = static_cast<fp::PrinterCharset>(characterSet_->currentIndex());

@@ -49,6 +49,8 @@ public:
 
 private:
     void FormShow();
+    // The link is open (a chosen TCP/IP link counts, connected or not).
+    bool LinkOpen(bool pc2) const;
     void SelectProtocolKind(int kind);
     void ProtocolComboBoxChange();
     void PC2PortNameCBChange();
@@ -76,6 +78,7 @@ private:
     QCheckBox* useOptionalData_;
     QComboBox* protocol_;
     QComboBox* characterSet_;
+    bool initializing_ = false;
 };
 
 }  // namespace fpservice

@@ -1,15 +1,24 @@
 #include "shell/port_properties.h"
 
-#include "shell/hub_properties_dialog.h"
-#include "links/hub_client.h"
-#include "shell/port_settings_dialog.h"
+#include <QApplication>
+#include <QMessageBox>
+
 #include "engine/tfs115.h"
+#include "links/hub_client.h"
+#include "shell/hub_properties_dialog.h"
+#include "shell/port_settings_dialog.h"
 
 namespace fpservice {
 
 void ShowPortProperties(fp::TFS115& engine, bool isPC2, TAXOCommHubPropForm& hubDialog,
                         QWidget* parent) {
     const std::string& name = isPC2 ? engine.PC2PortName : engine.PortName;
+    // No link chosen: there is no device whose properties could be shown.
+    if (QString::fromStdString(name).compare(QLatin1String("Brak"), Qt::CaseInsensitive) == 0) {
+        QMessageBox::information(parent, QApplication::applicationName(),
+                                 QStringLiteral("Wybierz port"));
+        return;
+    }
     if (fp::IsHubPortName(name)) {
         if (!hubDialog.Ask(static_cast<int>(engine.ProtocolKind))) return;
         engine.HubStandardTimeout = hubDialog.StandardTimeout();

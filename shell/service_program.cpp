@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QSplashScreen>
 
+#include "engine/tfs115.h"
+#include "links/port_list.h"
+#include "links/port_registry.h"
 #include "shell/doc_types_dialog.h"
 #include "shell/error_dialog.h"
 #include "shell/hub_properties_dialog.h"
@@ -11,15 +14,14 @@
 #include "shell/main_window.h"
 #include "shell/msg_dialog.h"
 #include "shell/options_dialog.h"
-#include "links/port_list.h"
-#include "links/port_registry.h"
+#include "shell/qt_polish_texts.h"
 #include "shell/qt_text.h"
 #include "shell/settings_paths.h"
-#include "engine/tfs115.h"
 
 namespace fpservice {
 
 ServiceProgram::ServiceProgram(ServiceOptions options) {
+    InstallQtPolishTexts();
     if (options.splash) {
         auto* splash = new QSplashScreen(LogoPicture(480, 240, true));
         splash_.reset(splash);

@@ -16,6 +16,7 @@
 #include "core/text_utils.h"
 #include "engine/engine_errors.h"
 #include "operations/model/core/packet_checks.h"
+#include "shell/file_dialog_folder.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -134,9 +135,10 @@ void TSentSequencePage::SaveSequence(const QString& path) const {
 
 void TSentSequencePage::OpenSequenceBTClick() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Z jakiego pliku odczytać sekwencję sterującą?"), QString(),
+        this, QStringLiteral("Z jakiego pliku odczytać sekwencję sterującą?"), FileDialogFolder(),
         QtFileFilter(kFilter));
     if (path.isEmpty()) return;
+    RememberChosenFile(path);
     try {
         LoadSequence(path);
     } catch (const std::exception& e) {
@@ -146,9 +148,10 @@ void TSentSequencePage::OpenSequenceBTClick() {
 
 void TSentSequencePage::SaveSequenceBTClick() {
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Do jakiego pliku zapisać sekwencję sterującą?"), QString(),
+        this, QStringLiteral("Do jakiego pliku zapisać sekwencję sterującą?"), FileDialogFolder(),
         QtFileFilter(kFilter));
     if (path.isEmpty()) return;
+    RememberChosenFile(path);
     try {
         SaveSequence(path);
     } catch (const std::exception& e) {

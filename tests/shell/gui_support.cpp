@@ -1,11 +1,14 @@
 #include "tests/shell/gui_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +18,8 @@
 #include <QToolButton>
 #include <cstdlib>
 
-#include "shell/main_window.h"
 #include "engine/tfs115.h"
+#include "shell/main_window.h"
 
 namespace shelltest {
 
@@ -26,6 +29,10 @@ ModalScript::ModalScript() {
 
 void ModalScript::Then(std::function<void(QWidget*)> handler) {
     handlers_.push_back(std::move(handler));
+}
+
+void ModalScript::First(std::function<void(QWidget*)> handler) {
+    handlers_.push_front(std::move(handler));
 }
 
 void ModalScript::Poll() {
@@ -87,6 +94,70 @@ void Settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+void ChooseItem(ModalScript& modals, QComboBox* combo, const QString& text) {
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    bool chosen = false;
+    modals.First([&](QWidget* popup) {
+        auto* view = popup->findChild<QAbstractItemView*>();
+        ASSERT_NE(view, nullptr);
+        // From the top of the list down to the item, then Return, as on the keyboard (a click
+        // into a list that has just opened may be taken for the end of a drag).
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        chosen = true;
+    });
+    // The arrow opens the list of an editable box too.
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    QElapsedTimer clock;
+    clock.start();
+    while (!chosen && clock.elapsed() < 10000) QTest::qWait(10);
+    ASSERT_TRUE(chosen) << "the list of " << combo->objectName().toStdString() << " never opened";
+    EXPECT_EQ(combo->currentText(), text);
+}
+
+namespace {
+
+// The menus from the bar down to the one holding `action`.
+bool MenuPath(QMenu* menu, QAction* action, QList<QMenu*>& path) {
+    path << menu;
+    for (QAction* item : menu->actions()) {
+        if (item == action) return true;
+        if (item->menu() && MenuPath(item->menu(), action, path)) return true;
+    }
+    path.removeLast();
+    return false;
+}
+
+}  // namespace
+
+void ClickMenuItem(ModalScript& modals, QMenuBar* bar, QAction* action) {
+    QList<QMenu*> path;
+    for (QAction* top : bar->actions()) {
+        if (top->menu() && MenuPath(top->menu(), action, path)) break;
+    }
+    ASSERT_FALSE(path.isEmpty()) << action->objectName().toStdString() << " is in no menu";
+    bool clicked = false;
+    // Handlers go ahead of the caller's: the deepest menu's is queued first, so it ends last.
+    for (qsizetype level = path.size() - 1; level >= 0; --level) {
+        QAction* next = level + 1 < path.size() ? path[level + 1]->menuAction() : action;
+        const bool last = level + 1 == path.size();
+        modals.First([next, last, &clicked](QWidget* popup) {
+            auto* menu = qobject_cast<QMenu*>(popup);
+            ASSERT_NE(menu, nullptr);
+            if (last) clicked = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
+        });
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path[0]->menuAction()).center());
+    QElapsedTimer clock;
+    clock.start();
+    while (!clicked && clock.elapsed() < 10000) QTest::qWait(10);
+    ASSERT_TRUE(clicked) << "the menu of " << action->objectName().toStdString() << " never opened";
+}
+
 void ShellTest::SetUp() {
     modals = std::make_unique<ModalScript>();
     registry = std::make_unique<fp::PortRegistry>(dir / "config/Vormena/Talmor",
@@ -115,8 +186,19 @@ std::string ShellTest::SettingsText() const {
     return fptest::ReadText(SettingsPath());
 }
 
-void ShellTest::StartProgram(const std::string& configuration) {
+void ShellTest::StartProgram(const std::string& configuration, const QString& port) {
     fptest::WriteText(SettingsPath(), "[Configuration]\r\n" + configuration);
+    fpservice::ServiceOptions options;
+    options.settingsFile = QString::fromStdString(SettingsPath());
+    options.registry = registry.get();
+    options.splash = false;
+    options.port = port;
+    program = std::make_unique<fpservice::ServiceProgram>(options);
+    program->Show();
+    Settle();
+}
+
+void ShellTest::StartProgramWithoutSettings() {
     fpservice::ServiceOptions options;
     options.settingsFile = QString::fromStdString(SettingsPath());
     options.registry = registry.get();
@@ -127,21 +209,22 @@ void ShellTest::StartProgram(const std::string& configuration) {
 }
 
 void ShellTest::StopProgram() {
-    Click(ToolButton("FileExit"));
+    // "Plik" > "Koniec", as the user ends the program.
+    ClickAction("FileExit");
     program.reset();
 }
 
 QWidget* ShellTest::ToolButton(const char* actionName) {
     QAction* action = Main().Action(QString::fromLatin1(actionName));
-    if (QWidget* button = Main().ToolBar()->widgetForAction(action)) return button;
-    // Not on the tool bar: trigger it through a throw-away button of its own.
-    auto* proxy = new QToolButton(&Main());
-    proxy->setDefaultAction(action);
-    return proxy;
+    return Main().ToolBar()->widgetForAction(action);
 }
 
 void ShellTest::ClickAction(const char* actionName) {
-    Click(ToolButton(actionName));
+    if (QWidget* button = ToolButton(actionName)) {
+        Click(button);
+    } else {
+        ClickMenuItem(*modals, Main().menuBar(), Main().Action(QString::fromLatin1(actionName)));
+    }
     Settle();
 }
 

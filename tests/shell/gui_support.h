@@ -17,6 +17,9 @@
 #include "tests/support/temp_dir.h"
 
 class QAbstractButton;
+class QAction;
+class QComboBox;
+class QMenuBar;
 class QWidget;
 
 namespace shelltest {
@@ -28,6 +31,8 @@ public:
     ModalScript();
     // The next modal window or pop-up goes to `handler`, which must close it.
     void Then(std::function<void(QWidget*)> handler);
+    // As Then, ahead of every handler already queued.
+    void First(std::function<void(QWidget*)> handler);
     bool Done() const { return handlers_.empty(); }
     // Runs the event loop until every handler has been used (or a generous limit passes).
     void Finish();
@@ -48,6 +53,11 @@ void Click(QWidget* widget);
 QAbstractButton* BoxButton(QWidget* box, const QString& text);
 // Lets queued events run.
 void Settle();
+// Picks the item with this text from a combo box as the user does: opens its list with a
+// click on the arrow, walks down to the item and presses Return.
+void ChooseItem(ModalScript& modals, QComboBox* combo, const QString& text);
+// Clicks an action's item in a menu bar, opening the menus on its way.
+void ClickMenuItem(ModalScript& modals, QMenuBar* bar, QAction* action);
 
 // The main window against fpsim on COM7, in a folder of its own.
 class ShellTest : public ::testing::Test {
@@ -57,7 +67,9 @@ protected:
 
     void StartSim(std::vector<std::string> args = {"--tcp", "0"});
     // Starts the program with this settings file (section text without the header).
-    void StartProgram(const std::string& configuration);
+    void StartProgram(const std::string& configuration, const QString& port = {});
+    // Starts the program as the first time: no settings file at all.
+    void StartProgramWithoutSettings();
     std::string SettingsPath() const;
     std::string SettingsText() const;
     // Stops the program the way the user does: the main window closes, the settings are saved.
@@ -66,6 +78,7 @@ protected:
     fpservice::TMainForm& Main() { return program->MainWindow(); }
     fp::TFS115& Engine() { return program->Engine(); }
     QWidget* ToolButton(const char* actionName);
+    // Clicks the action's tool bar button, or its menu item when it has no button.
     void ClickAction(const char* actionName);
     QString Hint(const char* actionName);
 

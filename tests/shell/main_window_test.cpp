@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <regex>
 
-#include "tests/shell/gui_support.h"
+#include "engine/tfs115.h"
 #include "shell/main_window.h"
 #include "shell/printer_actions.h"
-#include "engine/tfs115.h"
+#include "tests/shell/gui_support.h"
 
 namespace shelltest {
 namespace {
@@ -81,7 +81,8 @@ TEST_F(MainWindowTest, PortMenuSelectsThePortItsItemNames) {
     EXPECT_EQ(Hint("COMOpen"), "Port LPT1 jest otwarty");
 
     choose("COM12");
-    EXPECT_EQ(modals->messages.value(0), "Nie można otworzyć portu COM12. Zmień port !");
+    // One failed open, one box: the old port comes back without a word.
+    EXPECT_EQ(modals->messages, QStringList{"Nie można otworzyć portu COM12. Zmień port !"});
     EXPECT_EQ(Engine().PortName, "LPT1") << "the old port stays in effect";
     EXPECT_EQ(Hint("COMOpen"), "Port LPT1 jest otwarty");
 
@@ -100,8 +101,14 @@ TEST_F(MainWindowTest, ProtocolSwitchesSendTheirBytes) {
     } cases[] = {
         {"SetXMLProtocolInPrinter", {"P1^c5<CR>2<CR>"}},
         // The packet goes first, whatever protocol the printer is in.
-        {"SetVormenaProtocolInPrinter", {"<pakiet><konfiguracja akcja=\"ustaw\"><ustaw identyfikator=\"5\">1</ustaw></konfiguracja></pakiet>", "P1^c5<CR>1<CR>"}},
-        {"SetVormenaZgodnyProtocolInPrinter", {"<pakiet><konfiguracja akcja=\"ustaw\"><ustaw identyfikator=\"5\">0</ustaw></konfiguracja></pakiet>", "P1^c5<CR>0<CR>"}},
+        {"SetVormenaProtocolInPrinter",
+         {"<pakiet><konfiguracja akcja=\"ustaw\"><ustaw "
+          "identyfikator=\"5\">1</ustaw></konfiguracja></pakiet>",
+          "P1^c5<CR>1<CR>"}},
+        {"SetVormenaZgodnyProtocolInPrinter",
+         {"<pakiet><konfiguracja akcja=\"ustaw\"><ustaw "
+          "identyfikator=\"5\">0</ustaw></konfiguracja></pakiet>",
+          "P1^c5<CR>0<CR>"}},
     };
     for (const auto& c : cases) {
         const std::size_t before = sim->Journal().size();

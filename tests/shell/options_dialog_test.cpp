@@ -3,13 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
-#include "tests/shell/gui_support.h"
-#include "shell/main_window.h"
 #include "engine/tfs115.h"
+#include "shell/main_window.h"
+#include "tests/shell/gui_support.h"
 
 namespace shelltest {
 namespace {
@@ -28,12 +29,8 @@ protected:
         ClickAction("Settings");
         modals->Finish();
     }
-    static void Select(QWidget* dialog, const char* combo, const QString& text) {
-        auto* box = dialog->findChild<QComboBox*>(combo);
-        ASSERT_NE(box, nullptr) << combo;
-        const int index = box->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        box->setCurrentIndex(index);
+    void Select(QWidget* dialog, const char* combo, const QString& text) {
+        ChooseItem(*modals, dialog->findChild<QComboBox*>(combo), text);
     }
     static QWidget* Child(QWidget* dialog, const char* name) {
         return dialog->findChild<QWidget*>(name);
@@ -69,7 +66,7 @@ TEST_F(OptionsDialogTest, RoundTripThroughTheSettingsFile) {
     EXPECT_EQ(Engine().CharacterSet, fp::PrinterCharset::Mazovia);
     EXPECT_TRUE(Engine().CashName.empty());
 
-    WithSettingsDialog([](QWidget* dialog) {
+    WithSettingsDialog([this](QWidget* dialog) {
         EXPECT_EQ(dialog->findChild<QComboBox*>("PortNameCB")->currentText(), "COM7");
         EXPECT_EQ(dialog->findChild<QComboBox*>("CharacterSetComboBox")->currentText(), "MAZOVIA");
         EXPECT_FALSE(dialog->findChild<QTabWidget*>("PageControl")->isTabVisible(1));
@@ -215,6 +212,86 @@ TEST_F(OptionsDialogTest, PropertiesOfSerialAndHubLinks) {
     EXPECT_EQ(Engine().HubTestTimeout, 60000u);
     StopProgram();
     EXPECT_NE(SettingsText().find("CurrPortBaudRate=8\r\n"), std::string::npos);
+}
+
+TEST_F(OptionsDialogTest, FirstStartReportsEachFailedPortOnceAndKeepsNoLinkItCannotOpen) {
+    // No settings and no serial ports: the default COM1 and COM2 cannot be opened.
+    StartProgramWithoutSettings();
+    // The error mode sent at start finds no port: that is said once more.
+    EXPECT_EQ(modals->messages,
+              (QStringList{"Nie można otworzyć portu COM1. Zmień port !",
+                           "Nie można otworzyć portu COM2. Zmień port !", "Wybierz port"}));
+    EXPECT_EQ(Hint("COMOpen"), "Otwarcie portu Brak");
+    WithSettingsDialog([](QWidget* dialog) {
+        EXPECT_EQ(dialog->findChild<QComboBox*>("PortNameCB")->currentText(), "Brak");
+        EXPECT_EQ(dialog->findChild<QComboBox*>("PC2PortNameCB")->currentText(), "Brak");
+        Click(Child(dialog, "CancelBtn"));
+    });
+    StopProgram();
+    EXPECT_NE(SettingsText().find("\r\nCurrPort=Brak\r\n"), std::string::npos) << SettingsText();
+    EXPECT_NE(SettingsText().find("\r\nCurrPC2Port=Brak\r\n"), std::string::npos) << SettingsText();
+
+    // What was written is what the next start uses: no port to fail.
+    modals->messages.clear();
+    StartProgram(SettingsText().substr(SettingsText().find("\r\n") + 2));
+    EXPECT_EQ(modals->messages, QStringList{"Wybierz port"});
+}
+
+TEST_F(OptionsDialogTest, ChoosingBrakForTheSecondLinkSticks) {
+    StartSim();
+    StartProgram("CurrPort=TCP/IP\r\nIP=127.0.0.1\r\nTCPPort=" + std::to_string(sim->TcpPort()) +
+                 "\r\nCurrPC2Port=COM7\r\n");
+    ASSERT_TRUE(Engine().PC2COMPort().Active());
+    WithSettingsDialog([this](QWidget* dialog) {
+        EXPECT_EQ(dialog->findChild<QComboBox*>("PC2PortNameCB")->currentText(), "COM7");
+        EXPECT_TRUE(Child(dialog, "PC2CommSetBt")->isEnabled());
+        Select(dialog, "PC2PortNameCB", "Brak");
+        EXPECT_FALSE(Child(dialog, "PC2CommSetBt")->isEnabled());
+        Click(Child(dialog, "OKBtn"));
+    });
+    EXPECT_FALSE(Engine().PC2COMPort().Active());
+    StopProgram();
+    EXPECT_NE(SettingsText().find("\r\nCurrPC2Port=BRAK\r\n"), std::string::npos) << SettingsText();
+    StartProgram(SettingsText().substr(SettingsText().find("\r\n") + 2));
+    EXPECT_FALSE(Engine().PC2COMPort().Active());
+    WithSettingsDialog([](QWidget* dialog) {
+        EXPECT_EQ(dialog->findChild<QComboBox*>("PC2PortNameCB")->currentText(), "Brak");
+        Click(Child(dialog, "CancelBtn"));
+    });
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+}
+
+TEST_F(OptionsDialogTest, HubNamedAtStartStaysTheLinkAndBrakHasNoProperties) {
+    const std::string hub = dir / "hub.sock";
+    StartSim({"--tcp", "0", "--hub", hub});
+    StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\nHubSocket=" + hub + "\r\n",
+                 QStringLiteral("AXOCommHub PC2"));
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_TRUE(Engine().OnHub());
+    EXPECT_EQ(Engine().PortName, "AXOCommHub PC2");
+    EXPECT_EQ(Hint("COMOpen"), "Połączenie z AXOCommHub PC2 jest otwarte");
+    EXPECT_EQ(Engine().ReadStatus().front(), "Ostatni błąd: 0");
+
+    WithSettingsDialog([this](QWidget* dialog) {
+        EXPECT_EQ(dialog->findChild<QComboBox*>("PortNameCB")->currentText(), "AXOCommHub PC2");
+        Select(dialog, "PortNameCB", "Brak");
+        Click(Child(dialog, "OKBtn"));
+    });
+    EXPECT_FALSE(Engine().OnHub());
+    EXPECT_EQ(Hint("COMOpen"), "Otwarcie portu Brak");
+    EXPECT_EQ(Hint("COMClose"), "Port Brak jest zamknięty");
+
+    // No link, no device to set up: the user is told to choose a port.
+    WithSettingsDialog([this](QWidget* dialog) {
+        modals->Then([](QWidget* box) {
+            ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr) << "no port dialog";
+            Click(BoxButton(box, "OK"));
+        });
+        Click(Child(dialog, "CommSetBt"));
+        Click(Child(dialog, "CancelBtn"));
+    });
+    // The first from the error mode that OK sent to no port.
+    EXPECT_EQ(modals->messages, (QStringList{"Wybierz port", "Wybierz port"}));
 }
 
 }  // namespace

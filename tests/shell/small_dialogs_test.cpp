@@ -14,11 +14,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "core/errors.h"
 #include "core/crc32.h"
-#include "tests/shell/gui_support.h"
-#include "shell/main_window.h"
+#include "core/errors.h"
 #include "engine/tfs115.h"
+#include "shell/main_window.h"
+#include "tests/shell/gui_support.h"
 
 namespace shelltest {
 namespace {
@@ -29,7 +29,10 @@ class SmallDialogsTest : public ShellTest {};
 
 TEST_F(SmallDialogsTest, ErrorDialogListsTheSentLogAndSavesIt) {
     StartSim();
-    StartProgram(kCom7);
+    // File dialogs start in the folder the settings name.
+    const std::string documents = dir / "dokumenty";
+    fptest::WriteText(documents + "/x", "");
+    StartProgram(kCom7 + "CurrDir=" + documents + "\r\n");
     Engine().StartSentLog();
     ClickAction("FPOpenDrawer");
     ClickAction("FPCancel");
@@ -42,9 +45,15 @@ TEST_F(SmallDialogsTest, ErrorDialogListsTheSentLogAndSavesIt) {
     const std::string path = dir / "log";  // the .ssq suffix is added
     modals->Then([&](QWidget* window) {
         ASSERT_EQ(window->windowTitle(), "Błąd ZE115");
-        EXPECT_FALSE(window->findChild<QPushButton*>()->parentWidget() == nullptr);
+        EXPECT_EQ(window->findChild<QPlainTextEdit*>("SequencesMem")->toPlainText(),
+                  lines.join("\n"));
         modals->Then([&](QWidget* save) {
             ASSERT_EQ(save->windowTitle(), "Zapisz wysłane sekwencje sterujące");
+            auto* dialog = qobject_cast<QFileDialog*>(save);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->directory().absolutePath().toStdString(), documents);
+            // Qt's own buttons speak Polish too.
+            EXPECT_NE(BoxButton(save, "Anuluj"), nullptr);
             auto* name = save->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             // Typed at once: the completer's pop-up would take the Return key.
@@ -193,8 +202,8 @@ TEST_F(SmallDialogsTest, OpenAsksTheTypeForAnyFileAndCancelOpensNothing) {
 TEST_F(SmallDialogsTest, AboutBoxShowsVersionAndChecksumOfTheProgram) {
     StartSim();
     StartProgram(kCom7);
-    const std::string crc = fp::Crc32Text(
-        fp::FileCrc32(QCoreApplication::applicationFilePath().toStdString()));
+    const std::string crc =
+        fp::Crc32Text(fp::FileCrc32(QCoreApplication::applicationFilePath().toStdString()));
     ASSERT_NE(crc, "00000000");
     modals->Then([&](QWidget* about) {
         EXPECT_EQ(about->windowTitle(), "O programie");

@@ -35,13 +35,13 @@ TErrorListFrame::TErrorListFrame(QWidget* parent) : TBasicFrame(parent) {
     add(QString(), QStringLiteral("Błędy zgłaszane przez drukarki apteczne"));
     for (const auto& entry : pharmacy)
         add(QString::number(entry.code), FromEngine(entry.description));
-    Body()->addWidget(ErrorList);
-}
-
-void TErrorListFrame::resizeEvent(QResizeEvent* event) {
-    TBasicFrame::resizeEvent(event);
+    // The header keeps the description filling the rest of the width, from the first layout
+    // on; sizing it by hand in a resize of the frame came before the table had its width.
+    QHeaderView* header = ErrorList->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
     ErrorList->setColumnWidth(0, kCodeColumnWidth);
-    ErrorList->setColumnWidth(1, std::max(0, ErrorList->viewport()->width() - kCodeColumnWidth));
+    header->setStretchLastSection(true);
+    Body()->addWidget(ErrorList);
 }
 
 void AddErrorFrames(FrameFactories& factories) {

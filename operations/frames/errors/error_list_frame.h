@@ -14,9 +14,6 @@ public:
     explicit TErrorListFrame(QWidget* parent = nullptr);
 
     QTableWidget* ErrorList = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace fpservice

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/replies/realtime_status.h"
@@ -64,6 +65,9 @@ TDLEAndENQStatusFrame::Panel TDLEAndENQStatusFrame::BuildPanel(
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
     }
+    // Every item reads whole, the longest ENQ one included.
+    panel.items->setMinimumWidth(panel.items->sizeHintForColumn(0) + 2 * panel.items->frameWidth() +
+                                 panel.items->verticalScrollBar()->sizeHint().width());
     layout->addWidget(panel.items);
     panel.messages = AddMemo(box, prefix + QStringLiteral("ME"));
     panel.messages->setMaximumHeight(48);

@@ -3,9 +3,12 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -13,8 +16,9 @@
 #include <QTreeWidget>
 
 #include "operations/frames/base/basic_frame.h"
-#include "tests/operations/gui/operations_fixture.h"
+#include "operations/frames/status/dle_enq_status_frame.h"
 #include "operations/pages/sent_sequence_page.h"
+#include "tests/operations/gui/operations_fixture.h"
 
 using shelltest::Click;
 using shelltest::Settle;
@@ -41,21 +45,20 @@ TEST_F(DialogTest, TreeShowsTheCatalogueAfterPruning) {
 }
 
 TEST_F(DialogTest, NodesShowTheirPagesAndGroupsNone) {
-    ASSERT_TRUE(dialog->SelectOperation(126));
-    EXPECT_EQ(dialog->CurrentTag(), 126);
+    ASSERT_TRUE(ClickNode(126));
     EXPECT_EQ(dialog->PageControl->currentWidget()->objectName().left(5), QStringLiteral("TS126"));
-    dialog->Tree->setCurrentItem(dialog->Tree->topLevelItem(0));  // a group
+    ClickItem(dialog->Tree->topLevelItem(0));  // a group
     EXPECT_EQ(dialog->CurrentTag(), -1);
     // A page whose frame comes later says so; hidden operations have pages but no node.
-    ASSERT_TRUE(dialog->SelectOperation(1));
-    EXPECT_NE(dialog->Page(1)->findChild<QLabel*>(QStringLiteral("LaterNote")), nullptr);
-    EXPECT_FALSE(dialog->SelectOperation(177));
+    ASSERT_TRUE(ClickNode(1));
+    EXPECT_TRUE(dialog->Page(1)->findChild<QLabel*>(QStringLiteral("LaterNote"))->isVisible());
+    EXPECT_FALSE(ClickNode(177));
     EXPECT_NE(dialog->Frame(177), nullptr);
     EXPECT_NE(dialog->Page(84), nullptr);
 }
 
 TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
-    ASSERT_TRUE(dialog->SelectOperation(47));
+    ASSERT_TRUE(ClickNode(47));
     auto* page = dialog->Page(47)->findChild<fpservice::TSentSequencePage*>();
     ASSERT_NE(page, nullptr);
     // What the last send put there.
@@ -70,20 +73,40 @@ TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
     page->SendSequenceME->setPlainText(QStringLiteral("<ESC>P0#cXX<ESC>\\"));
     Click(page->ChecksumBT);
     const QString fixed = page->SendSequenceME->toPlainText();
-    EXPECT_EQ(fixed, QStringLiteral("<ESC>P0#c") +
-                         QString::fromStdString(fp::ops::ChecksumText("0#c")) +
-                         QStringLiteral("<ESC>\\"));
+    // 0xFF ^ '0' ^ '#' ^ 'c' = 0x8F.
+    EXPECT_EQ(fixed, QStringLiteral("<ESC>P0#c8F<ESC>\\"));
 
     page->CodeED->setText(QStringLiteral("zz"));
     Click(page->CodeBT);
     ASSERT_EQ(modals->messages.size(), 1);
     EXPECT_EQ(modals->messages[0], QStringLiteral("Nieprawidłowy kod znaku."));
 
+    // Kept in a file and read back through the file dialogs; the open dialog starts in the
+    // folder the save dialog ended in.
     const std::string file = dir / "clock.seq";
-    page->SaveSequence(QString::fromStdString(file));
+    auto typeName = [](QWidget* window, const std::string& name) {
+        auto* edit = window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromStdString(name));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    modals->Then([&](QWidget* save) {
+        EXPECT_EQ(save->windowTitle(),
+                  QStringLiteral("Do jakiego pliku zapisać sekwencję sterującą?"));
+        typeName(save, file);
+    });
+    Click(page->SaveSequenceBT);
+    modals->Finish();
     EXPECT_EQ(fptest::ReadText(file), fixed.toStdString());
     page->SendSequenceME->clear();
-    page->LoadSequence(QString::fromStdString(file));
+    modals->Then([&](QWidget* open) {
+        auto* files = qobject_cast<QFileDialog*>(open);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->directory().absolutePath().toStdString(), dir.Path());
+        typeName(open, "clock.seq");
+    });
+    Click(page->OpenSequenceBT);
+    modals->Finish();
     EXPECT_EQ(page->SendSequenceME->toPlainText(), fixed);
 
     const int before = sim->JournalCount("#c", 1);
@@ -93,7 +116,7 @@ TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
 }
 
 TEST_F(DialogTest, ErrorListHoldsBothTables) {
-    ASSERT_TRUE(dialog->SelectOperation(15));
+    ASSERT_TRUE(ClickNode(15));
     auto* list = dialog->Frame(15)->findChild<QTableWidget*>(QStringLiteral("ErrorList"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->rowCount(), 223 + 1 + 37);
@@ -104,6 +127,64 @@ TEST_F(DialogTest, ErrorListHoldsBothTables) {
               QStringLiteral("Błędy zgłaszane przez drukarki apteczne"));
     EXPECT_EQ(list->item(224, 1)->text(), QStringLiteral("Błąd napisu <recepta>"));
     EXPECT_EQ(list->columnWidth(0), 50);
+}
+
+TEST_F(DialogTest, ErrorDescriptionsShowWholeOnFirstDisplay) {
+    ASSERT_TRUE(ClickNode(15));
+    auto* list = dialog->Frame(15)->findChild<QTableWidget*>(QStringLiteral("ErrorList"));
+    ASSERT_NE(list, nullptr);
+    // No resize since the page came up: the description column already fills the table.
+    EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
+    const QFontMetrics metrics(list->font());
+    EXPECT_GT(list->columnWidth(1), metrics.horizontalAdvance(list->item(0, 1)->text()) + 12);
+}
+
+TEST_F(DialogTest, AtTheDefaultSizeNoCaptionIsCut) {
+    const QFontMetrics metrics(dialog->Tree->font());
+    const int room = dialog->Tree->viewport()->width();
+    for (QTreeWidgetItemIterator it(dialog->Tree); *it; ++it) {
+        const QRect rect = dialog->Tree->visualItemRect(*it);
+        // The text starts past the indentation and keeps a small margin on either side.
+        EXPECT_LE(rect.left() + metrics.horizontalAdvance((*it)->text(0)) + 8, room)
+            << (*it)->text(0).toStdString();
+    }
+    auto* status = Open<fpservice::TDLEAndENQStatusFrame>(44);
+    ASSERT_NE(status, nullptr);
+    for (QListWidget* list : {status->DLE.items, status->ENQ.items}) {
+        const QFontMetrics listMetrics(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect rect = list->visualItemRect(list->item(i));
+            // Past the check box indicator, the caption needs its own width.
+            EXPECT_LE(rect.left() + 24 + listMetrics.horizontalAdvance(list->item(i)->text()),
+                      list->viewport()->width())
+                << list->item(i)->text().toStdString();
+        }
+    }
+}
+
+TEST_F(DialogTest, SizeAndTreeWidthAreRemembered) {
+    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("TreeSplitter"));
+    ASSERT_NE(splitter, nullptr);
+    dialog->resize(dialog->width() + 120, dialog->height() + 60);
+    Settle();
+    // The user drags the handle between the tree and the pages to the right.
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint from = handle->rect().center();
+    const int before = splitter->sizes().value(0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, from + QPoint(70, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(70, 0));
+    Settle();
+    const QList<int> sizes = splitter->sizes();
+    ASSERT_EQ(sizes.value(0), before + 70);
+    const QSize size = dialog->size();
+
+    StopProgram();
+    StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
+    dialog = fpservice::InstallOperationsDialog(*program);
+    ClickAction("FPOperations");
+    EXPECT_EQ(dialog->size(), size);
+    EXPECT_EQ(dialog->findChild<QSplitter*>(QStringLiteral("TreeSplitter"))->sizes(), sizes);
 }
 
 TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {

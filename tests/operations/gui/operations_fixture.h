@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QFile>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "tests/shell/gui_support.h"
-#include "operations/operations_dialog.h"
-#include "operations/operations_window.h"
 #include "core/regional.h"
 #include "engine/tfs115.h"
+#include "operations/operations_dialog.h"
+#include "operations/operations_window.h"
+#include "tests/shell/gui_support.h"
 
 namespace optest {
 
@@ -18,16 +21,32 @@ protected:
         ShellTest::SetUp();
         fp::RegionalSettings::Current().decimalSeparator = ',';
         StartSim({"--tcp", "0"});
+        // The frames' inputs and the dialog's size start from nothing in every test.
+        QFile::remove(fpservice::FrameSettingsFilePath());
         StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
         dialog = fpservice::InstallOperationsDialog(*program);
         ClickAction("FPOperations");
         Engine().OutputDecimalSeparator = '.';
     }
 
-    // Shows the operation's page as a click on its tree node does.
+    // Clicks the operation's node in the tree; false when the tree does not show it.
+    bool ClickNode(int tag) {
+        QTreeWidgetItem* node = dialog->Node(tag);
+        if (!node) return false;
+        ClickItem(node);
+        return dialog->CurrentTag() == tag;
+    }
+    void ClickItem(QTreeWidgetItem* item) {
+        dialog->Tree->scrollToItem(item);
+        const QRect rect = dialog->Tree->visualItemRect(item);
+        QTest::mouseClick(dialog->Tree->viewport(), Qt::LeftButton, {}, rect.center());
+        shelltest::Settle();
+    }
+
+    // Shows the operation's page with a click on its tree node.
     template <typename Frame>
     Frame* Open(int tag) {
-        EXPECT_TRUE(dialog->SelectOperation(tag)) << tag;
+        EXPECT_TRUE(ClickNode(tag)) << tag;
         shelltest::Settle();
         auto* frame = dynamic_cast<Frame*>(dialog->Frame(tag));
         EXPECT_NE(frame, nullptr) << tag;
