@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/hostile/hostile_peer.h"
 
 namespace {
 
 using hostile::BadServer;
-
-bool RunPending() {
-    const char* all = std::getenv("FP_HOSTILE_PENDING");
-    return all && std::string(all) == "1";
-}
-#define SKIP_UNTIL_MERGED(reason) \
-    if (!RunPending()) GTEST_SKIP() << "fixed on merge: " << reason
 
 // fpcli's reply time-out in these runs, and how long a run may take in all: "status" makes
 // three exchanges, and the first time-out should already end it.
@@ -43,11 +37,15 @@ const Case kCases[] = {
      "the TCP reply buffer grows without limit; fpcli reports a TCP time-out as success"},
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FpcliAgainstABadServer : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FpcliAgainstABadServer, FailsWithAMessageWithinItsTimeOut) {
     const Case& c = GetParam();
-    if (c.pendingFix) SKIP_UNTIL_MERGED(c.pendingFix);
+    if (c.pendingFix) HOSTILE_SKIP_UNTIL_MERGED(c.pendingFix);
     BadServer server(c.manner);
     std::vector<std::string> args = {c.command, "--port",
                                      "tcp:127.0.0.1:" + std::to_string(server.Port()), "--timeout",

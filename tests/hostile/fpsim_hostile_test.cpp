@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cctype>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -19,15 +22,6 @@ using fptest::TempDir;
 // own bounds (a frame taken for noise at 256 KiB, 1 MiB of replies nobody reads) sit well
 // below it.
 constexpr long kGrowthLimitKb = 64 * 1024;
-
-// Cases that still fail until the fix of their finding is merged; FP_HOSTILE_PENDING=1 runs
-// them all the same, to try a fix.
-bool RunPending() {
-    const char* all = std::getenv("FP_HOSTILE_PENDING");
-    return all && std::string(all) == "1";
-}
-#define SKIP_UNTIL_MERGED(reason) \
-    if (!RunPending()) GTEST_SKIP() << "fixed on merge: " << reason
 
 const std::string kHsHeader =
     "\x01TalmorHS v.4.30   \x02\x1c"
@@ -119,14 +113,18 @@ const Flood kFloods[] = {
     {"taxi frame without end", [] { return "\x02" + std::string(kMiB, 'x'); }, nullptr},
     {"channel frame without end", [] { return EndlessChannelFrame(kMiB); }, nullptr},
     {"XML packet without end", [] { return "<pakiet>" + std::string(kMiB, 'a'); }, nullptr},
-    {"a flood of <", [] { return std::string(kMiB, '<'); },
+    {"flood of less-than signs", [] { return std::string(kMiB, '<'); },
      "a flood of `<` bytes freezes fpsim (quadratic XML matcher)"},
 };
+
+void PrintTo(const Flood& flood, std::ostream* out) {
+    *out << flood.name;
+}
 
 class FpsimFlood : public FpsimUnderAttack, public ::testing::WithParamInterface<Flood> {};
 
 TEST_P(FpsimFlood, LeavesItAnsweringWithinItsMemory) {
-    if (GetParam().pendingFix) SKIP_UNTIL_MERGED(GetParam().pendingFix);
+    if (GetParam().pendingFix) HOSTILE_SKIP_UNTIL_MERGED(GetParam().pendingFix);
     FloodAndLeave(GetParam().bytes());
     ExpectUnharmed();
 }
@@ -169,7 +167,7 @@ TEST_F(FpsimUnderAttack, AClientThatNeverReadsCostsABoundedQueue) {
 }
 
 TEST_F(FpsimUnderAttack, SettingsWithEverNewNumbersCostABoundedMap) {
-    SKIP_UNTIL_MERGED("fpsim's settings map grows without limit via 1^c<id> and XML");
+    HOSTILE_SKIP_UNTIL_MERGED("fpsim's settings map grows without limit via 1^c<id> and XML");
     const std::string value(400, 'v');
     hostile::Client client(Port());
     std::string commands;

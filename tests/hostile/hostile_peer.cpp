@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -73,6 +74,11 @@ std::string Garbage(std::mt19937& random, std::size_t size) {
 }
 
 }  // namespace
+
+bool RunPending() {
+    const char* all = std::getenv("FP_HOSTILE_PENDING");
+    return all && std::string_view(all) == "1";
+}
 
 Client::Client(std::uint16_t port) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
