@@ -52,7 +52,8 @@ TEST_P(FpcliAgainstABadServer, FailsWithAMessageWithinItsTimeOut) {
                                      std::to_string(kTimeoutMs)};
     if (std::string(c.command) == "send") args.push_back("#s");
 
-    const hostile::Watched run = hostile::RunWatched(FPCLI_PATH, args, kDeadlineMs);
+    const hostile::Watched run = hostile::RunWatched(
+        FPCLI_PATH, args, kDeadlineMs, {"ASAN_OPTIONS=" + hostile::SmallQuarantine()});
     ASSERT_FALSE(run.killed) << "still running after " << kDeadlineMs << " ms";
     EXPECT_NE(run.exitCode, 0) << run.out;
     EXPECT_FALSE(run.err.empty()) << "no message on stderr";

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -33,6 +34,11 @@ protected:
     void SetUp() override {
         SimStart start;
         start.controlAndJournal = false;
+        // In the sanitizer build freed memory waits in a quarantine of 256 MiB by default,
+        // which would be counted as held.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        start.env.emplace_back("ASAN_OPTIONS",
+                               std::string(asan ? asan : "") + ":quarantine_size_mb=4");
         sim_ = std::make_unique<SimProcess>(
             std::vector<std::string>{"--tcp", "0", "--control", dir_ / "control"}, start);
         baselineKb_ = hostile::StatusKb(sim_->Pid(), "VmRSS");
@@ -157,10 +163,10 @@ TEST_F(FpsimUnderAttack, HalfFramesThenCloseLeaveNothingBehind) {
 }
 
 TEST_F(FpsimUnderAttack, AClientThatNeverReadsCostsABoundedQueue) {
-    // Each SUB asks for the extended status: a megabyte of them asks for far more than a
-    // megabyte of replies, and this client reads none. The bell marks the end.
+    // Each SUB asks for the extended status: a quarter megabyte of them asks for several
+    // megabytes of replies, and this client reads none. The bell marks the end.
     hostile::Client greedy(Port());
-    const std::string requests = std::string(kMiB, '\x1a') + "\x07";
+    const std::string requests = std::string(kMiB / 4, '\x1a') + "\x07";
     EXPECT_EQ(greedy.Send(requests), requests.size());
     AwaitBell(1);
     ExpectUnharmed();

@@ -19,6 +19,8 @@
 #include <random>
 #include <stdexcept>
 
+extern char** environ;
+
 namespace hostile {
 
 namespace {
@@ -229,13 +231,25 @@ void BadServer::Serve() {
     ::close(fd);
 }
 
-Watched RunWatched(const std::string& program, const std::vector<std::string>& args,
-                   int deadlineMs) {
+std::string SmallQuarantine() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return std::string(asan ? asan : "") + ":quarantine_size_mb=4";
+}
+
+Watched RunWatched(const std::string& program, const std::vector<std::string>& args, int deadlineMs,
+                   const std::vector<std::string>& env) {
+    // Prepared before the fork: the child of a threaded test may only exec.
     std::vector<std::string> words = {program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
+    entries.insert(entries.end(), env.begin(), env.end());
+    std::vector<char*> envp;
+    for (std::string& entry : entries) envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     int out[2], err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
@@ -247,7 +261,7 @@ Watched RunWatched(const std::string& program, const std::vector<std::string>& a
     if (pid == 0) {
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(out[1]);

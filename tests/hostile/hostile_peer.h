@@ -85,8 +85,13 @@ struct Watched {
 };
 
 // Runs a program to its end or until `deadlineMs`, when it is killed; its output is kept up
-// to a bound, and its peak memory taken from the kernel.
-Watched RunWatched(const std::string& program, const std::vector<std::string>& args,
-                   int deadlineMs);
+// to a bound, and its peak memory taken from the kernel. `env` entries ("NAME=value") come
+// after the test's own environment.
+Watched RunWatched(const std::string& program, const std::vector<std::string>& args, int deadlineMs,
+                   const std::vector<std::string>& env = {});
+
+// ASAN_OPTIONS for a child whose memory is measured: in the sanitizer build freed memory
+// waits in a quarantine of 256 MiB by default, which would be counted as held.
+std::string SmallQuarantine();
 
 }  // namespace hostile
