@@ -40,6 +40,7 @@ public:
     const std::string& ControlPath() const { return controlPath_; }
     const std::string& HubPath() const { return hubPath_; }
     const std::string& Dir() const { return dir_.Path(); }
+    pid_t Pid() const { return pid_; }
 
     // One line to the control socket; the answer line without its line break.
     std::string Control(const std::string& line) const;

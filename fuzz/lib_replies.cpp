@@ -1,0 +1,55 @@
+// The printer library's reply bodies: any body decodes or throws LibraryError, nothing else.
+#include "fuzz/fuzz_support.h"
+#include "printerlib/last_receipt.h"
+#include "printerlib/lib_error.h"
+#include "printerlib/prn_info.h"
+#include "printerlib/reply_parsers.h"
+
+namespace {
+
+template <typename Decode>
+void Allowing(Decode decode) {
+    try {
+        decode();
+    } catch (const fplib::LibraryError& e) {
+        fpfuzz::Expect(e.Code() == fplib::kErrBadReply, "a bad reply is reported as one");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace fplib;
+    const std::string_view body = fpfuzz::AsText(data, size);
+
+    ErrorReportCode(body);
+    Allowing([&] { ParseStatus(body).Text(); });
+    Allowing([&] { ParseClock(body); });
+    Allowing([&] { ParseDeviceName(body); });
+    Allowing([&] { ParseProgramVersion(body); });
+    Allowing([&] { ParseLastErrorCode(body); });
+    Allowing([&] {
+        AmountList sales;
+        ParseFiscalMemorySummary(body, sales);
+    });
+    for (const InfoBlockKind& kind : InfoBlockKinds()) {
+        Allowing([&] {
+            const InfoBlock block = ParseInfoBlock(body, kind);
+            block.Text();
+            PrintoutInfoFrom(block);
+        });
+    }
+    Allowing([&] { ParseSaleAllowed(body); });
+    Allowing([&] { ParseEReceiptStatus(body); });
+    Allowing([&] {
+        if (auto split = SplitLastReceiptReply(body)) {
+            if (split->first == 0) {
+                LastReceipt receipt;
+                ParseLastReceiptSummary(split->second, receipt);
+            } else if (split->first > 0 && split->first < 4) {
+                ParseFields(split->second, LastReceiptFields(split->first));
+            }
+        }
+    });
+    return 0;
+}

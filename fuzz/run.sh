@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang and runs them; one line per target.
+#
+#   fuzz/run.sh fuzz SECONDS [TARGET...]   fuzz each target SECONDS; any finding fails
+#   fuzz/run.sh smoke SECONDS              the same, briefly: only seeds and regressions fail,
+#                                          a fresh finding is printed but does not fail
+#
+# Per target: the seeds in fuzz/corpus/TARGET must pass; each input in fuzz/regressions/TARGET
+# must pass unless fuzz/regressions/pending.txt names it (a known fault whose fix is not merged
+# yet: it is replayed and reported, and reported again once it passes so it can leave the
+# list); then libFuzzer runs for SECONDS from the seeds and what earlier runs kept in
+# build-fuzz/corpus/TARGET. Findings go to build-fuzz/findings/TARGET/, logs to build-fuzz/logs/.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+MODE=${1:-}
+SECONDS_EACH=${2:-60}
+shift 2 2>/dev/null || shift $#
+case "$MODE" in fuzz | smoke) ;; *) echo "usage: fuzz/run.sh fuzz|smoke SECONDS [TARGET...]" >&2; exit 2 ;; esac
+[[ "$SECONDS_EACH" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: SECONDS must be a whole number above 0, not \"$SECONDS_EACH\"" >&2; exit 2; }
+
+BUILD=build-fuzz
+# A single input running longer than this is a finding (a hang or a quadratic parser).
+INPUT_TIMEOUT=10
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
+mapfile -t ALL < <(cd fuzz && ls *.cpp | sed 's/\.cpp$//')
+TARGETS=("$@")
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=("${ALL[@]}")
+for t in "${TARGETS[@]}"; do
+  [ -f "fuzz/$t.cpp" ] || { echo "fuzz: no target \"$t\" (targets: ${ALL[*]})" >&2; exit 2; }
+done
+
+cxx=$(command -v clang++ || command -v clang++-14 || true)
+[ -n "$cxx" ] || { echo "fuzz: clang++ is not installed (./dev installs clang)" >&2; exit 1; }
+mkdir -p "$BUILD/logs"
+if ! cmake -S fuzz -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >"$BUILD/logs/configure.log" 2>&1; then
+  echo "fuzz: configure failed, see $BUILD/logs/configure.log" >&2
+  tail -n 20 "$BUILD/logs/configure.log" >&2
+  exit 1
+fi
+if ! cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target "${TARGETS[@]/#/fuzz_}" \
+  >"$BUILD/logs/build.log" 2>&1; then
+  echo "fuzz: the harnesses do not build, see $BUILD/logs/build.log" >&2
+  grep -E 'error|Error' "$BUILD/logs/build.log" | head -n 20 >&2
+  exit 1
+fi
+
+# "TARGET/FILE" -> the reason it is still pending.
+declare -A PENDING=()
+if [ -f fuzz/regressions/pending.txt ]; then
+  while read -r name reason; do
+    [[ -z "$name" || "$name" == \#* ]] && continue
+    PENDING[$name]=$reason
+  done <fuzz/regressions/pending.txt
+fi
+
+# The one-word kind of a libFuzzer failure from its log.
+finding_kind() {
+  grep -m1 -oE 'broken promise: .*|ERROR: libFuzzer: [a-z-]+|ERROR: AddressSanitizer: [a-z-]+|runtime error: .*|SUMMARY: UndefinedBehaviorSanitizer: [a-z-]+|ERROR: LeakSanitizer: [a-z ]+' "$1" |
+    sed -E 's/^ERROR: //; s/^SUMMARY: //' | cut -c1-90
+}
+
+failed=0
+for t in "${TARGETS[@]}"; do
+  bin=$BUILD/bin/fuzz_$t
+  log=$BUILD/logs/$t.log
+  bad=0
+  notes=()
+
+  # The seeds are inputs a parser already handles: they must pass.
+  if ! "$bin" -runs=0 -timeout=$INPUT_TIMEOUT "fuzz/corpus/$t" >"$log.seeds" 2>&1; then
+    echo "fuzz $t: FAIL on a seed: $(finding_kind "$log.seeds") (see $log.seeds)"
+    failed=$((failed + 1))
+    continue
+  fi
+
+  ok=0 pending=0
+  for input in fuzz/regressions/"$t"/*; do
+    [ -f "$input" ] || continue
+    name=$t/$(basename "$input")
+    if "$bin" -timeout=$INPUT_TIMEOUT "$input" >"$log.replay" 2>&1; then
+      if [ -n "${PENDING[$name]+x}" ]; then
+        notes+=("$name passes now: take it off fuzz/regressions/pending.txt")
+      fi
+      ok=$((ok + 1))
+    elif [ -n "${PENDING[$name]+x}" ]; then
+      pending=$((pending + 1))
+    else
+      echo "fuzz $t: FAIL on regression $name: $(finding_kind "$log.replay")"
+      bad=1
+    fi
+  done
+
+  work=$BUILD/corpus/$t
+  findings=$BUILD/findings/$t
+  mkdir -p "$work" "$findings"
+  timeout $((SECONDS_EACH + 120)) "$bin" -max_total_time="$SECONDS_EACH" -timeout=$INPUT_TIMEOUT \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
+    "$work" "fuzz/corpus/$t" >"$log" 2>&1
+  status=$?
+  runs=$(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$')
+  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -n 1 | grep -oE '[0-9]+')
+  summary="${runs:-?} runs, coverage ${cov:-?}, regressions $ok ok, $pending pending"
+  if [ $status -eq 0 ]; then
+    echo "fuzz $t: ok, ${SECONDS_EACH}s, $summary"
+  else
+    artifact=$(grep -m1 -oE "Test unit written to [^ ]+" "$log" | sed 's/Test unit written to //')
+    echo "fuzz $t: FINDING $(finding_kind "$log") -> ${artifact:-$log}; $summary"
+    [ "$MODE" = fuzz ] && bad=1
+  fi
+  for note in "${notes[@]}"; do echo "  $note"; done
+  failed=$((failed + bad))
+done
+echo "fuzz: $((${#TARGETS[@]} - failed)) passed, $failed failed"
+[ $failed -eq 0 ]
