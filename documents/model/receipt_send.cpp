@@ -32,7 +32,7 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
                     const DocumentSettings& settings) {
     const Money discount = Abs(WholeDiscount(r));
     const int sign = WholeDiscountSign(r);
-    const std::string total = AmountText(ReceiptTotal(r, settings, false), ctx);
+    const std::string total = AmountText(ReceiptTotal(r, settings, false));
     const std::string cash = PaymentText(r, kCash);
 
     if (r.closeMode == 0) {
@@ -41,7 +41,7 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
         end.cash = cash;
         end.total = total;
         if (r.Macedonian()) {
-            end.discount = AmountText(discount, ctx, 0);
+            end.discount = AmountText(discount, 0);
             end.otherCurrency = PaymentText(r, kOther);
             end.macedonian = true;
             end.shortSummary = r.shortEnd;
@@ -50,9 +50,9 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
             end.footerLines = r.footer;
         } else if (r.discount.find_first_of(".,") == std::string::npos && r.footer.empty() &&
                    r.endType == 0 && !r.shortEnd) {
-            end.discount = AmountText(discount, ctx, 0);
+            end.discount = AmountText(discount, 0);
         } else {
-            end.discount = AmountText(discount, ctx);
+            end.discount = AmountText(discount);
             end.shortSummary = r.shortEnd;
             end.discountType = sign;
             end.endType = r.endType;
@@ -79,12 +79,12 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
         p.voucher = PaymentText(r, kVoucher);
         p.voucherName = r.payments[kVoucher].name;
         p.depositInFlag = deposits.taken > 0;
-        p.depositIn = AmountText(deposits.taken, ctx);
+        p.depositIn = AmountText(deposits.taken);
         p.depositOutFlag = deposits.returned > 0;
-        p.depositOut = AmountText(deposits.returned, ctx);
+        p.depositOut = AmountText(deposits.returned);
         p.changeFlag = change > 0;
-        p.change = AmountText(change, ctx);
-        p.discount = AmountText(discount, ctx);
+        p.change = AmountText(change);
+        p.discount = AmountText(discount);
         p.discountType = sign;
         p.endType = r.endType;
         p.shortSummary = r.shortEnd;
@@ -112,7 +112,7 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
     p.endType = r.endType;
     p.footerLines = r.footer;
     p.discountType = sign;
-    p.discount = AmountText(discount, ctx);
+    p.discount = AmountText(discount);
     const int rows = r.lines.DocumentRows();
     for (int row = 1; row <= rows; ++row) {
         const std::string& name = r.lines.Cell(row, kName);
@@ -121,13 +121,13 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
         const int kind = DepositKind(name, ReadQuantity(quantityCell));
         if (kind == 0) continue;
         const bool taken = kind <= 2;
-        (taken ? p.inAmounts : p.outAmounts).push_back(AmountText(RowAmount(r.lines, row), ctx));
+        (taken ? p.inAmounts : p.outAmounts).push_back(AmountText(RowAmount(r.lines, row)));
         (taken ? p.inNumbers : p.outNumbers).push_back(DepositNumber(name));
         (taken ? p.inQuantities : p.outQuantities)
             .push_back(DepositQuantityText(quantityCell, settings.depositQuantityOne));
     }
     p.changeFlag = change > 0;
-    p.change = AmountText(change, ctx);
+    p.change = AmountText(change);
     for (int row = kCard; row <= r.PaymentRows(); ++row) {
         const Payment& payment = r.payments[static_cast<std::size_t>(row)];
         const std::string amount = Trim(payment.amount);
@@ -145,8 +145,8 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
 
 }  // namespace
 
-std::string AmountText(Money amount, const cmd::BuildContext& ctx, int decimals) {
-    return FormatMoney(amount, decimals, ctx.systemDecimalSeparator);
+std::string AmountText(Money amount, int decimals) {
+    return FormatMoney(amount, decimals, '.');
 }
 
 void AppendLinePackets(const Receipt& r, const cmd::BuildContext& ctx,
@@ -155,7 +155,7 @@ void AppendLinePackets(const Receipt& r, const cmd::BuildContext& ctx,
     for (int row = 1; row <= rows; ++row) {
         const std::string& name = r.lines.Cell(row, kName);
         const std::string& quantityCell = r.lines.Cell(row, kQuantity);
-        const std::string value = AmountText(RowAmount(r.lines, row), ctx);
+        const std::string value = AmountText(RowAmount(r.lines, row));
         Packet packet;
         packet.line = true;
         if (IsDepositName(name)) {
@@ -169,7 +169,7 @@ void AppendLinePackets(const Receipt& r, const cmd::BuildContext& ctx,
             const Money price = ReadMoneyOr0(r.lines.Cell(row, kPrice));
             packet.body =
                 cmd::ReceiptLine(ctx, row, name, r.lines.Cell(row, kDiscount), value,
-                                 AmountText(price, ctx), r.lines.Cell(row, kRate), quantityCell);
+                                 AmountText(price), r.lines.Cell(row, kRate), quantityCell);
         }
         packets.push_back(std::move(packet));
     }

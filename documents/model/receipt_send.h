@@ -25,8 +25,8 @@ void AppendLinePackets(const Receipt& receipt, const cmd::BuildContext& ctx,
 // missing either, end.
 SendPlan DatabaseCheckPlan(const LineGrid& lines, int rateColumn, const cmd::BuildContext& ctx);
 
-// Amounts the documents compute, written for the builders (which swap the system separator
-// for the output one).
-std::string AmountText(Money amount, const cmd::BuildContext& ctx, int decimals = 2);
+// Amounts the documents compute, written with the output separator: some closing forms take
+// the discount as given, and a comma there would split nothing but confuse the printer.
+std::string AmountText(Money amount, int decimals = 2);
 
 }  // namespace fp::doc
