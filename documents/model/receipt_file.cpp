@@ -1,0 +1,158 @@
+#include "documents/model/receipt_file.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/atomic_file.h"
+#include "core/errors.h"
+
+namespace fp::doc {
+
+const char* const kReceiptFileFilter = "Pliki paragonów (*.par)|*.par|Wszystkie pliki (*.*)|*.*";
+const char* const kNewReceiptName = "Nowy paragon";
+
+namespace {
+
+const char* const kType = "Type";
+const char* const kExtraLines = "Extra lines";
+const char* const kBillLines = "Bill lines";
+const char* const kEnding = "Ending";
+
+// Amount and name keys of payment rows 1 to 6.
+const char* const kAmountKeys[] = {"Cash", "Card", "Cheque", "Voucher", "Other", "Credit"};
+const char* const kNameKeys[] = {nullptr,       "CardName",  "ChequeName",
+                                 "VoucherName", "OtherName", "CreditName"};
+const char* const kCurrencyKeys[] = {nullptr,           "CardCurrency",  "ChequeCurrency",
+                                     "VoucherCurrency", "OtherCurrency", "CreditCurrency"};
+
+int InRange(long value, int count) {
+    return value >= 0 && value < count ? static_cast<int>(value) : 0;
+}
+
+}  // namespace
+
+std::string CellKey(int row, int column) {
+    return std::to_string(row) + std::to_string(column);
+}
+
+std::vector<std::string> ReadLines(const IniFile& file, std::string_view section) {
+    std::vector<std::string> lines;
+    for (auto& [key, value] : file.Values(section)) lines.push_back(value);
+    return lines;
+}
+
+void WriteLines(IniFile& file, std::string_view section, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        file.WriteString(section, std::to_string(i), lines[i]);
+}
+
+void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
+    const std::string marker(1, kLoadMarker);
+    for (int row = 1; row <= grid.Rows(); ++row) {
+        for (int column = 0; column < grid.Columns(); ++column) {
+            std::string value = file.ReadString(section, CellKey(row, column), marker);
+            grid.SetCell(row, column, value == marker ? std::string() : std::move(value));
+        }
+    }
+}
+
+void WriteGrid(IniFile& file, std::string_view section, const LineGrid& grid) {
+    const int rows = grid.DocumentRows();
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 0; column < grid.Columns(); ++column)
+            file.WriteString(section, CellKey(row, column), grid.Cell(row, column));
+    }
+}
+
+void ReadReceipt(const IniFile& file, Receipt& r, PrinterVersion current) {
+    const bool online = file.ReadBool(kType, "ONLINE", true);
+    const bool isReturn = file.ReadBool(kType, "RETURN", false);
+    r.version = file.ReadInteger(kType, "PRINTERVERSION", static_cast<long>(current)) == 1
+                    ? PrinterVersion::Macedonian
+                    : PrinterVersion::Polish;
+    // The Polish printer knows no return receipts: only the sales are offered there.
+    r.type = (online ? 0 : 1) + (isReturn && r.Macedonian() ? 2 : 0);
+    r.footer = ReadLines(file, kExtraLines);
+    ReadGrid(file, kBillLines, r.lines);
+    r.discount = file.ReadString(kEnding, "Bonus", "0");
+    for (int row = 1; row <= 6; ++row) {
+        Payment& payment = r.payments[static_cast<std::size_t>(row)];
+        payment.amount = file.ReadString(kEnding, kAmountKeys[row - 1], "0");
+        payment.name = row == 1 ? std::string() : file.ReadString(kEnding, kNameKeys[row - 1], "");
+    }
+    r.cashier = file.ReadString(kEnding, "Cashier", "00A");
+    r.copies = file.ReadString(kEnding, "CopyCount", "1");
+    r.shortEnd = file.ReadBool(kEnding, "ShortEnd", true);
+    r.endType = InRange(file.ReadInteger(kEnding, "EndType", 0), 3);
+    r.closeMode = InRange(file.ReadInteger(kEnding, "CloseEx2", 0), r.CloseModeCount());
+    if (r.Macedonian()) {
+        r.payments[kOther].amount = file.ReadString(kEnding, "Cash2", "");
+        for (int row = 2; row <= 6; ++row)
+            r.payments[static_cast<std::size_t>(row)].currency =
+                file.ReadString(kEnding, kCurrencyKeys[row - 1], "");
+    }
+}
+
+void WriteReceipt(IniFile& file, const Receipt& r) {
+    file.WriteBool(kType, "ONLINE", r.Online());
+    file.WriteBool(kType, "RETURN", r.IsReturn());
+    file.WriteInteger(kType, "PRINTERVERSION", static_cast<long>(r.version));
+    file.EraseSection(kExtraLines);
+    file.EraseSection(kBillLines);
+    file.EraseSection(kEnding);
+    WriteLines(file, kExtraLines, r.footer);
+    WriteGrid(file, kBillLines, r.lines);
+    for (int row = 1; row <= 6; ++row)
+        file.WriteString(kEnding, kAmountKeys[row - 1],
+                         r.payments[static_cast<std::size_t>(row)].amount);
+    for (int row = 2; row <= 6; ++row)
+        file.WriteString(kEnding, kNameKeys[row - 1],
+                         r.payments[static_cast<std::size_t>(row)].name);
+    file.WriteString(kEnding, "Bonus", r.discount);
+    file.WriteString(kEnding, "Cashier", r.cashier);
+    file.WriteString(kEnding, "CopyCount", r.copies);
+    file.WriteBool(kEnding, "ShortEnd", r.shortEnd);
+    file.WriteInteger(kEnding, "EndType", r.endType);
+    file.WriteInteger(kEnding, "CloseEx2", r.closeMode);
+    if (r.Macedonian()) {
+        file.WriteString(kEnding, "Cash2", r.payments[kOther].amount);
+        for (int row = 2; row <= 6; ++row)
+            file.WriteString(kEnding, kCurrencyKeys[row - 1],
+                             r.payments[static_cast<std::size_t>(row)].currency);
+    }
+}
+
+Receipt LoadReceipt(std::string_view bytes, PrinterVersion current) {
+    IniFile file;
+    file.Parse(bytes);
+    Receipt receipt;
+    ReadReceipt(file, receipt, current);
+    return receipt;
+}
+
+std::string StoreReceipt(const Receipt& receipt, std::string_view existing) {
+    IniFile file;
+    file.Parse(existing);
+    WriteReceipt(file, receipt);
+    return file.Text();
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.bad()) return bytes;
+    }
+    throw Error("Nie można odczytać pliku \"" + path +
+                "\": " + std::generic_category().message(errno));
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+    if (const int err = WriteFileAtomically(path, bytes); err != 0)
+        throw Error("Nie można zapisać pliku \"" + path +
+                    "\": " + std::generic_category().message(err));
+}
+
+}  // namespace fp::doc
