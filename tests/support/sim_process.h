@@ -58,7 +58,6 @@ public:
     int Stop(int signal = SIGTERM);
     // Waits for it to end by itself; the exit code as Stop gives it.
     int Wait();
-    pid_t Pid() const { return pid_; }
 
 private:
     void AwaitReady(bool wantTcp, bool wantHub);
