@@ -92,7 +92,14 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     TimePanel->setFrameShape(QFrame::Panel);
     TimePanel->setFrameShadow(QFrame::Sunken);
     TimePanel->hide();
-    layout->addWidget(TimePanel);
+    StatusPanel = new QLabel(this);
+    StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+    StatusPanel->setFrameShape(QFrame::Panel);
+    StatusPanel->setFrameShadow(QFrame::Sunken);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(TimePanel, 1);
+    bottom->addWidget(StatusPanel, 1);
+    layout->addLayout(bottom);
 
     pages_ = std::make_unique<OperationPages>(PageControl, *frameEngine_);
     SendSequenceME = pages_->SentSequence()->SendSequenceME;
@@ -220,6 +227,7 @@ void TOperationsDlg::HookEngine() {
         QPlainTextEdit* received = frame->Sequence;
         views.received = [received](const QString& text) { received->setPlainText(text); };
     }
+    views.status = [this](const QString& text) { StatusPanel->setText(text); };
     views.time = [this](const QString& text) {
         TimePanel->setText(text);
         TimePanel->show();

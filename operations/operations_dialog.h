@@ -52,6 +52,8 @@ public:
     QTreeWidget* Tree = nullptr;
     QStackedWidget* PageControl = nullptr;
     QLabel* TimePanel = nullptr;
+    // The link's state while the printer is busy, as the main window's status bar shows it.
+    QLabel* StatusPanel = nullptr;
     QPlainTextEdit* SendSequenceME = nullptr;
 
     // The page of an operation number (also pages without a tree node), or null.

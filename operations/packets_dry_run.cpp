@@ -10,6 +10,7 @@
 #include "operations/frames/base/packet_source.h"
 #include "operations/operation_pages.h"
 #include "operations/operations_window.h"
+#include "operations/unanswered_boxes.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -52,8 +53,14 @@ int RunPacketsDryRun(const QString& page, const QStringList& assignments, std::o
     fp::IniFile settings = FrameSettings();
     pages.PrepareFrames(collector, settings);
 
+    UnansweredBoxes boxes;
     try {
-        for (const QString& assignment : assignments) SetControlValue(pages.Page(*tag), assignment);
+        for (const QString& assignment : assignments) {
+            SetControlValue(pages.Page(*tag), assignment);
+            // A control that warned about its value did not take it as given.
+            if (const QStringList texts = boxes.Take(); !texts.isEmpty())
+                throw ControlValueError(texts.join(QLatin1Char(' ')));
+        }
     } catch (const ControlValueError& e) {
         Complain(err, QString::fromStdString(e.what()));
         return 2;
@@ -63,6 +70,11 @@ int RunPacketsDryRun(const QString& page, const QStringList& assignments, std::o
         packets = source->PlanPackets(collector);
     } catch (const std::exception& e) {
         err << FromEngine(e.what()).toStdString() << '\n';
+        return 1;
+    }
+    // A question or warning while building: the frame's checks did not pass as they stood.
+    if (const QStringList texts = boxes.Take(); !texts.isEmpty()) {
+        err << texts.join(QLatin1Char(' ')).toStdString() << '\n';
         return 1;
     }
     for (const auto& packet : packets)

@@ -37,6 +37,36 @@ QString SettingsHint() {
 
 namespace {
 
+constexpr int kHelpContentsTopic = 10000;
+
+// The pop-up topic of a tool bar button, by its group on the bar.
+int HelpTopicOfAction(const QString& name) {
+    static const QMap<QString, int> topics = {
+        {"FileNew", 1010},
+        {"FileOpen", 1010},
+        {"FileSave", 1010},
+        {"FPSend", 1020},
+        {"FPCancel", 1020},
+        {"Settings", 1030},
+        {"COMOpen", 1040},
+        {"COMSelect", 1040},
+        {"COMClose", 1040},
+        {"COMReset", 1040},
+        {"FPOperations", 1050},
+        {"FPDayRepAutomatic", 1060},
+        {"FPDayRepManual", 1060},
+        {"FPResetCash", 1060},
+        {"FPOpenDrawer", 1060},
+        {"SetVormenaZgodnyProtocolInPrinter", 1070},
+        {"SetVormenaProtocolInPrinter", 1070},
+        {"SetXMLProtocolInPrinter", 1070},
+        {"HelpOn", 1080},
+        {"Seqac", 1090},
+        {"AdvEditor", 1090},
+    };
+    return topics.value(name, kHelpContentsTopic);
+}
+
 // A Delphi hint: the part before "|" pops up, the part after goes to the status line.
 void SetHint(QAction* action, const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
@@ -274,7 +304,10 @@ void TMainForm::CreateToolBar() {
         toolBar_->addAction(action);
         QWidget* button = toolBar_->widgetForAction(action);
         button->setObjectName(buttonNames.value(action->objectName(), action->objectName() + "TB"));
+        button->setProperty("helpContext", HelpTopicOfAction(action->objectName()));
     }
+    // Anywhere else "Na temat..." shows the contents.
+    setProperty("helpContext", kHelpContentsTopic);
     toolBar_->installEventFilter(this);
     toolBar_->findChild<QToolButton*>(QStringLiteral("HelpOnTB"))->installEventFilter(this);
 }

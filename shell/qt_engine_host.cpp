@@ -103,6 +103,7 @@ void QtEngineHost::SetProgress(int percent) {
 
 void QtEngineHost::SetStatusText(const std::string& text) {
     if (mainWindow_) mainWindow_->SetStatusText(FromEngine(text));
+    if (views_.status) views_.status(FromEngine(text));
 }
 
 void QtEngineHost::SetBusyCursor(bool busy) {

@@ -23,7 +23,9 @@ public:
     void SetErrorDialog(TZe115ErrorDlg* dialog);
     // The operations dialog's sent, received and time displays; empty functions mean none.
     struct TrafficViews {
-        std::function<void(const QString&)> sent, received, time;
+        // `status`: the link's state ("Odbieranie... (Esc-STOP)"), also shown by the main
+        // window, which a modal dialog covers.
+        std::function<void(const QString&)> sent, received, time, status;
         std::function<bool()> timeVisible;
     };
     void SetTrafficViews(TrafficViews views) { views_ = std::move(views); }

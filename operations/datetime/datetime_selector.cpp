@@ -1,6 +1,7 @@
 #include "operations/datetime/datetime_selector.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -48,6 +49,8 @@ TDateTimeSelector::TDateTimeSelector(QWidget* parent) : QFrame(parent) {
         field->setVisible(HasField(static_cast<Field>(f)));
         fields_[f] = field;
     }
+    // Reached with Tab; Space, Enter or Alt+Down open the picker as a click does.
+    setFocusPolicy(Qt::StrongFocus);
     resize(NaturalWidth(dtDate), kDefaultHeight);
     Recolour();
     AdjustSize();
@@ -235,6 +238,31 @@ void TDateTimeSelector::resizeEvent(QResizeEvent* event) {
 void TDateTimeSelector::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) Recolour();
+}
+
+void TDateTimeSelector::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool opens = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                       key == Qt::Key_F4 ||
+                       (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+    if (!opens || event->modifiers() & Qt::ControlModifier) return QFrame::keyPressEvent(event);
+    event->accept();
+    ShowPicker();
+}
+
+void TDateTimeSelector::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    ShowFocus(true);
+}
+
+void TDateTimeSelector::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    ShowFocus(false);
+}
+
+void TDateTimeSelector::ShowFocus(bool focused) {
+    // A heavier border marks the focus without touching the colours the frame chose.
+    for (QLabel* field : fields_) field->setLineWidth(focused ? 2 : 1);
 }
 
 bool TDateTimeSelector::eventFilter(QObject* watched, QEvent* event) {

@@ -57,6 +57,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     enum Field { Year, Month, Day, Hour, Minute, Second };
@@ -66,6 +69,7 @@ private:
     void WriteField(Field field, int value);
     void AdjustSize();
     void Recolour();
+    void ShowFocus(bool focused);
 
     bool canBeEmpty_ = false;
     TDataType type_ = dtDate;

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/tfs115.h"
 #include "shell/main_window.h"
@@ -98,8 +99,9 @@ void ChooseItem(ModalScript& modals, QComboBox* combo, const QString& text) {
     ASSERT_NE(combo, nullptr);
     const int index = combo->findText(text);
     ASSERT_GE(index, 0) << text.toStdString();
-    bool chosen = false;
-    modals.First([&](QWidget* popup) {
+    // Shared: a list that never opens leaves the handler queued past this call.
+    auto chosen = std::make_shared<bool>(false);
+    modals.First([index, chosen](QWidget* popup) {
         auto* view = popup->findChild<QAbstractItemView*>();
         ASSERT_NE(view, nullptr);
         // From the top of the list down to the item, then Return, as on the keyboard (a click
@@ -107,14 +109,14 @@ void ChooseItem(ModalScript& modals, QComboBox* combo, const QString& text) {
         QTest::keyClick(view, Qt::Key_Home);
         for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
         QTest::keyClick(view, Qt::Key_Return);
-        chosen = true;
+        *chosen = true;
     });
     // The arrow opens the list of an editable box too.
     QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
     QElapsedTimer clock;
     clock.start();
-    while (!chosen && clock.elapsed() < 10000) QTest::qWait(10);
-    ASSERT_TRUE(chosen) << "the list of " << combo->objectName().toStdString() << " never opened";
+    while (!*chosen && clock.elapsed() < 10000) QTest::qWait(10);
+    ASSERT_TRUE(*chosen) << "the list of " << combo->objectName().toStdString() << " never opened";
     EXPECT_EQ(combo->currentText(), text);
 }
 
@@ -139,23 +141,24 @@ void ClickMenuItem(ModalScript& modals, QMenuBar* bar, QAction* action) {
         if (top->menu() && MenuPath(top->menu(), action, path)) break;
     }
     ASSERT_FALSE(path.isEmpty()) << action->objectName().toStdString() << " is in no menu";
-    bool clicked = false;
+    auto clicked = std::make_shared<bool>(false);
     // Handlers go ahead of the caller's: the deepest menu's is queued first, so it ends last.
     for (qsizetype level = path.size() - 1; level >= 0; --level) {
         QAction* next = level + 1 < path.size() ? path[level + 1]->menuAction() : action;
         const bool last = level + 1 == path.size();
-        modals.First([next, last, &clicked](QWidget* popup) {
+        modals.First([next, last, clicked](QWidget* popup) {
             auto* menu = qobject_cast<QMenu*>(popup);
             ASSERT_NE(menu, nullptr);
-            if (last) clicked = true;
+            if (last) *clicked = true;
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
         });
     }
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path[0]->menuAction()).center());
     QElapsedTimer clock;
     clock.start();
-    while (!clicked && clock.elapsed() < 10000) QTest::qWait(10);
-    ASSERT_TRUE(clicked) << "the menu of " << action->objectName().toStdString() << " never opened";
+    while (!*clicked && clock.elapsed() < 10000) QTest::qWait(10);
+    ASSERT_TRUE(*clicked) << "the menu of " << action->objectName().toStdString()
+                          << " never opened";
 }
 
 void ShellTest::SetUp() {

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -17,6 +18,7 @@
 #include "core/crc32.h"
 #include "core/errors.h"
 #include "engine/tfs115.h"
+#include "shell/help_browser.h"
 #include "shell/main_window.h"
 #include "tests/shell/gui_support.h"
 
@@ -242,6 +244,33 @@ TEST_F(SmallDialogsTest, HelpContentsAndContextHelp) {
     EXPECT_FALSE(Main().InHelpMode());
     EXPECT_TRUE(browser->isVisible());
     EXPECT_TRUE(browser->toPlainText().contains("Brak strony pomocy dla tematu 7."));
+    browser->window()->close();
+
+    // Every button on the bar has a topic of its own, and its page is there.
+    QSet<int> topics;
+    for (QToolButton* button : Main().ToolBar()->findChildren<QToolButton*>()) {
+        if (!button->defaultAction()) continue;
+        const int topic = button->property("helpContext").toInt();
+        EXPECT_GE(topic, 100) << button->objectName().toStdString() << " shows a pop-up topic";
+        EXPECT_FALSE(fpservice::HelpPageHtml(topic).contains("Brak strony pomocy"))
+            << button->objectName().toStdString();
+        topics << topic;
+    }
+    EXPECT_GE(topics.size(), 8);
+
+    // Over a button, the help click shows that button's topic as a pop-up.
+    QString popupClass;
+    modals->Then([&](QWidget* popup) {
+        popupClass = QString::fromLatin1(popup->metaObject()->className());
+        popup->close();
+    });
+    ClickAction("HelpOn");
+    QWidget* settings = ToolButton("Settings");
+    QTest::mouseClick(help, Qt::LeftButton, {},
+                      help->mapFromGlobal(settings->mapToGlobal(settings->rect().center())));
+    modals->Finish();
+    EXPECT_EQ(popupClass, "QWhatsThat");
+    EXPECT_FALSE(Main().InHelpMode());
 }
 
 }  // namespace

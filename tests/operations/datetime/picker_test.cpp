@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -130,6 +131,11 @@ protected:
 
     // Clicks the field; `drive` gets the picker once it is up and must close it.
     void Pick(const char* field, const Drive& drive) {
+        PickWith([&] { QTest::mouseClick(Field(field), Qt::LeftButton); }, drive);
+    }
+
+    // As Pick, with `open` doing what brings the picker up.
+    void PickWith(const std::function<void()>& open, const Drive& drive) {
         bool driven = false;
         QTimer poll;
         poll.setInterval(5);
@@ -146,7 +152,7 @@ protected:
             }
         });
         poll.start();
-        QTest::mouseClick(Field(field), Qt::LeftButton);
+        open();
         EXPECT_TRUE(driven) << "no picker came up";
     }
 
@@ -185,6 +191,26 @@ TEST_F(PickerTest, DateIsThreeClicks) {
     EXPECT_EQ(Texts(), QStringList({"2021", "02", "15"}));
     // Below the selector, its left edges in line.
     EXPECT_EQ(shown.topLeft(), selector->mapToGlobal(QPoint(0, selector->height())));
+}
+
+TEST_F(PickerTest, TabThenSpaceOrEnterOpensThePicker) {
+    auto* edit = new QLineEdit(host.get());
+    edit->move(20, 60);
+    edit->show();
+    for (int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        edit->setFocus();
+        ASSERT_EQ(host->focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        ASSERT_EQ(host->focusWidget(), selector) << "Tab does not reach the selector";
+        PickWith([&] { QTest::keyClick(selector, Qt::Key(key)); },
+                 [&](TDateTimeForm& form) {
+                     ClickChoice(form, "Years", 2021);
+                     ClickChoice(form, "Months", 3);
+                     ClickChoice(form, "Days", 9);
+                 });
+        EXPECT_EQ(Texts(), QStringList({"2021", "03", "09"}));
+        selector->SetDateTime(TDateTimeSelector::kDefaultDateTime);
+    }
 }
 
 TEST_F(PickerTest, DateAndTimeMovesOnToTheHours) {

@@ -12,11 +12,13 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "operations/frames/base/basic_frame.h"
 #include "operations/frames/status/dle_enq_status_frame.h"
+#include "operations/frames/status/read_last_error_frame.h"
 #include "operations/pages/sent_sequence_page.h"
 #include "tests/operations/gui/operations_fixture.h"
 
@@ -185,6 +187,27 @@ TEST_F(DialogTest, SizeAndTreeWidthAreRemembered) {
     ClickAction("FPOperations");
     EXPECT_EQ(dialog->size(), size);
     EXPECT_EQ(dialog->findChild<QSplitter*>(QStringLiteral("TreeSplitter"))->sizes(), sizes);
+}
+
+TEST_F(DialogTest, WhileThePrinterIsBusyTheDialogSaysSo) {
+    auto* frame = Open<fpservice::TReadLastErrorFrame>(45);
+    ASSERT_NE(frame, nullptr);
+    // A slow printer: the wait is long enough to be seen.
+    sim->Control("fault delay 1 600");
+    QStringList seen;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString text = dialog->StatusPanel->text();
+        if (seen.isEmpty() || seen.last() != text) seen << text;
+    });
+    watch.start();
+    Press(frame->ButtonRead);
+    watch.stop();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Odbieranie... (Esc-STOP)")))
+        << seen.join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(dialog->StatusPanel->isVisible());
+    EXPECT_EQ(dialog->StatusPanel->text(), QStringLiteral("OK"));
 }
 
 TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {

@@ -15,8 +15,8 @@
 #include "operations/frames/status/last_receipt_frame.h"
 #include "operations/frames/status/network_interfaces_frame.h"
 #include "operations/frames/status/one_shot_read_frames.h"
-#include "tests/operations/gui/operations_fixture.h"
 #include "operations/frames/status/read_last_error_frame.h"
+#include "tests/operations/gui/operations_fixture.h"
 
 using namespace fpservice;
 
@@ -66,7 +66,7 @@ TEST_F(StatusReads, ExtendedStatusShowsAnOpenTransaction) {
 TEST_F(StatusReads, EveryDeviceInformationBlockIsRead) {
     auto* frame = Open<TDeviceInformationsFrame>(126);
     for (int item = 0; item < frame->InfoTypeCB->count(); ++item) {
-        frame->InfoTypeCB->setCurrentIndex(item);
+        shelltest::ChooseItem(*modals, frame->InfoTypeCB, frame->InfoTypeCB->itemText(item));
         Press(frame->ButtonRead);
         EXPECT_FALSE(frame->Memo->toPlainText().isEmpty())
             << frame->InfoTypeCB->currentText().toStdString();
@@ -76,7 +76,8 @@ TEST_F(StatusReads, EveryDeviceInformationBlockIsRead) {
 
 TEST_F(StatusReads, DeviceInformationCountsDailyReports) {
     auto* frame = Open<TDeviceInformationsFrame>(126);
-    frame->InfoTypeCB->setCurrentIndex(1);  // fiscal memory, version 1
+    shelltest::ChooseItem(*modals, frame->InfoTypeCB,
+                          QStringLiteral("Szczegółowe dla pamięci fiskalnej (wersja 1)"));
     Press(frame->ButtonRead);
     const QString before = frame->Memo->toPlainText();
     EXPECT_TRUE(before.contains(QStringLiteral("Liczba raportów dobowych: 0")))
@@ -122,7 +123,9 @@ TEST_F(StatusReads, EventsListTheReceiptAndTheDailyReport) {
     SellReceipt();
     Engine().DailyReport(std::nullopt);
     auto* frame = Open<TEventsFrame>(124);
-    frame->RangeTypeCB->setCurrentIndex(1);
+    shelltest::ChooseItem(
+        *modals, frame->RangeTypeCB,
+        QStringLiteral("Zakres odczytywanych zdarzeń określony za pomocą numerów rekordów"));
     Press(frame->ButtonRead);
     ExpectNoMessages();
     const QString text = frame->Memo->toPlainText();
