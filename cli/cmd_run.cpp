@@ -27,6 +27,8 @@ int CmdRun(const Words& words) {
     // never blamed on the first line.
     try {
         engine.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
+    } catch (const fp::ECommError&) {
+        session.host.CountFailure();  // its message is out already
     } catch (const fp::Error& e) {
         std::cerr << TerminalText(e.what()) << '\n';
         session.host.CountFailure();
@@ -53,8 +55,10 @@ int CmdRun(const Words& words) {
             }
             engine.CheckPrinterError();
         } catch (const fp::Error& e) {
-            std::cerr << TerminalText(e.what()) << '\n'
-                      << path << ":" << lineNumber << ": stopped here\n";
+            // An ECommError's message has been shown by the engine.
+            if (!dynamic_cast<const fp::ECommError*>(&e))
+                std::cerr << TerminalText(e.what()) << '\n';
+            std::cerr << path << ":" << lineNumber << ": stopped here\n";
             return 1;
         }
         if (session.host.Failures() || engine.ReplyTimeouts() != timeouts) {

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cerrno>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "core/error_tables.h"

@@ -22,7 +22,9 @@ int Field(const std::string& text, std::size_t pos) {
 
 void SwitchPrinterProtocol(fp::TFS115& engine, PrinterProtocol protocol) {
     switch (protocol) {
-        case PrinterProtocol::Xml: engine.Send(fp::cmd::ProtocolOptionCommand(2), fp::opt::ChecksumAndWrap); break;
+        case PrinterProtocol::Xml:
+            engine.Send(fp::cmd::ProtocolOptionCommand(2), fp::opt::ChecksumAndWrap);
+            break;
         // A printer in XML mode understands only the packet; one in a native mode ignores it.
         case PrinterProtocol::Vormena:
             engine.Send(fp::cmd::ProtocolXmlPacket(1), fp::opt::None);

@@ -98,6 +98,17 @@ TEST_F(FpcliLink, SilentPrinterIsAFailureOnEveryLink) {
     EXPECT_NE(status.err.find("did not reply"), std::string::npos) << status.err;
 }
 
+TEST_F(FpcliLink, VanishedDeviceIsToldOnce) {
+    sim.Control("fault disconnect 1");
+    auto r = Cli({"send", "--port", sim.PtyPath(), "#s"});
+    EXPECT_EQ(r.exitCode, 1);
+    // The device came back under its old path, or it did not: one message either way.
+    const bool restarted = r.err.find("Konieczny był restart komunikacji.") != std::string::npos;
+    const bool closed = r.err.find("przestał działać") != std::string::npos;
+    EXPECT_NE(restarted, closed) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+}
+
 TEST(FpcliFlood, ReplyWithoutAnEndIsCutAtItsMaximum) {
     // A peer that answers with an endless stream and never a frame end.
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -199,7 +199,9 @@ TEST_P(EngineE2E, VanishedDeviceMidRead) {
         ASSERT_FALSE(path.empty());
         std::filesystem::remove(link);
         std::filesystem::create_symlink(path, link);
+        host.Clear();
         engine->SelectPort("COM7", false);
+        ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
     }
     host.Clear();
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");

@@ -80,7 +80,7 @@ protected:
 private:
     fp::ops::FrameEngine* engine_ = nullptr;
     int port_ = 0;
-    unsigned sendOptions_ = 3;
+    unsigned sendOptions_ = fp::opt::ChecksumAndWrap;
     QBoxLayout* body_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
 };

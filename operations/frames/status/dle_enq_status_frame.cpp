@@ -97,7 +97,7 @@ void TDLEAndENQStatusFrame::Ask(Panel& panel, char request) {
     panel.messages->clear();
     QElapsedTimer clock;
     clock.start();
-    Engine().SendForReply(std::string(1, request), 0, Port());
+    Engine().SendForReply(std::string(1, request), fp::opt::None, Port());
     SetReplyTerminator({});
     SetReplyLimit(1);
     const std::string reply = ReadPacket();

@@ -51,7 +51,7 @@ void TExtendedStatusFrame::Execute() {
     do {
         QElapsedTimer clock;
         clock.start();
-        engine.SendForReply(std::string(1, fp::ops::kExtendedStatusRequest), 0, Port());
+        engine.SendForReply(std::string(1, fp::ops::kExtendedStatusRequest), fp::opt::None, Port());
         const std::string reply = ReadPacket();
         TimeED->setText(QString::number(clock.elapsed()));
         ProcessReply(reply);
