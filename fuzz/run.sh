@@ -9,7 +9,7 @@
 # must pass unless fuzz/regressions/pending.txt names it (a known fault whose fix is not merged
 # yet: it is replayed and reported, and reported again once it passes so it can leave the
 # list); then libFuzzer runs for SECONDS from the seeds and what earlier runs kept in
-# build-fuzz/corpus/TARGET. Findings go to build-fuzz/findings/TARGET/, logs to build-fuzz/logs/.
+# build-fuzz/corpus/TARGET, with the protocol's tokens from fuzz/TARGET.dict where there is one. Findings go to build-fuzz/findings/TARGET/, logs to build-fuzz/logs/.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -56,9 +56,9 @@ if [ -f fuzz/regressions/pending.txt ]; then
   done <fuzz/regressions/pending.txt
 fi
 
-# The one-word kind of a libFuzzer failure from its log.
+# What went wrong, in a few words, from a libFuzzer log.
 finding_kind() {
-  grep -m1 -oE 'broken promise: .*|ERROR: libFuzzer: [a-z-]+|ERROR: AddressSanitizer: [a-z-]+|runtime error: .*|SUMMARY: UndefinedBehaviorSanitizer: [a-z-]+|ERROR: LeakSanitizer: [a-z ]+' "$1" |
+  grep -a -m1 -oE 'broken promise: .*|ERROR: libFuzzer: [a-z-]+|ERROR: AddressSanitizer: [a-z-]+|runtime error: .*|SUMMARY: UndefinedBehaviorSanitizer: [a-z-]+|ERROR: LeakSanitizer: [a-z ]+' "$1" |
     sed -E 's/^ERROR: //; s/^SUMMARY: //' | cut -c1-90
 }
 
@@ -96,17 +96,19 @@ for t in "${TARGETS[@]}"; do
   work=$BUILD/corpus/$t
   findings=$BUILD/findings/$t
   mkdir -p "$work" "$findings"
+  dict=()
+  [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
   timeout $((SECONDS_EACH + 120)) "$bin" -max_total_time="$SECONDS_EACH" -timeout=$INPUT_TIMEOUT \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
     "$work" "fuzz/corpus/$t" >"$log" 2>&1
   status=$?
-  runs=$(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$')
-  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -n 1 | grep -oE '[0-9]+')
+  runs=$(grep -a -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$')
+  cov=$(grep -a -oE 'cov: [0-9]+' "$log" | tail -n 1 | grep -oE '[0-9]+')
   summary="${runs:-?} runs, coverage ${cov:-?}, regressions $ok ok, $pending pending"
   if [ $status -eq 0 ]; then
     echo "fuzz $t: ok, ${SECONDS_EACH}s, $summary"
   else
-    artifact=$(grep -m1 -oE "Test unit written to [^ ]+" "$log" | sed 's/Test unit written to //')
+    artifact=$(grep -a -m1 -oE "Test unit written to [^ ]+" "$log" | sed 's/Test unit written to //')
     echo "fuzz $t: FINDING $(finding_kind "$log") -> ${artifact:-$log}; $summary"
     [ "$MODE" = fuzz ] && bad=1
   fi

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -34,11 +33,7 @@ protected:
     void SetUp() override {
         SimStart start;
         start.controlAndJournal = false;
-        // In the sanitizer build freed memory waits in a quarantine of 256 MiB by default,
-        // which would be counted as held.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        start.env.emplace_back("ASAN_OPTIONS",
-                               std::string(asan ? asan : "") + ":quarantine_size_mb=4");
+        start.env.emplace_back("ASAN_OPTIONS", hostile::SmallQuarantine());
         sim_ = std::make_unique<SimProcess>(
             std::vector<std::string>{"--tcp", "0", "--control", dir_ / "control"}, start);
         baselineKb_ = hostile::StatusKb(sim_->Pid(), "VmRSS");
