@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <unordered_map>
 
 #include "core/cp1250.h"
 #include "core/ini_file.h"
 #include "documents/model/receipt_file.h"
+#include "documents/model/section_keys.h"
 
 namespace fp::doc {
 
@@ -115,25 +115,6 @@ void WriteSettings(IniFile& file, const GeneratorSettings& s) {
     }
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(FoldCp1250(static_cast<unsigned char>(c)));
-    return out;
-}
-
-// The keys of a section, first one winning as profile files read them.
-std::unordered_map<std::string, std::string> KeyMap(const IniFile& file, std::string_view section) {
-    std::unordered_map<std::string, std::string> map;
-    for (auto& [key, value] : file.Values(section)) map.emplace(Lower(key), value);
-    return map;
-}
-
-std::string Lookup(const std::unordered_map<std::string, std::string>& map,
-                   const std::string& key) {
-    const auto it = map.find(key);
-    return it == map.end() ? std::string() : it->second;
-}
-
 }  // namespace
 
 std::string DefaultNameCharacters() {
@@ -154,13 +135,13 @@ Generator LoadGenerator(std::string_view bytes) {
     ReadSettings(file, g.settings);
     const long count = file.ReadInteger(kDatabase, "LinesCount", 0);
     const int rows = static_cast<int>(std::clamp<long>(count, 0, kMaxGeneratorGoods));
-    const auto map = KeyMap(file, kDatabase);
+    const SectionKeys map(file, kDatabase);
     g.goods.assign(static_cast<std::size_t>(std::max(rows, 1)), Good{});
     for (int row = 1; row <= rows; ++row) {
         Good& good = g.goods[static_cast<std::size_t>(row - 1)];
-        good.name = Lookup(map, CellKey(row, 1));
-        good.rate = Lookup(map, CellKey(row, 2));
-        good.price = Lookup(map, CellKey(row, 3));
+        good.name = map.Value(CellKey(row, 1));
+        good.rate = map.Value(CellKey(row, 2));
+        good.price = map.Value(CellKey(row, 3));
     }
     return g;
 }
@@ -186,11 +167,11 @@ Generator ImportReceipt(std::string_view receiptBytes) {
     file.Parse(receiptBytes);
     Generator g;
     ReadSettings(file, g.settings);
-    const auto map = KeyMap(file, "Bill lines");
+    const SectionKeys map(file, "Bill lines");
     g.goods.clear();
     for (int row = 1; row <= kMaxGeneratorGoods; ++row) {
-        Good good{Lookup(map, CellKey(row, 0)), Lookup(map, CellKey(row, 2)),
-                  Lookup(map, CellKey(row, 3))};
+        Good good{map.Value(CellKey(row, 0)), map.Value(CellKey(row, 2)),
+                  map.Value(CellKey(row, 3))};
         if (good.name.empty()) break;
         g.goods.push_back(std::move(good));
     }
@@ -243,13 +224,21 @@ std::optional<std::string> ResultsOutsideQuestion(const std::string& generatorPa
            folder.string() + "\". Czy zapisywać do niego wygenerowane paragony?";
 }
 
+namespace {
+std::string Folded(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(FoldCp1250(static_cast<unsigned char>(c)));
+    return out;
+}
+}  // namespace
+
 std::string NameCheckMessage(const std::vector<Good>& goods) {
     std::vector<std::string> names;
     for (const Good& good : goods) {
         if (!good.name.empty()) names.push_back(good.name);
     }
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return Lower(a) < Lower(b);
+        return Folded(a) < Folded(b);
     });
     for (std::size_t i = 1; i < names.size(); ++i) {
         if (SameIniName(names[i - 1], names[i]))

@@ -189,9 +189,11 @@ GeneratedReceipt ReceiptGenerator::Next(const cmd::BuildContext& baseCtx) {
         }
         const Money price = ReadMoneyOr0(table.price);
         generated.value = std::max(RoundMoney(ToUnits(price) * ToUnits(generated.quantity)), kCent);
-        receipt.total += generated.value;
-        if (const int at = LetterIndex(generated.good.rate); at >= 0)
-            totals_[static_cast<std::size_t>(at)] += generated.value;
+        receipt.total = AddCapped(receipt.total, generated.value);
+        if (const int at = LetterIndex(generated.good.rate); at >= 0) {
+            Money& total = totals_[static_cast<std::size_t>(at)];
+            total = AddCapped(total, generated.value);
+        }
         const std::string value = Amount(generated.value);
         const std::string quantity = Amount(generated.quantity, 4);
         const Good& g = generated.good;

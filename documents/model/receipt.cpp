@@ -160,6 +160,20 @@ int OfflineLineCount(const LineGrid& lines) {
     return count;
 }
 
+bool FillCharacterTest(LineGrid& lines) {
+    if (!Trim(lines.Cell(1, kName)).empty()) return false;
+    int row = 1;
+    for (int first = 32; first <= 255; first += 20, ++row) {
+        std::string name;
+        for (int c = first; c < first + 20 && c <= 255; ++c) name += static_cast<char>(c);
+        lines.SetCell(row, kName, name);
+        lines.SetCell(row, kQuantity, "1");
+        lines.SetCell(row, kRate, "A");
+        lines.SetCell(row, kPrice, "1");
+    }
+    return true;
+}
+
 int CopyCount(std::string_view text) {
     WholeNumberRules rules;
     rules.trimBlanks = true;

@@ -113,6 +113,10 @@ std::string Calculate(Receipt& receipt, const DocumentSettings& settings, char d
 // consecutive item lines from row 1, up to the first deposit line.
 int OfflineLineCount(const LineGrid& lines);
 
+// The character test (Shift, Alt and Ctrl held on an empty table): the characters 32 to 255
+// in order, 20 to a name, each line 1 × 1 at "A". Nothing when the first line has a name.
+bool FillCharacterTest(LineGrid& lines);
+
 // Copies as typed in an edit of digits; throws fp::ConversionError for anything else.
 int CopyCount(std::string_view text);
 

@@ -26,4 +26,7 @@ struct SendPlan {
     std::vector<Packet> packets;
 };
 
+// "Czas: 1,25 s", shown after a send when the program measures printing time.
+std::string ElapsedMessage(long milliseconds, char decimalSeparator);
+
 }  // namespace fp::doc
