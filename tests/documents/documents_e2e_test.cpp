@@ -42,24 +42,36 @@ protected:
         ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
     }
 
-    // As an editor sends a plan; the printer's error code after each packet.
-    std::vector<int> Send(const SendPlan& plan) {
-        engine->OutputDecimalSeparator = '.';
-        if (plan.clearInput) engine->ClearInput();
-        if (plan.collect) engine->BeginCollect();
-        std::vector<int> codes;
-        for (const Packet& packet : plan.packets) {
-            engine->Send(packet.body, packet.options);
-            codes.push_back(engine->LastErrorCode());
+    // The engine as an editor hands it a plan; the printer's error code after each packet.
+    class EngineTarget : public PlanTarget {
+    public:
+        explicit EngineTarget(TFS115& engine) : engine_(engine) {}
+        void ClearInput() override { engine_.ClearInput(); }
+        void BeginCollect() override { engine_.BeginCollect(); }
+        void EndCollect() override { engine_.EndCollect(); }
+        void CancelCollect() override { engine_.CancelCollect(); }
+        bool Send(const Packet& packet) override {
+            engine_.Send(packet.body, packet.options);
+            if (packet.checkError) engine_.CheckPrinterError();
+            codes.push_back(engine_.LastErrorCode());
+            return codes.back() == 0;
         }
-        if (plan.collect) engine->EndCollect();
-        engine->OutputDecimalSeparator = 0;
-        return codes;
-    }
+        bool AskStop(const std::string&) override { return false; }
+        void RaisePrinterError() override { throw Error("printer error"); }
+        std::vector<int> codes;
+
+    private:
+        TFS115& engine_;
+    };
+
     void ExpectAccepted(const SendPlan& plan) {
-        const std::vector<int> codes = Send(plan);
-        for (std::size_t i = 0; i < codes.size(); ++i)
-            EXPECT_EQ(codes[i], 0) << plan.packets[i].body;
+        engine->OutputDecimalSeparator = '.';
+        EngineTarget target(*engine);
+        EXPECT_EQ(RunPlan(plan, target), SendOutcome::Done);
+        engine->OutputDecimalSeparator = 0;
+        ASSERT_EQ(target.codes.size(), plan.packets.size());
+        for (std::size_t i = 0; i < target.codes.size(); ++i)
+            EXPECT_EQ(target.codes[i], 0) << plan.packets[i].body;
         EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
     }
     cmd::BuildContext Context() const {
