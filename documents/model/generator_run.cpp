@@ -7,7 +7,6 @@
 #include "core/whole_number.h"
 #include "documents/model/cells.h"
 #include "documents/model/money_rounding.h"
-#include "documents/model/pharmacy.h"
 
 namespace fp::doc {
 

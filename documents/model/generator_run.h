@@ -43,6 +43,7 @@ struct StatusForm {
 };
 StatusForm StatusFormOf(int protocol);
 
+// Keeps references to the generator and the random engine: both outlive it.
 class ReceiptGenerator {
 public:
     // Reads every count first: one that is no number throws fp::ConversionError before

@@ -12,7 +12,6 @@
 
 namespace fp::doc {
 
-const char* const kStopGenerationQuestion = "Drukarka zgłosiła błąd! Czy zakończyć generację?";
 const char* const kPharmacyFileFilter =
     "Pliki paragonów aptecznych (*.apt)|*.apt|Wszystkie pliki (*.*)|*.*";
 const char* const kNewPharmacyName = "Nowy paragon apteczny";

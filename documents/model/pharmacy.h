@@ -32,8 +32,6 @@ struct PharmacyReceipt {
     std::string copies = "1";
 };
 
-// "Drukarka zgłosiła błąd! Czy zakończyć generację?"
-extern const char* const kStopGenerationQuestion;
 extern const char* const kPharmacyFileFilter;
 extern const char* const kNewPharmacyName;  // "Nowy paragon apteczny"
 

@@ -120,7 +120,7 @@ bool PaymentPresent(const Receipt& receipt, int row) {
 
 Money Change(const Receipt& receipt, const DocumentSettings& settings) {
     Money paid = 0;
-    for (int row = 1; row <= 6; ++row) {
+    for (int row = 1; row <= receipt.PaymentRows(); ++row) {
         const Money amount = ReadMoneyOr0(PaymentText(receipt, row));
         if (amount > 0) paid += amount;
     }

@@ -5,6 +5,12 @@
 
 namespace fp::doc {
 
+// The questions after a printer error on a line: the receipt and invoice, and the pharmacy
+// receipt and the generator.
+inline constexpr const char* kStopSendQuestion = "Drukarka zgłosiła błąd! Czy przerwać transmisję?";
+inline constexpr const char* kStopGenerationQuestion =
+    "Drukarka zgłosiła błąd! Czy zakończyć generację?";
+
 // One command of a document: its body as the builders make it and the options it is sent
 // with.
 struct Packet {

@@ -134,7 +134,11 @@ TEST_F(DocumentsOnSim, InvoiceAndPharmacyReceipt) {
     for (int c = 0; c < 6; ++c) apt.lines.SetCell(1, c, cells[c]);
     CalculatePharmacy(apt, ',');
     apt.copies = "2";
+    // Written in one block, the commands' replies would race the status read below: the
+    // collected copies go in the mode where the printer sends no error reports.
+    engine->SetErrorHandlingMode(ErrorHandlingMode::Display);
     ExpectAccepted(PharmacySendPlan(apt, Context()));
+    EXPECT_EQ(sim.JournalCount("1;0;0$e", 2), 2);
 
     const std::vector<std::string> status = engine->ReadStatus();
     EXPECT_EQ(Line(status, "Totalizer A"), "Totalizer A = 100.00");

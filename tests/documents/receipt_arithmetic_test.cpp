@@ -215,6 +215,12 @@ TEST(ReceiptCalculate, FillsCashWithTheAmountDueAndChangeFollowsPayments) {
     r.payments[kCheque].amount = "-3";  // only amounts above 0 pay
     EXPECT_EQ(Change(r, {}), M("0.50"));
 
+    // The Macedonian version has no credit row: a value kept there pays nothing.
+    r.payments[kCredit].amount = "100";
+    EXPECT_EQ(Change(r, {}), M("100.50"));
+    r.version = PrinterVersion::Macedonian;
+    EXPECT_EQ(Change(r, {}), M("0.50"));
+
     Receipt returned = Lines({{"#-1", "1", "A", "2", ""}});
     EXPECT_EQ(TotalCaption(returned, {}, '.'), Utf8ToCp1250("0 zł"));
 }
