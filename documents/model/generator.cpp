@@ -5,6 +5,7 @@
 
 #include "core/cp1250.h"
 #include "core/ini_file.h"
+#include "documents/model/receipt.h"
 #include "documents/model/receipt_file.h"
 #include "documents/model/section_keys.h"
 
@@ -119,6 +120,21 @@ void WriteSettings(IniFile& file, const GeneratorSettings& s) {
 
 std::string DefaultNameCharacters() {
     return Utf8ToCp1250("aąbcćdeęfghijklłmnńoópqrsśtuvwxyzżź 0123456789");
+}
+
+GeneratorListNames GeneratorLists() {
+    GeneratorListNames names;
+    names.section = Cp1250List({"Wszystkie towary", "Zakres", "Losowo, ilość towarów"});
+    names.lines = Cp1250List({"Stała", "Losowa, max:"});
+    names.quantities = Cp1250List({"Stałe", "Losowe, max:"});
+    names.frequency = Cp1250List({"Bez przerwy", "W odstępach co"});
+    names.dailyReport =
+        Cp1250List({"Nie drukuj", "Drukuj co", "Drukuj losowo, nie rzadziej niż co"});
+    names.protocol = Cp1250List({"protokołem VORMENA", "protokołem VORMENA (7 stawek)",
+                                 "protokołem PosNet (wersje 1, 2, 3)",
+                                 "protokołem PosNet (7 stawek - wersja 4)"});
+    names.randomNames = Cp1250List({"Pobierane z tabeli", "Losowe"});
+    return names;
 }
 
 Generator NewGenerator(const std::string& currentFolder) {

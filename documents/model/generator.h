@@ -65,6 +65,13 @@ extern const char* const kResultsFileName;   // "Wygenerowane paragony.pgr"
 // "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzżź 0123456789" in Windows-1250
 std::string DefaultNameCharacters();
 
+// The lists of the generator's pages in Windows-1250, by setting.
+struct GeneratorListNames {
+    std::vector<std::string> section, lines, quantities, frequency, dailyReport, protocol,
+        randomNames;
+};
+GeneratorListNames GeneratorLists();
+
 // A new generator as its window starts; the results file lies in `currentFolder`.
 Generator NewGenerator(const std::string& currentFolder);
 

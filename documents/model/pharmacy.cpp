@@ -44,6 +44,10 @@ Packet Command(std::string body, bool line = false) {
 
 }  // namespace
 
+std::vector<std::string> PharmacyColumnNames() {
+    return Cp1250List({"Nazwa Towaru", "Ilość", "PTU", "Cena", "Opłata", "Recepta"});
+}
+
 Money FeesTotal(const PharmacyReceipt& r) {
     Money total = 0;
     const int rows = r.lines.DocumentRows();

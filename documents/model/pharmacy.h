@@ -35,6 +35,9 @@ struct PharmacyReceipt {
 extern const char* const kPharmacyFileFilter;
 extern const char* const kNewPharmacyName;  // "Nowy paragon apteczny"
 
+// "Nazwa Towaru", "Ilość", "PTU", "Cena", "Opłata", "Recepta" in Windows-1250.
+std::vector<std::string> PharmacyColumnNames();
+
 // |fee| of each line, added for a quantity above 0 and taken off otherwise.
 Money FeesTotal(const PharmacyReceipt& receipt);
 // Tax groups "ABCDEFGZ" by the whole tax cell: "a" or "A " count nowhere.

@@ -10,13 +10,13 @@
 
 namespace fp::doc {
 
-namespace {
-
-std::vector<std::string> Cp1250List(std::initializer_list<const char*> texts) {
+std::vector<std::string> Cp1250List(std::initializer_list<const char*> utf8) {
     std::vector<std::string> out;
-    for (const char* text : texts) out.push_back(Utf8ToCp1250(text));
+    for (const char* text : utf8) out.push_back(Utf8ToCp1250(text));
     return out;
 }
+
+namespace {
 
 bool Macedonian(PrinterVersion version) {
     return version == PrinterVersion::Macedonian;
@@ -46,6 +46,15 @@ std::vector<std::string> PaymentRowNames(PrinterVersion version) {
 std::vector<std::string> PaymentColumnNames(PrinterVersion version) {
     if (Macedonian(version)) return Cp1250List({"Płatność:", "Kwota zł", "Nazwa", "Waluta"});
     return Cp1250List({"Płatność:", "Kwota zł", "Nazwa"});
+}
+
+std::vector<std::string> EndTypeNames() {
+    return Cp1250List(
+        {"Zakonczenie normalne", "Zakonczenie bez odciecia", "Wejscie w specjalny tryb blokowy"});
+}
+
+std::vector<std::string> ReceiptColumnNames() {
+    return Cp1250List({"Nazwa Towaru", "Ilość", "PTU", "Cena", "Rabat"});
 }
 
 Money WholeDiscount(const Receipt& receipt) {

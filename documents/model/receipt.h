@@ -69,6 +69,10 @@ std::vector<std::string> ReceiptTypeNames(PrinterVersion version);
 std::vector<std::string> CloseModeNames(PrinterVersion version);
 std::vector<std::string> PaymentRowNames(PrinterVersion version);
 std::vector<std::string> PaymentColumnNames(PrinterVersion version);
+std::vector<std::string> EndTypeNames();
+std::vector<std::string> ReceiptColumnNames();
+// Texts of the window's lists kept elsewhere, in Windows-1250.
+std::vector<std::string> Cp1250List(std::initializer_list<const char*> utf8);
 
 // ---- arithmetic
 

@@ -276,3 +276,31 @@ TEST(LineGrid, AReceiptTableTakes298LinesBeforeItRefusesAnInsert) {
 
 }  // namespace
 }  // namespace fp::doc
+
+namespace fp::doc {
+namespace {
+
+TEST(ReceiptLayout, ListsFollowThePrinterVersion) {
+    struct Case {
+        PrinterVersion version;
+        std::size_t types, closeModes, paymentRows, paymentColumns;
+    };
+    for (const Case& c :
+         {Case{PrinterVersion::Polish, 2, 3, 6, 3}, Case{PrinterVersion::Macedonian, 4, 2, 5, 4}}) {
+        Receipt r;
+        r.version = c.version;
+        EXPECT_EQ(ReceiptTypeNames(c.version).size(), c.types);
+        EXPECT_EQ(static_cast<std::size_t>(r.TypeCount()), c.types);
+        EXPECT_EQ(CloseModeNames(c.version).size(), c.closeModes);
+        EXPECT_EQ(static_cast<std::size_t>(r.CloseModeCount()), c.closeModes);
+        EXPECT_EQ(PaymentRowNames(c.version).size(), c.paymentRows);
+        EXPECT_EQ(static_cast<std::size_t>(r.PaymentRows()), c.paymentRows);
+        EXPECT_EQ(PaymentColumnNames(c.version).size(), c.paymentColumns);
+    }
+    EXPECT_EQ(PaymentRowNames(PrinterVersion::Macedonian).back(),
+              Utf8ToCp1250("Gotówką w innej walucie"));
+    EXPECT_EQ(ReceiptColumnNames()[1], Utf8ToCp1250("Ilość"));
+}
+
+}  // namespace
+}  // namespace fp::doc
