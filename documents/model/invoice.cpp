@@ -2,6 +2,7 @@
 
 #include "core/ini_file.h"
 #include "documents/model/profile_date.h"
+#include "documents/model/receipt.h"
 #include "documents/model/receipt_file.h"
 #include "documents/model/receipt_send.h"
 
@@ -59,6 +60,20 @@ Packet Command(std::string body) {
 }
 
 }  // namespace
+
+std::vector<std::string> InvoiceDescriptionNames() {
+    return Cp1250List({"Brak", "Orginał", "Orginał i kopia"});
+}
+
+std::vector<std::string> SignatureBlockNames() {
+    return Cp1250List({"Blok Inf.", "Nazwa i blok", "Brak"});
+}
+
+std::vector<std::string> InvoiceFormTypeNames() {
+    return Cp1250List({"0. Wydruk na SLIPIE - długi", "1. Wydruk na SLIPIE - krutki",
+                       "2. Wydruk na rolce kasowej", "3. Wydruk na rolce kasowej - skrócony", "",
+                       ""});
+}
 
 Invoice NewInvoice(int today) {
     Invoice invoice;

@@ -40,6 +40,12 @@ struct Invoice {
     int SkipFlags() const { return (skipDescription ? 1 : 0) + (skipAmounts ? 2 : 0); }
 };
 
+// The invoice's lists in Windows-1250: descriptions, signature blocks, form types (two of them
+// empty).
+std::vector<std::string> InvoiceDescriptionNames();
+std::vector<std::string> SignatureBlockNames();
+std::vector<std::string> InvoiceFormTypeNames();
+
 // "Pliki faktur (*.fv)|*.fv|Wszystkie pliki (*.*)|*.*"
 extern const char* const kInvoiceFileFilter;
 extern const char* const kNewInvoiceName;  // "Nowa faktura"

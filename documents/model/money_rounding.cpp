@@ -7,8 +7,9 @@ namespace fp::doc {
 
 namespace {
 
-// Far beyond any amount a printer takes, yet safe to convert.
-constexpr double kLimitCents = 9e16;
+// Far beyond any amount a printer takes (a trillion), and small enough that hundreds of such
+// values add up without overflow.
+constexpr double kLimitCents = 1e14;
 
 Money FromCents(double cents) {
     if (!std::isfinite(cents)) return 0;

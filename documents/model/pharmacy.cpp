@@ -12,7 +12,6 @@
 
 namespace fp::doc {
 
-const char* const kStopGenerationQuestion = "Drukarka zgłosiła błąd! Czy zakończyć generację?";
 const char* const kPharmacyFileFilter =
     "Pliki paragonów aptecznych (*.apt)|*.apt|Wszystkie pliki (*.*)|*.*";
 const char* const kNewPharmacyName = "Nowy paragon apteczny";
@@ -44,6 +43,10 @@ Packet Command(std::string body, bool line = false) {
 }
 
 }  // namespace
+
+std::vector<std::string> PharmacyColumnNames() {
+    return Cp1250List({"Nazwa Towaru", "Ilość", "PTU", "Cena", "Opłata", "Recepta"});
+}
 
 Money FeesTotal(const PharmacyReceipt& r) {
     Money total = 0;

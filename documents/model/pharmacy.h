@@ -32,10 +32,11 @@ struct PharmacyReceipt {
     std::string copies = "1";
 };
 
-// "Drukarka zgłosiła błąd! Czy zakończyć generację?"
-extern const char* const kStopGenerationQuestion;
 extern const char* const kPharmacyFileFilter;
 extern const char* const kNewPharmacyName;  // "Nowy paragon apteczny"
+
+// "Nazwa Towaru", "Ilość", "PTU", "Cena", "Opłata", "Recepta" in Windows-1250.
+std::vector<std::string> PharmacyColumnNames();
 
 // |fee| of each line, added for a quantity above 0 and taken off otherwise.
 Money FeesTotal(const PharmacyReceipt& receipt);

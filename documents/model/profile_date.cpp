@@ -92,9 +92,11 @@ std::optional<int> ParseProfileDate(std::string_view text, const RegionalSetting
             d = *value;
         }
     }
+    // Checked before they are made a date: a month or day past 255 is not kept whole.
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(m)},
                              day{static_cast<unsigned>(d)}};
-    if (!ymd.ok() || y < 1) return std::nullopt;
+    if (!ymd.ok()) return std::nullopt;
     return static_cast<int>((sys_days{ymd} - kEpoch).count());
 }
 

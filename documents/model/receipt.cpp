@@ -10,13 +10,13 @@
 
 namespace fp::doc {
 
-namespace {
-
-std::vector<std::string> Cp1250List(std::initializer_list<const char*> texts) {
+std::vector<std::string> Cp1250List(std::initializer_list<const char*> utf8) {
     std::vector<std::string> out;
-    for (const char* text : texts) out.push_back(Utf8ToCp1250(text));
+    for (const char* text : utf8) out.push_back(Utf8ToCp1250(text));
     return out;
 }
+
+namespace {
 
 bool Macedonian(PrinterVersion version) {
     return version == PrinterVersion::Macedonian;
@@ -46,6 +46,15 @@ std::vector<std::string> PaymentRowNames(PrinterVersion version) {
 std::vector<std::string> PaymentColumnNames(PrinterVersion version) {
     if (Macedonian(version)) return Cp1250List({"Płatność:", "Kwota zł", "Nazwa", "Waluta"});
     return Cp1250List({"Płatność:", "Kwota zł", "Nazwa"});
+}
+
+std::vector<std::string> EndTypeNames() {
+    return Cp1250List(
+        {"Zakonczenie normalne", "Zakonczenie bez odciecia", "Wejscie w specjalny tryb blokowy"});
+}
+
+std::vector<std::string> ReceiptColumnNames() {
+    return Cp1250List({"Nazwa Towaru", "Ilość", "PTU", "Cena", "Rabat"});
 }
 
 Money WholeDiscount(const Receipt& receipt) {
@@ -120,7 +129,7 @@ bool PaymentPresent(const Receipt& receipt, int row) {
 
 Money Change(const Receipt& receipt, const DocumentSettings& settings) {
     Money paid = 0;
-    for (int row = 1; row <= 6; ++row) {
+    for (int row = 1; row <= receipt.PaymentRows(); ++row) {
         const Money amount = ReadMoneyOr0(PaymentText(receipt, row));
         if (amount > 0) paid += amount;
     }
@@ -158,6 +167,20 @@ int OfflineLineCount(const LineGrid& lines) {
         ++count;
     }
     return count;
+}
+
+bool FillCharacterTest(LineGrid& lines) {
+    if (!Trim(lines.Cell(1, kName)).empty()) return false;
+    int row = 1;
+    for (int first = 32; first <= 255; first += 20, ++row) {
+        std::string name;
+        for (int c = first; c < first + 20 && c <= 255; ++c) name += static_cast<char>(c);
+        lines.SetCell(row, kName, name);
+        lines.SetCell(row, kQuantity, "1");
+        lines.SetCell(row, kRate, "A");
+        lines.SetCell(row, kPrice, "1");
+    }
+    return true;
 }
 
 int CopyCount(std::string_view text) {

@@ -69,6 +69,10 @@ std::vector<std::string> ReceiptTypeNames(PrinterVersion version);
 std::vector<std::string> CloseModeNames(PrinterVersion version);
 std::vector<std::string> PaymentRowNames(PrinterVersion version);
 std::vector<std::string> PaymentColumnNames(PrinterVersion version);
+std::vector<std::string> EndTypeNames();
+std::vector<std::string> ReceiptColumnNames();
+// Texts of the window's lists kept elsewhere, in Windows-1250.
+std::vector<std::string> Cp1250List(std::initializer_list<const char*> utf8);
 
 // ---- arithmetic
 
@@ -112,6 +116,10 @@ std::string Calculate(Receipt& receipt, const DocumentSettings& settings, char d
 // Rows 1.. of the document, and the line count an off-line receipt begins with: the
 // consecutive item lines from row 1, up to the first deposit line.
 int OfflineLineCount(const LineGrid& lines);
+
+// The character test (Shift, Alt and Ctrl held on an empty table): the characters 32 to 255
+// in order, 20 to a name, each line 1 × 1 at "A". Nothing when the first line has a name.
+bool FillCharacterTest(LineGrid& lines);
 
 // Copies as typed in an edit of digits; throws fp::ConversionError for anything else.
 int CopyCount(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "documents/model/section_keys.h"
 
 namespace fp::doc {
 
@@ -50,9 +51,10 @@ void WriteLines(IniFile& file, std::string_view section, const std::vector<std::
 
 void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
     const std::string marker(1, kLoadMarker);
+    const SectionKeys keys(file, section);
     for (int row = 1; row <= grid.Rows(); ++row) {
         for (int column = 0; column < grid.Columns(); ++column) {
-            std::string value = file.ReadString(section, CellKey(row, column), marker);
+            std::string value = keys.Find(CellKey(row, column)).value_or(marker);
             grid.SetCell(row, column, value == marker ? std::string() : std::move(value));
         }
     }

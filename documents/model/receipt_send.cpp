@@ -6,8 +6,6 @@
 
 namespace fp::doc {
 
-const char* const kStopSendQuestion = "Drukarka zgłosiła błąd! Czy przerwać transmisję?";
-
 namespace {
 
 Money Abs(Money value) {

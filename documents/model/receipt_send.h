@@ -6,9 +6,6 @@
 
 namespace fp::doc {
 
-// "Drukarka zgłosiła błąd! Czy przerwać transmisję?"
-extern const char* const kStopSendQuestion;
-
 // What a receipt sends: the cancel of any open transaction, then per copy the begin, the
 // buyer's tax number, the lines and deposits, and the closing of the close mode. `ctx` is the
 // engine's; amounts leave with "." whatever the system separator. Throws

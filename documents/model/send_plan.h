@@ -5,6 +5,12 @@
 
 namespace fp::doc {
 
+// The questions after a printer error on a line: the receipt and invoice, and the pharmacy
+// receipt and the generator.
+inline constexpr const char* kStopSendQuestion = "Drukarka zgłosiła błąd! Czy przerwać transmisję?";
+inline constexpr const char* kStopGenerationQuestion =
+    "Drukarka zgłosiła błąd! Czy zakończyć generację?";
+
 // One command of a document: its body as the builders make it and the options it is sent
 // with.
 struct Packet {
@@ -25,5 +31,33 @@ struct SendPlan {
     std::string errorQuestion;  // UTF-8
     std::vector<Packet> packets;
 };
+
+// What a plan is sent through: the engine behind an editor, or a test's recorder.
+class PlanTarget {
+public:
+    virtual ~PlanTarget() = default;
+    virtual void ClearInput() = 0;
+    virtual void BeginCollect() = 0;
+    virtual void EndCollect() = 0;
+    // Drops what was collected, writing nothing.
+    virtual void CancelCollect() = 0;
+    // Sends one packet and, when it asks, checks the printer's error state. False when the
+    // printer reported an error; a link failure throws.
+    virtual bool Send(const Packet& packet) = 0;
+    // Asks the plan's question after a printer error on a line; true stops the send.
+    virtual bool AskStop(const std::string& question) = 0;
+    // A printer error outside the lines ends the send: throws the error the user sees.
+    virtual void RaisePrinterError() = 0;
+};
+
+enum class SendOutcome { Done, Stopped };
+
+// Sends a plan: a printer error on a line asks whether to stop (going on takes the next
+// packet); any other error ends the send. However the send ends before its last packet,
+// collected packets are dropped, never written.
+SendOutcome RunPlan(const SendPlan& plan, PlanTarget& target);
+
+// "Czas: 1,25 s", shown after a send when the program measures printing time.
+std::string ElapsedMessage(long milliseconds, char decimalSeparator);
 
 }  // namespace fp::doc

@@ -113,6 +113,8 @@ TEST(InvoiceFile, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(inv.copyCount, "");
     EXPECT_FALSE(inv.margin);
     EXPECT_EQ(inv.receipt.cashier, "00A");
+    EXPECT_EQ(LoadInvoice("", PrinterVersion::Polish, 45001, Regional("dd.MM.yyyy")).paidDate,
+              45001);
 }
 
 struct DateCase {
@@ -135,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileDateTest,
 
 TEST(ProfileDate, RejectsWhatIsNoDate) {
     const RegionalSettings regional = Regional("yyyy-MM-dd");
-    for (const char* bad :
-         {"", "2024-02-30", "2024-13-01", "2024-05", "1-2-3-4", "x", "99999999999-1-1"})
+    for (const char* bad : {"", "2024-02-30", "2024-13-01", "2024-257-01", "2024-01-257",
+                            "0000-1-1", "2024-05", "1-2-3-4", "x", "99999999999-1-1"})
         EXPECT_FALSE(ParseProfileDate(bad, regional)) << bad;
     EXPECT_EQ(ParseProfileDate("49-1-1", regional), DayNumber(2049, 1, 1));
     EXPECT_EQ(ParseProfileDate("50-1-1", regional), DayNumber(1950, 1, 1));

@@ -215,6 +215,12 @@ TEST(ReceiptCalculate, FillsCashWithTheAmountDueAndChangeFollowsPayments) {
     r.payments[kCheque].amount = "-3";  // only amounts above 0 pay
     EXPECT_EQ(Change(r, {}), M("0.50"));
 
+    // The Macedonian version has no credit row: a value kept there pays nothing.
+    r.payments[kCredit].amount = "100";
+    EXPECT_EQ(Change(r, {}), M("100.50"));
+    r.version = PrinterVersion::Macedonian;
+    EXPECT_EQ(Change(r, {}), M("0.50"));
+
     Receipt returned = Lines({{"#-1", "1", "A", "2", ""}});
     EXPECT_EQ(TotalCaption(returned, {}, '.'), Utf8ToCp1250("0 zł"));
 }
@@ -266,6 +272,34 @@ TEST(LineGrid, AReceiptTableTakes298LinesBeforeItRefusesAnInsert) {
     r.lines.SetCell(1, kName, "T");
     EXPECT_EQ(r.lines.DocumentRows(), 299);
     EXPECT_THROW(r.lines.InsertRow(5), Error);
+}
+
+}  // namespace
+}  // namespace fp::doc
+
+namespace fp::doc {
+namespace {
+
+TEST(ReceiptLayout, ListsFollowThePrinterVersion) {
+    struct Case {
+        PrinterVersion version;
+        std::size_t types, closeModes, paymentRows, paymentColumns;
+    };
+    for (const Case& c :
+         {Case{PrinterVersion::Polish, 2, 3, 6, 3}, Case{PrinterVersion::Macedonian, 4, 2, 5, 4}}) {
+        Receipt r;
+        r.version = c.version;
+        EXPECT_EQ(ReceiptTypeNames(c.version).size(), c.types);
+        EXPECT_EQ(static_cast<std::size_t>(r.TypeCount()), c.types);
+        EXPECT_EQ(CloseModeNames(c.version).size(), c.closeModes);
+        EXPECT_EQ(static_cast<std::size_t>(r.CloseModeCount()), c.closeModes);
+        EXPECT_EQ(PaymentRowNames(c.version).size(), c.paymentRows);
+        EXPECT_EQ(static_cast<std::size_t>(r.PaymentRows()), c.paymentRows);
+        EXPECT_EQ(PaymentColumnNames(c.version).size(), c.paymentColumns);
+    }
+    EXPECT_EQ(PaymentRowNames(PrinterVersion::Macedonian).back(),
+              Utf8ToCp1250("Gotówką w innej walucie"));
+    EXPECT_EQ(ReceiptColumnNames()[1], Utf8ToCp1250("Ilość"));
 }
 
 }  // namespace
