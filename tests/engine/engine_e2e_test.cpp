@@ -180,31 +180,52 @@ TEST_P(EngineE2E, CancelThroughTheHost) {
 }
 
 TEST_P(EngineE2E, VanishedDeviceMidRead) {
-    sim->Control("fault disconnect 1");
     if (GetParam().tcp) {
+        sim->Control("fault disconnect 1");
         EXPECT_THROW(Status(), fp::EFS115CommError);
         engine->SelectPort("TCP/IP", false);
-    } else {
-        // The reopen finds fpsim's new device when the system gave it the old path, and
-        // fails otherwise: one message either way, and the operation reads no further.
-        EXPECT_THROW(Status(), fp::ECommError);
-        ASSERT_EQ(host.messages.size(), 1u);
-        const std::string& text = host.messages[0].text;
-        EXPECT_TRUE(text.starts_with("Port COM7 przestał działać (") ||
-                    text ==
-                        "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać "
-                        "operację.")
-            << text;
-        std::string path = sim->NextPtyPath();
-        ASSERT_FALSE(path.empty());
-        std::filesystem::remove(link);
-        std::filesystem::create_symlink(path, link);
         host.Clear();
-        engine->SelectPort("COM7", false);
-        ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+        EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+        return;
     }
+    // fpsim's device comes back under a new path. The link is pointed at nothing first, so
+    // that the reopen can never reach a device another program got under the old path.
+    auto relink = [&](const std::string& target) {
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+    };
+
+    // Nothing there to reopen: the port is closed and told so once.
+    sim->Control("fault disconnect 1");
+    relink(sim->Dir() + "/gone");
+    EXPECT_THROW(Status(), fp::ECommError);
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{
+                  "Port COM7 przestał działać (urządzenie przestało odpowiadać lub zostało "
+                  "odłączone) i został zamknięty.\r\nNie można otworzyć portu COM7. Zmień port !"});
+    EXPECT_FALSE(engine->COMPort().Active());
+    relink(sim->NextPtyPath());
+    host.Clear();
+    engine->SelectPort("COM7", false);
+    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+    EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+
+    // The device is back by the time the engine looks again: one restart message, and the
+    // next operation works without choosing the port again.
+    sim->Control("fault disconnect 1");
+    relink(sim->Dir() + "/gone");
+    host.Clear();
+    host.onPump = [&] {
+        host.onPump = nullptr;
+        relink(sim->NextPtyPath());
+    };
+    EXPECT_THROW(Status(), fp::ECommError);
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{
+                  "Konieczny był restart komunikacji.\r\nSpróbuj ponownie wykonać operację."});
     host.Clear();
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

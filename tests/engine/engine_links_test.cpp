@@ -3,7 +3,6 @@
 // and the engine entered again from inside its own wait.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,20 +15,6 @@
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-// A recording host that runs one action from inside the engine's wait.
-class PumpingHost : public fptest::RecordingHost {
-public:
-    void Pump() override {
-        RecordingHost::Pump();
-        if (onPump) {
-            auto action = std::move(onPump);
-            onPump = nullptr;
-            action();
-        }
-    }
-    std::function<void()> onPump;
-};
 
 class EngineOnPty : public ::testing::Test {
 protected:
@@ -54,7 +39,7 @@ protected:
     fptest::TempDir dir;
     PtyPair printer;
     std::unique_ptr<fp::PortRegistry> registry;
-    PumpingHost host;
+    fptest::RecordingHost host;
     fp::MemorySettings settings;
     std::unique_ptr<fp::TFS115> engine;
 };
@@ -80,7 +65,10 @@ TEST_F(EngineOnPty, ChannelChunksEndAtTheReplysEndMarker) {
 
 TEST_F(EngineOnPty, VanishedDeviceIsOneMessage) {
     engine->SelectPort("COM8", false);
-    printer.CloseMaster();  // the adapter is pulled while the reply is awaited
+    // The adapter is pulled while the reply is awaited; its name leads nowhere now (so that
+    // the reopen cannot meet a device another program got under the old path).
+    registry->SetOverride("COM8", dir / "gone");
+    printer.CloseMaster();
     EXPECT_THROW(engine->ReadStatus(), fp::ECommError);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
@@ -119,6 +107,7 @@ TEST_F(EngineOnPty, ShortPollSwallowsItsTimeOutButNotTheUsersCancel) {
 TEST_F(EngineOnPty, EngineRefusesToBeEnteredFromItsOwnWait) {
     std::string refusal;
     host.onPump = [&] {
+        host.onPump = nullptr;
         try {
             engine->Send("#s", fp::opt::Wrap);
         } catch (const fp::EFS115CommError& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ public:
     void ShowReceived(const std::string& printable) override { received.push_back(printable); }
     void PortOpened(const std::string& name, bool, bool) override { opened.push_back(name); }
     void AddSentLogLine(const std::string& printable) override { sentLog.push_back(printable); }
-    void Pump() override { ++pumps; }
+    void Pump() override {
+        ++pumps;
+        if (onPump) onPump();
+    }
     bool CancelKeyDown() override { return cancelAfterPumps >= 0 && pumps >= cancelAfterPumps; }
 
     std::vector<std::string> MessageTexts() const {
@@ -55,7 +59,8 @@ public:
     std::vector<std::string> opened;
     std::vector<std::string> sentLog;
     int pumps = 0;
-    int cancelAfterPumps = -1;  // the cancel key goes down once this many pumps have passed
+    int cancelAfterPumps = -1;     // the cancel key goes down once this many pumps have passed
+    std::function<void()> onPump;  // runs inside the engine's wait
 };
 
 }  // namespace fptest
