@@ -24,13 +24,11 @@ const std::string kHome = [] {
 
 struct Scenario {
     Scenario(std::string name, std::vector<std::string> output, std::vector<std::string> bodies,
-             std::string mode = "idle", std::string waitsFor = {},
-             std::vector<std::string> then = {})
+             std::string mode = "idle", std::vector<std::string> then = {})
         : name(std::move(name)),
           output(std::move(output)),
           bodies(std::move(bodies)),
           mode(std::move(mode)),
-          waitsFor(std::move(waitsFor)),
           then(std::move(then)) {}
 
     std::string name;
@@ -40,8 +38,6 @@ struct Scenario {
     // Command bodies in the journal, in this order, each as its printable text begins.
     std::vector<std::string> bodies;
     std::string mode;  // of the printer when the scenario is over
-    // Why the case waits for a fix in the library; empty when it runs.
-    std::string waitsFor;
     // Scenarios run after it in the same call, to read back what it left.
     std::vector<std::string> then;
 };
@@ -119,7 +115,6 @@ const std::vector<Scenario> kReceipts = {
       "0.00/0.00/0.00/2.10/0.60/",
       "28;0$z"},
      "idle",
-     {},
      {"ReadLastReceipt1"}},
     {"Receipt9",
      {"OpenReceipt: OK", "ReceiptItem: OK", "SetReceiptDiscount" + kFailed, kNotSupported,
@@ -199,8 +194,7 @@ const std::vector<Scenario> kReceipts = {
      {"0$h", "0;3;0;0;0;0;0;1;0;0;1;0$y<CR><CR>#976934<CR>5.30/",
       "200;0;1;0;0;1;1$wPRZYK<#$9C>AD DRUKOWANIA<CR>", "200;255;0;0;0;0;0$w<CR>",
       "254;0;0;0;0;0;0$w123456789012345678<CR>", "200;249;0;0;0;0;0$w", "28;0$z"},
-     "receipt",
-     "raw Send does not read the printer's reply, so FinalizeReceipt reads a stale one"},
+     "receipt"},
     {"EReceipt",
      {"OpenReceipt: OK", "WriteEReceiptTransactionID: OK", "ReceiptItem: OK", "ReceiptItem: OK",
       "CloseReceiptEx: OK", "ReadEReceiptStatus: OK", "   PrintoutNumber: 1"},
@@ -326,7 +320,6 @@ class FpdemoScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
     const Scenario& s = GetParam();
-    if (!s.waitsFor.empty()) GTEST_SKIP() << s.waitsFor;
     fptest::SimProcess sim;
     const std::string port =
         "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
