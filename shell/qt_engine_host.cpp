@@ -8,6 +8,7 @@
 #include "shell/error_dialog.h"
 #include "shell/main_window.h"
 #include "shell/qt_text.h"
+#include "core/scope_guard.h"
 
 namespace fpservice {
 
@@ -139,13 +140,10 @@ void QtEngineHost::Pump() {
     if (pumping_) return;
     pumping_ = true;
     qApp->installEventFilter(&swallower_);
-    struct Restore {
-        QtEngineHost& host;
-        ~Restore() {
-            qApp->removeEventFilter(&host.swallower_);
-            host.pumping_ = false;
-        }
-    } restore{*this};
+    fp::ScopeGuard restore([this] {
+        qApp->removeEventFilter(&swallower_);
+        pumping_ = false;
+    });
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (swallower_.TakeEsc()) escPressed_ = true;
 }
