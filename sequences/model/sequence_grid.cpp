@@ -1,5 +1,6 @@
 #include "sequences/model/sequence_grid.h"
 
+#include "core/cp1250.h"
 #include "core/notation.h"
 #include "core/whole_number.h"
 
@@ -13,6 +14,12 @@ std::optional<std::int32_t> PauseFrom(std::string_view text) {
 }
 
 }  // namespace
+
+const SequenceGridRow& SequenceGridCaptions() {
+    static const SequenceGridRow captions = {"Operacja", Utf8ToCp1250("Zwłoka[ms]"),
+                                             Utf8ToCp1250("Sekwencja sterująca")};
+    return captions;
+}
 
 std::vector<SequenceGridRow> SequenceGridRows(const Sequence& sequence) {
     std::vector<SequenceGridRow> rows;
