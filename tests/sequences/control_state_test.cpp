@@ -114,6 +114,21 @@ TEST(ControlState, ReadsFullToolkitDescriptions) {
     for (const Case& c : cases) EXPECT_EQ(fp::ReadControlState(c.control), c.expected) << c.what;
 }
 
+TEST(ControlState, AnyCutOfADescriptionReadsWithoutHarm) {
+    const std::string full =
+        "object MsgMM: TMemo\r\n  Items = <\r\n    item\r\n      Caption = '>'\r\n    end>\r\n"
+        "  Lines.Strings = (\r\n    'one'#13\r\n    'two' +\r\n    'x')\r\n  Data = {0A}\r\n"
+        "  object Inner: TLabel\r\n  end\r\n  Text = 'a'#$41\r\nend\r\n";
+    EXPECT_EQ(fp::ReadControlState({"M", full, ""}).text, "aA");
+    for (std::size_t size = 0; size < full.size(); ++size)
+        fp::ReadControlState({"M", full.substr(0, size), "ColCount = 2\r\nRowCount = 1\r\nCe"});
+    std::string nestedObjects;
+    for (int i = 0; i < 100000; ++i) nestedObjects += "object A: B\r\n";
+    EXPECT_EQ(fp::ReadControlState({"D", nestedObjects, ""}).className, "B");
+    std::string nestedLists = "object A: B\r\n  P = " + std::string(100000, '(');
+    EXPECT_EQ(fp::ReadControlState({"D", nestedLists, ""}).className, "B");
+}
+
 TEST(ControlState, GridCountsBeyondTheStateAreNotBelieved) {
     SequenceControl huge{"G", "object G: TStringGrid\r\nend\r\n",
                          "ColCount = 100000\r\nRowCount = 100000\r\n"};

@@ -122,6 +122,31 @@ TEST(OperationsFile, DamagedFilesThrowTheReadMessage) {
     }
 }
 
+// Every cut and every changed byte either loads or gives the read message; nothing else.
+TEST(OperationsFile, AnyCutOrChangedByteIsLoadedOrRefusedCleanly) {
+    const std::string good = fp::SaveOperations(TwoSteps());
+    const std::size_t firstRecord = fp::SaveOperations({TwoSteps()[0]}).size();
+    for (std::size_t size = 0; size < good.size(); ++size) {
+        bool boundary = size == 0 || size == firstRecord;
+        try {
+            Sequence loaded = fp::LoadOperations(good.substr(0, size));
+            EXPECT_TRUE(boundary) << "cut at " << size << " loaded";
+        } catch (const fp::Error&) {
+            EXPECT_FALSE(boundary) << "cut at " << size;
+        }
+    }
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (char value : {'\x00', '\x7f', '\xff'}) {
+            std::string bytes = good;
+            bytes[at] = value;
+            try {
+                fp::LoadOperations(bytes);
+            } catch (const fp::Error&) {
+            }
+        }
+    }
+}
+
 TEST(OperationsFile, DamagedFileLeavesTheCallersListAlone) {
     fptest::TempDir dir;
     const Sequence before = TwoSteps();
