@@ -1,8 +1,6 @@
 #include "sequences/model/opr_file.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "core/atomic_file.h"
@@ -10,6 +8,7 @@
 #include "core/ini_file.h"
 #include "core/notation.h"
 #include "core/whole_number.h"
+#include "sequences/model/file_bytes.h"
 
 namespace fp {
 
@@ -122,11 +121,9 @@ std::string SaveOperations(const Sequence& sequence) {
 }
 
 void LoadOperationsFile(const std::string& path, Sequence& into) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) Damaged();
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) Damaged();
-    into = LoadOperations(bytes);
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) Damaged();
+    into = LoadOperations(*bytes);
 }
 
 void SaveOperationsFile(const std::string& path, const Sequence& sequence) {

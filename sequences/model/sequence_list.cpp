@@ -2,17 +2,18 @@
 
 #include <pugixml.hpp>
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "core/atomic_file.h"
 #include "core/cp1250.h"
 #include "core/errors.h"
 #include "core/ini_file.h"
 #include "core/whole_number.h"
+#include "sequences/model/file_bytes.h"
 
 namespace fp {
 
@@ -114,11 +115,11 @@ std::string SequenceListXml(const SequenceList& list) {
 }
 
 void LoadSequenceListFile(const std::string& path, SequenceList& into) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Error(std::string(kReadFailed) + "nie można otworzyć pliku " + path);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) throw Error(std::string(kReadFailed) + "błąd odczytu pliku " + path);
-    into = ParseSequenceList(bytes);
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes)
+        throw Error(std::string(kReadFailed) + path + ": " +
+                    std::generic_category().message(errno));
+    into = ParseSequenceList(*bytes);
 }
 
 void SaveSequenceListFile(const std::string& path, const SequenceList& list) {

@@ -157,6 +157,7 @@ TEST(OperationsFile, DamagedFileLeavesTheCallersListAlone) {
     Sequence list = {Step{.name = "keep"}};
     EXPECT_THROW(fp::LoadOperationsFile(dir / "bad.opr", list), fp::Error);
     EXPECT_THROW(fp::LoadOperationsFile(dir / "missing.opr", list), fp::Error);
+    EXPECT_THROW(fp::LoadOperationsFile(dir.Path(), list), fp::Error) << "a folder";
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].name, "keep");
 

@@ -70,6 +70,7 @@ TEST(SequenceList, BrokenXmlIsReportedAndTheListKept) {
     SequenceList list = kList;
     EXPECT_THROW(fp::LoadSequenceListFile(dir / "bad.lpr", list), fp::Error);
     EXPECT_THROW(fp::LoadSequenceListFile(dir / "missing.lpr", list), fp::Error);
+    EXPECT_THROW(fp::LoadSequenceListFile(dir.Path(), list), fp::Error) << "a folder";
     EXPECT_EQ(list, kList);
 }
 
