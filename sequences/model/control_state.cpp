@@ -361,6 +361,20 @@ ControlState ReadControlState(const SequenceControl& control) {
     return out;
 }
 
+std::string RenamedControl(std::string_view name, int page) {
+    static constexpr std::pair<std::string_view, std::string_view> kPage8[] = {
+        {"TrsLnProtocolCO", "Protocol"},
+        {"TrsLnCurrLineED", "LineNumber"},
+        {"TrsLnLinesSG", "Lines"},
+        {"TrsLnClearLinesAfterSendCB", "ClearLinesAfterSend"},
+    };
+    if (page != 8) return {};
+    for (const auto& [from, to] : kPage8) {
+        if (name == from) return std::string(to);
+    }
+    return {};
+}
+
 SequenceControl StoredForm(const SequenceControl& control) {
     ControlState state = ReadControlState(control);
     if (!state.secret || !state.text) return control;

@@ -55,6 +55,10 @@ ControlState ReadControlState(const SequenceControl& control);
 // The control as an operations file gets it: a password edit loses its text.
 SequenceControl StoredForm(const SequenceControl& control);
 
+// Restore looks a recorded control up by name; on the receipt-lines page (8) controls
+// recorded under their older names are found under the new ones. Empty when there is none.
+std::string RenamedControl(std::string_view name, int page);
+
 // A description's string literal: quoted runs with '' for a quote and #N for control bytes.
 std::string QuoteDescriptionString(std::string_view text);
 

@@ -142,6 +142,13 @@ TEST(ControlState, GridCountsBeyondTheStateAreNotBelieved) {
     EXPECT_EQ(read.grid->cells, (std::vector<std::vector<std::string>>{{"", "x"}}));
 }
 
+TEST(ControlState, OlderNamesOnTheReceiptLinesPage) {
+    EXPECT_EQ(fp::RenamedControl("TrsLnLinesSG", 8), "Lines");
+    EXPECT_EQ(fp::RenamedControl("TrsLnClearLinesAfterSendCB", 8), "ClearLinesAfterSend");
+    EXPECT_EQ(fp::RenamedControl("TrsLnLinesSG", 9), "");
+    EXPECT_EQ(fp::RenamedControl("OtherED", 8), "");
+}
+
 TEST(ControlState, StoredFormDropsOnlyAPasswordsText) {
     SequenceControl plain = fp::DescribeControl(
         {.name = "A", .className = "QLineEdit", .text = std::string("visible")});
