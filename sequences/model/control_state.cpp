@@ -1,5 +1,6 @@
 #include "sequences/model/control_state.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <utility>
