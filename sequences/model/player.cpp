@@ -1,0 +1,137 @@
+#include "sequences/model/player.h"
+
+#include "core/error_tables.h"
+#include "core/scope_guard.h"
+
+namespace fp {
+
+namespace {
+
+class Player {
+public:
+    Player(ReplayEngine& engine, ReplayClock& clock, const ReplayOptions& options)
+        : engine_(engine), clock_(clock), options_(options) {}
+
+    // False when the user stopped during the wait.
+    bool Pause(std::int32_t pause) {
+        const std::int64_t start = clock_.NowMs();
+        for (;;) {
+            if (clock_.Stopped()) return false;
+            std::int64_t left = pause - (clock_.NowMs() - start);
+            if (left <= 0) return true;
+            if (!clock_.Wait(left)) return false;
+        }
+    }
+
+    // False when the play was cancelled.
+    bool PlayStep(const Step& step, StepReport& report) {
+        std::vector<std::string> frames = CutFrames(step.packets);
+        if (frames.empty()) {
+            report.outcome = StepOutcome::NothingToSend;
+            return true;
+        }
+        const std::int64_t start = clock_.NowMs();
+        bool go = true;
+        bool leftRefused = false;  // a refused frame the user went past
+        for (std::size_t i = 0; i < frames.size() && go; ++i) {
+            for (;;) {
+                engine_.SendStoredText(frames[i]);
+                engine_.ClearInput();
+                if (engine_.QueryEnq() & kEnqAccepted) break;
+                Refused(report);
+                RefusalAction action =
+                    options_.onRefusal ? options_.onRefusal(report) : RefusalAction::Next;
+                if (action == RefusalAction::Repeat && !clock_.Stopped()) continue;
+                leftRefused = true;
+                go = action == RefusalAction::Next;
+                break;
+            }
+        }
+        if (!leftRefused)
+            report = StepReport{.step = report.step, .round = report.round, .name = report.name};
+        report.ms = clock_.NowMs() - start;
+        return go;
+    }
+
+private:
+    void Refused(StepReport& report) {
+        report.outcome = StepOutcome::Refused;
+        report.code = 0;
+        report.status.clear();
+        if (options_.readStatusOnRefusal) {
+            ReplayEngine::Status status = engine_.ReadFullStatus();
+            report.code = status.lastError;
+            report.status = std::move(status.lines);
+        }
+        report.description = ErrorDescription(report.code);
+    }
+
+    ReplayEngine& engine_;
+    ReplayClock& clock_;
+    const ReplayOptions& options_;
+};
+
+}  // namespace
+
+ReplayResult PlaySequence(const Sequence& sequence, ReplayEngine& engine, ReplayClock& clock,
+                          const ReplayOptions& options) {
+    ReplayResult result;
+    const std::int64_t start = clock.NowMs();
+    engine.ClearInput();
+
+    const int userMode = engine.ErrorHandlingMode();
+    const bool switchMode = options.errorMode && *options.errorMode != userMode;
+    // On a failure the mode goes back as far as the link still allows; that failure is the
+    // one reported.
+    auto restoreQuietly = [&] {
+        try {
+            engine.SetErrorHandlingMode(userMode);
+        } catch (...) {
+        }
+    };
+    ScopeGuard<decltype(restoreQuietly)> guard(restoreQuietly);
+    if (switchMode) {
+        engine.SetErrorHandlingMode(*options.errorMode);
+    } else {
+        guard.Dismiss();
+    }
+
+    Player player(engine, clock, options);
+    bool done = false;
+    for (int round = 0; round < options.rounds && !done; ++round) {
+        for (std::size_t i = options.first; i < sequence.size(); ++i) {
+            const Step& step = sequence[i];
+            if (options.waitPauses && !player.Pause(step.pause)) {
+                result.stopped = true;
+                done = true;
+                break;
+            }
+            StepReport report{.step = i, .round = round, .name = step.name};
+            bool go = player.PlayStep(step, report);
+            result.steps.push_back(report);
+            if (options.onStep) options.onStep(result.steps.back());
+            if (!go) {
+                result.cancelled = true;
+                done = true;
+                break;
+            }
+            if (clock.Stopped()) {
+                result.stopped = true;
+                done = true;
+                break;
+            }
+        }
+    }
+    if (!done && options.finalEnq) {
+        engine.ClearInput();
+        engine.QueryEnq();
+    }
+    if (switchMode) {
+        guard.Dismiss();
+        engine.SetErrorHandlingMode(userMode);
+    }
+    result.ms = clock.NowMs() - start;
+    return result;
+}
+
+}  // namespace fp

@@ -1,0 +1,176 @@
+#include "sequences/model/sequence_list.h"
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "core/atomic_file.h"
+#include "core/cp1250.h"
+#include "core/errors.h"
+#include "core/ini_file.h"
+#include "core/whole_number.h"
+#include "sequences/model/file_bytes.h"
+
+namespace fp {
+
+namespace {
+
+constexpr std::string_view kReadFailed = "Nie można odczytać listy sekwencji: ";
+
+std::string Slashes(std::string_view path) {
+    std::string out(path);
+    for (char& c : out) {
+        if (c == '\\') c = '/';
+    }
+    return out;
+}
+
+// A list saved by a Windows XML writer may declare its code page; its bytes are then taken
+// one for one instead of as UTF-8.
+bool DeclaresWindows1250(std::string_view xml) {
+    std::string_view head = xml.substr(0, std::min<std::size_t>(xml.size(), 200));
+    std::size_t end = head.find("?>");
+    if (!head.starts_with("<?xml") || end == std::string_view::npos) return false;
+    head = head.substr(0, end);
+    for (std::size_t i = 0; i + 12 <= head.size(); ++i) {
+        if (SameIniName(head.substr(i, 12), "windows-1250")) return true;
+    }
+    return false;
+}
+
+std::string Latin1Bytes(std::string_view utf8) {
+    // Every code point here came from one byte: U+0000..U+00FF.
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0xC0 && i + 1 < utf8.size()) {
+            out += static_cast<char>(((c & 0x03) << 6) |
+                                     (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::optional<ListItemKind> KindOf(const pugi::xml_node& id) {
+    if (!id) return std::nullopt;
+    std::optional<int> value = ParseWholeNumber<int>(id.text().get(), {.trimBlanks = true});
+    if (!value || *value < 1 || *value > 3) return std::nullopt;
+    return static_cast<ListItemKind>(*value);
+}
+
+bool RepeatOf(const pugi::xml_node& repeat) {
+    std::string_view text = repeat.text().get();
+    return repeat.text().as_bool() || text == "-1";
+}
+
+}  // namespace
+
+SequenceList ParseSequenceList(std::string_view xml) {
+    const bool codePage = DeclaresWindows1250(xml);
+    pugi::xml_document doc;
+    // Messages keep their CR LF line breaks, so line ends are not folded.
+    pugi::xml_parse_result parsed =
+        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_eol,
+                        codePage ? pugi::encoding_latin1 : pugi::encoding_auto);
+    if (!parsed)
+        throw Error(std::string(kReadFailed) + parsed.description() + " (bajt " +
+                    std::to_string(parsed.offset) + ")");
+    pugi::xml_node root = doc.document_element();
+    if (!root) throw Error(std::string(kReadFailed) + "brak elementu głównego");
+
+    SequenceList list;
+    for (pugi::xml_node item : root.children()) {
+        if (item.type() != pugi::node_element) continue;
+        std::optional<ListItemKind> kind = KindOf(item.child("id"));
+        if (!kind) continue;
+        std::string_view data = item.child("data").text().get();
+        list.push_back({*kind, codePage ? Latin1Bytes(data) : Utf8ToCp1250(data),
+                        RepeatOf(item.child("repeat"))});
+    }
+    return list;
+}
+
+std::string SequenceListXml(const SequenceList& list) {
+    pugi::xml_document doc;
+    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = doc.append_child("Items");
+    for (const ListItem& entry : list) {
+        pugi::xml_node item = root.append_child("Item");
+        item.append_child("id").text().set(static_cast<int>(entry.kind));
+        item.append_child("data").text().set(Cp1250ToUtf8(entry.data).c_str());
+        item.append_child("repeat").text().set(entry.repeat);
+    }
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+void LoadSequenceListFile(const std::string& path, SequenceList& into) {
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes)
+        throw Error(std::string(kReadFailed) + path + ": " +
+                    std::generic_category().message(errno));
+    into = ParseSequenceList(*bytes);
+}
+
+void SaveSequenceListFile(const std::string& path, const SequenceList& list) {
+    if (WriteFileAtomically(path, SequenceListXml(list)) != 0)
+        throw Error("Nie można zapisać listy sekwencji do pliku " + path);
+}
+
+std::string ResolveListPath(std::string_view listFile, std::string_view data) {
+    std::filesystem::path file(Slashes(data));
+    if (file.is_absolute()) return file.lexically_normal().string();
+    std::filesystem::path folder = std::filesystem::path(Slashes(listFile)).parent_path();
+    return (folder / file).lexically_normal().string();
+}
+
+std::string RelativeToList(std::string_view listFile, std::string_view chosenFile) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::absolute(fs::path(Slashes(listFile))).parent_path();
+    fs::path chosen = fs::absolute(fs::path(Slashes(chosenFile))).lexically_normal();
+    fs::path relative = chosen.lexically_relative(folder.lexically_normal());
+    return relative.empty() ? chosen.string() : relative.string();
+}
+
+bool LiesOutsideListFolder(std::string_view data) {
+    std::string path = Slashes(data);
+    if (path.starts_with('/')) return true;
+    if (path.size() >= 2 && path[1] == ':') return true;  // a drive letter
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (std::string_view(path).substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string ListItemKindName(ListItemKind kind) {
+    switch (kind) {
+        case ListItemKind::Message: return Utf8ToCp1250("Wiadomość");
+        case ListItemKind::Operations: return "Operacje";
+        case ListItemKind::Generator: return "Generator";
+    }
+    return "";
+}
+
+std::vector<ListGridRow> SequenceListRows(const SequenceList& list) {
+    std::vector<ListGridRow> rows;
+    for (const ListItem& item : list)
+        rows.push_back({ListItemKindName(item.kind), item.data, item.repeat ? "Tak" : "Nie"});
+    if (rows.empty()) rows.emplace_back();
+    return rows;
+}
+
+}  // namespace fp

@@ -1,0 +1,138 @@
+#include "sequences/model/player.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "tests/sequences/fake_replay.h"
+
+namespace {
+
+using fp::RefusalAction;
+using fp::ReplayOptions;
+using fp::Sequence;
+using fp::Step;
+using fp::StepOutcome;
+using fptest::FakeClock;
+using fptest::FakeEngine;
+using fptest::kAccepted;
+using fptest::kRefused;
+
+std::string Frame(const std::string& body) {
+    return "\x1bP" + body + "\x1b\\";
+}
+
+Sequence ThreeSteps() {
+    return {Step{.name = "A", .pause = 100, .packets = Frame("a") + "\r\n", .operation = 1},
+            Step{.name = "B", .pause = 0, .packets = Frame("b1") + Frame("b2"), .operation = 2},
+            Step{.name = "C", .pause = 50, .packets = Frame("c") + "\r\n", .operation = 3}};
+}
+
+TEST(Player, SendsEachFrameWithDrainedInputAndEnqAndRestoresTheMode) {
+    FakeClock clock;
+    FakeEngine engine(clock);
+    engine.mode = 4;
+    fp::ReplayResult result = fp::PlaySequence(ThreeSteps(), engine, clock);
+
+    const std::vector<std::string> expected = {
+        "clear",         "mode 2",       "send a @1105", "clear",         "enq",
+        "send b1 @1110", "clear",        "enq",          "send b2 @1115", "clear",
+        "enq",           "send c @1170", "clear",        "enq",           "mode 4"};
+    EXPECT_EQ(engine.log, expected) << "pauses count from the end of the previous step";
+    ASSERT_EQ(result.steps.size(), 3u);
+    for (const fp::StepReport& r : result.steps) EXPECT_EQ(r.outcome, StepOutcome::Ok) << r.name;
+    EXPECT_EQ(result.steps[1].ms, 10);
+    EXPECT_EQ(result.ms, 170);
+    EXPECT_FALSE(result.stopped || result.cancelled);
+}
+
+TEST(Player, ARefusalReadsTheStatusAndFollowsTheAnswer) {
+    struct Case {
+        RefusalAction answer;
+        std::vector<std::string> sends;
+        StepOutcome first;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {RefusalAction::Repeat, {"a", "a", "b1", "b2", "c"}, StepOutcome::Ok, false},
+        {RefusalAction::Next, {"a", "b1", "b2", "c"}, StepOutcome::Refused, false},
+        {RefusalAction::Cancel, {"a"}, StepOutcome::Refused, true},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        FakeEngine engine(clock);
+        engine.enq = {kRefused};
+        std::vector<fp::StepReport> asked;
+        ReplayOptions options;
+        options.onRefusal = [&](const fp::StepReport& r) {
+            asked.push_back(r);
+            return c.answer;
+        };
+        fp::ReplayResult result = fp::PlaySequence(ThreeSteps(), engine, clock, options);
+        EXPECT_EQ(engine.Sends(), c.sends);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].code, 1022);
+        EXPECT_EQ(asked[0].description, "Nierozpoznany rozkaz");
+        EXPECT_EQ(asked[0].status.size(), 1u);
+        ASSERT_FALSE(result.steps.empty());
+        EXPECT_EQ(result.steps[0].outcome, c.first);
+        EXPECT_EQ(result.cancelled, c.cancelled);
+        EXPECT_EQ(engine.log.back(), "mode 0");
+    }
+}
+
+TEST(Player, StopDuringAPauseSendsNothingMore) {
+    FakeClock clock;
+    clock.stopAt = 1050;  // inside the first step's 100 ms
+    FakeEngine engine(clock);
+    ReplayOptions options;
+    options.finalEnq = true;
+    fp::ReplayResult result = fp::PlaySequence(ThreeSteps(), engine, clock, options);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(result.steps.empty());
+    EXPECT_TRUE(engine.Sends().empty());
+    EXPECT_EQ(engine.log, (std::vector<std::string>{"clear", "mode 2", "mode 0"}))
+        << "no final ENQ after Stop";
+}
+
+TEST(Player, LinkFailureLeavesWithTheModeRestored) {
+    FakeClock clock;
+    FakeEngine engine(clock);
+    engine.mode = 1;
+    engine.failSends = true;
+    EXPECT_THROW(fp::PlaySequence(ThreeSteps(), engine, clock), fp::Error);
+    EXPECT_EQ(engine.mode, 1);
+
+    // The restore itself failing does not hide the first failure.
+    FakeEngine dead(clock);
+    dead.mode = 1;
+    dead.failSends = true;
+    dead.failRestore = true;
+    try {
+        fp::PlaySequence(ThreeSteps(), dead, clock);
+        ADD_FAILURE() << "played on a dead link";
+    } catch (const fp::Error& e) {
+        EXPECT_STREQ(e.what(), "Komunikacja została przerwana.");
+    }
+}
+
+TEST(Player, RoundsStartStepEmptyStepsAndTheFinalEnq) {
+    FakeClock clock;
+    FakeEngine engine(clock);
+    Sequence steps = ThreeSteps();
+    steps.insert(steps.begin() + 2, Step{.name = "pusty", .packets = "<ESC>P bez końca"});
+    ReplayOptions options;
+    options.first = 1;
+    options.rounds = 2;
+    options.waitPauses = false;
+    options.finalEnq = true;
+    options.errorMode = std::nullopt;
+    fp::ReplayResult result = fp::PlaySequence(steps, engine, clock, options);
+    EXPECT_EQ(engine.Sends(), (std::vector<std::string>{"b1", "b2", "c", "b1", "b2", "c"}));
+    ASSERT_EQ(result.steps.size(), 6u);
+    EXPECT_EQ(result.steps[1].outcome, StepOutcome::NothingToSend);
+    EXPECT_EQ(result.steps[5].round, 1);
+    EXPECT_EQ(engine.log.back(), "enq");
+    for (const std::string& line : engine.log) EXPECT_FALSE(line.starts_with("mode"));
+}
+
+}  // namespace
