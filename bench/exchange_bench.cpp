@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_host.h"
-#include "links/port_registry.h"
 #include "core/settings_store.h"
-#include "tests/support/sim_process.h"
+#include "engine/engine_host.h"
 #include "engine/tfs115.h"
+#include "links/port_registry.h"
+#include "tests/support/sim_process.h"
 
 namespace {
 
@@ -52,13 +52,22 @@ Row Measure(long baud, int exchanges) {
         engine.Send("#s", fp::opt::Wrap);
         std::string reply = engine.EndMarker();
         engine.Receive(reply, 1024);
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         if (i >= 3) times.push_back(ms);  // the first ones warm up caches and the pty
         requestBytes = engine.PendingPacket.size();
         replyBytes = reply.size();
     }
-    auto wire = [&](std::size_t bytes) { return static_cast<double>(bytes) * 10.0 * 1000.0 / static_cast<double>(baud); };
-    return {baud, exchanges, Percentile(times, 0.5), Percentile(times, 0.95), wire(replyBytes), wire(requestBytes)};
+    auto wire = [&](std::size_t bytes) {
+        return static_cast<double>(bytes) * 10.0 * 1000.0 / static_cast<double>(baud);
+    };
+    return {baud,
+            exchanges,
+            Percentile(times, 0.5),
+            Percentile(times, 0.95),
+            wire(replyBytes),
+            wire(requestBytes)};
 }
 
 }  // namespace

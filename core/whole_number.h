@@ -38,7 +38,8 @@ std::optional<T> TakeWholeNumber(std::string_view& text, WholeNumberRules rules 
         (plus || rules.sign == WholeNumberRules::Sign::None || !std::is_signed_v<T>))
         return std::nullopt;
     // from_chars takes a "-" itself, but never a second one.
-    if (rest.size() > 1 && rest[0] == '-' && (rest[1] == '-' || rest[1] == '+')) return std::nullopt;
+    if (rest.size() > 1 && rest[0] == '-' && (rest[1] == '-' || rest[1] == '+'))
+        return std::nullopt;
     T value{};
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value, rules.base);
     if (ec != std::errc()) return std::nullopt;

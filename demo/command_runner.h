@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "printerlib/fiscal_printer.h"
 #include "demo/scenarios.h"
+#include "printerlib/fiscal_printer.h"
 
 namespace fpdemo {
 

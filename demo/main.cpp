@@ -3,10 +3,10 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "printerlib/axo_fiscal_printer.h"
 #include "demo/demo_settings.h"
 #include "demo/main_window.h"
 #include "demo/run_mode.h"
+#include "printerlib/axo_fiscal_printer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QPointer>
 
-#include "shell/main_window.h"
 #include "operations/operations_dialog.h"
+#include "shell/main_window.h"
 #include "shell/service_program.h"
 #include "shell/settings_paths.h"
 

@@ -1,5 +1,5 @@
-#include "printerlib/axo_fiscal_printer.h"
 #include "core/framing.h"
+#include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/receipt_bodies.h"
 #include "printerlib/reply_parsers.h"
 

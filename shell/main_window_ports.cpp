@@ -4,9 +4,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "shell/main_window.h"
-#include "links/port_list.h"
 #include "engine/tfs115.h"
+#include "links/port_list.h"
+#include "shell/main_window.h"
 
 namespace fpservice {
 

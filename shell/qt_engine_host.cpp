@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/scope_guard.h"
 #include "shell/error_dialog.h"
 #include "shell/main_window.h"
 #include "shell/qt_text.h"
-#include "core/scope_guard.h"
 
 namespace fpservice {
 

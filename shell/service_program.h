@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/ini_file.h"
 #include "shell/doc_types_dialog.h"
 #include "shell/error_dialog.h"
 #include "shell/hub_properties_dialog.h"
-#include "core/ini_file.h"
 #include "shell/msg_dialog.h"
 #include "shell/options_dialog.h"
 #include "shell/qt_engine_host.h"

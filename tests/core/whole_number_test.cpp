@@ -39,7 +39,8 @@ TEST(WholeNumber, WholeTextsWithTheirRules) {
         {"--9223372036854775808", {}, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fp::ParseWholeNumber<long>(c.text, c.rules), c.expected) << "\"" << c.text << "\"";
+        EXPECT_EQ(fp::ParseWholeNumber<long>(c.text, c.rules), c.expected)
+            << "\"" << c.text << "\"";
 }
 
 TEST(WholeNumber, NarrowTypesAndRanges) {

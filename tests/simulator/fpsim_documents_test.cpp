@@ -8,8 +8,8 @@
 #include "core/charset.h"
 #include "core/cp1250.h"
 #include "core/framing.h"
-#include "tests/simulator/sim_harness.h"
 #include "engine/status_reply.h"
+#include "tests/simulator/sim_harness.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/framing.h"
 #include "core/notation.h"
 #include "core/reply_check.h"
-#include "tests/simulator/sim_harness.h"
-#include "engine/status_reply.h"
 #include "core/text_utils.h"
+#include "engine/status_reply.h"
+#include "tests/simulator/sim_harness.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "operations/frame_pages.h"
 #include "core/notation.h"
+#include "operations/frame_pages.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

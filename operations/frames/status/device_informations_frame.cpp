@@ -5,8 +5,8 @@
 #include <QFormLayout>
 #include <QPlainTextEdit>
 
-#include "operations/model/replies/device_information.h"
 #include "operations/frames/status/memo_frame.h"
+#include "operations/model/replies/device_information.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

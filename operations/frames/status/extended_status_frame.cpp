@@ -12,8 +12,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
-#include "operations/model/replies/extended_status.h"
 #include "operations/frames/status/memo_frame.h"
+#include "operations/model/replies/extended_status.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

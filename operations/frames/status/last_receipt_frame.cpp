@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "operations/model/replies/last_receipt.h"
 #include "operations/frames/status/memo_frame.h"
+#include "operations/model/replies/last_receipt.h"
 
 namespace fpservice {
 

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
-#include "operations/model/replies/ereceipt_state.h"
 #include "operations/frames/status/memo_frame.h"
+#include "operations/model/replies/ereceipt_state.h"
 #include "operations/model/replies/online_reads.h"
 #include "shell/qt_text.h"
 

@@ -4,8 +4,8 @@
 #include <QFormLayout>
 #include <QLabel>
 
-#include "operations/model/replies/last_error.h"
 #include "operations/frames/status/memo_frame.h"
+#include "operations/model/replies/last_error.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

@@ -1,8 +1,8 @@
 #include "operations/model/replies/extended_status.h"
 
 #include "core/cp1250.h"
-#include "operations/model/replies/reply_fields.h"
 #include "core/text_utils.h"
+#include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/operations/model/replies/canned_replies.h"
 #include "core/errors.h"
+#include "tests/operations/model/replies/canned_replies.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/operations/model/replies/canned_replies.h"
 #include "operations/model/core/packet_checks.h"
+#include "tests/operations/model/replies/canned_replies.h"
 
 namespace {
 

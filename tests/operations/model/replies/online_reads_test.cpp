@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/operations/model/replies/canned_replies.h"
-#include "operations/model/replies/ereceipt_state.h"
 #include "core/framing.h"
+#include "operations/model/replies/ereceipt_state.h"
+#include "tests/operations/model/replies/canned_replies.h"
 
 namespace {
 
