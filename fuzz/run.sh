@@ -70,7 +70,11 @@ for t in "${TARGETS[@]}"; do
   notes=()
 
   # The seeds are inputs a parser already handles: they must pass.
-  if ! "$bin" -runs=0 -timeout=$INPUT_TIMEOUT "fuzz/corpus/$t" >"$log.seeds" 2>&1; then
+  # Inputs replayed here that fail are known already: their copies go to the build folder.
+  replays=$BUILD/replays/$t
+  mkdir -p "$replays"
+  if ! "$bin" -runs=0 -timeout=$INPUT_TIMEOUT -artifact_prefix="$replays/" "fuzz/corpus/$t" \
+    >"$log.seeds" 2>&1; then
     echo "fuzz $t: FAIL on a seed: $(finding_kind "$log.seeds") (see $log.seeds)"
     failed=$((failed + 1))
     continue
@@ -80,7 +84,7 @@ for t in "${TARGETS[@]}"; do
   for input in fuzz/regressions/"$t"/*; do
     [ -f "$input" ] || continue
     name=$t/$(basename "$input")
-    if "$bin" -timeout=$INPUT_TIMEOUT "$input" >"$log.replay" 2>&1; then
+    if "$bin" -timeout=$INPUT_TIMEOUT -artifact_prefix="$replays/" "$input" >"$log.replay" 2>&1; then
       if [ -n "${PENDING[$name]+x}" ]; then
         notes+=("$name passes now: take it off fuzz/regressions/pending.txt")
       fi

@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.EnqStatus();
     model.DleStatus();
     model.ExtendedStatus();
-    model.Execute("#s");
+    fpfuzz::Expect(model.Execute("#s").has_value(), "the full status is answered");
     return 0;
 }
