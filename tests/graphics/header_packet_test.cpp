@@ -179,3 +179,51 @@ TEST(HeaderFile, SavedAndOpenedOnDisk) {
 }
 
 }  // namespace
+
+#include "graphics/model/header_example.h"
+#include "graphics/model/header_preview.h"
+
+namespace {
+
+TEST(HeaderExample, BothFormsParseToTheSameValidHeader) {
+    TPrintoutHeader windows, mazovia;
+    fp::gfx::ParseHeaderReply(fp::gfx::ExampleHeaderReply(true), PrinterCharset::Windows, windows);
+    fp::gfx::ParseHeaderReply(fp::gfx::ExampleHeaderReply(false), PrinterCharset::Mazovia, mazovia);
+    EXPECT_NO_THROW(windows.Check());
+    EXPECT_EQ(windows.LastUsedLine(), 5);
+    const std::size_t counts[] = {2, 1, 1, 3, 2};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(windows.Line(i).fields.size(), counts[i]);
+        EXPECT_EQ(windows.Line(i).alignment, fp::gfx::LineAlignment::Center);
+        EXPECT_EQ(windows.Line(i).Text(), mazovia.Line(i).Text());
+    }
+    EXPECT_EQ(windows.Line(1).attributes, fp::gfx::attr::HeaderFont);
+    EXPECT_EQ(windows.Line(3).fields[1].Kind(), FieldKind::Street);
+    EXPECT_EQ(windows.Line(4).fields[0].Kind(), FieldKind::PostalCode);
+}
+
+TEST(HeaderPreview, GlyphsThatFitAndPadding) {
+    fp::gfx::TPrintoutHeaderLine line;
+    line.fields.emplace_back(FieldKind::Other, "ABC");
+    line.charsPerLine = 8;
+    line.alignment = fp::gfx::LineAlignment::Center;
+    fp::gfx::LinePreview preview = fp::gfx::PreviewOf(line);
+    EXPECT_STREQ(preview.sheet.name, "09x28");
+    EXPECT_EQ(preview.imageWidth, 72);
+    EXPECT_EQ(preview.text, "  ABC   ");
+    line.alignment = fp::gfx::LineAlignment::Right;
+    line.attributes = fp::gfx::attr::DoubleWidth | fp::gfx::attr::Inverse;
+    preview = fp::gfx::PreviewOf(line);
+    EXPECT_EQ(preview.text, " ABC");
+    EXPECT_EQ(preview.scaleX, 2);
+    EXPECT_TRUE(preview.inverse);
+    line.attributes = fp::gfx::attr::HeaderFont | fp::gfx::attr::QuadHeight;
+    line.smallFont = true;
+    preview = fp::gfx::PreviewOf(line);
+    EXPECT_STREQ(preview.sheet.name, "26x28");
+    EXPECT_EQ(preview.scaleY, 4);
+    EXPECT_EQ(preview.text, " ABC");  // 8 x 13 / 26 = 4 glyphs
+    EXPECT_EQ(fp::gfx::GlyphCell(16 * 9 + 17), 9);
+}
+
+}  // namespace
