@@ -91,12 +91,16 @@ std::optional<ServiceData> ParseServiceJson(std::string_view text) {
     body = ReplaceAll(std::move(body), "\",\"", "\"\r\n\"");
     const std::vector<std::string> lines = Lines(body);
 
+    // Keys and values alternate (a quote inside a value is escaped), so a value that reads
+    // like a key is never taken for one.
     std::string values[std::size(kKeys)];
-    for (std::size_t k = 0; k < std::size(kKeys); ++k) {
-        const std::string quoted = '"' + std::string(kKeys[k]) + '"';
-        const auto found = std::find(lines.begin(), lines.end(), quoted);
-        if (found != lines.end() && found + 1 != lines.end())
-            values[k] = TextToSequence(Unquote(*(found + 1)));
+    bool found[std::size(kKeys)] = {};
+    for (std::size_t line = 0; line + 1 < lines.size(); line += 2) {
+        for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+            if (found[k] || lines[line] != '"' + std::string(kKeys[k]) + '"') continue;
+            values[k] = TextToSequence(Unquote(lines[line + 1]));
+            found[k] = true;
+        }
     }
     ServiceData data;
     data.text = values[0];

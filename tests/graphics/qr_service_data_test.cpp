@@ -46,36 +46,39 @@ const ServiceData kPlain{.text = "Serwis",
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceJsonRoundTrip,
-    testing::Values(RoundTripCase{"Plain", kPlain, kPlain},
-                    RoundTripCase{"ControlBytesTravelAsNames",
-                                  {"\x1b+\x1b|A\nB\r\x01", "Jan", "Nowak", "X", "1"},
-                                  {"\x1b+\x1b|A\nB\r\x01", "Jan", "Nowak", "X", "1"}},
-                    RoundTripCase{
-                        "QuotesAndBackslashes",
-                        {"Firma \"Serwis\" \\ \",\" \":\"", "Jan", "Nowak", "TEC\\975", "\""},
-                        {"Firma \"Serwis\" \\ \",\" \":\"", "Jan", "Nowak", "TEC\\975", "\""}},
-                    RoundTripCase{"NameWithoutBlankGoesIntoTheName",
-                                  {"T", "Jan", "", "I", "N"},
-                                  {"T", "Jan", "", "I", "N"}},
-                    RoundTripCase{"SurnameKeepsFurtherBlanks",
-                                  {"T", "Jan", "Maria Nowak", "I", "N"},
-                                  {"T", "Jan", "Maria Nowak", "I", "N"}},
-                    RoundTripCase{"PolishLetters",
-                                  {"\xA3\xF3"
-                                   "d\x9F",
-                                   "\x8C"
-                                   "wi\xEA"
-                                   "tos\xB3"
-                                   "aw",
-                                   "\xAF\xF3\xB3w", "", ""},
-                                  {"\xA3\xF3"
-                                   "d\x9F",
-                                   "\x8C"
-                                   "wi\xEA"
-                                   "tos\xB3"
-                                   "aw",
-                                   "\xAF\xF3\xB3w", "", ""}},
-                    RoundTripCase{"AllEmpty", {}, {}}),
+    testing::Values(
+        RoundTripCase{"Plain", kPlain, kPlain},
+        RoundTripCase{"ControlBytesTravelAsNames",
+                      {"\x1b+\x1b|A\nB\r\x01", "Jan", "Nowak", "X", "1"},
+                      {"\x1b+\x1b|A\nB\r\x01", "Jan", "Nowak", "X", "1"}},
+        RoundTripCase{"QuotesAndBackslashes",
+                      {"Firma \"Serwis\" \\ \",\" \":\"", "Jan", "Nowak", "TEC\\975", "\""},
+                      {"Firma \"Serwis\" \\ \",\" \":\"", "Jan", "Nowak", "TEC\\975", "\""}},
+        RoundTripCase{"NameWithoutBlankGoesIntoTheName",
+                      {"T", "Jan", "", "I", "N"},
+                      {"T", "Jan", "", "I", "N"}},
+        RoundTripCase{"SurnameKeepsFurtherBlanks",
+                      {"T", "Jan", "Maria Nowak", "I", "N"},
+                      {"T", "Jan", "Maria Nowak", "I", "N"}},
+        RoundTripCase{"PolishLetters",
+                      {"\xA3\xF3"
+                       "d\x9F",
+                       "\x8C"
+                       "wi\xEA"
+                       "tos\xB3"
+                       "aw",
+                       "\xAF\xF3\xB3w", "", ""},
+                      {"\xA3\xF3"
+                       "d\x9F",
+                       "\x8C"
+                       "wi\xEA"
+                       "tos\xB3"
+                       "aw",
+                       "\xAF\xF3\xB3w", "", ""}},
+        RoundTripCase{"ValuesThatReadLikeKeys",
+                      {"ServiceManName", "Text", "", "ServiceTaxPayerID", "QRCodeData"},
+                      {"ServiceManName", "Text", "", "ServiceTaxPayerID", "QRCodeData"}},
+        RoundTripCase{"AllEmpty", {}, {}}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
 TEST(ServiceJson, ReadingIsForgiving) {
