@@ -47,6 +47,16 @@ GreyImage GreyFromRgb32(int width, int height, const std::uint8_t* firstRow,
     return image;
 }
 
+GreyImage GreyFromMono(const MonoBitmap& bitmap) {
+    GreyImage image{bitmap.Width(), bitmap.Height(), {}};
+    image.pixels.reserve(static_cast<std::size_t>(image.width) *
+                         static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.pixels.push_back(bitmap.IsBlack(x, y) ? 0 : 255);
+    return image;
+}
+
 MonoBitmap Threshold(const GreyImage& image, int contrast) {
     const int threshold = std::abs(contrast);
     MonoBitmap bitmap(image.width, image.height);

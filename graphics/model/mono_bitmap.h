@@ -48,6 +48,10 @@ std::uint8_t Luminance(int red, int green, int blue);
 GreyImage GreyFromRgb32(int width, int height, const std::uint8_t* firstRow,
                         std::size_t bytesPerLine);
 
+// A one-bit picture as grey (black 0, white 255), so a graphic read back from the printer is
+// converted like a loaded picture.
+GreyImage GreyFromMono(const MonoBitmap& bitmap);
+
 // Black and white by the contrast position (-255..255), threshold |position|: a positive
 // position makes pixels darker than the threshold black; zero or less turns that around.
 MonoBitmap Threshold(const GreyImage& image, int contrast);

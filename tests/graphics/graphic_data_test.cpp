@@ -132,6 +132,19 @@ TEST(GraphicThreshold, LuminanceWeightsAndRgb32Rows) {
     EXPECT_EQ(image.pixels, (std::vector<std::uint8_t>{54, 182, 18, 255}));
 }
 
+TEST(GraphicThreshold, ReadGraphicConvertsLikeAPicture) {
+    const MonoBitmap read = fp::gfx::ParseGraphicData(
+        "000A0001"
+        "7F3F");  // first pixel black
+    const GreyImage grey = fp::gfx::GreyFromMono(read);
+    ASSERT_EQ(grey.pixels.size(), 10u);
+    EXPECT_EQ(grey.pixels[0], 0);
+    EXPECT_EQ(grey.pixels[1], 255);
+    EXPECT_EQ(fp::gfx::Threshold(grey, 192), read);
+    EXPECT_TRUE(fp::gfx::Threshold(grey, -192).IsBlack(1, 0));
+    EXPECT_FALSE(fp::gfx::Threshold(grey, -192).IsBlack(0, 0));
+}
+
 TEST(GraphicThreshold, ContrastLabel) {
     EXPECT_EQ(fp::gfx::ContrastLabel(192), "75%");
     EXPECT_EQ(fp::gfx::ContrastLabel(-255), "-100%");
