@@ -35,6 +35,8 @@ struct EditorPrinterType {
 std::span<const EditorPrinterType> EditorPrinterTypes();
 inline constexpr int kEditorDefaultType = 8;
 inline constexpr int kEditorRecordedType = 7;
+// The editor holds at most this many characters.
+inline constexpr int kEditorMaxText = 450;
 
 // What a typed or chosen text of the printer-type box means. A caption (any letter case) is
 // its entry; anything else is a custom width from all its digits, 18 to 85, 40 without digits;
