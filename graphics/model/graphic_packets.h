@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/errors.h"
+
+// Stored printout graphics on the wire: the devices and their command forms, the packets of
+// each operation, and the byte-wise read-back.
+namespace fp::gfx {
+
+struct GraphicDevice {
+    const char* caption;  // UTF-8
+    int widthLimit;
+    bool online;  // "^F" commands with the number at the end
+};
+std::span<const GraphicDevice> GraphicDevices();
+// The device list entry a device name points to; nothing when it names none of them.
+std::optional<int> GraphicDeviceFromName(std::string_view deviceName);
+
+enum class GraphicStep { DailyReport, Delete, Program, Read, ReadChecksum };
+struct GraphicOperation {
+    const char* caption;  // UTF-8
+    std::vector<GraphicStep> steps;
+    bool usesPicture;   // device, detection and picture file enabled
+    bool usesContrast;  // contrast enabled
+};
+std::span<const GraphicOperation> GraphicOperations();
+inline constexpr int kDefaultGraphicOperation = 1;
+inline constexpr int kDefaultContrast = 192;
+
+inline constexpr std::size_t kGraphicChunk = 128;
+// The printer's read time-out while graphics are programmed.
+inline constexpr int kGraphicReadTimeoutMs = 30000;
+
+struct Date {
+    int year, month, day;
+};
+// `number` is the graphic number as typed.
+std::string DailyReportPacket(const Date& today);
+std::string DeleteGraphicPacket(const GraphicDevice& device, std::string_view number);
+std::vector<std::string> ProgramGraphicPackets(const GraphicDevice& device, std::string_view number,
+                                               std::string_view data);
+std::string ReadGraphicRequest(const GraphicDevice& device, std::string_view number,
+                               std::size_t offset);
+std::string ReadGraphicChecksumRequest(const GraphicDevice& device, std::string_view number);
+
+// Between two program packets the printer's ENQ answer must say "last command accepted";
+// throws fp::Error "Błąd podczas programowania grafiki" otherwise (also when nothing came).
+void CheckGraphicChunkAccepted(std::string_view enqAnswer);
+
+// A reply that is not of the expected form.
+class EInvalidGraphicReply : public Error {
+public:
+    explicit EInvalidGraphicReply(std::string_view body);
+};
+
+// Replies are given with their frame and checksum already removed and checked.
+struct GraphicChunk {
+    long total = 0;
+    long offset = 0;
+    long length = 0;
+    std::string text;
+};
+GraphicChunk ParseGraphicReadReply(std::string_view body);
+std::string ParseGraphicChecksumReply(std::string_view body);
+// "Odczytana suma kontrolna: %s"
+std::string ChecksumMessage(std::string_view checksum);
+
+// The read loop: ask for NextRequest, hand each reply to Accept, until Finished. It ends on a
+// chunk of length 0, once the announced total is reached, and when a reply brings nothing
+// new; a total beyond the largest graphic is refused before anything is kept.
+class GraphicReader {
+public:
+    GraphicReader(const GraphicDevice& device, std::string number);
+
+    std::string NextRequest() const;
+    void Accept(std::string_view replyBody);
+    bool Finished() const { return finished_; }
+
+    std::size_t Offset() const { return offset_; }
+    long Total() const { return total_; }
+    const std::string& Data() const { return data_; }
+    // The progress bar runs to total + 8 and shows half the received length.
+    long ProgressMaximum() const { return total_ + 8; }
+    long ProgressPosition() const { return static_cast<long>(data_.size() / 2); }
+
+private:
+    GraphicDevice device_;
+    std::string number_;
+    std::size_t offset_ = 0;
+    long total_ = 0;
+    std::string data_;
+    bool finished_ = false;
+};
+
+}  // namespace fp::gfx
