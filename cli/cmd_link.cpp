@@ -107,13 +107,18 @@ int CmdStatus(const Words& words) {
     Session session(args);
     session.host.SetTraffic(args.Has("traffic"));
     fp::TFS115& engine = *session.engine;
-    const unsigned enq = engine.QueryStatusByte(fp::ctl::ENQ);
-    const unsigned dle = engine.QueryStatusByte(fp::ctl::DLE);
-    std::vector<std::string> lines = engine.ReadStatus({.form = fp::StatusForm::Form23});
-    if (engine.ReplyTimeouts() != 0) {
+    // A printer that leaves one question unanswered is not asked the others.
+    auto silent = [&engine] {
+        if (engine.ReplyTimeouts() == 0) return false;
         std::cerr << kNoReply << '\n';
-        return 1;
-    }
+        return true;
+    };
+    const unsigned enq = engine.QueryStatusByte(fp::ctl::ENQ);
+    if (silent()) return 1;
+    const unsigned dle = engine.QueryStatusByte(fp::ctl::DLE);
+    if (silent()) return 1;
+    std::vector<std::string> lines = engine.ReadStatus({.form = fp::StatusForm::Form23});
+    if (silent()) return 1;
     std::cout << "ENQ: " << Hex2(enq) << '\n' << "DLE: " << Hex2(dle) << '\n';
     for (const std::string& line : lines) std::cout << line << '\n';
     return session.host.Failures() ? 1 : 0;

@@ -21,20 +21,15 @@ struct Case {
     const char* name;
     BadServer::Manner manner;
     const char* command;
-    const char* pendingFix;
 };
 
 const Case kCases[] = {
-    {"garbage_send", BadServer::Manner::Garbage, "send", "fpcli reports a TCP time-out as success"},
-    {"garbage_status", BadServer::Manner::Garbage, "status",
-     "fpcli reports a TCP time-out as success"},
-    {"silent_send", BadServer::Manner::Silent, "send", "fpcli reports a TCP time-out as success"},
-    {"silent_status", BadServer::Manner::Silent, "status",
-     "fpcli reports a TCP time-out as success"},
-    {"endless_send", BadServer::Manner::Endless, "send",
-     "the TCP reply buffer grows without limit; fpcli reports a TCP time-out as success"},
-    {"endless_status", BadServer::Manner::Endless, "status",
-     "the TCP reply buffer grows without limit; fpcli reports a TCP time-out as success"},
+    {"garbage_send", BadServer::Manner::Garbage, "send"},
+    {"garbage_status", BadServer::Manner::Garbage, "status"},
+    {"silent_send", BadServer::Manner::Silent, "send"},
+    {"silent_status", BadServer::Manner::Silent, "status"},
+    {"endless_send", BadServer::Manner::Endless, "send"},
+    {"endless_status", BadServer::Manner::Endless, "status"},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -45,7 +40,6 @@ class FpcliAgainstABadServer : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FpcliAgainstABadServer, FailsWithAMessageWithinItsTimeOut) {
     const Case& c = GetParam();
-    if (c.pendingFix) HOSTILE_SKIP_UNTIL_MERGED(c.pendingFix);
     BadServer server(c.manner);
     std::vector<std::string> args = {c.command, "--port",
                                      "tcp:127.0.0.1:" + std::to_string(server.Port()), "--timeout",

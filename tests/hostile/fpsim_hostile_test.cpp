@@ -104,18 +104,16 @@ constexpr std::size_t kMiB = 1u << 20;
 struct Flood {
     const char* name;
     std::function<std::string()> bytes;
-    const char* pendingFix;  // the finding whose fix it waits for; nullptr: runs now
 };
 
 const Flood kFloods[] = {
-    {"random bytes", [] { return RandomBytes(4 * kMiB); }, nullptr},
-    {"native frame without end", [] { return "\x1bP" + std::string(kMiB, 'x'); }, nullptr},
-    {"HS frame without end", [] { return kHsHeader + std::string(kMiB, 'x'); }, nullptr},
-    {"taxi frame without end", [] { return "\x02" + std::string(kMiB, 'x'); }, nullptr},
-    {"channel frame without end", [] { return EndlessChannelFrame(kMiB); }, nullptr},
-    {"XML packet without end", [] { return "<pakiet>" + std::string(kMiB, 'a'); }, nullptr},
-    {"flood of less-than signs", [] { return std::string(kMiB, '<'); },
-     "a flood of `<` bytes freezes fpsim (quadratic XML matcher)"},
+    {"random bytes", [] { return RandomBytes(4 * kMiB); }},
+    {"native frame without end", [] { return "\x1bP" + std::string(kMiB, 'x'); }},
+    {"HS frame without end", [] { return kHsHeader + std::string(kMiB, 'x'); }},
+    {"taxi frame without end", [] { return "\x02" + std::string(kMiB, 'x'); }},
+    {"channel frame without end", [] { return EndlessChannelFrame(kMiB); }},
+    {"XML packet without end", [] { return "<pakiet>" + std::string(kMiB, 'a'); }},
+    {"flood of less-than signs", [] { return std::string(kMiB, '<'); }},
 };
 
 void PrintTo(const Flood& flood, std::ostream* out) {
@@ -125,7 +123,6 @@ void PrintTo(const Flood& flood, std::ostream* out) {
 class FpsimFlood : public FpsimUnderAttack, public ::testing::WithParamInterface<Flood> {};
 
 TEST_P(FpsimFlood, LeavesItAnsweringWithinItsMemory) {
-    if (GetParam().pendingFix) HOSTILE_SKIP_UNTIL_MERGED(GetParam().pendingFix);
     FloodAndLeave(GetParam().bytes());
     ExpectUnharmed();
 }
@@ -168,7 +165,6 @@ TEST_F(FpsimUnderAttack, AClientThatNeverReadsCostsABoundedQueue) {
 }
 
 TEST_F(FpsimUnderAttack, SettingsWithEverNewNumbersCostABoundedMap) {
-    HOSTILE_SKIP_UNTIL_MERGED("fpsim's settings map grows without limit via 1^c<id> and XML");
     const std::string value(400, 'v');
     hostile::Client client(Port());
     std::string commands;

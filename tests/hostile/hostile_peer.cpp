@@ -77,11 +77,6 @@ std::string Garbage(std::mt19937& random, std::size_t size) {
 
 }  // namespace
 
-bool RunPending() {
-    const char* all = std::getenv("FP_HOSTILE_PENDING");
-    return all && std::string_view(all) == "1";
-}
-
 Client::Client(std::uint16_t port) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) throw std::runtime_error("socket failed");

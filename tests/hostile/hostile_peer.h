@@ -14,12 +14,6 @@
 // garbage, endlessly or not at all, and the measures taken of the program under attack.
 namespace hostile {
 
-// Cases that wait for the fix of a finding are skipped until it is merged;
-// FP_HOSTILE_PENDING=1 runs them all the same, to try a fix.
-bool RunPending();
-#define HOSTILE_SKIP_UNTIL_MERGED(finding) \
-    if (!hostile::RunPending()) GTEST_SKIP() << "fixed on merge: " << finding
-
 // A loopback TCP client with every wait bounded.
 class Client {
 public:
