@@ -10,19 +10,13 @@
 #include "documents/model/generator.h"
 #include "documents/model/generator_run.h"
 #include "documents/model/receipt_file.h"
+#include "tests/documents/document_fixture.h"
 
 namespace fp::doc {
 namespace {
 
-Money M(const char* text) {
-    return *ParseAmount(text);
-}
-
-cmd::BuildContext Context() {
-    cmd::BuildContext ctx;
-    ctx.systemDecimalSeparator = ',';
-    return ctx;
-}
+using testing::Context;
+using testing::M;
 
 Generator WithGoods(std::initializer_list<Good> goods) {
     Generator g = NewGenerator("/tmp");

@@ -8,19 +8,13 @@
 #include "documents/model/invoice.h"
 #include "documents/model/pharmacy.h"
 #include "documents/model/profile_date.h"
+#include "tests/documents/document_fixture.h"
 
 namespace fp::doc {
 namespace {
 
-Money M(const char* text) {
-    return *ParseAmount(text);
-}
-
-cmd::BuildContext Context() {
-    cmd::BuildContext ctx;
-    ctx.systemDecimalSeparator = ',';
-    return ctx;
-}
+using testing::Context;
+using testing::M;
 
 RegionalSettings Regional(const char* format, char separator = '-') {
     RegionalSettings regional;

@@ -7,13 +7,12 @@
 #include "documents/model/cells.h"
 #include "documents/model/money_rounding.h"
 #include "documents/model/receipt.h"
+#include "tests/documents/document_fixture.h"
 
 namespace fp::doc {
 namespace {
 
-Money M(const char* text) {
-    return *ParseAmount(text);
-}
+using testing::M;
 
 struct RoundCase {
     double units;

@@ -5,17 +5,14 @@
 
 #include "core/errors.h"
 #include "documents/model/receipt_send.h"
+#include "tests/documents/document_fixture.h"
 
 namespace fp::doc {
 namespace {
 
-// The system separator is a comma, as on a Polish desktop: amounts must still leave with ".".
-cmd::BuildContext Context() {
-    cmd::BuildContext ctx;
-    ctx.systemDecimalSeparator = ',';
-    return ctx;
-}
+using testing::Context;
 
+// The system separator is a comma, as on a Polish desktop: amounts must still leave with ".".
 struct ReceiptFixture : ::testing::Test {
     Receipt r;
     DocumentSettings settings;

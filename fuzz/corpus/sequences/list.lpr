@@ -1,0 +1,2 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<Items><Item><repeat>true</repeat><data>a.opr</data><id>2</id></Item><Item><id>1</id><data>Komunikat</data></Item><Item><id>3</id><data>../gen.pgr</data></Item></Items>
