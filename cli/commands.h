@@ -12,5 +12,7 @@ int CmdDecode(const Words& words);
 int CmdSend(const Words& words);
 int CmdStatus(const Words& words);
 int CmdRun(const Words& words);
+int CmdPrint(const Words& words);
+int CmdGenerate(const Words& words);
 
 }  // namespace fpcli

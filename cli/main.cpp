@@ -23,6 +23,10 @@ constexpr const char* kUsage =
     "  run --port NAME [--kind K] [--error-mode M] [--timeout MS] [--charset C] [--quiet] FILE\n"
     "        set error mode M (\"M#e\"), then send each line of FILE (command bodies in\n"
     "        printable notation) with options 3; stop at the first printer error\n"
+    "  print --port NAME [--kind K] [--copies N] FILE.par|FILE.fv|FILE.apt\n"
+    "        print a stored receipt, invoice or pharmacy receipt; stop at the first error\n"
+    "  generate --port NAME [--kind K] [--count N] [--seed S] FILE.pgr\n"
+    "        print generated receipts, then check the printer's totalizers against them\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -33,6 +37,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, Handler> commands = {
         {"frame", fpcli::CmdFrame},   {"decode", fpcli::CmdDecode}, {"send", fpcli::CmdSend},
         {"status", fpcli::CmdStatus}, {"run", fpcli::CmdRun},
+        {"print", fpcli::CmdPrint},
+        {"generate", fpcli::CmdGenerate},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;

@@ -1,0 +1,235 @@
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/session.h"
+#include "core/command_builders.h"
+#include "core/money.h"
+#include "core/regional.h"
+#include "documents/model/document_types.h"
+#include "documents/model/generator_run.h"
+#include "documents/model/invoice.h"
+#include "documents/model/pharmacy.h"
+#include "documents/model/profile_date.h"
+#include "documents/model/receipt_file.h"
+#include "documents/model/receipt_send.h"
+#include "engine/engine_errors.h"
+
+namespace fpcli {
+
+namespace {
+
+// The engine as an editor hands it a plan. The session runs in the status mode, so a
+// printer error throws the engine's own message and ends the send: nothing here is asked.
+class EngineTarget : public fp::doc::PlanTarget {
+public:
+    explicit EngineTarget(fp::TFS115& engine) : engine_(engine) {}
+    void ClearInput() override { engine_.ClearInput(); }
+    void BeginCollect() override { engine_.BeginCollect(); }
+    void EndCollect() override {
+        engine_.EndCollect();
+        // The collected commands reach the printer only now: their result is read here.
+        engine_.CheckPrinterError();
+    }
+    void CancelCollect() override { engine_.CancelCollect(); }
+    bool Send(const fp::doc::Packet& packet) override {
+        engine_.Send(packet.body, packet.options);
+        if (engine_.ReplyTimeouts() != timeouts_)
+            throw fp::Error("fpcli: the printer did not reply in time");
+        if (packet.checkError && !engine_.Collecting()) engine_.CheckPrinterError();
+        return true;
+    }
+    bool AskStop(const std::string&) override { return true; }
+    void RaisePrinterError() override { engine_.CheckPrinterError(); }
+
+private:
+    fp::TFS115& engine_;
+    unsigned timeouts_ = engine_.ReplyTimeouts();
+};
+
+std::string ReadDocumentFile(const std::string& path) {
+    try {
+        return fp::doc::ReadFileBytes(path);
+    } catch (const fp::Error&) {
+        throw UsageError("cannot read " + path);
+    }
+}
+
+// The status mode: after each document command the printer's state is read and an error
+// there stops the send with the engine's message.
+void EnterStatusMode(Session& session) {
+    session.engine->SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
+    if (session.host.Failures() != 0 || session.engine->ReplyTimeouts() != 0)
+        throw fp::Error("fpcli: the printer did not accept the status mode");
+}
+
+// The document read and checked before the link opens; the plan is built with the engine's
+// context.
+using PlanBuilder = std::function<fp::doc::SendPlan(fp::TFS115&)>;
+
+PlanBuilder LoadDocument(const std::string& path, const Args& args) {
+    using fp::doc::DocumentType;
+    const std::string bytes = ReadDocumentFile(path);
+    const fp::RegionalSettings& regional = fp::RegionalSettings::Current();
+    const std::string copies =
+        args.Has("copies") ? std::to_string(args.Number("copies", 1, 1, 999)) : std::string();
+    auto empty = [&path](int rows) {
+        if (rows == 0) throw UsageError(path + " holds no document lines");
+    };
+    switch (fp::doc::DocumentTypeOfPath(path)) {
+        case DocumentType::Receipt: {
+            fp::doc::Receipt receipt = fp::doc::LoadReceipt(bytes, fp::doc::PrinterVersion::Polish);
+            empty(receipt.lines.DocumentRows());
+            if (!copies.empty()) receipt.copies = copies;
+            fp::doc::Calculate(receipt, {}, regional.decimalSeparator);
+            return [receipt](fp::TFS115& engine) {
+                engine.PrinterVersion = static_cast<std::uint8_t>(receipt.version);
+                return fp::doc::ReceiptSendPlan(receipt, engine.BuildContext(), {});
+            };
+        }
+        case DocumentType::Invoice: {
+            fp::doc::Invoice invoice = fp::doc::LoadInvoice(bytes, fp::doc::PrinterVersion::Polish,
+                                                            fp::doc::Today(), regional);
+            empty(invoice.receipt.lines.DocumentRows());
+            if (!copies.empty()) invoice.copyCount = copies;
+            fp::doc::Calculate(invoice.receipt, {}, regional.decimalSeparator);
+            return [invoice](fp::TFS115& engine) {
+                engine.PrinterVersion = static_cast<std::uint8_t>(invoice.receipt.version);
+                return fp::doc::InvoiceSendPlan(invoice, engine.BuildContext(), {});
+            };
+        }
+        case DocumentType::Pharmacy: {
+            fp::doc::PharmacyReceipt receipt = fp::doc::LoadPharmacyReceipt(bytes);
+            empty(receipt.lines.DocumentRows());
+            if (!copies.empty()) receipt.copies = copies;
+            fp::doc::CalculatePharmacy(receipt, regional.decimalSeparator);
+            return [receipt](fp::TFS115& engine) {
+                return fp::doc::PharmacySendPlan(receipt, engine.BuildContext());
+            };
+        }
+        default: throw UsageError(path + " is no document: the name ends in .par, .fv or .apt");
+    }
+}
+
+// Runs a plan; a printer error is on stderr when this returns false.
+bool Deliver(const fp::doc::SendPlan& plan, Session& session) {
+    fp::TFS115& engine = *session.engine;
+    EngineTarget target(engine);
+    engine.OutputDecimalSeparator = '.';
+    try {
+        if (fp::doc::RunPlan(plan, target) != fp::doc::SendOutcome::Done) return false;
+    } catch (const fp::Error& e) {
+        // An ECommError's message has been shown by the engine.
+        if (!dynamic_cast<const fp::ECommError*>(&e)) std::cerr << TerminalText(e.what()) << '\n';
+        return false;
+    }
+    return session.host.Failures() == 0;
+}
+
+}  // namespace
+
+int CmdPrint(const Words& words) {
+    std::set<std::string> options = kLinkOptions;
+    options.insert("copies");
+    Args args(words, options, {});
+    const std::string& path = args.Single("FILE");
+    const PlanBuilder build = LoadDocument(path, args);
+
+    Session session(args);
+    EnterStatusMode(session);
+    const fp::doc::SendPlan plan = build(*session.engine);
+    if (!Deliver(plan, session)) {
+        std::cerr << "fpcli print: " << path << " was not printed to the end\n";
+        return 1;
+    }
+    return 0;
+}
+
+int CmdGenerate(const Words& words) {
+    std::set<std::string> options = kLinkOptions;
+    options.insert({"count", "seed"});
+    Args args(words, options, {});
+    const std::string& path = args.Single("FILE");
+    if (fp::doc::DocumentTypeOfPath(path) != fp::doc::DocumentType::Generator)
+        throw UsageError(path + " is no generator: the name ends in .pgr");
+    fp::doc::Generator generator = fp::doc::LoadGenerator(ReadDocumentFile(path));
+    if (generator.Empty()) throw UsageError(path + " holds no goods");
+    if (args.Has("count"))
+        generator.settings.receipts = std::to_string(args.Number("count", 1, 1, 1000000));
+    const auto seed = static_cast<std::uint32_t>(
+        args.Has("seed") ? args.Number("seed", 0, 0, 4294967295L) : std::random_device{}());
+    std::mt19937 random(seed);
+
+    Session session(args);
+    fp::TFS115& engine = *session.engine;
+    EnterStatusMode(session);
+    engine.OutputDecimalSeparator = '.';
+    const char separator = fp::RegionalSettings::Current().decimalSeparator;
+    const fp::doc::StatusForm form = fp::doc::StatusFormOf(generator.settings.protocol);
+    const fp::StatusRead statusRead{.form = form.variant23  ? fp::StatusForm::Form23
+                                            : form.longForm ? fp::StatusForm::Long
+                                                            : fp::StatusForm::Plain};
+    const std::string rates = engine.ReadActiveRates(form.longForm, form.variant23);
+    fp::doc::ReceiptGenerator gen(generator, rates.empty() ? "A" : rates, random);
+    const int count = gen.Receipts();
+    std::cout << "seed: " << seed << '\n';
+
+    auto send = [&](std::vector<fp::doc::Packet> packets) {
+        fp::doc::SendPlan plan;
+        plan.clearInput = false;
+        plan.errorQuestion = fp::doc::kStopGenerationQuestion;
+        plan.packets = std::move(packets);
+        return Deliver(plan, session);
+    };
+    auto dailyReport = [&] {
+        if (!send({{fp::cmd::DailyReport(engine.BuildContext(), std::nullopt)}})) return false;
+        gen.ZeroTotals();
+        return true;
+    };
+
+    // The kept totals start from zero: so must the printer's.
+    if (fp::doc::AnyTotalizerSet(engine.ReadStatus(statusRead)) && !dailyReport()) return 1;
+    int printed = 0;
+    bool failed = false;
+    int nextReport = gen.NextDailyReport(0);
+    for (int number = 1; number <= count; ++number) {
+        const fp::doc::GeneratedReceipt receipt = gen.Next(engine.BuildContext());
+        if (!send(receipt.packets)) {
+            std::cout << "receipt " << number << ": refused\n";
+            failed = true;
+            break;
+        }
+        ++printed;
+        std::cout << "receipt " << number << ": " << receipt.lines.size() << " lines, total "
+                  << fp::FormatMoney(receipt.total, 2, '.') << '\n';
+        if (nextReport != 0 && number == nextReport && number < count) {
+            if (!dailyReport()) {
+                failed = true;
+                break;
+            }
+            nextReport = gen.NextDailyReport(number);
+        }
+        if (gen.PauseSeconds() > 0 && number < count)
+            std::this_thread::sleep_for(std::chrono::seconds(gen.PauseSeconds()));
+    }
+    // Whatever stopped the run, no receipt is left open.
+    engine.CancelTransaction();
+
+    std::cout << "printed: " << printed << " of " << count << ", totals: ";
+    const std::vector<std::string> mismatch =
+        gen.TotalsMismatch(engine.ReadStatus(statusRead), separator);
+    if (mismatch.empty()) {
+        std::cout << "ok\n";
+    } else {
+        std::cout << "mismatch\n";
+        for (const std::string& line : mismatch) std::cout << line << '\n';
+        failed = true;
+    }
+    return failed || session.host.Failures() != 0 ? 1 : 0;
+}
+
+}  // namespace fpcli
