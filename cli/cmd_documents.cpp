@@ -219,9 +219,9 @@ int CmdGenerate(const Words& words) {
     // Whatever stopped the run, no receipt is left open.
     engine.CancelTransaction();
 
-    std::cout << "printed: " << printed << " of " << count << ", totals: ";
     const std::vector<std::string> mismatch =
         gen.TotalsMismatch(engine.ReadStatus(statusRead), separator);
+    std::cout << "printed: " << printed << " of " << count << ", totals: ";
     if (mismatch.empty()) {
         std::cout << "ok\n";
     } else {

@@ -1,0 +1,193 @@
+// fpcli print and generate against fpsim, as a user runs them on stored files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "documents/model/generator.h"
+#include "tests/support/process.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+fptest::ProcessResult Cli(const std::vector<std::string>& args) {
+    return fptest::RunProcess(FPCLI_PATH, args);
+}
+
+// Two lines: bread in A, milk in B.
+constexpr const char* kReceiptFile =
+    "[Type]\nONLINE=1\n"
+    "[Bill lines]\n10=Chleb\n11=2\n12=A\n13=3.50\n20=Mleko\n21=1\n22=B\n23=2.99\n"
+    "[Ending]\nCash=10\n";
+
+class FpcliDocuments : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& text) {
+        fptest::WriteText(dir / name, text);
+        return dir / name;
+    }
+    fptest::ProcessResult Print(const std::string& path, std::vector<std::string> more = {}) {
+        std::vector<std::string> args = {"print", "--port", sim.PtyPath(), "--timeout", "2000"};
+        args.insert(args.end(), more.begin(), more.end());
+        args.push_back(path);
+        return Cli(args);
+    }
+    std::string State() { return sim.Control("state"); }
+
+    fptest::SimProcess sim{{"--no-tcp"}};
+    fptest::TempDir dir;
+};
+
+TEST_F(FpcliDocuments, EveryDocumentKindIsPrinted) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* journalBody;  // a command only this document sends
+        const char* totals;
+    };
+    const Case cases[] = {
+        {"zakupy.par", kReceiptFile, "1$lChleb<CR>2<CR>A/3.50/7.00/", " A=7.00 B=2.99 "},
+        {"usluga.fv",
+         "[Bill lines]\n10=Usluga\n11=1\n12=A\n13=100\n"
+         "[Ending]\nCash=100\nInvoiceNumberEd=FV 1/2026\nNIPEd=1234563218\n",
+         "1$lUsluga<CR>1<CR>A/100.00/100.00/", " A=107.00 B=2.99 "},
+        {"recepta.apt",
+         "[Type]\nONLINE=1\n[Receipt lines]\n10=Lek\n11=1\n12=B\n13=20\n14=5\n15=Rp\n"
+         "[Ending]\nCash=20\n",
+         "Lek", " A=107.00 B=22.99 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Print(Write(c.name, c.text));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(r.out.find("> "), std::string::npos);
+        EXPECT_NE(r.out.find("< "), std::string::npos);
+        EXPECT_GE(sim.JournalCount(c.journalBody), 1);
+        const std::string state = State();
+        EXPECT_NE(state.find("mode=idle error=0"), std::string::npos) << state;
+        EXPECT_NE(state.find(c.totals), std::string::npos) << state;
+    }
+}
+
+TEST_F(FpcliDocuments, CopiesRepeatTheDocument) {
+    auto r = Print(Write("zakupy.par", kReceiptFile), {"--copies", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string state = State();
+    EXPECT_NE(state.find("receipts=2 "), std::string::npos) << state;
+    EXPECT_NE(state.find(" A=14.00 B=5.98 "), std::string::npos) << state;
+}
+
+TEST_F(FpcliDocuments, APrinterErrorStopsTheDocument) {
+    std::string text = kReceiptFile;
+    text.replace(text.find("12=A"), 4, "12=X");  // no such tax rate
+    auto r = Print(Write("zla stawka.par", text));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Błąd drukarki fiskalnej!"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("(Kod błędu: 39)"), std::string::npos) << r.err;
+    // Nothing after the refused line went out.
+    EXPECT_EQ(r.out.find("Mleko"), std::string::npos) << r.out;
+    EXPECT_EQ(sim.JournalCount("$lMleko", 1, 200), 0);
+}
+
+TEST_F(FpcliDocuments, UnreadableFilesExitTwoBeforeTheLinkOpens) {
+    struct Case {
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {dir / "brak.par", "cannot read"},
+        {Write("smieci.fv", std::string("\x01\xFF[\x00garbage\n==\n", 14)), "holds no document"},
+        {Write("pusty.apt", ""), "holds no document"},
+        {Write("notatka.txt", kReceiptFile), "is no document"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto r = Print(c.path);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_TRUE(sim.Journal().empty());
+}
+
+class FpcliGenerate : public FpcliDocuments {
+protected:
+    std::string Generator() {
+        fp::doc::Generator g = fp::doc::NewGenerator(dir.Path());
+        g.goods = {{"Chleb", "A", "3,50"}, {"Mleko", "B", "2.99"}, {"Ser", "A", "12.49"}};
+        g.settings.section = 2;
+        g.settings.items = "3";
+        g.settings.linesOption = 1;
+        g.settings.lines = "4";
+        g.settings.quantitiesOption = 1;
+        g.settings.quantity = "3";
+        return Write("sklep.pgr", fp::doc::StoreGenerator(g));
+    }
+    fptest::ProcessResult Generate(const std::string& path, std::vector<std::string> more) {
+        std::vector<std::string> args = {"generate", "--port", sim.PtyPath(), "--timeout", "2000"};
+        args.insert(args.end(), more.begin(), more.end());
+        args.push_back(path);
+        return Cli(args);
+    }
+    // The per-receipt lines and the summary, without the exchanges.
+    static std::string Results(const std::string& out) {
+        std::string kept;
+        std::size_t start = 0;
+        while (start < out.size()) {
+            std::size_t end = out.find('\n', start);
+            std::string line = out.substr(start, end - start);
+            if (!line.starts_with("> ") && !line.starts_with("< ")) kept += line + '\n';
+            start = end == std::string::npos ? out.size() : end + 1;
+        }
+        return kept;
+    }
+};
+
+TEST_F(FpcliGenerate, TheSameSeedPrintsTheSameReceipts) {
+    const std::string file = Generator();
+    auto first = Generate(file, {"--count", "3", "--seed", "7"});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    const std::string results = Results(first.out);
+    EXPECT_TRUE(results.starts_with("seed: 7\nreceipt 1: ")) << results;
+    EXPECT_TRUE(results.ends_with("printed: 3 of 3, totals: ok\n")) << results;
+    EXPECT_NE(State().find("mode=idle error=0 receipts=3 "), std::string::npos);
+
+    // The printer's totalizers are set now: the second run starts with a daily report.
+    auto second = Generate(file, {"--count", "3", "--seed", "7"});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(Results(second.out), results);
+
+    auto other = Generate(file, {"--count", "3", "--seed", "8"});
+    EXPECT_EQ(other.exitCode, 0) << other.err;
+    EXPECT_NE(Results(other.out), results);
+}
+
+TEST_F(FpcliGenerate, ARefusedReceiptEndsTheRunAndItsTotalsDoNotAgree) {
+    fp::doc::Generator g = fp::doc::NewGenerator(dir.Path());
+    g.goods = {{"Chleb", "A", "3.50"}, {"Ser", "X", "12.49"}};  // no tax rate X
+    g.settings.lines = "2";
+    auto r = Generate(Write("zly.pgr", fp::doc::StoreGenerator(g)), {"--count", "2"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Błąd drukarki fiskalnej!"), std::string::npos) << r.err;
+    // The bread line counted here was cancelled with its receipt on the printer.
+    EXPECT_TRUE(
+        Results(r.out).ends_with("receipt 1: refused\nprinted: 0 of 2, totals: mismatch\n"
+                                 "Totalizer drukarki: Totalizer A = 0.00, komputera: "
+                                 "3.50\n"))
+        << Results(r.out);
+    // The run leaves no receipt open.
+    EXPECT_NE(State().find("mode=idle"), std::string::npos);
+}
+
+TEST_F(FpcliGenerate, BadGeneratorFilesExitTwo) {
+    EXPECT_EQ(Generate(dir / "brak.pgr", {}).exitCode, 2);
+    EXPECT_EQ(Generate(Write("pusty.pgr", ""), {}).exitCode, 2);
+    EXPECT_EQ(Generate(Generator(), {"--count", "zero"}).exitCode, 2);
+    EXPECT_TRUE(sim.Journal().empty());
+}
+
+}  // namespace
