@@ -173,7 +173,9 @@ int CmdGenerate(const Words& words) {
     const fp::StatusRead statusRead{.form = form.variant23  ? fp::StatusForm::Form23
                                             : form.longForm ? fp::StatusForm::Long
                                                             : fp::StatusForm::Plain};
-    const std::string rates = engine.ReadActiveRates(form.longForm, form.variant23);
+    const bool control = generator.settings.checkCalculations;
+    // Random names take their tax letter from the printer's rates only under "Kontroluj".
+    const std::string rates = control ? engine.ReadActiveRates(form.longForm, form.variant23) : "";
     fp::doc::ReceiptGenerator gen(generator, rates.empty() ? "A" : rates, random);
     const int count = gen.Receipts();
     std::cout << "seed: " << seed << '\n';
@@ -191,7 +193,8 @@ int CmdGenerate(const Words& words) {
         return true;
     };
 
-    // The kept totals start from zero: so must the printer's.
+    // The kept totals start from zero: so must the printer's, since the run ends with their
+    // check even without "Kontroluj".
     if (fp::doc::AnyTotalizerSet(engine.ReadStatus(statusRead)) && !dailyReport()) return 1;
     int printed = 0;
     bool failed = false;
@@ -206,7 +209,16 @@ int CmdGenerate(const Words& words) {
         ++printed;
         std::cout << "receipt " << number << ": " << receipt.lines.size() << " lines, total "
                   << fp::FormatMoney(receipt.total, 2, '.') << '\n';
-        if (nextReport != 0 && number == nextReport && number < count) {
+        if (control) {
+            const std::vector<std::string> mismatch =
+                gen.TotalsMismatch(engine.ReadStatus(statusRead), separator);
+            if (!mismatch.empty()) {
+                std::cout << TerminalText(fp::doc::CalculationErrorMessage(mismatch)) << '\n';
+                failed = true;
+                if (!dailyReport()) break;
+            }
+        }
+        if (nextReport != 0 && number == nextReport) {
             if (!dailyReport()) {
                 failed = true;
                 break;

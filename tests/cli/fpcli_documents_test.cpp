@@ -161,6 +161,8 @@ TEST_F(FpcliGenerate, TheSameSeedPrintsTheSameReceipts) {
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(Results(second.out), results);
 
+    EXPECT_NE(State().find("records=1 "), std::string::npos) << State();
+
     auto other = Generate(file, {"--count", "3", "--seed", "8"});
     EXPECT_EQ(other.exitCode, 0) << other.err;
     EXPECT_NE(Results(other.out), results);
@@ -181,6 +183,21 @@ TEST_F(FpcliGenerate, ARefusedReceiptEndsTheRunAndItsTotalsDoNotAgree) {
         << Results(r.out);
     // The run leaves no receipt open.
     EXPECT_NE(State().find("mode=idle"), std::string::npos);
+}
+
+TEST_F(FpcliGenerate, ControlledRunPrintsItsScheduledDailyReports) {
+    fp::doc::Generator g = fp::doc::NewGenerator(dir.Path());
+    g.goods = {{"Chleb", "A", "3.50"}, {"Mleko", "B", "2.99"}};
+    g.settings.checkCalculations = true;
+    g.settings.dailyReport = 1;  // "Drukuj co" 2 receipts
+    g.settings.receiptCount = "2";
+    auto r = Generate(Write("raporty.pgr", fp::doc::StoreGenerator(g)), {"--count", "5"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(Results(r.out).ends_with("printed: 5 of 5, totals: ok\n")) << Results(r.out);
+    const std::string state = State();
+    // Reports after receipts 2 and 4; the receipt count starts again at each.
+    EXPECT_NE(state.find("mode=idle error=0 receipts=1 "), std::string::npos) << state;
+    EXPECT_NE(state.find("records=2 "), std::string::npos) << state;
 }
 
 TEST_F(FpcliGenerate, BadGeneratorFilesExitTwo) {
