@@ -27,28 +27,38 @@ namespace {
 // printer error throws the engine's own message and ends the send: nothing here is asked.
 class EngineTarget : public fp::doc::PlanTarget {
 public:
-    explicit EngineTarget(fp::TFS115& engine) : engine_(engine) {}
+    explicit EngineTarget(Session& session) : session_(session), engine_(*session.engine) {}
     void ClearInput() override { engine_.ClearInput(); }
     void BeginCollect() override { engine_.BeginCollect(); }
     void EndCollect() override {
         engine_.EndCollect();
         // The collected commands reach the printer only now: their result is read here.
         engine_.CheckPrinterError();
+        StopOnSilence();
     }
     void CancelCollect() override { engine_.CancelCollect(); }
     bool Send(const fp::doc::Packet& packet) override {
         engine_.Send(packet.body, packet.options);
-        if (engine_.ReplyTimeouts() != timeouts_)
-            throw fp::Error("fpcli: the printer did not reply in time");
         if (packet.checkError && !engine_.Collecting()) engine_.CheckPrinterError();
+        StopOnSilence();
         return true;
     }
     bool AskStop(const std::string&) override { return true; }
     void RaisePrinterError() override { engine_.CheckPrinterError(); }
 
 private:
+    // A question left unanswered, or a message the engine showed, ends the send: what the
+    // printer did with the rest is unknown.
+    void StopOnSilence() const {
+        if (engine_.ReplyTimeouts() != timeouts_)
+            throw fp::Error("fpcli: the printer did not reply in time");
+        if (session_.host.Failures() != failures_) throw fp::ECommError("");
+    }
+
+    Session& session_;
     fp::TFS115& engine_;
-    unsigned timeouts_ = engine_.ReplyTimeouts();
+    const unsigned timeouts_ = engine_.ReplyTimeouts();
+    const int failures_ = session_.host.Failures();
 };
 
 std::string ReadDocumentFile(const std::string& path) {
@@ -118,7 +128,7 @@ PlanBuilder LoadDocument(const std::string& path, const Args& args) {
 // Runs a plan; a printer error is on stderr when this returns false.
 bool Deliver(const fp::doc::SendPlan& plan, Session& session) {
     fp::TFS115& engine = *session.engine;
-    EngineTarget target(engine);
+    EngineTarget target(session);
     engine.OutputDecimalSeparator = '.';
     try {
         if (fp::doc::RunPlan(plan, target) != fp::doc::SendOutcome::Done) return false;

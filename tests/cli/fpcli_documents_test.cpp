@@ -92,6 +92,14 @@ TEST_F(FpcliDocuments, APrinterErrorStopsTheDocument) {
     EXPECT_EQ(sim.JournalCount("$lMleko", 1, 200), 0);
 }
 
+TEST_F(FpcliDocuments, ASilentPrinterStopsTheDocument) {
+    sim.Control("fault noreply 100");
+    auto r = Print(Write("zakupy.par", kReceiptFile), {"--timeout", "300"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Komunikacja została przerwana."), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("Chleb"), std::string::npos) << r.out;
+}
+
 TEST_F(FpcliDocuments, UnreadableFilesExitTwoBeforeTheLinkOpens) {
     struct Case {
         std::string path;
