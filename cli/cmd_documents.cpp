@@ -79,9 +79,12 @@ void EnterStatusMode(Session& session) {
 
 // The document read and checked before the link opens; the plan is built with the engine's
 // context.
-using PlanBuilder = std::function<fp::doc::SendPlan(fp::TFS115&)>;
+struct LoadedDocument {
+    std::function<fp::doc::SendPlan(const fp::cmd::BuildContext&)> plan;
+    fp::doc::PrinterVersion version = fp::doc::PrinterVersion::Polish;  // the engine takes it
+};
 
-PlanBuilder LoadDocument(const std::string& path, const Args& args) {
+LoadedDocument LoadDocument(const std::string& path, const Args& args) {
     using fp::doc::DocumentType;
     const std::string bytes = ReadDocumentFile(path);
     const fp::RegionalSettings& regional = fp::RegionalSettings::Current();
@@ -96,10 +99,10 @@ PlanBuilder LoadDocument(const std::string& path, const Args& args) {
             empty(receipt.lines.DocumentRows());
             if (!copies.empty()) receipt.copies = copies;
             fp::doc::Calculate(receipt, {}, regional.decimalSeparator);
-            return [receipt](fp::TFS115& engine) {
-                engine.PrinterVersion = static_cast<std::uint8_t>(receipt.version);
-                return fp::doc::ReceiptSendPlan(receipt, engine.BuildContext(), {});
-            };
+            return {[receipt](const fp::cmd::BuildContext& ctx) {
+                        return fp::doc::ReceiptSendPlan(receipt, ctx, {});
+                    },
+                    receipt.version};
         }
         case DocumentType::Invoice: {
             fp::doc::Invoice invoice = fp::doc::LoadInvoice(bytes, fp::doc::PrinterVersion::Polish,
@@ -107,19 +110,19 @@ PlanBuilder LoadDocument(const std::string& path, const Args& args) {
             empty(invoice.receipt.lines.DocumentRows());
             if (!copies.empty()) invoice.copyCount = copies;
             fp::doc::Calculate(invoice.receipt, {}, regional.decimalSeparator);
-            return [invoice](fp::TFS115& engine) {
-                engine.PrinterVersion = static_cast<std::uint8_t>(invoice.receipt.version);
-                return fp::doc::InvoiceSendPlan(invoice, engine.BuildContext(), {});
-            };
+            return {[invoice](const fp::cmd::BuildContext& ctx) {
+                        return fp::doc::InvoiceSendPlan(invoice, ctx, {});
+                    },
+                    invoice.receipt.version};
         }
         case DocumentType::Pharmacy: {
             fp::doc::PharmacyReceipt receipt = fp::doc::LoadPharmacyReceipt(bytes);
             empty(receipt.lines.DocumentRows());
             if (!copies.empty()) receipt.copies = copies;
             fp::doc::CalculatePharmacy(receipt, regional.decimalSeparator);
-            return [receipt](fp::TFS115& engine) {
-                return fp::doc::PharmacySendPlan(receipt, engine.BuildContext());
-            };
+            return {[receipt](const fp::cmd::BuildContext& ctx) {
+                return fp::doc::PharmacySendPlan(receipt, ctx);
+            }};
         }
         default: throw UsageError(path + " is no document: the name ends in .par, .fv or .apt");
     }
@@ -147,11 +150,14 @@ int CmdPrint(const Words& words) {
     options.insert("copies");
     Args args(words, options, {});
     const std::string& path = args.Single("FILE");
-    const PlanBuilder build = LoadDocument(path, args);
+    const LoadedDocument document = LoadDocument(path, args);
+    // A value the plan cannot take (a copy count that is no number) stops before the port opens.
+    document.plan(fp::cmd::BuildContext{});
 
     Session session(args);
+    session.engine->PrinterVersion = static_cast<std::uint8_t>(document.version);
     EnterStatusMode(session);
-    const fp::doc::SendPlan plan = build(*session.engine);
+    const fp::doc::SendPlan plan = document.plan(session.engine->BuildContext());
     if (!Deliver(plan, session)) {
         std::cerr << "fpcli print: " << path << " was not printed to the end\n";
         return 1;
@@ -173,6 +179,12 @@ int CmdGenerate(const Words& words) {
     const auto seed = static_cast<std::uint32_t>(
         args.Has("seed") ? args.Number("seed", 0, 0, 4294967295L) : std::random_device{}());
     std::mt19937 random(seed);
+
+    {
+        // A count that is no number stops before the port opens.
+        std::mt19937 unused;
+        fp::doc::ReceiptGenerator check(generator, "A", unused);
+    }
 
     Session session(args);
     fp::TFS115& engine = *session.engine;

@@ -110,6 +110,7 @@ TEST_F(FpcliDocuments, UnreadableFilesExitTwoBeforeTheLinkOpens) {
         {Write("smieci.fv", std::string("\x01\xFF[\x00garbage\n==\n", 14)), "holds no document"},
         {Write("pusty.apt", ""), "holds no document"},
         {Write("notatka.txt", kReceiptFile), "is no document"},
+        {Write("kopie.par", kReceiptFile + std::string("CopyCount=dwie\n")), "liczbą kopii"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -212,6 +213,10 @@ TEST_F(FpcliGenerate, BadGeneratorFilesExitTwo) {
     EXPECT_EQ(Generate(dir / "brak.pgr", {}).exitCode, 2);
     EXPECT_EQ(Generate(Write("pusty.pgr", ""), {}).exitCode, 2);
     EXPECT_EQ(Generate(Generator(), {"--count", "zero"}).exitCode, 2);
+    fp::doc::Generator g = fp::doc::NewGenerator(dir.Path());
+    g.goods = {{"Chleb", "A", "3.50"}};
+    g.settings.lines = "kilka";
+    EXPECT_EQ(Generate(Write("linie.pgr", fp::doc::StoreGenerator(g)), {}).exitCode, 2);
     EXPECT_TRUE(sim.Journal().empty());
 }
 
