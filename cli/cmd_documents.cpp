@@ -1,6 +1,7 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -180,6 +181,16 @@ int CmdGenerate(const Words& words) {
         args.Has("seed") ? args.Number("seed", 0, 0, 4294967295L) : std::random_device{}());
     std::mt19937 random(seed);
 
+    // Without a user to ask, a results file outside the generator file's folder is refused.
+    std::optional<fp::doc::ResultsLog> results;
+    std::string resultsPath;
+    if (generator.settings.saveResults) {
+        if (fp::doc::ResultsOutsideQuestion(path, generator.settings.resultsFile))
+            throw UsageError("the results file lies outside the folder of " + path + ": " +
+                             fp::doc::ResolveResultsPath(path, generator.settings.resultsFile));
+        resultsPath = fp::doc::ResolveResultsPath(path, generator.settings.resultsFile);
+        results.emplace(generator.settings);
+    }
     {
         // A count that is no number stops before the port opens.
         std::mt19937 unused;
@@ -215,6 +226,7 @@ int CmdGenerate(const Words& words) {
         return true;
     };
 
+    if (results) fp::doc::WriteFileBytes(resultsPath, results->Text());
     // The kept totals start from zero: so must the printer's, since the run ends with their
     // check even without "Kontroluj".
     if (fp::doc::AnyTotalizerSet(engine.ReadStatus(statusRead)) && !dailyReport()) return 1;
@@ -223,6 +235,10 @@ int CmdGenerate(const Words& words) {
     int nextReport = gen.NextDailyReport(0);
     for (int number = 1; number <= count; ++number) {
         const fp::doc::GeneratedReceipt receipt = gen.Next(engine.BuildContext());
+        if (results) {
+            for (const fp::doc::GeneratedLine& line : receipt.lines) results->Append(line.good);
+            fp::doc::WriteFileBytes(resultsPath, results->Text());
+        }
         if (!send(receipt.packets)) {
             std::cout << "receipt " << number << ": refused\n";
             failed = true;

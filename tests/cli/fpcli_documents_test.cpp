@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,34 @@ TEST_F(FpcliGenerate, ControlledRunPrintsItsScheduledDailyReports) {
     // Reports after receipts 2 and 4; the receipt count starts again at each.
     EXPECT_NE(state.find("mode=idle error=0 receipts=1 "), std::string::npos) << state;
     EXPECT_NE(state.find("records=2 "), std::string::npos) << state;
+}
+
+TEST_F(FpcliGenerate, TheResultsFileHoldsEveryGeneratedLine) {
+    fp::doc::Generator g = fp::doc::NewGenerator(dir.Path());
+    g.goods = {{"Chleb", "A", "3.50"}, {"Mleko", "B", "2.99"}};
+    g.settings.linesOption = 1;
+    g.settings.lines = "3";
+    g.settings.saveResults = true;
+    g.settings.resultsFile = "wyniki.pgr";
+    auto r = Generate(Write("sklep/gen.pgr", fp::doc::StoreGenerator(g)), {"--count", "3"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::size_t lines = 0;
+    const std::regex receipt("receipt [0-9]: ([0-9]+) lines");
+    const std::string results = Results(r.out);
+    for (auto it = std::sregex_iterator(results.begin(), results.end(), receipt);
+         it != std::sregex_iterator(); ++it)
+        lines += std::stoul((*it)[1]);
+    const fp::doc::Generator written =
+        fp::doc::LoadGenerator(fptest::ReadText(dir / "sklep/wyniki.pgr"));
+    EXPECT_EQ(written.goods.size(), lines) << results;
+    EXPECT_GE(lines, 3u);
+
+    // Nobody can be asked about a file elsewhere: the run does not start.
+    g.settings.resultsFile = dir / "wyniki.pgr";
+    auto outside = Generate(Write("sklep/obok.pgr", fp::doc::StoreGenerator(g)), {});
+    EXPECT_EQ(outside.exitCode, 2);
+    EXPECT_NE(outside.err.find("outside the folder"), std::string::npos) << outside.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "wyniki.pgr"));
 }
 
 TEST_F(FpcliGenerate, BadGeneratorFilesExitTwo) {
