@@ -91,6 +91,8 @@ LoadedDocument LoadDocument(const std::string& path, const Args& args) {
     const fp::RegionalSettings& regional = fp::RegionalSettings::Current();
     const std::string copies =
         args.Has("copies") ? std::to_string(args.Number("copies", 1, 1, 999)) : std::string();
+    // Printed as stored: the amounts paid stay as the file gives them, not as "Podlicz" would
+    // put them.
     auto empty = [&path](int rows) {
         if (rows == 0) throw UsageError(path + " holds no document lines");
     };
@@ -99,7 +101,6 @@ LoadedDocument LoadDocument(const std::string& path, const Args& args) {
             fp::doc::Receipt receipt = fp::doc::LoadReceipt(bytes, fp::doc::PrinterVersion::Polish);
             empty(receipt.lines.DocumentRows());
             if (!copies.empty()) receipt.copies = copies;
-            fp::doc::Calculate(receipt, {}, regional.decimalSeparator);
             return {[receipt](const fp::cmd::BuildContext& ctx) {
                         return fp::doc::ReceiptSendPlan(receipt, ctx, {});
                     },
@@ -110,7 +111,6 @@ LoadedDocument LoadDocument(const std::string& path, const Args& args) {
                                                             fp::doc::Today(), regional);
             empty(invoice.receipt.lines.DocumentRows());
             if (!copies.empty()) invoice.copyCount = copies;
-            fp::doc::Calculate(invoice.receipt, {}, regional.decimalSeparator);
             return {[invoice](const fp::cmd::BuildContext& ctx) {
                         return fp::doc::InvoiceSendPlan(invoice, ctx, {});
                     },
@@ -120,7 +120,6 @@ LoadedDocument LoadDocument(const std::string& path, const Args& args) {
             fp::doc::PharmacyReceipt receipt = fp::doc::LoadPharmacyReceipt(bytes);
             empty(receipt.lines.DocumentRows());
             if (!copies.empty()) receipt.copies = copies;
-            fp::doc::CalculatePharmacy(receipt, regional.decimalSeparator);
             return {[receipt](const fp::cmd::BuildContext& ctx) {
                 return fp::doc::PharmacySendPlan(receipt, ctx);
             }};

@@ -51,14 +51,19 @@ TEST_F(FpcliDocuments, EveryDocumentKindIsPrinted) {
     };
     const Case cases[] = {
         {"zakupy.par", kReceiptFile, "1$lChleb<CR>2<CR>A/3.50/7.00/", " A=7.00 B=2.99 "},
+        // Paid as the file says: part in cash, part by card.
+        {"karta.par",
+         "[Bill lines]\n10=Chleb\n11=2\n12=A\n13=3.50\n"
+         "[Ending]\nCash=2\nCloseEx2=1\nCard=5\nCardName=VISA\n",
+         "VISA<CR><CR><CR>7.00/0.00/2/5/", " A=14.00 B=2.99 "},
         {"usluga.fv",
          "[Bill lines]\n10=Usluga\n11=1\n12=A\n13=100\n"
          "[Ending]\nCash=100\nInvoiceNumberEd=FV 1/2026\nNIPEd=1234563218\n",
-         "1$lUsluga<CR>1<CR>A/100.00/100.00/", " A=107.00 B=2.99 "},
+         "1$lUsluga<CR>1<CR>A/100.00/100.00/", " A=114.00 B=2.99 "},
         {"recepta.apt",
          "[Type]\nONLINE=1\n[Receipt lines]\n10=Lek\n11=1\n12=B\n13=20\n14=5\n15=Rp\n"
          "[Ending]\nCash=20\n",
-         "Lek", " A=107.00 B=22.99 "},
+         "Lek", " A=114.00 B=22.99 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
