@@ -12,5 +12,6 @@ int CmdDecode(const Words& words);
 int CmdSend(const Words& words);
 int CmdStatus(const Words& words);
 int CmdRun(const Words& words);
+int CmdReplay(const Words& words);
 
 }  // namespace fpcli

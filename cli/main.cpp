@@ -23,6 +23,8 @@ constexpr const char* kUsage =
     "  run --port NAME [--kind K] [--error-mode M] [--timeout MS] [--charset C] [--quiet] FILE\n"
     "        set error mode M (\"M#e\"), then send each line of FILE (command bodies in\n"
     "        printable notation) with options 3; stop at the first printer error\n"
+    "  replay --port NAME [--kind K] [--repeat N] [--junit FILE] [--allow-outside] FILE\n"
+    "        play a recorded sequence (.opr) or a sequence list (.lpr) and print each step\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
     using Handler = int (*)(const fpcli::Words&);
     const std::map<std::string, Handler> commands = {
         {"frame", fpcli::CmdFrame},   {"decode", fpcli::CmdDecode}, {"send", fpcli::CmdSend},
-        {"status", fpcli::CmdStatus}, {"run", fpcli::CmdRun},
+        {"status", fpcli::CmdStatus}, {"run", fpcli::CmdRun},       {"replay", fpcli::CmdReplay},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;
