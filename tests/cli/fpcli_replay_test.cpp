@@ -125,36 +125,43 @@ TEST_F(FpcliReplay, PausesAreKept) {
 }
 
 TEST_F(FpcliReplay, PlaysAListWithItsMessagesAndSkips) {
-    Save("a.opr", {{.name = "Szuflada", .packets = kDrawer}});
-    fptest::WriteText(dir / "bad.opr", std::string("\x50\0\0\0", 4));  // a count past the end
-    const std::string list = dir / "test.lpr";
+    Save("l/a.opr", {{.name = "Szuflada", .packets = kDrawer}});
+    Save("out.opr", {{.name = "Obok", .packets = kDrawer + kDrawer}});
+    fptest::WriteText(dir / "l/bad.opr", std::string("\x50\0\0\0", 4));  // a count past the end
+    const std::string list = dir / "l/test.lpr";
     fp::SaveSequenceListFile(
         list, {
                   {fp::ListItemKind::Message, fp::Utf8ToCp1250("Włóż papier"), false},
                   {fp::ListItemKind::Operations, "a.opr", true},
                   {fp::ListItemKind::Generator, "gen.ggr", false},
-                  {fp::ListItemKind::Operations, "../elsewhere.opr", false},
+                  {fp::ListItemKind::Operations, "..\\out.opr", false},
                   {fp::ListItemKind::Operations, "bad.opr", false},
               });
     auto r = Cli({"replay", "--port", Tcp(), "--junit", dir / "list.xml", list});
     EXPECT_EQ(r.exitCode, 1) << r.err;  // the damaged file
-    EXPECT_EQ(r.out.substr(0, 31), "item 1 message: Włóż papier\n");
-    EXPECT_NE(r.out.find("item 2 step 1 Szuflada: ok"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("not supported headlessly yet"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("item 4 " + std::filesystem::path(dir.Path()).parent_path().string() +
-                         "/elsewhere.opr: skipped, outside"),
-              std::string::npos)
-        << r.out;
-    EXPECT_NE(r.out.find("item 5 " + dir.Path() + "/bad.opr: " + fp::kOperationsReadFailed),
-              std::string::npos)
-        << r.out;
+    EXPECT_EQ(std::regex_replace(r.out, std::regex("\\([0-9]+ ms\\)"), "(T ms)"),
+              "item 1 message: Włóż papier\n"
+              "item 2 step 1 Szuflada: ok (T ms)\n"
+              "item 3 generator " +
+                  dir / "l/gen.ggr" +
+                  ": skipped, generators are not supported headlessly yet\n"
+                  "item 4 " +
+                  dir / "out.opr" +
+                  ": skipped, outside the list's folder (--allow-outside plays it)\n"
+                  "item 5 " +
+                  dir / "l/bad.opr" + ": " + fp::kOperationsReadFailed + "\n");
     EXPECT_EQ(sim.JournalCount("$d"), 1);
 
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((dir / "list.xml").c_str()));
     pugi::xml_node suite = doc.child("testsuites").child("testsuite");
+    EXPECT_EQ(suite.attribute("tests").as_int(), 4);
     EXPECT_EQ(suite.attribute("skipped").as_int(), 2);
     EXPECT_EQ(suite.attribute("errors").as_int(), 1);
+
+    auto allowed = Cli({"replay", "--port", Tcp(), "--allow-outside", list});
+    EXPECT_NE(allowed.out.find("item 4 step 1 Obok: ok"), std::string::npos) << allowed.out;
+    EXPECT_EQ(sim.JournalCount("$d", 4), 4);
 }
 
 TEST_F(FpcliReplay, BadCommandLinesAndFilesExitTwo) {
