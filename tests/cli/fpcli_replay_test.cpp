@@ -58,7 +58,7 @@ protected:
     std::string MixedFile() {
         return Save("mixed.opr", {
                                      {.name = "Szuflada", .pause = 0, .packets = kDrawer + kDrawer},
-                                     {.name = "Nieznany", .pause = 0, .packets = kUnknown},
+                                     {.name = "Nieznany <&\"\'>", .pause = 0, .packets = kUnknown},
                                      {.name = "Znowu", .pause = 0, .packets = kDrawer + "\r\n"},
                                  });
     }
@@ -68,10 +68,11 @@ TEST_F(FpcliReplay, PrintsEachStepAndExitsOneOnARefusal) {
     const std::string junit = dir / "reports/replay.xml";
     auto r = Cli({"replay", "--port", Tcp(), "--junit", junit, MixedFile()});
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_TRUE(std::regex_match(r.out, std::regex("step 1 Szuflada: ok \\([0-9]+ ms\\)\n"
-                                                   "step 2 Nieznany: refused 1022 Nierozpoznany "
-                                                   "rozkaz \\([0-9]+ ms\\)\n"
-                                                   "step 3 Znowu: ok \\([0-9]+ ms\\)\n")))
+    EXPECT_TRUE(
+        std::regex_match(r.out, std::regex("step 1 Szuflada: ok \\([0-9]+ ms\\)\n"
+                                           "step 2 Nieznany <&\"'>: refused 1022 Nierozpoznany "
+                                           "rozkaz \\([0-9]+ ms\\)\n"
+                                           "step 3 Znowu: ok \\([0-9]+ ms\\)\n")))
         << r.out;
 
     // The same frames reached the printer, in order; the refusal answered "go on".
@@ -93,6 +94,7 @@ TEST_F(FpcliReplay, PrintsEachStepAndExitsOneOnARefusal) {
     ASSERT_EQ(cases.size(), 3u);
     EXPECT_STREQ(cases[0].attribute("name").as_string(), "step 1 Szuflada");
     EXPECT_TRUE(cases[0].child("failure").empty());
+    EXPECT_STREQ(cases[1].attribute("name").as_string(), "step 2 Nieznany <&\"'>");
     EXPECT_STREQ(cases[1].child("failure").attribute("message").as_string(),
                  "1022 Nierozpoznany rozkaz");
     EXPECT_TRUE(
