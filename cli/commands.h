@@ -14,5 +14,6 @@ int CmdStatus(const Words& words);
 int CmdRun(const Words& words);
 int CmdPrint(const Words& words);
 int CmdGenerate(const Words& words);
+int CmdReplay(const Words& words);
 
 }  // namespace fpcli

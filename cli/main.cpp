@@ -27,6 +27,8 @@ constexpr const char* kUsage =
     "        print a stored receipt, invoice or pharmacy receipt; stop at the first error\n"
     "  generate --port NAME [--kind K] [--count N] [--seed S] FILE.pgr\n"
     "        print generated receipts, then check the printer's totalizers against them\n"
+    "  replay --port NAME [--kind K] [--repeat N] [--junit FILE] [--allow-outside] FILE\n"
+    "        play a recorded sequence (.opr) or a sequence list (.lpr) and print each step\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -35,10 +37,9 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
     using Handler = int (*)(const fpcli::Words&);
     const std::map<std::string, Handler> commands = {
-        {"frame", fpcli::CmdFrame},   {"decode", fpcli::CmdDecode}, {"send", fpcli::CmdSend},
-        {"status", fpcli::CmdStatus}, {"run", fpcli::CmdRun},
-        {"print", fpcli::CmdPrint},
-        {"generate", fpcli::CmdGenerate},
+        {"frame", fpcli::CmdFrame},       {"decode", fpcli::CmdDecode}, {"send", fpcli::CmdSend},
+        {"status", fpcli::CmdStatus},     {"run", fpcli::CmdRun},       {"print", fpcli::CmdPrint},
+        {"generate", fpcli::CmdGenerate}, {"replay", fpcli::CmdReplay},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;

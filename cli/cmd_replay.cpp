@@ -1,0 +1,358 @@
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/session.h"
+#include "core/atomic_file.h"
+#include "core/cp1250.h"
+#include "core/framing.h"
+#include "core/reply_check.h"
+#include "core/text_utils.h"
+#include "core/whole_number.h"
+#include "engine/engine_errors.h"
+#include "engine/status_reply.h"
+#include "sequences/model/list_player.h"
+#include "sequences/model/opr_file.h"
+
+namespace fpcli {
+
+namespace {
+
+constexpr const char* kNoReply = "the printer did not reply in time";
+
+// The player's view of the one engine of the session. A silent printer stops the play: its
+// missing answer must not pass for a refusal.
+class EngineForReplay : public fp::ReplayEngine {
+public:
+    explicit EngineForReplay(fp::TFS115& engine) : engine_(engine) {}
+
+    void ClearInput() override { engine_.ClearInput(); }
+    void SendStoredText(const std::string& frame) override {
+        Answered([&] { engine_.SendStoredText(frame); });
+    }
+    std::uint8_t QueryEnq() override {
+        std::uint8_t status = 0;
+        Answered([&] { status = engine_.QueryStatusByte(fp::ctl::ENQ); });
+        return status;
+    }
+    Status ReadFullStatus() override {
+        // The error number is needed as a number, which the engine's decoded lines do not keep.
+        std::string reply = engine_.EndMarker();
+        Answered([&] {
+            engine_.SendQuery("23#s", fp::opt::Wrap);
+            engine_.Receive(reply, 1024);
+        });
+        const bool taxi = engine_.ProtocolKind == fp::ProtocolKind::Taxi;
+        Status status;
+        status.lines = fp::ParseStatusReply(reply, taxi, false).lines;
+        fp::Tokenizer t(fp::NativeReplyBody(reply, taxi));
+        t.Next("#");
+        t.Next("X");
+        status.lastError = fp::ParseWholeNumber<int>(t.Next(";")).value_or(0);
+        return status;
+    }
+    int ErrorHandlingMode() const override { return static_cast<int>(engine_.ErrorMode()); }
+    void SetErrorHandlingMode(int mode) override {
+        Answered([&] { engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode)); });
+    }
+
+private:
+    template <typename Exchange>
+    void Answered(Exchange exchange) {
+        const unsigned before = engine_.ReplyTimeouts();
+        exchange();
+        if (engine_.ReplyTimeouts() != before) throw fp::Error(kNoReply);
+    }
+
+    fp::TFS115& engine_;
+};
+
+// Real time; nobody presses Stop on a headless run.
+class SteadyClock : public fp::ReplayClock {
+public:
+    std::int64_t NowMs() override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    bool Wait(std::int64_t ms) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return true;
+    }
+    bool Stopped() override { return false; }
+};
+
+// One line of the output and one test case of the report.
+struct Outcome {
+    std::string name{};
+    enum class Kind { Ok, Refused, Skipped, Error } kind = Kind::Ok;
+    std::string message{};  // refused, skipped or error: why
+    std::int64_t ms = 0;
+};
+
+std::string XmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                // Control characters other than tab and line breaks cannot appear in XML 1.0.
+                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                    out += ' ';
+                else
+                    out += c;
+        }
+    }
+    return out;
+}
+
+std::string Seconds(std::int64_t ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(ms) / 1000.0);
+    return text;
+}
+
+std::string JunitXml(const std::string& suite, const std::vector<Outcome>& cases) {
+    int failures = 0, errors = 0, skipped = 0;
+    std::int64_t total = 0;
+    for (const Outcome& c : cases) {
+        failures += c.kind == Outcome::Kind::Refused;
+        errors += c.kind == Outcome::Kind::Error;
+        skipped += c.kind == Outcome::Kind::Skipped;
+        total += c.ms;
+    }
+    std::ostringstream xml;
+    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<testsuites>\n"
+        << "  <testsuite name=\"" << XmlEscaped(suite) << "\" tests=\"" << cases.size()
+        << "\" failures=\"" << failures << "\" errors=\"" << errors << "\" skipped=\"" << skipped
+        << "\" time=\"" << Seconds(total) << "\">\n";
+    for (const Outcome& c : cases) {
+        xml << "    <testcase classname=\"" << XmlEscaped(suite) << "\" name=\""
+            << XmlEscaped(c.name) << "\" time=\"" << Seconds(c.ms) << "\"";
+        const std::string message = XmlEscaped(c.message);
+        switch (c.kind) {
+            case Outcome::Kind::Ok: xml << "/>\n"; continue;
+            case Outcome::Kind::Refused:
+                xml << ">\n      <failure message=\"" << message << "\">" << message
+                    << "</failure>\n";
+                break;
+            case Outcome::Kind::Skipped:
+                xml << ">\n      <skipped message=\"" << message << "\"/>\n";
+                break;
+            case Outcome::Kind::Error:
+                xml << ">\n      <error message=\"" << message << "\">" << message << "</error>\n";
+                break;
+        }
+        xml << "    </testcase>\n";
+    }
+    xml << "  </testsuite>\n</testsuites>\n";
+    return xml.str();
+}
+
+std::string RoundPrefix(long rounds, int round) {
+    return rounds > 1 ? "round " + std::to_string(round + 1) + " " : std::string();
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& tail) {
+    if (text.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - tail.size() + i])) !=
+            tail[i])
+            return false;
+    }
+    return true;
+}
+
+// Prints each step as it is played and keeps it for the report.
+class ReplayLog {
+public:
+    explicit ReplayLog(std::ostream& out) : out_(out) {}
+
+    void Step(const fp::StepReport& report, const std::string& prefix) {
+        const std::string name = fp::Cp1250ToUtf8(report.name);
+        Outcome c{.name = prefix + "step " + std::to_string(report.step + 1) + " " + name,
+                  .ms = report.ms};
+        out_ << prefix << "step " << report.step + 1 << ' ' << name << ": ";
+        switch (report.outcome) {
+            case fp::StepOutcome::Ok: out_ << "ok"; break;
+            case fp::StepOutcome::NothingToSend: out_ << "ok, no complete frame to send"; break;
+            case fp::StepOutcome::Refused:
+                c.kind = Outcome::Kind::Refused;
+                c.message = std::to_string(report.code) + " " + report.description;
+                out_ << "refused " << c.message;
+                ++refused_;
+                break;
+        }
+        out_ << " (" << report.ms << " ms)" << std::endl;
+        cases_.push_back(std::move(c));
+    }
+
+    void Other(const std::string& name, Outcome::Kind kind, const std::string& message) {
+        out_ << name << ": " << message << std::endl;
+        if (kind == Outcome::Kind::Error) ++errors_;
+        cases_.push_back({.name = name, .kind = kind, .message = message});
+    }
+
+    int Refused() const { return refused_; }
+    int Errors() const { return errors_; }
+    const std::vector<Outcome>& Cases() const { return cases_; }
+
+private:
+    std::ostream& out_;
+    std::vector<Outcome> cases_;
+    int refused_ = 0;
+    int errors_ = 0;
+};
+
+// A list played with nobody at the terminal.
+class HeadlessListHost : public fp::ListPlayHost {
+public:
+    HeadlessListHost(const fp::SequenceList& list, const std::string& listFile, ReplayLog& log,
+                     bool allowOutside)
+        : list_(list), listFile_(listFile), log_(log), allowOutside_(allowOutside) {}
+
+    // `prefix` names the round when the list is played more than once.
+    void BeginRound(std::string prefix) {
+        roundPrefix_ = std::move(prefix);
+        next_ = 0;
+    }
+
+    bool ShowMessage(const std::string& text) override {
+        const std::size_t item = Find(fp::ListItemKind::Message, text);
+        std::cout << Prefix(item) << "message: " << fp::Cp1250ToUtf8(text) << std::endl;
+        return true;
+    }
+    void RunGenerator(const std::string& path) override {
+        const std::size_t item = FindFile(fp::ListItemKind::Generator, path);
+        log_.Other(Prefix(item) + "generator " + path, Outcome::Kind::Skipped,
+                   "skipped, generators are not supported headlessly yet");
+    }
+    fp::RefusalAction AskAfterRefusal(const fp::StepReport&) override {
+        return fp::RefusalAction::Next;
+    }
+    bool AskRepeatFile(const std::string&) override { return false; }
+    bool ConfirmOutsideFile(const std::string& path) override {
+        if (allowOutside_) return true;
+        const std::size_t item = FindFile(std::nullopt, path);
+        log_.Other(Prefix(item) + path, Outcome::Kind::Skipped,
+                   "skipped, outside the list's folder (--allow-outside plays it)");
+        return false;
+    }
+    void FileFailed(const std::string& path, const std::string& message) override {
+        const std::size_t item = FindFile(fp::ListItemKind::Operations, path);
+        log_.Other(Prefix(item) + path, Outcome::Kind::Error, message);
+    }
+    void StepPlayed(std::size_t item, const fp::StepReport& report) override {
+        next_ = item;
+        log_.Step(report, Prefix(item));
+    }
+
+private:
+    // The player names the item only to StepPlayed; the others are found by their data,
+    // from the item last seen on, as the player goes through the list in order.
+    std::size_t Find(fp::ListItemKind kind, const std::string& data) {
+        for (std::size_t i = next_; i < list_.size(); ++i) {
+            if (list_[i].kind == kind && list_[i].data == data) return next_ = i;
+        }
+        return next_;
+    }
+    std::size_t FindFile(std::optional<fp::ListItemKind> kind, const std::string& path) {
+        for (std::size_t i = next_; i < list_.size(); ++i) {
+            if ((!kind || list_[i].kind == *kind) && list_[i].kind != fp::ListItemKind::Message &&
+                fp::ResolveListPath(listFile_, list_[i].data) == path)
+                return next_ = i;
+        }
+        return next_;
+    }
+    std::string Prefix(std::size_t item) const {
+        return roundPrefix_ + "item " + std::to_string(item + 1) + " ";
+    }
+
+    const fp::SequenceList& list_;
+    std::string listFile_;
+    ReplayLog& log_;
+    bool allowOutside_;
+    std::string roundPrefix_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+int CmdReplay(const Words& words) {
+    std::set<std::string> options = kLinkOptions;
+    options.insert({"repeat", "junit"});
+    Args args(words, options, {"allow-outside"});
+    const std::string& path = args.Single("FILE");
+    const long repeat = args.Number("repeat", 1, 1, 1000000);
+    const std::string junit = args.Value("junit");
+    if (args.Has("junit") && junit.empty()) throw UsageError("--junit needs a file name");
+
+    const bool isList = EndsWithNoCase(path, ".lpr");
+    if (!isList && !EndsWithNoCase(path, ".opr"))
+        throw UsageError("FILE must be an operations file (.opr) or a sequence list (.lpr)");
+    fp::Sequence sequence;
+    fp::SequenceList list;
+    try {
+        if (isList)
+            fp::LoadSequenceListFile(path, list);
+        else
+            fp::LoadOperationsFile(path, sequence);
+    } catch (const fp::Error& e) {
+        throw UsageError("cannot read " + path + ": " + e.what());
+    }
+
+    Session session(args);
+    session.host.SetTraffic(false);
+    EngineForReplay engine(*session.engine);
+    SteadyClock clock;
+    ReplayLog log(std::cout);
+    const unsigned timeoutsBefore = session.engine->ReplyTimeouts();
+
+    auto writeReport = [&] {
+        if (junit.empty()) return;
+        if (int error = fp::WriteFileAtomically(junit, JunitXml(path, log.Cases())))
+            throw fp::Error("cannot write " + junit + ": " + std::strerror(error));
+    };
+
+    try {
+        if (isList) {
+            HeadlessListHost host(list, path, log, args.Has("allow-outside"));
+            for (long round = 0; round < repeat; ++round) {
+                host.BeginRound(RoundPrefix(repeat, static_cast<int>(round)));
+                fp::PlaySequenceList(list, 0, path, engine, clock, host);
+            }
+        } else {
+            fp::ReplayOptions play;
+            play.rounds = static_cast<int>(repeat);
+            play.onRefusal = [](const fp::StepReport&) { return fp::RefusalAction::Next; };
+            play.onStep = [&](const fp::StepReport& r) {
+                log.Step(r, RoundPrefix(repeat, r.round));
+            };
+            fp::PlaySequence(sequence, engine, clock, play);
+        }
+    } catch (const fp::Error& e) {
+        log.Other("link", Outcome::Kind::Error, e.what());
+        writeReport();
+        throw;
+    }
+    if (session.engine->ReplyTimeouts() != timeoutsBefore) {
+        log.Other("link", Outcome::Kind::Error, kNoReply);
+        writeReport();
+        return 1;
+    }
+    writeReport();
+    return log.Refused() || log.Errors() || session.host.Failures() ? 1 : 0;
+}
+
+}  // namespace fpcli

@@ -1,0 +1,209 @@
+// fpcli replay against fpsim: recorded steps and sequence lists played headlessly.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <regex>
+
+#include "core/cp1250.h"
+#include "core/framing.h"
+#include "core/notation.h"
+#include "sequences/model/opr_file.h"
+#include "sequences/model/sequence_list.h"
+#include "tests/support/process.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+fptest::ProcessResult Cli(const std::vector<std::string>& args) {
+    return fptest::RunProcess(FPCLI_PATH, args);
+}
+
+std::string Frame(const std::string& body) {
+    return fp::FrameForSend(body, fp::opt::Wrap, fp::ProtocolKind::Native);
+}
+
+// fpsim opens its drawer on "1$d" and does not know "#Q".
+const std::string kDrawer = Frame("1$d");
+const std::string kUnknown = Frame("#Q");
+
+class FpcliReplay : public ::testing::Test {
+protected:
+    fptest::SimProcess sim{{"--tcp", "0"}};
+    fptest::TempDir dir;
+
+    std::string Tcp() const { return "tcp:127.0.0.1:" + std::to_string(sim.TcpPort()); }
+
+    // Journal lines carrying a frame body, in order, without the error-mode frames.
+    std::vector<std::string> Frames() const {
+        std::vector<std::string> out;
+        for (const std::string& line : sim.Journal()) {
+            if (line.find("$d") != std::string::npos || line.find("#Q") != std::string::npos)
+                out.push_back(line);
+        }
+        return out;
+    }
+
+    std::string Save(const std::string& name, const fp::Sequence& steps) {
+        const std::string path = dir / name;
+        fp::SaveOperationsFile(path, steps);
+        return path;
+    }
+
+    // Two accepted frames, a refused one, then one more accepted step.
+    std::string MixedFile() {
+        return Save("mixed.opr", {
+                                     {.name = "Szuflada", .pause = 0, .packets = kDrawer + kDrawer},
+                                     {.name = "Nieznany <&\"\'>", .pause = 0, .packets = kUnknown},
+                                     {.name = "Znowu", .pause = 0, .packets = kDrawer + "\r\n"},
+                                 });
+    }
+};
+
+TEST_F(FpcliReplay, PrintsEachStepAndExitsOneOnARefusal) {
+    const std::string junit = dir / "reports/replay.xml";
+    auto r = Cli({"replay", "--port", Tcp(), "--junit", junit, MixedFile()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_TRUE(
+        std::regex_match(r.out, std::regex("step 1 Szuflada: ok \\([0-9]+ ms\\)\n"
+                                           "step 2 Nieznany <&\"'>: refused 1022 Nierozpoznany "
+                                           "rozkaz \\([0-9]+ ms\\)\n"
+                                           "step 3 Znowu: ok \\([0-9]+ ms\\)\n")))
+        << r.out;
+
+    // The same frames reached the printer, in order; the refusal answered "go on".
+    sim.JournalCount("$d", 3);
+    const std::vector<std::string> expected = {
+        fp::SequenceToText(kDrawer), fp::SequenceToText(kDrawer), fp::SequenceToText(kUnknown),
+        fp::SequenceToText(kDrawer)};
+    EXPECT_EQ(Frames(), expected);
+    // After the refused frame the player read the full status.
+    EXPECT_EQ(sim.JournalCount("23#s"), 1);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(junit.c_str())) << junit;
+    pugi::xml_node suite = doc.child("testsuites").child("testsuite");
+    EXPECT_EQ(suite.attribute("tests").as_int(), 3);
+    EXPECT_EQ(suite.attribute("failures").as_int(), 1);
+    std::vector<pugi::xml_node> cases;
+    for (pugi::xml_node c : suite.children("testcase")) cases.push_back(c);
+    ASSERT_EQ(cases.size(), 3u);
+    EXPECT_STREQ(cases[0].attribute("name").as_string(), "step 1 Szuflada");
+    EXPECT_TRUE(cases[0].child("failure").empty());
+    EXPECT_STREQ(cases[1].attribute("name").as_string(), "step 2 Nieznany <&\"'>");
+    EXPECT_STREQ(cases[1].child("failure").attribute("message").as_string(),
+                 "1022 Nierozpoznany rozkaz");
+    EXPECT_TRUE(
+        std::regex_match(cases[1].attribute("time").as_string(), std::regex("[0-9]+\\.[0-9]{3}")));
+    // Only the report itself is left in its folder: it was renamed into place.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "reports"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(FpcliReplay, AcceptedStepsExitZeroOverThePtyToo) {
+    const std::string path = Save(
+        "ok.opr", {{.name = "A", .packets = kDrawer}, {.name = "Pusty", .packets = "bez ramki"}});
+    auto r = Cli({"replay", "--port", sim.PtyPath(), "--repeat", "2", path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::regex_match(r.out, std::regex("(round [12] step 1 A: ok \\([0-9]+ ms\\)\n"
+                                                   "round [12] step 2 Pusty: ok, no complete "
+                                                   "frame to send \\([0-9]+ ms\\)\n){2}")))
+        << r.out;
+    EXPECT_EQ(sim.JournalCount("$d", 2), 2);
+}
+
+TEST_F(FpcliReplay, PausesAreKept) {
+    const std::string path = Save("pause.opr", {{.name = "A", .packets = kDrawer},
+                                                {.name = "B", .pause = 300, .packets = kDrawer}});
+    auto start = std::chrono::steady_clock::now();
+    auto r = Cli({"replay", "--port", Tcp(), path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+}
+
+TEST_F(FpcliReplay, PlaysAListWithItsMessagesAndSkips) {
+    Save("l/a.opr", {{.name = "Szuflada", .packets = kDrawer}});
+    Save("out.opr", {{.name = "Obok", .packets = kDrawer + kDrawer}});
+    fptest::WriteText(dir / "l/bad.opr", std::string("\x50\0\0\0", 4));  // a count past the end
+    const std::string list = dir / "l/test.lpr";
+    fp::SaveSequenceListFile(
+        list, {
+                  {fp::ListItemKind::Message, fp::Utf8ToCp1250("Włóż papier"), false},
+                  {fp::ListItemKind::Operations, "a.opr", true},
+                  {fp::ListItemKind::Generator, "gen.ggr", false},
+                  {fp::ListItemKind::Operations, "..\\out.opr", false},
+                  {fp::ListItemKind::Operations, "bad.opr", false},
+              });
+    auto r = Cli({"replay", "--port", Tcp(), "--junit", dir / "list.xml", list});
+    EXPECT_EQ(r.exitCode, 1) << r.err;  // the damaged file
+    EXPECT_EQ(std::regex_replace(r.out, std::regex("\\([0-9]+ ms\\)"), "(T ms)"),
+              "item 1 message: Włóż papier\n"
+              "item 2 step 1 Szuflada: ok (T ms)\n"
+              "item 3 generator " +
+                  dir / "l/gen.ggr" +
+                  ": skipped, generators are not supported headlessly yet\n"
+                  "item 4 " +
+                  dir / "out.opr" +
+                  ": skipped, outside the list's folder (--allow-outside plays it)\n"
+                  "item 5 " +
+                  dir / "l/bad.opr" + ": " + fp::kOperationsReadFailed + "\n");
+    EXPECT_EQ(sim.JournalCount("$d"), 1);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((dir / "list.xml").c_str()));
+    pugi::xml_node suite = doc.child("testsuites").child("testsuite");
+    EXPECT_EQ(suite.attribute("tests").as_int(), 4);
+    EXPECT_EQ(suite.attribute("skipped").as_int(), 2);
+    EXPECT_EQ(suite.attribute("errors").as_int(), 1);
+
+    auto allowed = Cli({"replay", "--port", Tcp(), "--allow-outside", list});
+    EXPECT_NE(allowed.out.find("item 4 step 1 Obok: ok"), std::string::npos) << allowed.out;
+    EXPECT_EQ(sim.JournalCount("$d", 4), 4);
+}
+
+TEST_F(FpcliReplay, BadCommandLinesAndFilesExitTwo) {
+    fptest::WriteText(dir / "broken.opr", "xyz");
+    fptest::WriteText(dir / "broken.lpr", "<Items><Item>");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"replay", "--port", Tcp()}, "FILE"},
+        {{"replay", "--port", Tcp(), dir / "x.txt"}, ".opr"},
+        {{"replay", "--port", Tcp(), dir / "missing.opr"}, "cannot read"},
+        {{"replay", "--port", Tcp(), dir / "broken.opr"}, fp::kOperationsReadFailed},
+        {{"replay", "--port", Tcp(), dir / "broken.lpr"}, "cannot read"},
+        {{"replay", "--port", Tcp(), "--repeat", "0", MixedFile()}, "repeat"},
+        {{"replay", MixedFile()}, "--port"},
+    };
+    for (const auto& c : cases) {
+        auto r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.back();
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_TRUE(Frames().empty());
+}
+
+TEST_F(FpcliReplay, APrinterThatStopsAnsweringFailsTheRun) {
+    sim.Control("fault noreply 3");  // the mode, the first frame and its ENQ
+    const std::string junit = dir / "r.xml";
+    auto r = Cli({"replay", "--port", Tcp(), "--timeout", "300", "--junit", junit, MixedFile()});
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    // Silence is not reported as a refusal, and nothing after it is sent.
+    EXPECT_EQ(r.out, "link: the printer did not reply in time\n");
+    EXPECT_NE(r.err.find("the printer did not reply in time"), std::string::npos) << r.err;
+    EXPECT_EQ(sim.JournalCount("#Q", 0, 0), 0);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(junit.c_str())) << r.out;
+    pugi::xml_node suite = doc.child("testsuites").child("testsuite");
+    EXPECT_EQ(suite.attribute("errors").as_int(), 1);
+    EXPECT_EQ(suite.attribute("failures").as_int(), 0);
+}
+
+}  // namespace
