@@ -1,12 +1,12 @@
 #include "documents/model/receipt_file.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/file_bytes.h"
 #include "documents/model/section_keys.h"
 
 namespace fp::doc {
@@ -142,11 +142,7 @@ std::string StoreReceipt(const Receipt& receipt, std::string_view existing) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!in.bad()) return bytes;
-    }
+    if (std::optional<std::string> bytes = ReadWholeFile(path)) return std::move(*bytes);
     throw Error("Nie można odczytać pliku \"" + path +
                 "\": " + std::generic_category().message(errno));
 }

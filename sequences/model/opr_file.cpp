@@ -5,10 +5,10 @@
 
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/file_bytes.h"
 #include "core/ini_file.h"
 #include "core/notation.h"
 #include "core/whole_number.h"
-#include "sequences/model/file_bytes.h"
 
 namespace fp {
 

@@ -11,9 +11,9 @@
 #include "core/atomic_file.h"
 #include "core/cp1250.h"
 #include "core/errors.h"
+#include "core/file_bytes.h"
 #include "core/ini_file.h"
 #include "core/whole_number.h"
-#include "sequences/model/file_bytes.h"
 
 namespace fp {
 

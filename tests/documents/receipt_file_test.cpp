@@ -136,11 +136,15 @@ TEST(ReceiptFile, ReadsAndWritesFilesWithClearMessages) {
     EXPECT_EQ(LoadReceipt(ReadFileBytes(path), PrinterVersion::Polish).cashier, "01B");
     WriteFileBytes(dir + "/empty.par", "");
     EXPECT_EQ(ReadFileBytes(dir + "/empty.par"), "");
-    try {
-        ReadFileBytes(dir + "/missing.par");
-        FAIL();
-    } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("Nie można odczytać pliku"), std::string::npos);
+    // A missing file and a folder picked by mistake both give the message, never a raw
+    // stream failure.
+    for (const std::string& unreadable : {dir + "/missing.par", dir + "/sub"}) {
+        try {
+            ReadFileBytes(unreadable);
+            FAIL() << unreadable;
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("Nie można odczytać pliku"), std::string::npos);
+        }
     }
     EXPECT_THROW(WriteFileBytes(path + "/below_a_file.par", "x"), Error);
     std::filesystem::remove_all(dir);

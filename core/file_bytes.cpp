@@ -1,4 +1,4 @@
-#include "sequences/model/file_bytes.h"
+#include "core/file_bytes.h"
 
 #include <fcntl.h>
 #include <unistd.h>
