@@ -24,6 +24,9 @@ std::optional<RunRequest> ParseRunArguments(const std::vector<std::string>& args
             request.port = args[++i];
         } else if (arg.starts_with("--port=")) {
             request.port = arg.substr(7);
+        } else if (arg == "--driver") {
+            if (i + 1 >= args.size()) throw std::invalid_argument("--driver needs a driver name");
+            request.driver = args[++i];
         } else if (arg.starts_with("-")) {
             throw std::invalid_argument("unknown option " + arg);
         } else if (run) {
@@ -34,6 +37,7 @@ std::optional<RunRequest> ParseRunArguments(const std::vector<std::string>& args
     }
     if (!run) {
         if (request.port) throw std::invalid_argument("--port goes with --run");
+        if (request.driver) throw std::invalid_argument("--driver goes with --run");
         return std::nullopt;
     }
     if (request.names.empty()) throw std::invalid_argument("--run needs at least one command");
@@ -70,6 +74,7 @@ int RunHeadless(const RunRequest& request, std::ostream& out, std::ostream& err)
         output.Clear();
         if (stored.driverIndex >= 0)
             fp.PrinterDriver = PrinterDrivers()[static_cast<std::size_t>(stored.driverIndex)];
+        if (request.driver) fp.PrinterDriver = *request.driver;
         fp.PortConfigString = request.port.value_or(stored.portConfigString);
         fp.LogTransmission = stored.logTransmission;
         fp.LogFolderName = stored.logFolderName;

@@ -619,7 +619,7 @@ void DemoScenarios::CheckDatabase() {
 
 void DemoScenarios::ReceiptAndNonFiscalPrintout() {
     Receipt1();
-    NotImplemented("NonFiscalPrintout");
+    ReceiptNonFiscalPrintouts();
 }
 
 }  // namespace fpdemo

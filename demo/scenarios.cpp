@@ -11,6 +11,7 @@ DemoScenarios::DemoScenarios(fplib::IAXOFiscalPrinter& fp, DemoOutput& output)
     : FP(fp), output_(output) {
     RegisterReceipts();
     RegisterDeviceInfo();
+    RegisterNonFiscal();
     Register("TestAll", [this] { TestAll(); });
     Register("About", [this] { FP.About(); });
     // The scenarios of the other families come with their own changes; until then their

@@ -38,6 +38,7 @@ public:
 
     // The routines other handlers call with an argument.
     void ReadPrinterInfo(int infoType);
+    void NonFiscalPrintout200_3(bool leftMargin, bool separatedLines);
 
     // The form's amount rounding: 1e-8 away from zero, to cents.
     static fplib::Currency RoundAmount(double value);
@@ -47,6 +48,8 @@ private:
     void NotImplemented(const std::string& name);
     void RegisterReceipts();
     void RegisterDeviceInfo();
+    void RegisterNonFiscal();
+    void ReceiptNonFiscalPrintouts();
     void TestAll();
 
     // ---- receipts

@@ -26,8 +26,8 @@ public:
     bool ResetPort() override;
 
     bool Beep() override;
-    bool Feed(int) override { return NotSupported(); }
-    bool FeedEx(int, bool) override { return NotSupported(); }
+    bool Feed(int lines) override;
+    bool FeedEx(int lines, bool cut) override;
     bool DisplayTextEx(int, const std::string&, int, bool) override { return NotSupported(); }
 
     bool Refresh() override;
@@ -92,8 +92,29 @@ public:
     bool DatabaseCheckItem(const std::string& name, const std::string& taxRate) override;
     bool DatabaseCheckFinish() override;
 
-    bool ReadOption(int, PrinterOption&) override { return NotSupported(); }
-    bool WriteOption(const PrinterOption&) override { return NotSupported(); }
+    bool ReadOption(int number, PrinterOption& option) override;
+    bool WriteOption(const PrinterOption& option) override;
+    bool ReadOptions(PrinterOptions& options) override;
+    bool WriteOptions(const PrinterOptions& options) override;
+
+    bool OpenNonFiscalPrintout(int number, int header) override;
+    bool OpenNonFiscalPrintoutEx(int number, int header, bool useLeftMargin) override;
+    bool NonFiscalPrintoutItem(int number, int item, const VariantList& arguments) override;
+    bool NonFiscalPrintoutItemEx(int number, int item, const VariantList& arguments,
+                                 unsigned flags) override;
+    bool CloseNonFiscalPrintout(int number, const std::string& systemNumber,
+                                const VariantList& footerLines) override;
+    bool NonFiscalPrintout200(const VariantList& lines, bool skipLineResultChecking,
+                              bool cancelPrevious, const std::string& cashier,
+                              const std::string& checkout, const std::string& systemNumber,
+                              const VariantList& footerLines) override;
+    bool NonFiscalPrintout(const NonFiscalOpenParameters& open, const VariantList& lines,
+                           const NonFiscalCloseParameters& close) override;
+    bool NonFiscalPrintoutOpen(int number, int header,
+                               const NonFiscalOpenParameters& open) override;
+    bool NonFiscalPrintoutClose(int number, const NonFiscalCloseParameters& close) override;
+    bool ReadPrintedPaperLength(int& millimetres) override;
+    bool CardReceipt(const CardTransaction& transaction, int copies, bool promptOnCopy) override;
 
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
@@ -104,6 +125,12 @@ private:
     PrinterStatus ReadStatus();
     void ReadRecords(int kind, ReceiptRecordList& list);
     int TimeoutMs() const;
+    // A whole free-form printout: start, lines, the cashier's lines and the end.
+    void PrintFreeForm(const NonFiscalOpenParameters& open, const VariantList& lines,
+                       const NonFiscalCloseParameters& close);
+    void EndNonFiscal(int number, const NonFiscalCloseParameters& close);
+    // Ends a printout a previous call left open; nothing when none is.
+    void CancelOpenPrintout();
 
     PrinterLink link_;
     TransmissionLog log_;

@@ -11,6 +11,8 @@
 #include "printerlib/device_status.h"
 #include "printerlib/last_receipt.h"
 #include "printerlib/lib_error.h"
+#include "printerlib/nonfiscal_params.h"
+#include "printerlib/printer_options.h"
 #include "printerlib/prn_info.h"
 #include "printerlib/receipt_params.h"
 #include "printerlib/variant_list.h"
@@ -106,6 +108,9 @@ public:
     std::unique_ptr<PrnInfo> CreatePrnInfo() const;
     std::unique_ptr<DeviceStatus> CreateDeviceStatus() const;
     std::unique_ptr<PrinterOption> CreateOption() const;
+    std::unique_ptr<PrinterOptions> CreateOptions() const;
+    std::unique_ptr<NonFiscalOpenParameters> CreateNonFiscalPrintoutOpenParameters() const;
+    std::unique_ptr<NonFiscalCloseParameters> CreateNonFiscalPrintoutCloseParameters() const;
     std::unique_ptr<EReceiptStatus> CreateEReceiptStatus() const;
     std::unique_ptr<LastReceipt> CreateReceipt() const;
     std::unique_ptr<ReceiptRecordList> CreateReceiptRecordList() const;
@@ -197,6 +202,32 @@ public:
     // ---- options
     virtual bool ReadOption(int number, PrinterOption& option) = 0;
     virtual bool WriteOption(const PrinterOption& option) = 0;
+    // Every option the printer holds.
+    virtual bool ReadOptions(PrinterOptions& options);
+    // All of them or none.
+    virtual bool WriteOptions(const PrinterOptions& options);
+
+    // ---- non-fiscal printouts: the printer's predefined printouts by number, and the
+    // free-form printout 200 whose lines carry flag words (line_flag).
+    virtual bool OpenNonFiscalPrintout(int number, int header);
+    virtual bool OpenNonFiscalPrintoutEx(int number, int header, bool useLeftMargin);
+    virtual bool NonFiscalPrintoutItem(int number, int item, const VariantList& arguments);
+    virtual bool NonFiscalPrintoutItemEx(int number, int item, const VariantList& arguments,
+                                         unsigned flags);
+    // At most three footer lines.
+    virtual bool CloseNonFiscalPrintout(int number, const std::string& systemNumber,
+                                        const VariantList& footerLines);
+    // A whole printout 200 from a list of flag words, each followed by its text.
+    virtual bool NonFiscalPrintout200(const VariantList& lines, bool skipLineResultChecking,
+                                      bool cancelPrevious, const std::string& cashier,
+                                      const std::string& checkout, const std::string& systemNumber,
+                                      const VariantList& footerLines);
+    virtual bool NonFiscalPrintout(const NonFiscalOpenParameters& open, const VariantList& lines,
+                                   const NonFiscalCloseParameters& close);
+    virtual bool NonFiscalPrintoutOpen(int number, int header, const NonFiscalOpenParameters& open);
+    virtual bool NonFiscalPrintoutClose(int number, const NonFiscalCloseParameters& close);
+    virtual bool ReadPrintedPaperLength(int& millimetres);
+    virtual bool CardReceipt(const CardTransaction& transaction, int copies, bool promptOnCopy);
 
 protected:
     void ClearLastError();

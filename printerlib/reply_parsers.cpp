@@ -69,6 +69,30 @@ double Rate(const std::string& token, std::string_view body) {
 
 }  // namespace
 
+long long ParseNumberAfter(std::string_view body, std::string_view code) {
+    std::string rest = After(body, code);
+    if (const std::size_t slash = rest.find('/'); slash != std::string::npos) rest.resize(slash);
+    const std::optional<long long> value = fp::ParseWholeNumber<long long>(rest);
+    if (!value) BadReply(body);
+    return *value;
+}
+
+std::vector<std::pair<int, std::string>> ParseOptionValues(std::string_view body) {
+    const std::string values = After(Checked(body), "^c");
+    std::vector<std::pair<int, std::string>> out;
+    std::size_t at = 0;
+    while (at < values.size()) {
+        const std::size_t numberEnd = values.find('\r', at);
+        if (numberEnd == std::string::npos) BadReply(body);
+        const std::size_t valueEnd = values.find('\r', numberEnd + 1);
+        if (valueEnd == std::string::npos) BadReply(body);
+        out.emplace_back(Int(std::string_view(values).substr(at, numberEnd - at), body),
+                         PrinterTextToUtf8(values.substr(numberEnd + 1, valueEnd - numberEnd - 1)));
+        at = valueEnd + 1;
+    }
+    return out;
+}
+
 std::optional<int> ErrorReportCode(std::string_view body) {
     const std::size_t at = body.find("#Z");
     if (at == std::string_view::npos) return std::nullopt;

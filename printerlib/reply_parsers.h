@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "printerlib/date_time.h"
 #include "printerlib/info_block.h"
@@ -37,6 +39,12 @@ EReceiptStatus ParseEReceiptStatus(std::string_view body);
 // "kind?l" + fields + checksum: the kind and the fields text; nullopt for an end marker (a
 // body shorter than 4 bytes).
 std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_view body);
+
+// The whole number that follows `code` in the body, up to "/" or the end ("1@p120/").
+long long ParseNumberAfter(std::string_view body, std::string_view code);
+
+// "^c" + number CR value CR pairs + checksum: the printer's option values.
+std::vector<std::pair<int, std::string>> ParseOptionValues(std::string_view body);
 
 // Fills the typed printout members from the printout block.
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);

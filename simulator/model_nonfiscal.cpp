@@ -1,6 +1,9 @@
 // Non-fiscal printouts "$w": a start, lines of arguments, an end; and the non-fiscal part of a
 // receipt whose fiscal part is closed.
 
+#include <iterator>
+
+#include "core/whole_number.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
@@ -18,6 +21,12 @@ constexpr long kBarCode = 254;
 constexpr std::size_t kReceiptPartParams = 7;
 constexpr std::size_t kMaxReceiptPartText = 255;
 constexpr long kMaxSize = 63;
+constexpr long kMaxHeader = 99;
+constexpr long kMaxStartOptions = 15;
+constexpr long kCopyOnly = 2;
+constexpr long kMaxGraphic = 99;
+constexpr std::size_t kMaxQrText = 1024;
+constexpr std::size_t kMaxBarCode = 40;
 
 enum LineKind {
     Text = 0,
@@ -28,34 +37,105 @@ enum LineKind {
     Empty = 255
 };
 
-// "0;{id};{header}[;{options}]$w".
+// "0;{id};{header}[;{options}]$w"; options: 1 margin, 2 copy only, 4 no header, 8 no stripes.
 Outcome Start(PrinterState& state, const Command& cmd) {
     Require(state, Need::Begin);
     long id = ParamOr(cmd, 1, -1);
-    if (cmd.params.size() < 3 || id < 1 || id >= kSeparatorLine) throw Refusal{err::BadParameter};
+    if (cmd.params.size() < 3 || cmd.params.size() > 4 || id < 1 || id >= kSeparatorLine) {
+        throw Refusal{err::BadParameter};
+    }
+    const long header = ParamOr(cmd, 2, -1);
+    const long options = ParamOr(cmd, 3, 0);
+    if (header < 0 || header > kMaxHeader || options < 0 || options > kMaxStartOptions) {
+        throw Refusal{err::BadParameter};
+    }
     state.mode = Mode::NonFiscal;
     state.nonFiscalId = static_cast<int>(id);
     BeginPrintout(state, "WYDRUK NIEFISKALNY");
+    if (options & kCopyOnly) Print(state, "(tylko kopia elektroniczna)");
     return {};
 }
 
-// "{id};{line}[;attributes]$w" then its arguments, each with CR.
+// The attributes of a line: big, inverse, font (0..2), centred, size bits (0..63).
+void CheckAttributes(const Command& cmd) {
+    static constexpr long kMax[] = {1, 1, 2, 1, kMaxSize};
+    if (cmd.params.size() > 2 + std::size(kMax)) throw Refusal{err::BadParameterCount};
+    for (std::size_t i = 2; i < cmd.params.size(); ++i) {
+        const long value = ParamOr(cmd, i, -1);
+        if (value < 0 || value > kMax[i - 2]) throw Refusal{err::BadParameter};
+    }
+}
+
+// A line of the free-form printout 200 by its line number.
+void FreeFormLine(PrinterState& state, const Command& cmd, long line) {
+    const std::vector<std::string> arguments = cmd.TextFields();
+    const std::string text = arguments.empty() ? std::string() : Shown(state, arguments.front());
+    switch (line) {
+        case Empty: Print(state, ""); return;
+        case Underline: Print(state, Rule()); return;
+        case Separator1:
+        case Separator2:
+            if (line == Separator2 && !arguments.empty()) {
+                const auto number = fp::ParseWholeNumberIn<long>(arguments.front(), 0, kMaxGraphic);
+                if (!number) throw Refusal{err::BadParameter};
+                Print(state, Centred("[grafika " + std::to_string(*number) + "]"));
+                return;
+            }
+            Print(state, Rule());
+            return;
+        case QrCode:
+            if (text.empty() || arguments.front().size() > kMaxQrText) {
+                throw Refusal{err::BadParameter};
+            }
+            Print(state, Centred("[kod QR: " + text.substr(0, 24) + "...]"));
+            return;
+        default: {
+            std::string joined;
+            for (const std::string& argument : arguments) {
+                if (!joined.empty()) joined += ' ';
+                joined += Shown(state, argument);
+            }
+            Print(state, ParamOr(cmd, 5, 0) == 1 ? Centred(joined) : joined);
+        }
+    }
+}
+
+// "{id};{line}[;attributes]$w" then its arguments, each with CR. In the free-form printout a
+// bar code comes as printout 254, line 0.
 Outcome Line(PrinterState& state, const Command& cmd) {
     Require(state, Need::NonFiscalLine);
-    if (ParamOr(cmd, 0, -1) != state.nonFiscalId || cmd.params.size() < 2) {
+    const long id = ParamOr(cmd, 0, -1);
+    const bool barCode = id == kBarCode && state.nonFiscalId == kReceiptPart;
+    if ((id != state.nonFiscalId && !barCode) || cmd.params.size() < 2) {
         throw Refusal{err::BadParameter};
     }
+    CheckAttributes(cmd);
     RequireRoom(state);
-    if (ParamOr(cmd, 1, 0) == kSeparatorLine) {
+    const long line = ParamOr(cmd, 1, -1);
+    if (line < 0 || line > Empty) throw Refusal{err::BadParameter};
+    if (barCode) {
+        const std::vector<std::string> arguments = cmd.TextFields();
+        if (line != 0 || arguments.size() != 1 || arguments.front().empty() ||
+            arguments.front().size() > kMaxBarCode) {
+            throw Refusal{err::BadParameter};
+        }
+        Print(state, Centred("[kod kreskowy: " + Shown(state, arguments.front()) + "]"));
+        return {};
+    }
+    if (id == kReceiptPart) {
+        FreeFormLine(state, cmd, line);
+        return {};
+    }
+    if (line == kSeparatorLine) {
         Print(state, Rule());
         return {};
     }
-    std::string line;
+    std::string text;
     for (const std::string& argument : cmd.TextFields()) {
-        if (!line.empty()) line += ' ';
-        line += Shown(state, argument);
+        if (!text.empty()) text += ' ';
+        text += Shown(state, argument);
     }
-    Print(state, line);
+    Print(state, text);
     return {};
 }
 

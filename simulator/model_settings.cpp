@@ -1,5 +1,6 @@
 #include "simulator/model_settings.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -47,11 +48,22 @@ int CheckSetting(int id, const std::string& value) {
     return 0;
 }
 
+// Factory values of the parameters the printer reports even when nobody has set them:
+// underline lines, euro payments, QR code scale, non-fiscal printout layout, the menu's
+// automatic hiding and its time.
+const std::map<int, std::string>& FactorySettings() {
+    static const std::map<int, std::string> values = {{3, "1"},  {38, "0"},  {39, "4"},  {64, "0"},
+                                                      {65, "1"}, {138, "0"}, {139, "10"}};
+    return values;
+}
+
 // The values held, numbers and values each with CR, from `from` to `to`.
 Outcome SettingsReply(const PrinterState& state, long from, long to) {
+    std::map<int, std::string> values = FactorySettings();
+    for (const auto& [id, value] : state.settings) values[id] = value;
     std::string body = "^c";
-    for (auto it = state.settings.lower_bound(static_cast<int>(from));
-         it != state.settings.end() && it->first <= to; ++it) {
+    for (auto it = values.lower_bound(static_cast<int>(from));
+         it != values.end() && it->first <= to; ++it) {
         body += std::to_string(it->first) + '\r' + it->second + '\r';
     }
     return {0, Reply{std::move(body), true}};

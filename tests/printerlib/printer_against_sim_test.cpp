@@ -130,9 +130,6 @@ TEST_F(PrinterAgainstSim, OperationsWithoutACommandFailWithTheFixedError) {
     EXPECT_FALSE(fp.SetReceiptDiscount(0, 10, "rabat"));
     EXPECT_EQ(fp.LastError(), kErrNotSupported);
     EXPECT_EQ(fp.LastErrorMessage(), kNotSupportedMessage);
-    PrinterOption option;
-    EXPECT_FALSE(fp.ReadOption(38, option));
-    EXPECT_EQ(fp.LastError(), kErrNotSupported);
     std::string device, version;
     EXPECT_FALSE(fp.ReadVersionEx(2, device, version));
     EXPECT_EQ(fp.LastError(), kErrNotSupported);

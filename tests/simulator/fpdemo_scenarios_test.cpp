@@ -40,6 +40,7 @@ struct Scenario {
     std::string mode;  // of the printer when the scenario is over
     // Scenarios run after it in the same call, to read back what it left.
     std::vector<std::string> then;
+    std::vector<std::string> options;  // of fpdemo, after the port
 };
 
 std::ostream& operator<<(std::ostream& out, const Scenario& s) {
@@ -140,9 +141,10 @@ const std::vector<Scenario> kReceipts = {
      {"0$h", kFlour10, kFlour210, "1;0$b10.00/<CR>", "1;1$b15.00/VISA<CR>",
       "1;2$b20.00/123-456<CR>", "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 132/03/05<CR>42.40/"}},
     {"Receipt13",
-     {"ReadOption" + kFailed, kNotSupported, "OpenReceipt: OK", "ReceiptItem: OK",
-      "ReceiptItem: OK", "PaymentCashEUR" + kFailed, kNotSupported, "CloseReceiptEx: OK"},
-     {"0$h", kFlour10, kFlour210, "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 133/03/05<CR>"}},
+     {"ReadOption: OK", "WriteOption: OK", "OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK",
+      "PaymentCashEUR" + kFailed, kNotSupported, "CloseReceiptEx: OK", "WriteOption: OK"},
+     {"0;1^c38/38/", "1^c38<CR>1<CR>", "0$h", kFlour10, kFlour210,
+      "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 133/03/05<CR>", "1^c38<CR>0<CR>"}},
     {"Receipt14",
      {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "CloseReceiptEx: OK",
       "FooterTextItem: OK", "FooterTextItem: OK", "FooterTextItem: OK", "FooterTextItem: OK",
@@ -296,6 +298,70 @@ const std::vector<Scenario> kDeviceInformation = {
     {"SelectTotalsToRead", {"SelectTotalsToRead (not implemented)" + kFailed}, {}},
 };
 
+Scenario WithOptions(Scenario s, std::vector<std::string> options) {
+    s.options = std::move(options);
+    return s;
+}
+
+const std::vector<Scenario> kNonFiscal = {
+    // 51 printouts, 68 of them again with other headers.
+    {"NonFiscalPrintouts",
+     {"OpenNonFiscalPrintout: OK", "NonFiscalPrintoutItem: OK", "CloseNonFiscalPrintout: OK"},
+     {"0;22;2$w", "22;14$wLitwo, Ojczyzno moja, Ty jeste<#$9E><CR>", "1;22;0;0$w", "0;2;0$w",
+      "2;0$wa 1 c 2 e 3 g 4 i 5 k 6 m 7 o 8 q 9 s 0 u <CR>", "2;1$w0 1 2 3 4 5 6 7 8 9 0 1 <CR>",
+      "2;2$w", "1;2;0;0$w", "0;2;1$w", "1;2;0;0$w", "0;3;0$w",
+      "3;0$w0 1 <CR>a 1 c 2 e 3 g 4 i 5 k 6 m <CR>", "0;100;0$w", "100;116$w", "0;112;0$w",
+      "1;112;0;0$w"}},
+    {"NonFiscalPrintout200_1",
+     {"NonFiscalPrintout200_1: OK"},
+     {"0;200;0$w", "200;0;0;0;0;1;1$wPromocja Weekendowa!<CR>", "200;254$w",
+      "200;0;0;0;0;1$wZa zakupy o warto<#$9E>ci powy<#$A7>ej 200 z<#$92><CR>", "200;255$w",
+      "254;0$w1174926#85<CR>", "1;200;0;0$w"}},
+    {"NonFiscalPrintout200_2",
+     {"NonFiscalPrintout200: OK"},
+     {"0;200;0$w", "200;250$w0<CR>", "200;250$w4<CR>", "200;0;0;0;0;0;1$wBig<CR>",
+      "200;0;0;1;0;0;9$wBig+Negative<CR>", "200;0;0;1;0;1;9$w", "254;0$w123456789012345678<CR>",
+      "200;249$wDrukarka fiskalna", "200;0$wKasa: Kasa 1<CR>",
+      "1;200;1;3$w123456789#32<CR>Test drukowania wydruku niefiskalnego<CR>"}},
+    {"NonFiscalPrintout200_AsBlock",
+     {"NonFiscalPrintout200: OK"},
+     {"0$i", "0;200;0$w", "200;0$w !\"#$%&'()*+,-./0123456789:;<=>?@ABC<CR>",
+      "254;0$wDLUGI KOD KRESKOWY<CR>", "200;249$w", "1;200;1;3$w"}},
+    {"NonFiscalPrintout200_AsSeparatedLines",
+     {"OpenNonFiscalPrintout: OK", "NonFiscalPrintoutItemEx: OK", "CloseNonFiscalPrintout: OK"},
+     {"0$i", "0;200;0$w", "200;255$w", "200;0;0;0;0;1;1$wPRZYK<#$9C>AD WYDRUKU<CR>",
+      "254;0$w123456789012345678<CR>", "200;249$w", "1;200;0;3$w"}},
+    // Only for the online drivers.
+    {"NonFiscalPrintout", {}, {}},
+    WithOptions(
+        {"NonFiscalPrintout",
+         {"NonFiscalPrintout: OK"},
+         {"4^c64<CR>1<CR>65<CR>0<CR>39<CR>3<CR>65<CR>0<CR>", "1;255;0;0$w", "0;200;0$w",
+          "200;0;1;0;0;1$wPREZENTACJA MO<#$A1>LIWO<#$98>CI DRUKARKI<CR>", "200;0;0;0;2$w!\"#$",
+          "200;250$w10<CR>", "200;249$w", "1;200;1;3$w123456789#32<CR>"}},
+        {"--driver", "TRIVEL ONLINE PL 2.0"}),
+    {"OpenNonFiscalPrintoutEx",
+     {"OpenNonFiscalPrintout: OK", "ReadPrintedPaperLength: OK", "NonFiscalPrintoutItemEx: OK",
+      "CloseNonFiscalPrintout: OK", "OpenNonFiscalPrintout: OK", "ReadPrintedPaperLength: OK",
+      "NonFiscalPrintoutItemEx: OK", "CloseNonFiscalPrintout: OK"},
+     {"0;200;1$w", "@p1/", "200;0$wIlo<#$9E><#$8D> zadrukowanego papieru [mm]: 0<CR>",
+      "1;200;0;0$w", "0;200;1;1$w", "@p1/",
+      "200;0$wIlo<#$9E><#$8D> zadrukowanego papieru [mm]: ", "1;200;0;0$w"}},
+    {"CardReceipt",
+     {"CardReceipt: OK"},
+     {"0;1#g1234-01<CR>12<CR>Jan Demo<CR>VISA<CR>1234 7890 13 12<CR>09/2001<CR>876543<CR>",
+      "1;2#g1234-01<CR>"}},
+    // The paper feed belongs to the device commands fpsim does not take yet.
+    {"ReceiptAndNonFiscalPrintout",
+     {"OpenReceipt: OK", "CloseReceipt: OK", "NonFiscalPrintoutOpen(...): OK",
+      "NonFiscalPrintoutItemEx(...): OK", "FeedEx(...)" + kFailed,
+      "   LastNativeError: Nierozpoznany rozkaz", "FeedEx(...)" + kFailed,
+      "NonFiscalPrintoutClose(...): OK"},
+     {"0$h", "1;0;3;0$e00A<CR>", "1;255;0;0$w", "0;200;1$w", "200;255$w",
+      "200;1$wTo mog<#$92>oby by<#$8D> potwierdzenie transakcji dla klienta<CR>", "200;254$w",
+      "0;1#l", "200;254$w", "200;1$wTo m<#$A2>g<#$92>by by<#$8D> jaki<#$9E> inny", "1;200;0;0$w"}},
+};
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -327,6 +393,7 @@ TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
     std::vector<std::string> args = {"--run", s.name};
     args.insert(args.end(), s.then.begin(), s.then.end());
     args.insert(args.end(), {"--port", port});
+    args.insert(args.end(), s.options.begin(), s.options.end());
     const fptest::ProcessResult r = fptest::RunProcess(FPDEMO_PATH, args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
@@ -355,10 +422,11 @@ TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
 }
 
 std::string Name(const ::testing::TestParamInfo<Scenario>& info) {
-    return info.param.name;
+    return info.param.name + (info.param.options.empty() ? "" : "_WithOptions");
 }
 
 INSTANTIATE_TEST_SUITE_P(Receipts, FpdemoScenario, ::testing::ValuesIn(kReceipts), Name);
+INSTANTIATE_TEST_SUITE_P(NonFiscal, FpdemoScenario, ::testing::ValuesIn(kNonFiscal), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 
