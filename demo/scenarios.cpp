@@ -12,6 +12,7 @@ DemoScenarios::DemoScenarios(fplib::IAXOFiscalPrinter& fp, DemoOutput& output)
     RegisterReceipts();
     RegisterDeviceInfo();
     RegisterNonFiscal();
+    RegisterInvoices();
     Register("TestAll", [this] { TestAll(); });
     Register("About", [this] { FP.About(); });
     // The scenarios of the other families come with their own changes; until then their

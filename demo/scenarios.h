@@ -39,6 +39,9 @@ public:
     // The routines other handlers call with an argument.
     void ReadPrinterInfo(int infoType);
     void NonFiscalPrintout200_3(bool leftMargin, bool separatedLines);
+    void Invoice2();
+    // A line of its own in the output pane, not a call's report.
+    void AddLine(const std::string& text);
 
     // The form's amount rounding: 1e-8 away from zero, to cents.
     static fplib::Currency RoundAmount(double value);
@@ -49,6 +52,7 @@ private:
     void RegisterReceipts();
     void RegisterDeviceInfo();
     void RegisterNonFiscal();
+    void RegisterInvoices();
     void ReceiptNonFiscalPrintouts();
     void TestAll();
 

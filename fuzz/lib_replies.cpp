@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseSaleAllowed(body); });
     Allowing([&] { ParseNumberAfter(body, "@p"); });
     Allowing([&] { ParseOptionValues(body); });
+    Allowing([&] { ParseLastDocument(body); });
+    Allowing([&] { ParseCurrentDocumentValue(body); });
     Allowing([&] { ParseEReceiptStatus(body); });
     Allowing([&] {
         if (auto split = SplitLastReceiptReply(body)) {

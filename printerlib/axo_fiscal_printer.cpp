@@ -69,6 +69,7 @@ void TAXOFiscalPrinter::SetActive(bool active) {
         const LinkSettings settings = ParsePortConfigString(PortConfigString, PortName);
         link_.Open(settings);
         session_.Restart();
+        pendingInvoiceEnd_.reset();
         if (settings.type == ConnectionType::Serial && settings.serial.readTimeout > 0)
             Timeout = settings.serial.readTimeout;
         if (settings.type == ConnectionType::Tcp && settings.tcp.timeout > 0)

@@ -116,6 +116,21 @@ public:
     bool ReadPrintedPaperLength(int& millimetres) override;
     bool CardReceipt(const CardTransaction& transaction, int copies, bool promptOnCopy) override;
 
+    bool InvoiceOpen(const InvoiceOpenParameters& parameters) override;
+    bool InvoicePrintItem(const InvoiceItem& item) override;
+    bool InvoiceClose(const InvoiceCloseParameters& parameters) override;
+    bool InvoiceCloseEx(const InvoiceSummary& summary) override;
+    bool InvoiceFinalize(int mode) override;
+    bool InvoiceCancel() override;
+    bool ReadInvoicesCount(int& count) override;
+    bool ReadDocumentInfo(int& number, bool& zeroTotals) override;
+    bool ReadDocumentInfoEx(int& number, bool& zeroTotals, int& invoicesCount) override;
+    bool ReadTransactionInfo(int type, int& state, AmountList& amounts) override;
+    bool ReadInvoiceItemInfo(int item, int type, Currency& amount) override;
+    bool CanPrintInvoices() override;
+    bool GetInvoicesFunctionality(int& functionality) override;
+    bool SelectTotalsToRead(int totals) override;
+
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
     // call's traffic to the log.
@@ -136,6 +151,19 @@ private:
     TransmissionLog log_;
     NativeSession session_;
     int receiptRow_ = 1;
+    // An invoice closed with mode 3: its end goes out with InvoiceFinalize, after the footer
+    // items gathered meanwhile.
+    struct PendingInvoiceEnd {
+        std::string cashier;
+        std::string paidText;
+        Currency paid = 0;
+        Currency total = 0;
+        std::vector<std::string> lines;
+    };
+    std::optional<PendingInvoiceEnd> pendingInvoiceEnd_;
+    std::string invoicePaymentText_;
+    int totalsToRead_ = 0;
+    DocumentInfo ReadLastDocument();
     std::string openError_;  // why the port did not open, for the calls that follow
 };
 

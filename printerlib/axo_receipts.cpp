@@ -108,7 +108,18 @@ bool TAXOFiscalPrinter::CloseReceiptEx2(const ReceiptSummary& summary) {
 }
 
 bool TAXOFiscalPrinter::FooterTextItem(int id, const std::string& text) {
-    return Call([&] { Command(bodies::FooterTextItem(id, text)); });
+    return Call([&] {
+        if (pendingInvoiceEnd_) {
+            // The invoice's end carries its lines.
+            if (pendingInvoiceEnd_->lines.size() == 3)
+                throw LibraryError(kErrInvalidArgument,
+                                   "Invalid argument: an invoice ends with at most 3 additional "
+                                   "lines");
+            pendingInvoiceEnd_->lines.push_back(text);
+            return;
+        }
+        Command(bodies::FooterTextItem(id, text));
+    });
 }
 
 bool TAXOFiscalPrinter::FinalizeReceipt(int mode) {

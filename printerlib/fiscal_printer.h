@@ -9,6 +9,7 @@
 #include "printerlib/currency.h"
 #include "printerlib/date_time.h"
 #include "printerlib/device_status.h"
+#include "printerlib/invoice_params.h"
 #include "printerlib/last_receipt.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/nonfiscal_params.h"
@@ -109,6 +110,10 @@ public:
     std::unique_ptr<DeviceStatus> CreateDeviceStatus() const;
     std::unique_ptr<PrinterOption> CreateOption() const;
     std::unique_ptr<PrinterOptions> CreateOptions() const;
+    std::unique_ptr<InvoiceOpenParameters> CreateInvoiceOpenParameters() const;
+    std::unique_ptr<InvoiceItem> CreateInvoiceItem() const;
+    std::unique_ptr<InvoiceCloseParameters> CreateInvoiceCloseParameters() const;
+    std::unique_ptr<InvoiceSummary> CreateInvoiceSummary() const;
     std::unique_ptr<NonFiscalOpenParameters> CreateNonFiscalPrintoutOpenParameters() const;
     std::unique_ptr<NonFiscalCloseParameters> CreateNonFiscalPrintoutCloseParameters() const;
     std::unique_ptr<EReceiptStatus> CreateEReceiptStatus() const;
@@ -228,6 +233,26 @@ public:
     virtual bool NonFiscalPrintoutClose(int number, const NonFiscalCloseParameters& close);
     virtual bool ReadPrintedPaperLength(int& millimetres);
     virtual bool CardReceipt(const CardTransaction& transaction, int copies, bool promptOnCopy);
+
+    // ---- invoices
+    virtual bool InvoiceOpen(const InvoiceOpenParameters& parameters);
+    virtual bool InvoicePrintItem(const InvoiceItem& item);
+    virtual bool InvoiceClose(const InvoiceCloseParameters& parameters);
+    // With closing mode 3 the invoice waits for its footer items and InvoiceFinalize.
+    virtual bool InvoiceCloseEx(const InvoiceSummary& summary);
+    virtual bool InvoiceFinalize(int mode);
+    virtual bool InvoiceCancel();
+    virtual bool ReadInvoicesCount(int& count);
+    virtual bool ReadDocumentInfo(int& number, bool& zeroTotals);
+    virtual bool ReadDocumentInfoEx(int& number, bool& zeroTotals, int& invoicesCount);
+    // type 0: the open document; state 0 none open, 1 open; its sales by tax rate.
+    virtual bool ReadTransactionInfo(int type, int& state, AmountList& amounts);
+    // Item 0, type 0: the value of the open invoice so far.
+    virtual bool ReadInvoiceItemInfo(int item, int type, Currency& amount);
+    virtual bool CanPrintInvoices();
+    virtual bool GetInvoicesFunctionality(int& functionality);
+    // 0 receipt totals, 1 invoice totals for the printer information of type 2.
+    virtual bool SelectTotalsToRead(int totals);
 
 protected:
     void ClearLastError();

@@ -47,6 +47,65 @@ bool IAXOFiscalPrinter::CardReceipt(const CardTransaction&, int, bool) {
     return NotSupported();
 }
 
+bool IAXOFiscalPrinter::InvoiceOpen(const InvoiceOpenParameters&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::InvoicePrintItem(const InvoiceItem&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::InvoiceClose(const InvoiceCloseParameters&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::InvoiceCloseEx(const InvoiceSummary&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::InvoiceFinalize(int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::InvoiceCancel() {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadInvoicesCount(int&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadDocumentInfo(int&, bool&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadDocumentInfoEx(int&, bool&, int&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadTransactionInfo(int, int&, AmountList&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadInvoiceItemInfo(int, int, Currency&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CanPrintInvoices() {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::GetInvoicesFunctionality(int&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SelectTotalsToRead(int) {
+    return NotSupported();
+}
+
+std::unique_ptr<InvoiceOpenParameters> IAXOFiscalPrinter::CreateInvoiceOpenParameters() const {
+    return std::make_unique<InvoiceOpenParameters>();
+}
+
+std::unique_ptr<InvoiceItem> IAXOFiscalPrinter::CreateInvoiceItem() const {
+    return std::make_unique<InvoiceItem>();
+}
+
+std::unique_ptr<InvoiceCloseParameters> IAXOFiscalPrinter::CreateInvoiceCloseParameters() const {
+    return std::make_unique<InvoiceCloseParameters>();
+}
+
+std::unique_ptr<InvoiceSummary> IAXOFiscalPrinter::CreateInvoiceSummary() const {
+    return std::make_unique<InvoiceSummary>();
+}
+
 std::unique_ptr<PrinterOptions> IAXOFiscalPrinter::CreateOptions() const {
     return std::make_unique<PrinterOptions>();
 }

@@ -93,6 +93,27 @@ std::vector<std::pair<int, std::string>> ParseOptionValues(std::string_view body
     return out;
 }
 
+Currency ParseCurrentDocumentValue(std::string_view body) {
+    std::string value = After(body, "#R");
+    const std::size_t slash = value.find('/');
+    if (slash == std::string::npos) BadReply(body);
+    value.resize(slash);
+    return Money(value, body);
+}
+
+DocumentInfo ParseLastDocument(std::string_view body) {
+    const std::string fields = After(Checked(body), "50#X");
+    fp::Tokenizer t{fields};
+    DocumentInfo info;
+    info.number = Int(t.Next("/"), body);
+    const std::string zero = t.Next("/");
+    if (zero != "0" && zero != "1") BadReply(body);
+    info.zeroTotals = zero == "1";
+    const std::string invoices = t.Next("/");
+    if (!invoices.empty()) info.invoicesCount = Int(invoices, body);
+    return info;
+}
+
 std::optional<int> ErrorReportCode(std::string_view body) {
     const std::size_t at = body.find("#Z");
     if (at == std::string_view::npos) return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "printerlib/date_time.h"
 #include "printerlib/info_block.h"
+#include "printerlib/invoice_params.h"
 #include "printerlib/prn_info.h"
 #include "printerlib/receipt_params.h"
 
@@ -45,6 +46,12 @@ long long ParseNumberAfter(std::string_view body, std::string_view code);
 
 // "^c" + number CR value CR pairs + checksum: the printer's option values.
 std::vector<std::pair<int, std::string>> ParseOptionValues(std::string_view body);
+
+// "50#X" number "/" zero totals "/" [invoices "/"] + checksum: the last document.
+DocumentInfo ParseLastDocument(std::string_view body);
+
+// "1#R" amount "/": the value of the open document ("&r").
+Currency ParseCurrentDocumentValue(std::string_view body);
 
 // Fills the typed printout members from the printout block.
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);

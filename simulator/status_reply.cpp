@@ -85,7 +85,8 @@ std::string FiscalMemoryReplyBody(const PrinterState& state) {
 std::string LastDocumentReplyBody(const PrinterState& state) {
     bool zero = true;
     for (Money total : state.totals) zero = zero && total == 0;
-    return "50#X" + std::to_string(state.printoutCount) + '/' + (zero ? "1" : "0") + '/';
+    return "50#X" + std::to_string(state.printoutCount) + '/' + (zero ? "1" : "0") + '/' +
+           std::to_string(state.invoiceCount) + '/';
 }
 
 std::string ExtendedStatusReplyBody(const PrinterState& state) {

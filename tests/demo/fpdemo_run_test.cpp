@@ -88,14 +88,14 @@ TEST(FpdemoRun, OverTheSimulatorsSerialPort) {
 
 TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
     fptest::SimProcess sim;
-    const fptest::ProcessResult r =
-        fptest::RunProcess(FPDEMO_PATH, {"--run", "Receipt9", "Invoice1", "--port", TcpPort(sim)});
+    const fptest::ProcessResult r = fptest::RunProcess(
+        FPDEMO_PATH, {"--run", "Receipt9", "SQPLUInsert", "--port", TcpPort(sim)});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("SetReceiptDiscount: ErrorMessage occured\n"
                          "   LastError: Operation not supported\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("Invoice1 (not implemented): ErrorMessage occured"), std::string::npos);
+    EXPECT_NE(r.out.find("SQPLUInsert (not implemented): ErrorMessage occured"), std::string::npos);
 
     const fptest::ProcessResult hub = fptest::RunProcess(
         FPDEMO_PATH, {"--run", "ReadClock", "--port", "PortName=AXOCommHub;HubChannelID=1"});

@@ -54,8 +54,8 @@ TEST_F(Scenarios, EveryCommandOfTheTreeHasAHandler) {
 }
 
 TEST_F(Scenarios, LaterFamiliesSayTheyAreNotImplementedAsFailures) {
-    EXPECT_TRUE(Run("Invoice1").empty());
-    EXPECT_EQ(output.Text(), "Invoice1 (not implemented): ErrorMessage occured\n");
+    EXPECT_TRUE(Run("SQPLUInsert").empty());
+    EXPECT_EQ(output.Text(), "SQPLUInsert (not implemented): ErrorMessage occured\n");
 }
 
 TEST_F(Scenarios, Receipt1PrintsTwoLinesAndClosesWithItsTotals) {
@@ -343,7 +343,6 @@ TEST_F(Scenarios, TestAllRunsItsListToAbout) {
     EXPECT_EQ(calls.back(), "About()");
     EXPECT_EQ(fp.CallsNamed("CloseReceiptEx2").size(), 18u);
     EXPECT_TRUE(OutputHas("ReadSDCard(2) (not implemented): ErrorMessage occured"));
-    EXPECT_TRUE(OutputHas("Invoice1 (not implemented)"));
 }
 
 }  // namespace

@@ -286,16 +286,12 @@ const std::vector<Scenario> kDeviceInformation = {
       "ReadVersionEx(ofpvtSetByUser)" + kFailed, kNotSupported},
      {"#v", "1$v"}},
     {"ReadPrintoutInfo", {kOk}, {}},
-    {"ReadDocumentInfo", {"ReadDocumentInfo (not implemented)" + kFailed}, {}},
-    {"ReadDocumentInfoEx", {"ReadDocumentInfoEx (not implemented)" + kFailed}, {}},
-    {"ReadTransactionInfo", {"ReadTransactionInfo (not implemented)" + kFailed}, {}},
     {"ReadEReceiptConfiguration", {"ReadEReceiptConfiguration" + kFailed, kNotSupported}, {}},
     {"ReadServerInfo",
      {"ReadServerInfo(1)" + kFailed, "ReadServerInfo(2)" + kFailed, "ReadServerInfo(3)" + kFailed,
       "ReadServerInfo(4)" + kFailed, "ReadServerInfo(5)" + kFailed},
      {}},
     {"ReadUSBSettings", {"ReadUSBSettings" + kFailed, kNotSupported}, {}},
-    {"SelectTotalsToRead", {"SelectTotalsToRead (not implemented)" + kFailed}, {}},
 };
 
 Scenario WithOptions(Scenario s, std::vector<std::string> options) {
@@ -360,6 +356,65 @@ const std::vector<Scenario> kNonFiscal = {
      {"0$h", "1;0;3;0$e00A<CR>", "1;255;0;0$w", "0;200;1$w", "200;255$w",
       "200;1$wTo mog<#$92>oby by<#$8D> potwierdzenie transakcji dla klienta<CR>", "200;254$w",
       "0;1#l", "200;254$w", "200;1$wTo m<#$A2>g<#$92>by by<#$8D> jaki<#$9E> inny", "1;200;0;0$w"}},
+};
+
+const std::string kInvoice1Items =
+    "1;0;0;1$lTowar nr 1<CR>1 szt<CR>A/0.10/0.10/Opis towaru nr 1<CR>";
+
+const std::vector<Scenario> kInvoices = {
+    {"Invoice1",
+     {"InvoiceOpen: OK", "InvoicePrintItem: OK", "InvoicePrintItem: OK", "InvoicePrintItem: OK",
+      "InvoicePrintItem: OK", "InvoicePrintItem: OK", "InvoiceClose: OK"},
+     {"4;4;1;2;0;0;1;0;0;0$hFV 1234/12/2009<CR>PROBNY-POL S.J.<CR>Adam Probny, Jan "
+      "Wzorcowy<CR>Zapyrze G<#$A2>rne 2<CR>12-345 Chrz<#$86>szczyrzebrzyszczykowice<CR>"
+      "123-456-78-90<CR>",
+      kInvoice1Items, "5;0;0;1$lTowar nr 5<CR>5 szt<CR>A/0.50/2.50/",
+      "1;0;3;0;0;0;1;0;0;0;0;0;0;0;0$eKasjer 1<CR>Do czasu zap<#$92>aty faktury<CR>  towar jest "
+      "w<#$92>asno<#$9E>ci<#$86><CR>         VORMENA<CR>ZAP<#$9C>ACONO GOT<#$A3>WK<#$8F><CR><CR>"
+      "<CR>50.50/5.50/"}},
+    // The payment forms are named in the paid text; the three footer items end the invoice.
+    {"Invoice2",
+     {"InvoiceOpen: OK", "InvoicePrintItem: OK", "InvoicePrintItem: OK", "InvoicePrintItem: OK",
+      "InvoiceCloseEx: OK", "FooterTextItem: OK", "FooterTextItem: OK", "FooterTextItem: OK",
+      "InvoiceFinalize: OK"},
+     {"5;5;1;2;0;0;1;0;0;0$hF 13/9001/12<CR>PRZYK<#$9C>ADOWA FIRMA<CR>",
+      "1;1;16;1$lTowar nr 1<CR>1 szt<CR>A/123.45/123.45/3.45/kwotowy<CR>Opis towaru nr 1<CR>",
+      "2;2;16;1$lTowar nr 2<CR>2 szt<CR>A/246.90/493.80/10.00/procentowy<CR>",
+      "3;0;0;1$lTowar nr 3<CR>3 szt<CR>A/370.35/1111.05/",
+      "1;0;3;0;0;0;1;0;0;0;0;0;0;0;0$eKasjer 1<CR>12 3456 7890 1011<CR>   1213 1415 1617<CR>"
+      "Jaki<#$9E> tam bank<CR>got<#$A2>wka 837.74, VISA 418.87, 123-456 209.43, Gwiazdkowy "
+      "104.72, : Refundacja 52.36, inna 52.35<CR><CR><CR>1675.47/1675.47/"}},
+    {"ReadInvoicesCount",
+     {"InvoiceOpen: OK", "InvoiceClose: OK", "ReadInvoicesCount:", "   InvoicesCount: 1", kOk},
+     {"50#s"},
+     "idle",
+     {"Invoice1", "ReadInvoicesCount"}},
+    {"ReadInvoicesTotals",
+     {"SelectTotalsToRead(ofptrInvoiceTotals): OK", "ReadPrinterInfo:", "   ReceiptValueA: 0.00",
+      kOk},
+     {"24#s"}},
+    {"ReadDocumentInfo",
+     {"ReadDocumentInfo:", "   Number:     1", "   ZeroTotals: False", kOk},
+     {"50#s"},
+     "idle",
+     {"Receipt1", "ReadDocumentInfo"}},
+    {"ReadDocumentInfoEx",
+     {"ReadDocumentInfoEx:", "   Number:        0", "   ZeroTotals:    True", "   InvoicesCount: 0",
+      kOk},
+     {"50#s"}},
+    {"ReadTransactionInfo",
+     {"ReadTransactionInfo:", "   TransactionState: 0",
+      "   Amounts: ", "   Type: 7, Name: A, Value: 0.00", kOk},
+     {"24#s"}},
+    {"ReadInvoiceItemInfo", {"ReadInvoiceItemInfo:", "   Amount: 0.00", kOk}, {"&r"}},
+    {"CanPrintInvoices", {"CanPrintInvoices: Yes"}, {"50#s"}},
+    {"GetInvoicesFunctionality",
+     {"GetInvoicesFunctionality:", "   Functionality: ofpifSimple", kOk},
+     {"50#s"}},
+    {"SelectTotalsToRead",
+     {"SelectTotalsToRead(ofptrInvoiceTotals): OK", "ReadPrinterInfo:", kOk,
+      "SelectTotalsToRead(ofptrReceiptTotals): OK", "ReadPrinterInfo:", kOk},
+     {"24#s", "24#s"}},
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -427,6 +482,7 @@ std::string Name(const ::testing::TestParamInfo<Scenario>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Receipts, FpdemoScenario, ::testing::ValuesIn(kReceipts), Name);
 INSTANTIATE_TEST_SUITE_P(NonFiscal, FpdemoScenario, ::testing::ValuesIn(kNonFiscal), Name);
+INSTANTIATE_TEST_SUITE_P(Invoices, FpdemoScenario, ::testing::ValuesIn(kInvoices), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 

@@ -148,9 +148,9 @@ TEST(SimStatusReply, FiscalMemoryAndLastDocumentRepliesFollowTheDay) {
     EXPECT_TRUE(memory->checksum);
     EXPECT_EQ(memory->body, "24#X25;01;02;0;1830;0;3.50/0.00/0.00/0.00/0.00/0.00/0.00/");
     model.Execute("1;0$e00A\r0/3.50/");
-    EXPECT_EQ(model.Execute("50#s")->body, "50#X1/0/");  // printout 1, sales not zero
+    EXPECT_EQ(model.Execute("50#s")->body, "50#X1/0/0/");  // printout 1, sales not zero, no invoice
     model.Execute("1;25;3;14#r");
-    EXPECT_EQ(model.Execute("50#s")->body, "50#X2/1/");
+    EXPECT_EQ(model.Execute("50#s")->body, "50#X2/1/0/");
     EXPECT_EQ(model.Execute("24#s")->body.substr(0, 18), "24#X25;01;02;1;182");
 }
 

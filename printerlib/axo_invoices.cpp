@@ -1,0 +1,192 @@
+#include "core/framing.h"
+#include "printerlib/axo_fiscal_printer.h"
+#include "printerlib/invoice_bodies.h"
+#include "printerlib/receipt_bodies.h"
+#include "printerlib/reply_parsers.h"
+
+namespace fplib {
+
+namespace {
+
+constexpr unsigned kFramed = fp::opt::Wrap;
+constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
+
+std::vector<std::string> Texts(const VariantList& list) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < list.Count(); ++i) texts.push_back(VariantText(list.Item(i)));
+    return texts;
+}
+
+}  // namespace
+
+DocumentInfo TAXOFiscalPrinter::ReadLastDocument() {
+    return ParseLastDocument(Query(bodies::LastDocumentQuery(), kFramedChecked));
+}
+
+bool TAXOFiscalPrinter::InvoiceOpen(const InvoiceOpenParameters& parameters) {
+    return Call([&] {
+        Command(bodies::InvoiceBegin(parameters));
+        receiptRow_ = 1;
+        pendingInvoiceEnd_.reset();
+        invoicePaymentText_ = parameters.paymentText;
+    });
+}
+
+bool TAXOFiscalPrinter::InvoicePrintItem(const InvoiceItem& item) {
+    return Call([&] {
+        Command(bodies::NamedItemLine(receiptRow_, item.name, item.taxRate, item.price,
+                                      item.quantity, item.unit, item.value, item.discountType,
+                                      item.discountValue, item.discountNameType, item.discountName,
+                                      item.description));
+        ++receiptRow_;
+    });
+}
+
+bool TAXOFiscalPrinter::InvoiceClose(const InvoiceCloseParameters& parameters) {
+    return Call([&] {
+        Command(bodies::InvoiceEnd(parameters.cashier, Texts(parameters.footerLines),
+                                   invoicePaymentText_, parameters.paid, parameters.total));
+    });
+}
+
+bool TAXOFiscalPrinter::InvoiceCloseEx(const InvoiceSummary& summary) {
+    return Call([&] {
+        PendingInvoiceEnd end;
+        const Amount* total = summary.amounts.Find(amount_type::ReceiptTotal);
+        if (!total)
+            throw LibraryError(
+                kErrInvalidArgument,
+                "Invalid argument: the summary has no invoice total (amount type 7)");
+        end.total = total->value;
+        for (const Amount& amount : summary.amounts.Items()) {
+            if (amount.type != amount_type::ReceiptTotal) end.paid += amount.value;
+        }
+        end.cashier = CashierTxtSections[0];
+        // The invoice end takes one amount paid: the forms it was paid in are named in its
+        // text.
+        std::string forms;
+        for (const Amount& amount : summary.amounts.Items()) {
+            if (amount.type == amount_type::ReceiptTotal) continue;
+            const std::string name = amount.type == amount_type::Cash ? "gotówka" : amount.name;
+            forms += (forms.empty() ? "" : ", ") + (name.empty() ? std::string("inna") : name) +
+                     " " + FormatCurrency(amount.value, 2);
+        }
+        end.paidText = !invoicePaymentText_.empty() ? invoicePaymentText_
+                       : !forms.empty()             ? forms
+                                                    : FormatCurrency(end.paid, 2);
+        if (summary.closingMode == 3) {
+            pendingInvoiceEnd_ = std::move(end);
+            return;
+        }
+        Command(bodies::InvoiceEnd(end.cashier, {}, end.paidText, end.paid, end.total));
+    });
+}
+
+bool TAXOFiscalPrinter::InvoiceFinalize(int mode) {
+    return Call([&] {
+        if (mode != 0)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown finalize mode " + std::to_string(mode));
+        if (!pendingInvoiceEnd_)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: no invoice waits for its end (InvoiceCloseEx "
+                               "with closing mode 3 comes first)");
+        const PendingInvoiceEnd end = *pendingInvoiceEnd_;
+        Command(bodies::InvoiceEnd(end.cashier, end.lines, end.paidText, end.paid, end.total));
+        pendingInvoiceEnd_.reset();
+    });
+}
+
+bool TAXOFiscalPrinter::InvoiceCancel() {
+    return Call([&] {
+        pendingInvoiceEnd_.reset();
+        Command(bodies::AbortReceipt());
+    });
+}
+
+bool TAXOFiscalPrinter::ReadInvoicesCount(int& count) {
+    return Call([&] {
+        const DocumentInfo info = ReadLastDocument();
+        if (info.invoicesCount < 0)
+            throw LibraryError(kErrBadReply, "The printer does not report its invoice count");
+        count = info.invoicesCount;
+    });
+}
+
+bool TAXOFiscalPrinter::ReadDocumentInfo(int& number, bool& zeroTotals) {
+    return Call([&] {
+        const DocumentInfo info = ReadLastDocument();
+        number = info.number;
+        zeroTotals = info.zeroTotals;
+    });
+}
+
+bool TAXOFiscalPrinter::ReadDocumentInfoEx(int& number, bool& zeroTotals, int& invoicesCount) {
+    return Call([&] {
+        const DocumentInfo info = ReadLastDocument();
+        if (info.invoicesCount < 0)
+            throw LibraryError(kErrBadReply, "The printer does not report its invoice count");
+        number = info.number;
+        zeroTotals = info.zeroTotals;
+        invoicesCount = info.invoicesCount;
+    });
+}
+
+bool TAXOFiscalPrinter::ReadTransactionInfo(int type, int& state, AmountList& amounts) {
+    return Call([&] {
+        if (type != 0)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: unknown transaction type " +
+                                                        std::to_string(type));
+        const std::uint8_t byte = session_.StatusByte(fp::ctl::ENQ, TimeoutMs());
+        EnqStatus enq;
+        if (!DecodeEnq(byte, enq))
+            throw LibraryError(kErrBadReply,
+                               "The printer's reply could not be understood: status "
+                               "byte " +
+                                   std::to_string(byte));
+        AmountList sales;
+        ParseFiscalMemorySummary(Query("24#s", kFramed), sales);
+        state = enq.transactionOpen ? 1 : 0;
+        amounts = sales;
+    });
+}
+
+bool TAXOFiscalPrinter::ReadInvoiceItemInfo(int item, int type, Currency& amount) {
+    return Call([&] {
+        if (item != 0 || type != 0)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: item " +
+                                                        std::to_string(item) + ", type " +
+                                                        std::to_string(type));
+        amount = ParseCurrentDocumentValue(Query("&r", kFramed));
+    });
+}
+
+bool TAXOFiscalPrinter::CanPrintInvoices() {
+    int count = 0;
+    return ReadInvoicesCount(count);
+}
+
+bool TAXOFiscalPrinter::GetInvoicesFunctionality(int& functionality) {
+    // The printer's invoices take buyer lines and three end lines, without options of their
+    // own: the simple kind, where it reports invoices at all.
+    int count = 0;
+    if (!ReadInvoicesCount(count)) {
+        if (LastError() != kErrBadReply) return false;
+        functionality = invoices_functionality::None;
+        ClearLastError();
+        return true;
+    }
+    functionality = invoices_functionality::Simple;
+    return true;
+}
+
+bool TAXOFiscalPrinter::SelectTotalsToRead(int totals) {
+    ClearLastError();
+    if (totals != 0 && totals != 1)
+        return Fail(LibraryError(kErrInvalidArgument,
+                                 "Invalid argument: unknown totals " + std::to_string(totals)));
+    totalsToRead_ = totals;
+    return true;
+}
+
+}  // namespace fplib

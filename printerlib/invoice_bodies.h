@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "printerlib/invoice_params.h"
+
+// Command bodies of the invoice operations. Texts come in UTF-8.
+namespace fplib::bodies {
+
+// "$h" of the invoice form: the buyer's name and address lines as the buyer lines.
+std::string InvoiceBegin(const InvoiceOpenParameters& p);
+// The invoice's "$e": at most three lines; throws LibraryError for more.
+std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string>& lines,
+                       const std::string& paidText, Currency paid, Currency total);
+// "50#s": the last document's number, whether the totals are zero and the invoices since
+// the daily report.
+std::string LastDocumentQuery();
+
+}  // namespace fplib::bodies
