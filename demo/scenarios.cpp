@@ -13,6 +13,7 @@ DemoScenarios::DemoScenarios(fplib::IAXOFiscalPrinter& fp, DemoOutput& output)
     RegisterDeviceInfo();
     RegisterNonFiscal();
     RegisterInvoices();
+    RegisterReports();
     Register("TestAll", [this] { TestAll(); });
     Register("About", [this] { FP.About(); });
     // The scenarios of the other families come with their own changes; until then their

@@ -53,6 +53,7 @@ private:
     void RegisterDeviceInfo();
     void RegisterNonFiscal();
     void RegisterInvoices();
+    void RegisterReports();
     void ReceiptNonFiscalPrintouts();
     void TestAll();
 

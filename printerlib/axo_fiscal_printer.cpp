@@ -176,9 +176,7 @@ bool TAXOFiscalPrinter::RefreshPrinterInfo() {
 
 bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
     return Call([&] {
-        if (infoType == info_type::PrnInfoEUR)
-            throw LibraryError(kErrNotSupported, kNotSupportedMessage);
-        if (infoType == info_type::PrnInfo) {
+        if (infoType == info_type::PrnInfo || infoType == info_type::PrnInfoEUR) {
             const PrinterStatus status = ReadStatus();
             info.hasStatus = true;
             info.status = status;
@@ -188,7 +186,9 @@ bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
                                      std::string(1, static_cast<char>('A' + i)),
                                      status.saleTotals[i]);
             }
-            info.saleAmounts.Add(amount_type::Cash, {}, status.cash);
+            // The printer counts the cash of its own currency only: the euro part has none.
+            if (infoType == info_type::PrnInfo)
+                info.saleAmounts.Add(amount_type::Cash, {}, status.cash);
             return;
         }
         if (infoType == info_type::ReceiptInfo) {

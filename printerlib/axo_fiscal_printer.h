@@ -131,6 +131,25 @@ public:
     bool GetInvoicesFunctionality(int& functionality) override;
     bool SelectTotalsToRead(int totals) override;
 
+    bool DailyReport() override;
+    bool DailyReportEx(const DateTime& date) override;
+    bool PeriodicalReport(const DateTime& from, const DateTime& to, int type) override;
+    bool PeriodicalReportByNo(int from, int to, int type) override;
+    bool PrintPeriodicalReport(const DateTime& from, const DateTime& to, int type) override;
+    bool PrintPeriodicalReportByNo(int from, int to, int type) override;
+    bool CashierShiftReport(const std::string& shift, const std::string& cashier) override;
+    bool CashierShiftReportEx(const CashierReport& report) override;
+    bool PrintServiceInspectionReport() override;
+    bool ConfirmServiceInspection(const std::string& servicemanId) override;
+    bool PrintFMEventsReport(int type, int additionalEvents, double from, double to) override;
+    bool CashPaid(int type, Currency amount) override;
+    bool CashPaidEx(int type, const CashPaidData& data) override;
+    bool CashBalanceReport() override;
+    bool CashierLogIn(const std::string& cashier, const std::string& cashDesk) override;
+    bool CashierLogOut() override;
+    bool ChangeLoginInfo(const std::string& cashier, const std::string& cashDesk) override;
+    bool RestoreLoginInfo() override;
+
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
     // call's traffic to the log.
@@ -164,6 +183,13 @@ private:
     std::string invoicePaymentText_;
     int totalsToRead_ = 0;
     DocumentInfo ReadLastDocument();
+    // The periodical report command with the progress event around it.
+    bool Periodical(const std::string& body);
+    struct Login {
+        std::string cashier, cashDesk;
+    };
+    std::optional<Login> login_;                    // the cashier logged in through the library
+    std::optional<std::optional<Login>> previous_;  // what ChangeLoginInfo replaced
     std::string openError_;  // why the port did not open, for the calls that follow
 };
 

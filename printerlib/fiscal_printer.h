@@ -16,6 +16,7 @@
 #include "printerlib/printer_options.h"
 #include "printerlib/prn_info.h"
 #include "printerlib/receipt_params.h"
+#include "printerlib/report_params.h"
 #include "printerlib/variant_list.h"
 
 namespace fplib {
@@ -110,6 +111,8 @@ public:
     std::unique_ptr<DeviceStatus> CreateDeviceStatus() const;
     std::unique_ptr<PrinterOption> CreateOption() const;
     std::unique_ptr<PrinterOptions> CreateOptions() const;
+    std::unique_ptr<CashPaidData> CreateCashPaid() const;
+    std::unique_ptr<CashierReport> CreateCashierReport() const;
     std::unique_ptr<InvoiceOpenParameters> CreateInvoiceOpenParameters() const;
     std::unique_ptr<InvoiceItem> CreateInvoiceItem() const;
     std::unique_ptr<InvoiceCloseParameters> CreateInvoiceCloseParameters() const;
@@ -253,6 +256,31 @@ public:
     virtual bool GetInvoicesFunctionality(int& functionality);
     // 0 receipt totals, 1 invoice totals for the printer information of type 2.
     virtual bool SelectTotalsToRead(int totals);
+
+    // ---- reports, cash and cashiers. The periodical reports raise
+    // OnPrintPeriodicalReportProgress before and after the printer's work.
+    virtual bool DailyReport();
+    virtual bool DailyReportEx(const DateTime& date);
+    virtual bool PeriodicalReport(const DateTime& from, const DateTime& to, int type);
+    virtual bool PeriodicalReportByNo(int from, int to, int type);
+    // The non-fiscal prints of the same reports.
+    virtual bool PrintPeriodicalReport(const DateTime& from, const DateTime& to, int type);
+    virtual bool PrintPeriodicalReportByNo(int from, int to, int type);
+    virtual bool CashierShiftReport(const std::string& shift, const std::string& cashier);
+    virtual bool CashierShiftReportEx(const CashierReport& report);
+    virtual bool PrintServiceInspectionReport();
+    virtual bool ConfirmServiceInspection(const std::string& servicemanId);
+    // type 4 detailed, 5 summary; additional events: a bit set of what else is shown; the
+    // period as day numbers.
+    virtual bool PrintFMEventsReport(int type, int additionalEvents, double from, double to);
+    virtual bool CashPaid(int type, Currency amount);
+    virtual bool CashPaidEx(int type, const CashPaidData& data);
+    virtual bool CashBalanceReport();
+    virtual bool CashierLogIn(const std::string& cashier, const std::string& cashDesk);
+    virtual bool CashierLogOut();
+    // Logs in another cashier for a while; RestoreLoginInfo brings the previous one back.
+    virtual bool ChangeLoginInfo(const std::string& cashier, const std::string& cashDesk);
+    virtual bool RestoreLoginInfo();
 
 protected:
     void ClearLastError();

@@ -106,6 +106,69 @@ std::unique_ptr<InvoiceSummary> IAXOFiscalPrinter::CreateInvoiceSummary() const 
     return std::make_unique<InvoiceSummary>();
 }
 
+bool IAXOFiscalPrinter::DailyReport() {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::DailyReportEx(const DateTime&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PeriodicalReport(const DateTime&, const DateTime&, int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PeriodicalReportByNo(int, int, int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrintPeriodicalReport(const DateTime&, const DateTime&, int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrintPeriodicalReportByNo(int, int, int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CashierShiftReport(const std::string&, const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CashierShiftReportEx(const CashierReport&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrintServiceInspectionReport() {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ConfirmServiceInspection(const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrintFMEventsReport(int, int, double, double) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CashPaid(int, Currency) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CashPaidEx(int, const CashPaidData&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CashBalanceReport() {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CashierLogIn(const std::string&, const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CashierLogOut() {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ChangeLoginInfo(const std::string&, const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::RestoreLoginInfo() {
+    return NotSupported();
+}
+
+std::unique_ptr<CashierReport> IAXOFiscalPrinter::CreateCashierReport() const {
+    return std::make_unique<CashierReport>();
+}
+
+std::unique_ptr<CashPaidData> IAXOFiscalPrinter::CreateCashPaid() const {
+    return std::make_unique<CashPaidData>();
+}
+
 std::unique_ptr<PrinterOptions> IAXOFiscalPrinter::CreateOptions() const {
     return std::make_unique<PrinterOptions>();
 }

@@ -11,6 +11,7 @@
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
 #include "simulator/last_receipt.h"
+#include "simulator/model_reports.h"
 #include "simulator/printer_model.h"
 
 namespace fpsim {
@@ -64,7 +65,7 @@ Outcome Events(PrinterState& state, const Command& cmd) {
             return {};
         }
         case 12: return Answer(NextEventReplyBody(state.events));
-        default: throw Refusal{err::BadParameter};
+        default: return EventReports(state, cmd);
     }
 }
 

@@ -1,10 +1,15 @@
 // Reports: the daily report that writes the fiscal memory, the shift and descriptor
 // reports, and the goods database check of the document editors.
 
+#include <optional>
+#include <set>
+
 #include "core/money.h"
+#include "core/whole_number.h"
 #include "simulator/clock.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
+#include "simulator/model_reports.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
 #include "simulator/receipt_paper.h"
@@ -50,6 +55,173 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
     state.lastRecord = date;
     state.lastMemoryWrite = date;
     LogEvent(state, event::DailyReport, "nr " + std::to_string(state.records.size()));
+    return {};
+}
+
+const std::set<long> kReportsByDate = {0, 1, 2, 6, 7, 8, 96, 97, 98};
+const std::set<long> kReportsByNumber = {16, 17, 18, 96, 97, 98, 100};
+constexpr std::size_t kMaxInspections = 100;
+constexpr std::size_t kMaxServicemanId = 20;
+
+const char* PeriodicalTitle(long type) {
+    switch (type) {
+        case 6:
+        case 7:
+        case 8: return "RAPORT MIESIĘCZNY";
+        case 96:
+        case 97:
+        case 98: return "RAPORT ROZLICZENIOWY";
+        case 100: return "ODCZYT PAMIĘCI FISKALNEJ";
+        default: return "RAPORT OKRESOWY";
+    }
+}
+
+// The summary types print only the sums; the fiscal ones are fiscal printouts.
+bool SummaryOnly(long type) {
+    return type == 1 || type == 2 || type == 7 || type == 8 || type == 97 || type == 98 ||
+           type == 17 || type == 18;
+}
+
+bool NonFiscalReport(long type) {
+    return type == 1 || type == 7 || type == 97 || type == 17 || type == 100;
+}
+
+// "{yy};{mm};{dd};{yy};{mm};{dd};{type}#o" over the daily reports of a period, or
+// "{type}#o" from "/" to "/" over their numbers; the names of the till and cashier may follow.
+Outcome PeriodicalReport(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    long type = -1;
+    std::size_t first = 0, last = 0;  // record numbers, from 1
+    std::string range;
+    if (cmd.params.size() == 7) {
+        type = ParamOr(cmd, 6, -1);
+        if (!kReportsByDate.count(type)) throw Refusal{err::BadParameter};
+        Date from{2000 + DatePart(cmd, 0), DatePart(cmd, 1), DatePart(cmd, 2)};
+        Date to{2000 + DatePart(cmd, 3), DatePart(cmd, 4), DatePart(cmd, 5)};
+        if (!ValidDate(from) || !ValidDate(to) || to.Key() < from.Key()) {
+            throw Refusal{err::BadDate};
+        }
+        first = state.records.size() + 1;
+        for (std::size_t i = 0; i < state.records.size(); ++i) {
+            const int key = state.records[i].date.Key();
+            if (key < from.Key() || key > to.Key()) continue;
+            first = std::min(first, i + 1);
+            last = i + 1;
+        }
+        range = FormatDate(from) + " - " + FormatDate(to);
+    } else if (cmd.params.size() == 1) {
+        type = ParamOr(cmd, 0, -1);
+        if (!kReportsByNumber.count(type)) throw Refusal{err::BadParameter};
+        FieldReader reader(cmd.fields);
+        const long from = reader.Integer(err::BadParameter);
+        const long to = reader.Integer(err::BadParameter);
+        if (from < 0 || to < from) throw Refusal{err::BadParameter};
+        first = static_cast<std::size_t>(std::max(from, 1L));
+        last = std::min(static_cast<std::size_t>(to), state.records.size());
+        range = "nr " + std::to_string(from) + " - " + std::to_string(to);
+    } else {
+        throw Refusal{err::BadParameterCount};
+    }
+
+    BeginPrintout(state, NonFiscalReport(type) ? "WYDRUK NIEFISKALNY" : PeriodicalTitle(type));
+    if (NonFiscalReport(type)) Print(state, Centred(PeriodicalTitle(type)));
+    Print(state, Centred(range));
+    RateTotals sums{};
+    int receipts = 0, records = 0;
+    for (std::size_t n = first; n <= last && n >= 1; ++n) {
+        const DailyRecord& record = state.records[n - 1];
+        ++records;
+        for (std::size_t r = 0; r < kRateCount; ++r) sums[r] += record.totals[r];
+        receipts += record.receipts;
+        if (!SummaryOnly(type)) {
+            Print(state, Row("Raport nr " + std::to_string(n), FormatDate(record.date)));
+            PrintTaxSummary(state, record.totals);
+        }
+    }
+    Print(state, Rule());
+    if (records == 0) Print(state, "Brak raportów dobowych w okresie");
+    Print(state, Row("Liczba raportów dobowych", std::to_string(records)));
+    PrintTaxSummary(state, sums);
+    Print(state, Row("Liczba paragonów", std::to_string(receipts)));
+    if (NonFiscalReport(type)) Print(state, Centred("NIEFISKALNY"));
+    EndPrintout(state);
+    return {};
+}
+
+// "{forms};{taken};{returned};{cash}[;{kind}...]#m" shift CR desk CR cashier CR begin CR end
+// CR, the forms' names, the deposit rows' texts, then income, cash, paid in, outcome, paid
+// out, each form's amount, the taken deposits' total and rows, the returned ones', the cash in
+// the drawer, each with "/", and three counters with CR. A deposit total must be its rows'.
+Outcome ShiftReportWithForms(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    constexpr long kMaxRows = 222;
+    constexpr long kLastKind = 9;
+    const long forms = ParamOr(cmd, 0, -1), taken = ParamOr(cmd, 1, -1),
+               returned = ParamOr(cmd, 2, -1), cash = ParamOr(cmd, 3, -1);
+    for (long n : {forms, taken, returned}) {
+        if (n < 0 || n > kMaxRows) throw Refusal{err::BadParameter};
+    }
+    if (cash != 0 && cash != 1) throw Refusal{err::BadParameter};
+    if (cmd.params.size() != static_cast<std::size_t>(4 + forms)) {
+        throw Refusal{err::BadParameterCount};
+    }
+    for (long i = 0; i < forms; ++i) {
+        const long kind = ParamOr(cmd, static_cast<std::size_t>(4 + i), -1);
+        if (kind < 0 || kind > kLastKind) throw Refusal{err::BadParameter};
+    }
+    FieldReader reader(cmd.fields);
+    std::vector<std::string> head;
+    for (int i = 0; i < 5; ++i) head.push_back(reader.Text());
+    std::vector<std::string> names, rows;
+    for (long i = 0; i < forms; ++i) names.push_back(reader.Text());
+    for (long i = 0; i < taken + returned; ++i) rows.push_back(reader.Text());
+    std::vector<Money> sums;
+    for (int i = 0; i < 5; ++i) sums.push_back(reader.Amount(err::BadAmount));
+    std::vector<Money> formAmounts;
+    for (long i = 0; i < forms; ++i) formAmounts.push_back(reader.Amount(err::BadAmount));
+    std::vector<Money> rowAmounts;
+    for (long count : {taken, returned}) {
+        const Money total = reader.Amount(err::BadAmount);
+        Money sum = 0;
+        for (long i = 0; i < count; ++i) {
+            rowAmounts.push_back(reader.Amount(err::BadAmount));
+            sum += rowAmounts.back();
+        }
+        if (sum != total) throw Refusal{err::BadAmount};
+    }
+    const Money drawer = reader.Amount(err::BadAmount);
+    std::vector<std::string> counters;
+    for (int i = 0; i < 3; ++i) {
+        counters.push_back(reader.Text());
+        if (!fp::ParseWholeNumberIn<long>(counters.back(), 0, 9999999)) {
+            throw Refusal{err::BadParameter};
+        }
+    }
+
+    BeginPrintout(state, "RAPORT ZMIANY");
+    Print(state, Row("Zmiana", Shown(state, head[0])));
+    Print(state, Row("Kasa", Shown(state, head[1])));
+    Print(state, Row("Kasjer", Shown(state, head[2])));
+    Print(state, Row("Początek", Shown(state, head[3])));
+    Print(state, Row("Koniec", Shown(state, head[4])));
+    static const char* const kSums[] = {"Przychód", "Gotówka", "Wpłaty", "Rozchód", "Wypłaty"};
+    for (int i = 0; i < 5; ++i) {
+        if (i != 1 || cash == 1) PrintAmount(state, kSums[i], sums[static_cast<std::size_t>(i)]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        PrintAmount(state, Shown(state, names[i]), formAmounts[i]);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        PrintAmount(state,
+                    (i < static_cast<std::size_t>(taken) ? "Kaucja pobrana " : "Kaucja zwrócona ") +
+                        Shown(state, rows[i]),
+                    rowAmounts[i]);
+    }
+    PrintAmount(state, "Stan kasy", drawer);
+    Print(state, Row("Paragony", counters[0]));
+    Print(state, Row("Anulowane", counters[1]));
+    Print(state, Row("Pozycje STORNO", counters[2]));
+    EndPrintout(state);
     return {};
 }
 
@@ -105,7 +277,85 @@ Outcome DatabaseTest(PrinterState& state, const Command& cmd) {
 
 }  // namespace
 
+Outcome EventReports(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    const long code = ParamOr(cmd, 0, -1);
+    FieldReader reader(cmd.fields);
+    std::vector<std::string>& inspections = state.services.inspections;
+    if (code == 2) {
+        const std::string id = reader.Text();
+        if (id.empty() || id.size() > kMaxServicemanId) throw Refusal{err::BadParameter};
+        if (inspections.size() >= kMaxInspections) throw Refusal{err::MemoryFull};
+        inspections.push_back(id);
+        BeginPrintout(state, "POTWIERDZENIE PRZEGLĄDU");
+        Print(state, Row("Serwisant", Shown(state, id)));
+        Print(state, Row("Data przeglądu", FormatDate(PrinterNow(state).date)));
+        EndPrintout(state);
+        return {};
+    }
+    if (code == 3) {
+        BeginPrintout(state, "RAPORT Z PRZEGLĄDÓW SERWISOWYCH");
+        if (inspections.empty()) Print(state, "Brak przeglądów");
+        for (std::size_t i = 0; i < inspections.size(); ++i) {
+            Print(state, Row("Przegląd " + std::to_string(i + 1), Shown(state, inspections[i])));
+        }
+        EndPrintout(state);
+        return {};
+    }
+    const bool byNumber = code == 4 || code == 5 || code == 16;
+    long from = 0, to = 0;  // event numbers, or date keys
+    std::string range;
+    if (byNumber) {
+        from = reader.Integer(err::BadParameter);
+        to = reader.Integer(err::BadParameter);
+        range = std::to_string(from) + " - " + std::to_string(to);
+    } else if (code == 6 || code == 7 || code == 15 || code == 17) {
+        // "YYYY-MM-DD" or "YYYY-MM-DD HH:NN:SS": the day decides.
+        auto day = [](const std::string& text) -> std::optional<Date> {
+            if (text.size() != 10 && text.size() != 19) return std::nullopt;
+            auto part = [&](std::size_t at, std::size_t n) {
+                return fp::ParseWholeNumber<int>(std::string_view(text).substr(at, n)).value_or(-1);
+            };
+            if (text[4] != '-' || text[7] != '-') return std::nullopt;
+            const Date date{part(0, 4), part(5, 2), part(8, 2)};
+            if (!ValidDate(date)) return std::nullopt;
+            return date;
+        };
+        const std::string fromText = reader.Text(), toText = reader.Text();
+        const std::optional<Date> a = day(fromText), b = day(toText);
+        if (!a || !b) throw Refusal{err::BadDate};
+        from = a->Key();
+        to = b->Key();
+        range = fromText + " - " + toText;
+    } else {
+        throw Refusal{err::BadParameter};
+    }
+    if (to < from) throw Refusal{err::BadParameter};
+    if (code != 17 && !reader.Empty()) {
+        const std::string options = reader.Number();
+        if (!fp::ParseWholeNumberIn<long>(options, 0, 0xFF, {.base = 16})) {
+            throw Refusal{err::BadParameter};
+        }
+    }
+    const bool summary = code == 5 || code == 7;
+    BeginPrintout(state, summary ? "PODSUMOWANIE ZDARZEŃ" : "RAPORT ZDARZEŃ");
+    Print(state, Centred(range));
+    std::size_t count = 0;
+    for (const Event& event : state.events.records) {
+        const long at = byNumber ? event.number : event.date.Key();
+        if (at < from || at > to) continue;
+        ++count;
+        if (!summary)
+            Print(state, Row("Zdarzenie " + std::to_string(event.type), FormatDate(event.date)));
+    }
+    Print(state, Row("Liczba zdarzeń", std::to_string(count)));
+    EndPrintout(state);
+    return {};
+}
+
 void RegisterReports(PrinterModel& model) {
+    model.Register("#o", PeriodicalReport);
+    model.Register("#m", ShiftReportWithForms);
     model.Register("#r", DailyReport);
     model.Register("#j", DescriptorReport);
     model.Register("@d", DescriptorReportEnd);

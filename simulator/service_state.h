@@ -55,6 +55,7 @@ struct Services {
     std::map<std::string, std::vector<std::string>> valuations;  // by drug name
     std::set<std::string> drugDescriptions;
     int cardSlips = 0;
+    std::vector<std::string> inspections;  // serviceman of each confirmed service inspection
 };
 
 }  // namespace fpsim

@@ -341,7 +341,7 @@ TEST_F(Scenarios, TestAllRunsItsListToAbout) {
               (std::vector<std::string>{"ReadPrinterInfo(0)", "ReadPrinterInfo(1)",
                                         "ReadPrinterInfo(2)", "ReadPrinterInfo(12)"}));
     EXPECT_EQ(calls.back(), "About()");
-    EXPECT_EQ(fp.CallsNamed("CloseReceiptEx2").size(), 18u);
+    EXPECT_EQ(fp.CallsNamed("CloseReceiptEx2").size(), 22u);  // 4 in CashierOperations
     EXPECT_TRUE(OutputHas("ReadSDCard(2) (not implemented): ErrorMessage occured"));
 }
 

@@ -133,9 +133,6 @@ TEST_F(PrinterAgainstSim, OperationsWithoutACommandFailWithTheFixedError) {
     std::string device, version;
     EXPECT_FALSE(fp.ReadVersionEx(2, device, version));
     EXPECT_EQ(fp.LastError(), kErrNotSupported);
-    PrnInfo info;
-    EXPECT_FALSE(fp.ReadPrinterInfo(info, info_type::PrnInfoEUR));
-    EXPECT_EQ(fp.LastError(), kErrNotSupported);
     // An article code has no place in the printer's sale line.
     ReceiptItem item;
     item.name = "Ser";

@@ -35,7 +35,8 @@ struct Scenario {
     // Whole lines of the output, in this order (others may come between them). Every failure
     // the scenario reports is among them.
     std::vector<std::string> output;
-    // Command bodies in the journal, in this order, each as its printable text begins.
+    // Command bodies in the journal, in this order, each as its printable text begins (or,
+    // with "*" in front, as it holds the text).
     std::vector<std::string> bodies;
     std::string mode;  // of the printer when the scenario is over
     // Scenarios run after it in the same call, to read back what it left.
@@ -253,7 +254,11 @@ const std::vector<Scenario> kDeviceInformation = {
      Info({"  Status:", "   TaxRate A: 23.00", "   Cash: 100.00", "  SaleAmounts:",
            "   Type: 7, Name: A, Value: 0.00", "   Type: 0, Name: , Value: 100.00"}),
      {"23#s"}},
-    {"ReadPrinterInfo_PrnInfoEUR", {"ReadPrinterInfo" + kFailed, kNotSupported}, {}},
+    // No cash amount: the printer counts no euro cash.
+    {"ReadPrinterInfo_PrnInfoEUR",
+     Info({"  Status:", "   TaxRate A: 23.00",
+           "  SaleAmounts:", "   Type: 7, Name: A, Value: 0.00"}),
+     {"23#s"}},
     {"ReadPrinterInfo_ReceiptInfo",
      Info({"  ReceiptInfo:", "   FiscalizationDate: 25-01-02", "   FreeRecordCount: 1830"}),
      {"24#s"}},
@@ -417,6 +422,37 @@ const std::vector<Scenario> kInvoices = {
      {"24#s", "24#s"}},
 };
 
+const std::vector<Scenario> kReports = {
+    {"DailyReport", {"DailyReport: OK"}, {"#r"}},
+    {"DailyReportEx", {"DailyReportEx: OK"}, {"1;"}},
+    {"PeriodicalReport", {"PeriodicalReport: OK"}, {"*;0#o"}},
+    // The daily report just printed is number 1.
+    {"PeriodicalReportByNo",
+     {"DailyReport: OK", "PeriodicalReportByNo: OK"},
+     {"#r", "16#o1/10/"},
+     "idle",
+     {"DailyReport", "PeriodicalReportByNo"}},
+    {"PrintPeriodicalReport", {"PrintPeriodicalReport: OK"}, {"*;1#o"}},
+    {"PrintPeriodicalReportByNo", {"PrintPeriodicalReportByNo: OK"}, {"17#o1/10/"}},
+    {"MonthlyReport", {}, {"*;6#o"}},
+    {"CashierShiftReport", {"CashierShiftReport: OK"}, {"#k1<CR>Jan Demowski<CR>"}},
+    // Begins 8;3;3;1;0;0;0;0;1;1;2;2#m1<CR>2<CR>Jan Demowski<CR> and the shift's times.
+    {"CashierShiftReportEx",
+     {"CashierShiftReportEx: OK"},
+     {"*<CR>VISA<CR>DINERS CLUB<CR>CITY BANK<CR>EUROCARD<CR>EUROCHEQUE<CR>TRAVEL "
+      "CHEQUE<CR>Voucher xxx<CR>Voucher yyy<CR>1 x 100<CR>2 x 100<CR>3 x 100<CR>1 x 10<CR>2 x "
+      "10<CR>3 x 10<CR>22081.56/14670.00/13.00/146.70/2.50/1230.00/1340.00/1450.00/1560.00/"
+      "123.40/456.47/12.34/987.65/10500.00/3000.00/3500.00/4000.00/105.00/30.00/35.00/40.00/"
+      "14908.70/23<CR>2<CR>5<CR>"}},
+    {"PrintServiceInspectionReport", {"PrintServiceInspectionReport: OK"}, {"3$o"}},
+    {"PrintFMEventsReport", {"PrintFMEventsReport: OK"}, {"*<CR>03/"}},
+    // The till's 100.00 paid out; the printer keeps no euro cash to pay out.
+    {"CashOperations",
+     {"CashPaid(ofpctPaidOut): OK", "CashBalanceReport: OK", "CashPaid(ofpctPaidIn): OK",
+      "CashPaid(ofpctEURPaidIn): OK", "CashBalanceReport: OK"},
+     {"23#s", "#d100.00/", "23#s", "#t", "#i9.87/", "99#i3.12/", "#t"}},
+};
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -467,6 +503,9 @@ TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
     auto entry = journal.begin();
     for (const std::string& wanted : s.bodies) {
         entry = std::find_if(entry, journal.end(), [&](const std::string& line) {
+            // "*" in front: anywhere in the body (dates of today come before it).
+            if (wanted.starts_with("*"))
+                return Body(line).find(wanted.substr(1)) != std::string::npos;
             return Body(line).starts_with(wanted);
         });
         ASSERT_NE(entry, journal.end()) << "not sent or out of order: " << wanted;
@@ -483,6 +522,7 @@ std::string Name(const ::testing::TestParamInfo<Scenario>& info) {
 INSTANTIATE_TEST_SUITE_P(Receipts, FpdemoScenario, ::testing::ValuesIn(kReceipts), Name);
 INSTANTIATE_TEST_SUITE_P(NonFiscal, FpdemoScenario, ::testing::ValuesIn(kNonFiscal), Name);
 INSTANTIATE_TEST_SUITE_P(Invoices, FpdemoScenario, ::testing::ValuesIn(kInvoices), Name);
+INSTANTIATE_TEST_SUITE_P(Reports, FpdemoScenario, ::testing::ValuesIn(kReports), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 
