@@ -54,6 +54,7 @@ private:
     void RegisterNonFiscal();
     void RegisterInvoices();
     void RegisterReports();
+    void RegisterPharmacy();
     void ReceiptNonFiscalPrintouts();
     void TestAll();
 

@@ -150,6 +150,12 @@ public:
     bool ChangeLoginInfo(const std::string& cashier, const std::string& cashDesk) override;
     bool RestoreLoginInfo() override;
 
+    bool MedicineValuation(int action, const Medicine& drug, const Valuation& valuation,
+                           const Staff& staff, int printFlags, bool cut) override;
+    bool PrescriptionValuation(int action, const Prescription& prescription,
+                               const Valuation& valuation, const Staff& staff,
+                               int printFlags) override;
+
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
     // call's traffic to the log.
@@ -183,6 +189,8 @@ private:
     std::string invoicePaymentText_;
     int totalsToRead_ = 0;
     DocumentInfo ReadLastDocument();
+    // Sends the lines printed with a drug, an ingredient or a valuation, when there are any.
+    void PrintedLines(const std::string& name, const VariantList& lines);
     // The periodical report command with the progress event around it.
     bool Periodical(const std::string& body);
     struct Login {

@@ -13,6 +13,7 @@
 #include "printerlib/last_receipt.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/nonfiscal_params.h"
+#include "printerlib/pharmacy_params.h"
 #include "printerlib/printer_options.h"
 #include "printerlib/prn_info.h"
 #include "printerlib/receipt_params.h"
@@ -112,6 +113,10 @@ public:
     std::unique_ptr<PrinterOption> CreateOption() const;
     std::unique_ptr<PrinterOptions> CreateOptions() const;
     std::unique_ptr<CashPaidData> CreateCashPaid() const;
+    std::unique_ptr<Medicine> CreateMedicine() const;
+    std::unique_ptr<Valuation> CreateValuation() const;
+    std::unique_ptr<Staff> CreateStaff() const;
+    std::unique_ptr<Prescription> CreatePrescription() const;
     std::unique_ptr<CashierReport> CreateCashierReport() const;
     std::unique_ptr<InvoiceOpenParameters> CreateInvoiceOpenParameters() const;
     std::unique_ptr<InvoiceItem> CreateInvoiceItem() const;
@@ -281,6 +286,14 @@ public:
     // Logs in another cashier for a while; RestoreLoginInfo brings the previous one back.
     virtual bool ChangeLoginInfo(const std::string& cashier, const std::string& cashDesk);
     virtual bool RestoreLoginInfo();
+
+    // ---- pharmacy valuations (valuation_action); lines added to a drug, an ingredient or
+    // the valuation are printed with it.
+    virtual bool MedicineValuation(int action, const Medicine& drug, const Valuation& valuation,
+                                   const Staff& staff, int printFlags, bool cut);
+    virtual bool PrescriptionValuation(int action, const Prescription& prescription,
+                                       const Valuation& valuation, const Staff& staff,
+                                       int printFlags);
 
 protected:
     void ClearLastError();

@@ -165,6 +165,31 @@ std::unique_ptr<CashierReport> IAXOFiscalPrinter::CreateCashierReport() const {
     return std::make_unique<CashierReport>();
 }
 
+bool IAXOFiscalPrinter::MedicineValuation(int, const Medicine&, const Valuation&, const Staff&, int,
+                                          bool) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrescriptionValuation(int, const Prescription&, const Valuation&,
+                                              const Staff&, int) {
+    return NotSupported();
+}
+
+std::unique_ptr<Medicine> IAXOFiscalPrinter::CreateMedicine() const {
+    return std::make_unique<Medicine>();
+}
+
+std::unique_ptr<Valuation> IAXOFiscalPrinter::CreateValuation() const {
+    return std::make_unique<Valuation>();
+}
+
+std::unique_ptr<Staff> IAXOFiscalPrinter::CreateStaff() const {
+    return std::make_unique<Staff>();
+}
+
+std::unique_ptr<Prescription> IAXOFiscalPrinter::CreatePrescription() const {
+    return std::make_unique<Prescription>();
+}
+
 std::unique_ptr<CashPaidData> IAXOFiscalPrinter::CreateCashPaid() const {
     return std::make_unique<CashPaidData>();
 }

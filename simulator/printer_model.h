@@ -76,6 +76,7 @@ void RegisterUploads(PrinterModel& model);
 void RegisterAdverts(PrinterModel& model);
 void RegisterServices(PrinterModel& model);
 void RegisterPayments(PrinterModel& model);
+void RegisterPharmacy(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
 

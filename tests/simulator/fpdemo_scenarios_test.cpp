@@ -453,6 +453,35 @@ const std::vector<Scenario> kReports = {
      {"23#s", "#d100.00/", "23#s", "#t", "#i9.87/", "99#i3.12/", "#t"}},
 };
 
+// The lines added to a drug, an ingredient or the valuation go with it as its printed lines.
+const std::vector<Scenario> kPharmacy = {
+    {"MedicineValuation",
+     {"MedicineValuation(ofaMedicineValuation, ...): OK"},
+     {"*tIns. Humalog 1759<CR>Data realizacji:            2012-02-21 12:00<#$FF>",
+      "0;5;0;0;0;0*wIns. Humalog 1759<CR>Rp.<CR>rozt.do wstrz.insuli<CR>5 wk<#$92>.a "
+      "3ml<CR><CR><CR>A<CR>0001<CR>1,NrR:05216738492016573840<CR>6020413, <#$98>wd: "
+      "305718264<CR>85030512345<CR>Got<#$A2>wka<CR>2012-02-18<CR>12, Data w.: "
+      "2012.02.17<CR>001<CR>Jan Demowski<CR>1.00/136.20/136.20/99.42/40.84/0.00/0.00/10.08/"
+      "95.42/"}},
+    {"RecipeMedicineValuationVORMENA",
+     {"MedicineValuation(ofaRecipeMedicineValuationVORMENA, ...): OK"},
+     {"*tSk<#$92>adnik 1<CR>Dodatkowa linia nr 1<CR>Dodatkowa linia nr 2<CR>Dodatkowa linia nr "
+      "3<#$FF>",
+      "*tSk<#$92>adnik 2<CR>Dodatkowa linia nr 1<CR>Dodatkowa linia nr 2<#$FF>",
+      "*tSk<#$92>adnik 3<CR>Dodatkowa linia nr 1<CR>", "*tLek robiony<CR>Dodatkowa linia nr 1<CR>",
+      "3;0;0;0;0;0;1;0;0*yLek robiony<CR>Rp. R 0003<CR>100.00 g<CR>B<CR><CR>Jan "
+      "Demowski<CR>Sk<#$92>adnik 1<CR>1.00 mg<CR>10.13/Sk<#$92>adnik 2<CR>2.00 "
+      "mg<CR>30.13/Sk<#$92>adnik 3<CR>1.00 mg<CR>11.13/100.00/8.00/12.00/40.00/5.00/"}},
+    {"PrescriptionValuation",
+     {"PrescriptionValuation(ofaPrescriptionValuationVORMENA, ...): OK"},
+     {"*tInc Actrapid Penfill 1755<CR>Posta<#$8D>: zaw.do wstrz.insulin<#$FF>",
+      "*tIns Humalog 1759<CR>Posta<#$8D>: rozt.do wstrz.insulin<#$FF>",
+      "*t0003 R1 S1<CR>Dodatkowa linia nr 1<CR>",
+      "2;1;0;1;0;0@rRp. 2012.02.16 10:21/1-1<CR>0003 R1 S1<CR>Rp. R 0003<CR>Inc Actrapid Penfill "
+      "1755<CR>100 j.m./ml<CR>5 wk<#$92>.a 3ml<CR>1.00 B<CR>110.13/110.13/95.42/99.42/99.42/"
+      "8.16/14.71/"}},
+};
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -523,6 +552,7 @@ INSTANTIATE_TEST_SUITE_P(Receipts, FpdemoScenario, ::testing::ValuesIn(kReceipts
 INSTANTIATE_TEST_SUITE_P(NonFiscal, FpdemoScenario, ::testing::ValuesIn(kNonFiscal), Name);
 INSTANTIATE_TEST_SUITE_P(Invoices, FpdemoScenario, ::testing::ValuesIn(kInvoices), Name);
 INSTANTIATE_TEST_SUITE_P(Reports, FpdemoScenario, ::testing::ValuesIn(kReports), Name);
+INSTANTIATE_TEST_SUITE_P(Pharmacy, FpdemoScenario, ::testing::ValuesIn(kPharmacy), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 

@@ -1,0 +1,50 @@
+#include "printerlib/axo_fiscal_printer.h"
+#include "printerlib/pharmacy_bodies.h"
+
+namespace fplib {
+
+void TAXOFiscalPrinter::PrintedLines(const std::string& name, const VariantList& lines) {
+    const std::string body = bodies::PrintedLines(name, lines);
+    if (!body.empty()) Command(body);
+}
+
+bool TAXOFiscalPrinter::MedicineValuation(int action, const Medicine& drug,
+                                          const Valuation& valuation, const Staff& staff,
+                                          int printFlags, bool cut) {
+    return Call([&] {
+        std::string body;
+        if (action == valuation_action::MedicineValuation) {
+            body = bodies::MedicineValuation(drug, valuation, staff, printFlags, cut);
+        } else if (action == valuation_action::RecipeMedicineValuation) {
+            body = bodies::RecipeValuation(drug, valuation, staff, printFlags);
+        } else {
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: unknown drug valuation " +
+                                                        std::to_string(action));
+        }
+        for (std::size_t i = 0; i < drug.ingredients.Count(); ++i)
+            PrintedLines(drug.ingredients.Item(i).name, drug.ingredients.Item(i).lines);
+        PrintedLines(drug.name, drug.lines);
+        PrintedLines(drug.name + " (wycena)", valuation.lines);
+        Command(body);
+    });
+}
+
+bool TAXOFiscalPrinter::PrescriptionValuation(int action, const Prescription& prescription,
+                                              const Valuation& valuation, const Staff& staff,
+                                              int printFlags) {
+    return Call([&] {
+        if (action != valuation_action::PrescriptionValuation)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown prescription "
+                               "valuation " +
+                                   std::to_string(action));
+        const std::string body =
+            bodies::PrescriptionValuation(prescription, valuation, staff, printFlags);
+        for (std::size_t i = 0; i < prescription.DrugCount(); ++i)
+            PrintedLines(prescription.Drug(i).name, prescription.Drug(i).lines);
+        PrintedLines(prescription.code, valuation.lines);
+        Command(body);
+    });
+}
+
+}  // namespace fplib
