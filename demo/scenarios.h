@@ -55,6 +55,7 @@ private:
     void RegisterInvoices();
     void RegisterReports();
     void RegisterPharmacy();
+    void RegisterProgramming();
     void ReceiptNonFiscalPrintouts();
     void TestAll();
 

@@ -44,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseOptionValues(body); });
     Allowing([&] { ParseLastDocument(body); });
     Allowing([&] { ParseCurrentDocumentValue(body); });
+    Allowing([&] { ParseEReceiptSettings(body, false); });
+    Allowing([&] { ParseEReceiptSettings(body, true); });
+    Allowing([&] { ParseServerAddress(body); });
+    Allowing([&] {
+        InfoBlock modem, other;
+        ParseUsbSettings(body, modem, other);
+    });
     Allowing([&] { ParseEReceiptStatus(body); });
     Allowing([&] {
         if (auto split = SplitLastReceiptReply(body)) {

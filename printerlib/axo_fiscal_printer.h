@@ -41,9 +41,9 @@ public:
     bool ReadClock(DateTime& clock) override;
     bool ReadVersion(std::string& device, std::string& version) override;
     bool ReadVersionEx(int type, std::string& device, std::string& version) override;
-    bool ReadEReceiptConfiguration(int, InfoBlock&) override { return NotSupported(); }
-    bool ReadServerInfo(int, InfoBlock&) override { return NotSupported(); }
-    bool ReadUSBSettings(InfoBlock&, InfoBlock&) override { return NotSupported(); }
+    bool ReadEReceiptConfiguration(int type, InfoBlock& configuration) override;
+    bool ReadServerInfo(int type, InfoBlock& info) override;
+    bool ReadUSBSettings(InfoBlock& modem, InfoBlock& other) override;
 
     bool OpenReceipt() override;
     bool ReceiptItem(const std::string& name, const std::string& taxRate, Currency price,
@@ -155,6 +155,21 @@ public:
     bool PrescriptionValuation(int action, const Prescription& prescription,
                                const Valuation& valuation, const Staff& staff,
                                int printFlags) override;
+
+    bool ProgramIDNo(const std::string& nip, int index, int options,
+                     const std::string& text) override;
+    bool ProgramHeader(const std::string& text, int index, int options) override;
+    bool ProgramPrintoutHeader(const PrintoutHeader& header) override;
+    bool ProgramClock(const DateTime& clock) override;
+    bool SyncClocks() override;
+    bool ProgramTaxRates(const std::vector<double>& rates) override;
+    bool PrepareTaxRatesProgramming(const PreparedTaxRates& rates, int action) override;
+    bool PrepareCurrencyChange(const CurrencyChange& change) override;
+    bool SelectCurrencyRecountPrintMode(int mode, const CurrencyChange& change) override;
+    bool WriteEReceiptConfiguration(int type, const InfoBlock& configuration) override;
+    bool SetDiscountCalculationMethod(int method) override;
+    bool SetBarCodeHeight(int kind, int height) override;
+    bool WriteUSBSettings(const InfoBlock& modem, const InfoBlock& other) override;
 
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the

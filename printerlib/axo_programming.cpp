@@ -1,4 +1,7 @@
+#include <cstdio>
+
 #include "core/framing.h"
+#include "core/whole_number.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/reply_parsers.h"
 #include "printerlib/text_codec.h"
@@ -67,6 +70,236 @@ bool TAXOFiscalPrinter::WriteOptions(const PrinterOptions& options) {
             throw LibraryError(kErrInvalidArgument, "Invalid argument: no options to write");
         Command(OptionsBody(options.Items()));
     });
+}
+
+}  // namespace fplib
+
+namespace fplib {
+
+namespace {
+
+constexpr unsigned kFramed = fp::opt::Wrap;
+constexpr std::size_t kPrinterRates = 7;
+constexpr int kReceiptItemBarCode = 32;
+constexpr int kSystemNumberBarCode = 33;
+
+std::string Two(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value % 100);
+    return text;
+}
+
+// A rate as "$p" and "$P" take it: "98.99" tax free, "99.99" unused.
+std::string RateText(double rate) {
+    if (rate == -2) return "98.99";
+    if (rate == -1) return "99.99";
+    if (rate < 0 || rate >= 100)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: tax rate " + FormatFixed2(rate) + " is out of range");
+    return FormatFixed2(rate);
+}
+
+std::string Rates(const std::vector<double>& rates) {
+    std::string out;
+    for (std::size_t i = 0; i < kPrinterRates; ++i)
+        out += RateText(i < rates.size() ? rates[i] : -1) + "/";
+    for (std::size_t i = kPrinterRates; i < rates.size(); ++i) {
+        if (rates[i] != -1)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: the printer has seven tax rates, A to G");
+    }
+    return out;
+}
+
+std::string ClockBody(const DateTime& t) {
+    if (!t.IsSet()) throw LibraryError(kErrInvalidArgument, "Invalid argument: no date");
+    return Two(t.year) + ";" + Two(t.month) + ";" + Two(t.day) + ";" + Two(t.hour) + ";" +
+           Two(t.minute) + ";" + Two(t.second) + "$c";
+}
+
+std::string RateValue(double rate) {
+    if (!(rate > 0) || rate > 1e6)
+        throw LibraryError(kErrInvalidArgument, "Invalid argument: exchange rate " +
+                                                    FormatFixed2(rate) + " is out of range");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", rate);
+    return text;
+}
+
+// The value of a member, which must be a whole number within [low, high].
+long Member(const InfoBlock& block, const char* label, long low, long high) {
+    const std::string text = block.Value(label);
+    const std::optional<long> value = fp::ParseWholeNumber<long>(text);
+    if (!value || *value < low || *value > high)
+        throw LibraryError(kErrInvalidArgument, std::string("Invalid argument: ") + label + " \"" +
+                                                    text + "\" is out of range");
+    return *value;
+}
+
+}  // namespace
+
+bool TAXOFiscalPrinter::ProgramIDNo(const std::string& nip, int index, int options,
+                                    const std::string& text) {
+    return Call([&] {
+        if (index != 0 || (options != 0 && options != 1) || !text.empty())
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: the printer takes one tax number, index 0");
+        Command(std::to_string(options) + "$n" + Printer(nip) + "/");
+    });
+}
+
+bool TAXOFiscalPrinter::ProgramHeader(const std::string& text, int index, int options) {
+    return Call([&] {
+        if (index != 0 || options < 0 || options > 1)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: header index " +
+                                                        std::to_string(index) + ", options " +
+                                                        std::to_string(options));
+        Command("0;0;0;1$f" + Printer(text) + "\xFF");
+    });
+}
+
+bool TAXOFiscalPrinter::ProgramPrintoutHeader(const PrintoutHeader& header) {
+    return Call([&] {
+        std::string text;
+        for (const PrintoutHeader::Line& line : header.lines) {
+            std::string joined;
+            for (const PrintoutHeader::Segment& segment : line.segments)
+                joined += (joined.empty() ? "" : " ") + segment.text;
+            text += (text.empty() ? "" : "\r") + joined;
+        }
+        if (text.empty())
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: the header has no text");
+        Command("0;0;0;1$f" + Printer(text) + "\xFF");
+    });
+}
+
+bool TAXOFiscalPrinter::ProgramClock(const DateTime& clock) {
+    return Call([&] { Command(ClockBody(clock)); });
+}
+
+bool TAXOFiscalPrinter::SyncClocks() {
+    return Call([&] { Command(ClockBody(Now())); });
+}
+
+bool TAXOFiscalPrinter::ProgramTaxRates(const std::vector<double>& rates) {
+    return Call([&] { Command("7$p" + Rates(rates)); });
+}
+
+bool TAXOFiscalPrinter::PrepareTaxRatesProgramming(const PreparedTaxRates& rates, int action) {
+    return Call([&] {
+        if (action == 0) {
+            Command("0$P");
+            return;
+        }
+        if (action != 1)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown action " + std::to_string(action));
+        const DateTime& t = rates.effectiveDate;
+        if (!t.IsSet()) throw LibraryError(kErrInvalidArgument, "Invalid argument: no date");
+        Command("1;" + std::to_string(t.year - 2000) + ";" + std::to_string(t.month) + ";" +
+                std::to_string(t.day) + ";" + std::to_string(t.hour) + ";" +
+                std::to_string(t.minute) + ";" + std::to_string(t.second) + ";" +
+                (rates.confirmationNeeded ? "0" : "1") + "$P" + Rates(rates.rates));
+    });
+}
+
+bool TAXOFiscalPrinter::PrepareCurrencyChange(const CurrencyChange& change) {
+    return Call([&] {
+        const DateTime& t = change.when;
+        if (!t.IsSet() || change.currency.empty())
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: the change needs a date and a currency");
+        Command("1^b" + Two(t.year) + "-" + Two(t.month) + "-" + Two(t.day) + "-" + Two(t.hour) +
+                "-" + Two(t.minute) + "-" + Printer(change.currency) + "\r" +
+                RateValue(change.rate) + "/");
+    });
+}
+
+bool TAXOFiscalPrinter::SelectCurrencyRecountPrintMode(int mode, const CurrencyChange& change) {
+    return Call([&] {
+        if (mode < 0 || mode > 3)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown print mode " + std::to_string(mode));
+        // The printouts that show the other currency: receipts, invoices, reports, cash.
+        std::string flags;
+        for (int i = 0; i < 5; ++i) flags += std::string(i < 4 && mode != 0 ? "1" : "0") + "/";
+        Command("0;" + std::to_string(mode) + "^b" + flags + Printer(change.currency) + "\r" +
+                RateValue(change.rate) + "/");
+    });
+}
+
+bool TAXOFiscalPrinter::ReadEReceiptConfiguration(int type, InfoBlock& configuration) {
+    return Call([&] {
+        if (type != 0 && type != 1)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown configuration " + std::to_string(type));
+        configuration =
+            ParseEReceiptSettings(Query(type == 1 ? "1?EPAR" : "?EPAR", kFramed), type == 1);
+    });
+}
+
+bool TAXOFiscalPrinter::WriteEReceiptConfiguration(int type, const InfoBlock& c) {
+    return Call([&] {
+        if (type != 0 && type != 1)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown configuration " + std::to_string(type));
+        Member(c, "ServerKind", 0, 0);
+        const std::string common = std::to_string(Member(c, "Encryption", 0, 1)) + "/" +
+                                   std::to_string(Member(c, "DataFormat", 1, 2)) + "/" +
+                                   std::to_string(Member(c, "Protocol", 0, 1)) + "/" +
+                                   Printer(c.Value("Key")) + "\r";
+        if (type == 0) {
+            Command("@EPAR" + Printer(c.Value("Server")) + "\r" + common);
+            return;
+        }
+        Command("2@EPAR\r" + common + std::to_string(Member(c, "Mode", 0, 2)) + "/" +
+                std::to_string(Member(c, "ConfirmationTimeout", 0, 600000)) + "/" +
+                std::to_string(Member(c, "MessageDisplayTime", 0, 600000)) + "/" +
+                std::to_string(Member(c, "InternetChecking", 0, 1)) + "/");
+    });
+}
+
+bool TAXOFiscalPrinter::ReadServerInfo(int type, InfoBlock& info) {
+    return Call([&] {
+        if (type < 1 || type > 5)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown server " + std::to_string(type));
+        info = ParseServerAddress(Query("?SERW" + std::to_string(type - 1) + "/", kFramed));
+    });
+}
+
+bool TAXOFiscalPrinter::ReadUSBSettings(InfoBlock& modem, InfoBlock& other) {
+    return Call([&] { ParseUsbSettings(Query("?usb", kFramed), modem, other); });
+}
+
+bool TAXOFiscalPrinter::WriteUSBSettings(const InfoBlock& modem, const InfoBlock& other) {
+    return Call([&] {
+        const long flags = Member(modem, "Enabled", 0, 1) + 2 * Member(other, "Enabled", 0, 1);
+        Command("@usb" + Printer(modem.Value("APN")) + "\r" + Printer(modem.Value("PIN")) + "\r" +
+                Printer(other.Value("Device")) + "\r" + Printer(other.Value("Mode")) + "\r" +
+                std::to_string(flags) + "/");
+    });
+}
+
+bool TAXOFiscalPrinter::SetDiscountCalculationMethod(int method) {
+    return Call([&] {
+        if (method != 0 && method != 1)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown method " + std::to_string(method));
+        Command(std::to_string(method) + "$r");
+    });
+}
+
+bool TAXOFiscalPrinter::SetBarCodeHeight(int kind, int height) {
+    if (kind != kReceiptItemBarCode && kind != kSystemNumberBarCode) {
+        ClearLastError();
+        return Fail(LibraryError(kErrInvalidArgument,
+                                 "Invalid argument: unknown bar code " + std::to_string(kind)));
+    }
+    PrinterOption option;
+    option.number = kind;
+    option.value = std::to_string(height);
+    return WriteOption(option);
 }
 
 }  // namespace fplib

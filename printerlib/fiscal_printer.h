@@ -16,6 +16,7 @@
 #include "printerlib/pharmacy_params.h"
 #include "printerlib/printer_options.h"
 #include "printerlib/prn_info.h"
+#include "printerlib/programming_params.h"
 #include "printerlib/receipt_params.h"
 #include "printerlib/report_params.h"
 #include "printerlib/variant_list.h"
@@ -113,6 +114,9 @@ public:
     std::unique_ptr<PrinterOption> CreateOption() const;
     std::unique_ptr<PrinterOptions> CreateOptions() const;
     std::unique_ptr<CashPaidData> CreateCashPaid() const;
+    std::unique_ptr<PrintoutHeader> CreatePrintoutHeader() const;
+    std::unique_ptr<PreparedTaxRates> CreatePreparedTaxRates() const;
+    std::unique_ptr<CurrencyChange> CreateCurrencyChange() const;
     std::unique_ptr<Medicine> CreateMedicine() const;
     std::unique_ptr<Valuation> CreateValuation() const;
     std::unique_ptr<Staff> CreateStaff() const;
@@ -294,6 +298,27 @@ public:
     virtual bool PrescriptionValuation(int action, const Prescription& prescription,
                                        const Valuation& valuation, const Staff& staff,
                                        int printFlags);
+
+    // ---- programming
+    virtual bool ProgramIDNo(const std::string& nip, int index, int options,
+                             const std::string& text);
+    virtual bool ProgramHeader(const std::string& text, int index, int options);
+    virtual bool ProgramPrintoutHeader(const PrintoutHeader& header);
+    virtual bool ProgramClock(const DateTime& clock);
+    // The printer's clock set to the computer's.
+    virtual bool SyncClocks();
+    // Rates A.. in percent: -1 unused, -2 tax free; the printer takes seven.
+    virtual bool ProgramTaxRates(const std::vector<double>& rates);
+    // action 0 switches a planned change off, 1 plans it.
+    virtual bool PrepareTaxRatesProgramming(const PreparedTaxRates& rates, int action);
+    virtual bool PrepareCurrencyChange(const CurrencyChange& change);
+    virtual bool SelectCurrencyRecountPrintMode(int mode, const CurrencyChange& change);
+    virtual bool WriteEReceiptConfiguration(int type, const InfoBlock& configuration);
+    // 1 from the net value, 0 from the gross value.
+    virtual bool SetDiscountCalculationMethod(int method);
+    // kind 32 receipt items, 33 system number; height in points.
+    virtual bool SetBarCodeHeight(int kind, int height);
+    virtual bool WriteUSBSettings(const InfoBlock& modem, const InfoBlock& other);
 
 protected:
     void ClearLastError();

@@ -190,6 +190,58 @@ std::unique_ptr<Prescription> IAXOFiscalPrinter::CreatePrescription() const {
     return std::make_unique<Prescription>();
 }
 
+bool IAXOFiscalPrinter::ProgramIDNo(const std::string&, int, int, const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ProgramHeader(const std::string&, int, int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ProgramPrintoutHeader(const PrintoutHeader&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ProgramClock(const DateTime&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SyncClocks() {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ProgramTaxRates(const std::vector<double>&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrepareTaxRatesProgramming(const PreparedTaxRates&, int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrepareCurrencyChange(const CurrencyChange&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SelectCurrencyRecountPrintMode(int, const CurrencyChange&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::WriteEReceiptConfiguration(int, const InfoBlock&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SetDiscountCalculationMethod(int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SetBarCodeHeight(int, int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::WriteUSBSettings(const InfoBlock&, const InfoBlock&) {
+    return NotSupported();
+}
+
+std::unique_ptr<PrintoutHeader> IAXOFiscalPrinter::CreatePrintoutHeader() const {
+    return std::make_unique<PrintoutHeader>();
+}
+
+std::unique_ptr<PreparedTaxRates> IAXOFiscalPrinter::CreatePreparedTaxRates() const {
+    return std::make_unique<PreparedTaxRates>();
+}
+
+std::unique_ptr<CurrencyChange> IAXOFiscalPrinter::CreateCurrencyChange() const {
+    return std::make_unique<CurrencyChange>();
+}
+
 std::unique_ptr<CashPaidData> IAXOFiscalPrinter::CreateCashPaid() const {
     return std::make_unique<CashPaidData>();
 }

@@ -93,6 +93,60 @@ std::vector<std::pair<int, std::string>> ParseOptionValues(std::string_view body
     return out;
 }
 
+namespace {
+
+// Takes fields ended by CR ('\r') or "/" ('/') from the text; a field that is missing, or a
+// number field that is no number, is a bad reply.
+std::vector<std::string> Fields(std::string_view body, std::string_view text,
+                                std::string_view ends) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (char end : ends) {
+        const std::size_t stop = text.find(end, at);
+        if (stop == std::string_view::npos) BadReply(body);
+        out.emplace_back(text.substr(at, stop - at));
+        if (end == '/') Int(out.back(), body);
+        at = stop + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+InfoBlock ParseEReceiptSettings(std::string_view body, bool extended) {
+    const std::string text = PrinterTextToUtf8(After(body, "?EPAR"));
+    const std::vector<std::string> f = Fields(body, text, extended ? "\r///\r////" : "\r///\r");
+    static const char* const kLabels[] = {
+        "Server", "Encryption",          "DataFormat",         "Protocol",        "Key",
+        "Mode",   "ConfirmationTimeout", "MessageDisplayTime", "InternetChecking"};
+    InfoBlock block;
+    for (std::size_t i = 0; i < f.size(); ++i) block.Add(kLabels[i], f[i]);
+    return block;
+}
+
+InfoBlock ParseServerAddress(std::string_view body) {
+    const std::string text = PrinterTextToUtf8(After(body, "?SERW"));
+    const std::vector<std::string> f = Fields(body, text, "/\r");
+    InfoBlock block;
+    block.Add("Kind", f[0]);
+    block.Add("Address", f[1]);
+    return block;
+}
+
+void ParseUsbSettings(std::string_view body, InfoBlock& modem, InfoBlock& other) {
+    const std::string text = PrinterTextToUtf8(After(body, "?usb"));
+    const std::vector<std::string> f = Fields(body, text, "\r\r\r\r/");
+    const int flags = Int(f[4], body);
+    modem = InfoBlock();
+    modem.Add("APN", f[0]);
+    modem.Add("PIN", f[1]);
+    modem.Add("Enabled", (flags & 1) ? "1" : "0");
+    other = InfoBlock();
+    other.Add("Device", f[2]);
+    other.Add("Mode", f[3]);
+    other.Add("Enabled", (flags & 2) ? "1" : "0");
+}
+
 Currency ParseCurrentDocumentValue(std::string_view body) {
     std::string value = After(body, "#R");
     const std::size_t slash = value.find('/');

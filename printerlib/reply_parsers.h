@@ -53,6 +53,14 @@ DocumentInfo ParseLastDocument(std::string_view body);
 // "1#R" amount "/": the value of the open document ("&r").
 Currency ParseCurrentDocumentValue(std::string_view body);
 
+// "?EPAR" server CR encryption "/" format "/" protocol "/" key CR, and with `extended` the
+// mode, time-out, display time and internet check, each with "/".
+InfoBlock ParseEReceiptSettings(std::string_view body, bool extended);
+// "?SERW" kind "/" address CR.
+InfoBlock ParseServerAddress(std::string_view body);
+// "?usb" modem APN CR, PIN CR, device CR, mode CR, flags "/": the modem's and the other device's.
+void ParseUsbSettings(std::string_view body, InfoBlock& modem, InfoBlock& other);
+
 // Fills the typed printout members from the printout block.
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);
 

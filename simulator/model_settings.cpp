@@ -189,6 +189,87 @@ Outcome SetExchangeRate(PrinterState& state, const Command& cmd) {
     return {};
 }
 
+// "{m}$n" NIP "/": 0 keeps it in RAM for training, 1 fiscalizes; a fiscal printer takes
+// neither.
+Outcome ProgramNip(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    const long mode = ParamOr(cmd, 0, -1);
+    if (cmd.params.size() != 1 || (mode != 0 && mode != 1)) throw Refusal{err::BadParameter};
+    FieldReader reader(cmd.fields);
+    const std::string nip = reader.Number();
+    if (nip.empty() || nip.size() > 13) throw Refusal{err::BadParameter};
+    if (state.fiscal) throw Refusal{err::WrongMode};
+    state.planned.trainingNip = nip;
+    return {};
+}
+
+// "{m}$r": discounts reckoned from the net (1) or gross (0) value.
+Outcome DiscountMethod(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    const long method = ParamOr(cmd, 0, -1);
+    if (cmd.params.size() != 1 || (method != 0 && method != 1)) throw Refusal{err::BadParameter};
+    state.planned.discountMethod = static_cast<int>(method);
+    return {};
+}
+
+// "0$P" drops a planned rate change; "1;{yy};{mm};{dd};{hh};{nn};{ss};{c}$P" and seven rates
+// plans one, at a time still to come.
+Outcome PlanRates(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    const long action = ParamOr(cmd, 0, -1);
+    if (action == 0 && cmd.params.size() == 1) {
+        state.planned.plannedRates.clear();
+        state.planned.plannedRatesAt.clear();
+        return {};
+    }
+    if (action != 1 || cmd.params.size() != 8) throw Refusal{err::BadParameterCount};
+    DateTime at{{2000 + DatePart(cmd, 1), DatePart(cmd, 2), DatePart(cmd, 3)},
+                DatePart(cmd, 4),
+                DatePart(cmd, 5),
+                DatePart(cmd, 6)};
+    if (!ValidDate(at.date) || at.date.Key() < PrinterNow(state).date.Key()) {
+        throw Refusal{err::BadDate};
+    }
+    const long confirm = ParamOr(cmd, 7, -1);
+    if (confirm != 0 && confirm != 1) throw Refusal{err::BadParameter};
+    FieldReader reader(cmd.fields);
+    for (std::size_t i = 0; i < kRateCount; ++i) ReadRate(reader.Number());
+    if (!reader.Empty()) throw Refusal{err::BadParameterCount};
+    state.planned.plannedRates = cmd.fields;
+    state.planned.plannedRatesAt = cmd.paramText;
+    return {};
+}
+
+// "1^b" "YY-MM-DD-HH-NN-" currency CR rate "/": a planned change of the currency;
+// "0;{mode}^b" five flags "/" currency CR rate "/": how amounts are recounted on printouts.
+Outcome CurrencyChange(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    FieldReader reader(cmd.fields);
+    const long kind = ParamOr(cmd, 0, -1);
+    if (kind == 1 && cmd.params.size() == 1) {
+        const std::string text = reader.Text();
+        if (text.size() < 16 || text[2] != '-' || text[5] != '-' || text.size() > 16 + 8) {
+            throw Refusal{err::BadParameter};
+        }
+        const Money rate = reader.Amount(err::BadAmount);
+        if (rate == 0) throw Refusal{err::BadAmount};
+        state.planned.currencyChange = cmd.fields;
+        return {};
+    }
+    const long mode = ParamOr(cmd, 1, -1);
+    if (kind != 0 || cmd.params.size() != 2 || mode < 0 || mode > 3) {
+        throw Refusal{err::BadParameter};
+    }
+    for (int i = 0; i < 5; ++i) {
+        const long flag = reader.Integer(err::BadParameter);
+        if (flag != 0 && flag != 1) throw Refusal{err::BadParameter};
+    }
+    if (reader.Text().empty()) throw Refusal{err::BadName};
+    if (reader.Amount(err::BadAmount) == 0) throw Refusal{err::BadAmount};
+    state.planned.currencyPrintMode = static_cast<int>(mode);
+    return {};
+}
+
 }  // namespace
 
 int ApplySetting(PrinterState& state, int id, const std::string& value) {
@@ -204,6 +285,10 @@ void RegisterSettings(PrinterModel& model) {
     model.Register("#e", SetErrorMode);
     model.Register("^c", Configure);
     model.Register("$c", SetClock);
+    model.Register("$n", ProgramNip);
+    model.Register("$r", DiscountMethod);
+    model.Register("$P", PlanRates);
+    model.Register("^b", CurrencyChange);
     model.Register("$p", SetRates);
     model.Register("&c", SetExchangeRate);
 }

@@ -22,6 +22,7 @@ PrinterModel::PrinterModel() {
     RegisterAdvances(*this);
     RegisterReceiptFooter(*this);
     RegisterPharmacy(*this);
+    RegisterOnlineSettings(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

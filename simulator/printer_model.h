@@ -77,6 +77,7 @@ void RegisterAdverts(PrinterModel& model);
 void RegisterServices(PrinterModel& model);
 void RegisterPayments(PrinterModel& model);
 void RegisterPharmacy(PrinterModel& model);
+void RegisterOnlineSettings(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
 

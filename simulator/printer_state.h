@@ -9,6 +9,7 @@
 
 #include "core/money.h"
 #include "simulator/device_state.h"
+#include "simulator/online_settings.h"
 #include "simulator/service_state.h"
 
 namespace fpsim {
@@ -159,6 +160,8 @@ struct PrinterState {
     EventLog events;
     EReceiptState eReceipt;
     Device device;
+    OnlineSettings onlineSettings;
+    PlannedChanges planned;
 
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||

@@ -291,12 +291,17 @@ const std::vector<Scenario> kDeviceInformation = {
       "ReadVersionEx(ofpvtSetByUser)" + kFailed, kNotSupported},
      {"#v", "1$v"}},
     {"ReadPrintoutInfo", {kOk}, {}},
-    {"ReadEReceiptConfiguration", {"ReadEReceiptConfiguration" + kFailed, kNotSupported}, {}},
+    {"ReadEReceiptConfiguration",
+     {"ReadEReceiptConfiguration:", "   Server: https://e-paragony.example.pl", "   Mode: 0",
+      "   InternetChecking: 1", kOk},
+     {"1?EPAR"}},
     {"ReadServerInfo",
-     {"ReadServerInfo(1)" + kFailed, "ReadServerInfo(2)" + kFailed, "ReadServerInfo(3)" + kFailed,
-      "ReadServerInfo(4)" + kFailed, "ReadServerInfo(5)" + kFailed},
-     {}},
-    {"ReadUSBSettings", {"ReadUSBSettings" + kFailed, kNotSupported}, {}},
+     {"ReadServerInfo(1):", "ServerInfo:", "   Kind: 0", kOk, "ReadServerInfo(5):", "   Kind: 4",
+      kOk},
+     {"?SERW0/", "?SERW1/", "?SERW2/", "?SERW3/", "?SERW4/"}},
+    {"ReadUSBSettings",
+     {"ReadUSBSettings:", "USBModem:", "   APN: internet", "USBEx:", "   Device: 0", kOk},
+     {"?usb"}},
 };
 
 Scenario WithOptions(Scenario s, std::vector<std::string> options) {
@@ -482,6 +487,67 @@ const std::vector<Scenario> kPharmacy = {
       "8.16/14.71/"}},
 };
 
+// The printer is fiscal: its tax number stays. Headers belong to the commands fpsim does not
+// take yet.
+const std::vector<Scenario> kProgramming = {
+    {"ProgramIDNo",
+     {"ProgramIDNo" + kFailed, "   LastNativeError: Rozkaz wysłany w niewłaściwym trybie"},
+     {"0$n123-456-78-90/"}},
+    {"ProgramClock", {"ReadClock: OK", "ProgramClock: OK"}, {"#c", "*$c"}},
+    {"SyncClocks", {"SyncClocks: OK"}, {"*$c"}},
+    {"ProgramTaxRates", {"ProgramTaxRates: OK"}, {"7$p23.00/8.00/0.00/5.00/3.00/99.99/98.99/"}},
+    {"PrepareTaxRatesProgramming",
+     {"PrepareTaxRatesProgramming: OK", "PrepareTaxRatesProgramming: OK"},
+     {"0$P", "*;23;59;0;1$P23.00/8.00/0.00/5.00/99.99/99.99/99.99/"}},
+    {"PrepareCurrencyChange", {"PrepareCurrencyChange: OK"}, {"*-EUR<CR>4.4900/"}},
+    {"SelectCurrencyRecountPrintMode",
+     {"SelectCurrencyRecountPrintMode: OK"},
+     {"0;3^b1/1/1/1/0/EUR<CR>4.4900/"}},
+    {"WriteEReceiptConfiguration",
+     {"WriteEReceiptConfiguration: OK", "ReadEReceiptConfiguration:", "   Mode: 2",
+      "   ConfirmationTimeout: 1000", "   InternetChecking: 0", kOk},
+     {"2@EPAR<CR>0/1/0/0<CR>2/1000/2000/0/", "1?EPAR"},
+     "idle",
+     {"ReadEReceiptConfiguration"}},
+    {"DiscountCalculationMethods",
+     {"SetDiscountCalculationMethod: OK", "CloseReceipt: OK", "SetDiscountCalculationMethod: OK",
+      "CloseReceipt: OK"},
+     {"1$r", "0$h", "*$lM<#$86>ka wroc<#$92>awska<CR>5 kg<CR>A/2.26/11.30/",
+      "1;0;0;0;1;0$e00A<CR>20.00/11.30/5.00/", "0$r", "0$h"}},
+    {"SetBarCodeHeight",
+     {"SetBarCodeHeight(ofpbcSystemNumber, 50): OK", "SetBarCodeHeight(ofpbcReceiptItem, 50): OK",
+      "InvoiceFinalize: OK", "SetBarCodeHeight(ofpbcSystemNumber, 100): OK",
+      "SetBarCodeHeight(ofpbcReceiptItem, 100): OK", "InvoiceFinalize: OK"},
+     {"1^c33<CR>50<CR>", "1^c32<CR>50<CR>", "5;5;1;2", "1^c33<CR>100<CR>", "1^c32<CR>100<CR>",
+      "5;5;1;2"}},
+    {"ConfirmServiceInspection",
+     {"ConfirmServiceInspection: OK", "PrintServiceInspectionReport: OK"},
+     {"2$oTEC123<CR>", "3$o"},
+     "idle",
+     {"PrintServiceInspectionReport"}},
+    {"WriteOptions",
+     {"WriteOptions: OK", "CashBalanceReport: OK", "WriteOptions: OK", "CashBalanceReport: OK",
+      "ReadOption 39", "Option 39 = 4", kOk},
+     {"1^c3<CR>2<CR>", "#t", "1^c3<CR>0<CR>", "#t"},
+     "idle",
+     {"ReadOption"}},
+    {"ReadOptions",
+     {"ReadOptions", "Option 3 = 1", "Option 39 = 4", "Option 139 = 10", kOk},
+     {"^c"}},
+    {"ReadOption", {"ReadOption 39", "Option 39 = 4", kOk}, {"0;1^c39/39/"}},
+    // The option ends as it was.
+    {"WriteOption",
+     {"ReadOption 39", "Option 39 = 4", kOk, "WriteOption 39", "Option 39 = 3", kOk,
+      "CloseReceiptEx: OK", "WriteOption 39", "Option 39 = 6", kOk, "CloseReceiptEx: OK",
+      "WriteOption 39", "Option 39 = 4", kOk, "ReadOption 39", "Option 39 = 4", kOk},
+     {"0;1^c39/39/", "1^c39<CR>3<CR>",
+      "*$y<CR><CR>@Przyk<#$92>adowy kod QR drukowany jako numer systemowy pod paragonem<CR>",
+      "1^c39<CR>6<CR>", "*$y", "1^c39<CR>4<CR>"},
+     "idle",
+     {"ReadOption"}},
+    {"WriteUSBSettings", {"WriteUSBSettings: OK"}, {"?usb", "@usbinternet<CR><CR>0<CR><CR>1/"}},
+};
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -553,6 +619,7 @@ INSTANTIATE_TEST_SUITE_P(NonFiscal, FpdemoScenario, ::testing::ValuesIn(kNonFisc
 INSTANTIATE_TEST_SUITE_P(Invoices, FpdemoScenario, ::testing::ValuesIn(kInvoices), Name);
 INSTANTIATE_TEST_SUITE_P(Reports, FpdemoScenario, ::testing::ValuesIn(kReports), Name);
 INSTANTIATE_TEST_SUITE_P(Pharmacy, FpdemoScenario, ::testing::ValuesIn(kPharmacy), Name);
+INSTANTIATE_TEST_SUITE_P(Programming, FpdemoScenario, ::testing::ValuesIn(kProgramming), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace fpsim {
+
+// The settings of an online printer the library programs: e-receipts, the servers it
+// reports to, its USB devices.
+struct EReceiptSettings {
+    std::string server = "https://e-paragony.example.pl";
+    long encryption = 0;
+    long format = 1;  // 1 data, 2 image and data
+    long protocol = 0;
+    std::string key;
+    long mode = 0;
+    long confirmationTimeout = 3000;
+    long displayTime = 2000;
+    long internetCheck = 1;
+};
+
+// Programming the library does beyond the parameter table.
+struct PlannedChanges {
+    int discountMethod = 1;      // "1$r" from the net value, "0$r" from the gross one
+    std::string plannedRates;    // the "$P" fields of a planned rate change; empty: none
+    std::string plannedRatesAt;  // its date and time parameters
+    std::string currencyChange;  // the "1^b" fields of a planned currency change
+    int currencyPrintMode = 0;   // of "0;{mode}^b"
+    std::string trainingNip;     // "0$n": a tax number held in RAM only
+};
+
+struct OnlineSettings {
+    EReceiptSettings eReceipt;
+    std::array<std::string, 5> servers = {
+        "https://cpd.repozytorium.example.pl", "https://aktualizacje.example.pl",
+        "https://e-paragony.example.pl", "https://czas.example.pl", "https://serwis.example.pl"};
+    std::array<std::string, 4> usb = {"internet", "", "0", ""};  // modem APN, PIN, device, mode
+    long usbFlags = 1;
+};
+
+}  // namespace fpsim
