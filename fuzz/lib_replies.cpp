@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseEReceiptSettings(body, false); });
     Allowing([&] { ParseEReceiptSettings(body, true); });
     Allowing([&] { ParseServerAddress(body); });
+    Allowing([&] { ParseProgramNameVersion(body); });
     Allowing([&] {
         InfoBlock modem, other;
         ParseUsbSettings(body, modem, other);

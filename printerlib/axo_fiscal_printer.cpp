@@ -225,12 +225,16 @@ bool TAXOFiscalPrinter::ReadVersion(std::string& device, std::string& version) {
 }
 
 bool TAXOFiscalPrinter::ReadVersionEx(int type, std::string& device, std::string& version) {
-    // Only the printer's own version can be asked for; a user-set one has no command.
-    if (type != 1) {
-        ClearLastError();
-        return NotSupported();
-    }
-    return ReadVersion(device, version);
+    if (type == 1) return ReadVersion(device, version);
+    // The name and version the program reports of itself, as set up for the user.
+    return Call([&] {
+        if (type != 2)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown version type " + std::to_string(type));
+        auto [name, number] = ParseProgramNameVersion(Query("0;0?si", kFramed));
+        device = std::move(name);
+        version = std::move(number);
+    });
 }
 
 }  // namespace fplib

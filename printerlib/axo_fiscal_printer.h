@@ -58,20 +58,16 @@ public:
     bool PrintReceiptItem(const fplib::ReceiptItem& item) override;
     bool DepositItem(int type, const std::string& number, Currency price, double quantity,
                      Currency value) override;
-    bool SetReceiptDiscount(int, double, const std::string&) override { return NotSupported(); }
-    bool SetSubtotalDiscount(Currency, int, double, int, const std::string&) override {
-        return NotSupported();
-    }
-    bool SetTaxRateDiscount(const std::string&, Currency, int, double, int,
-                            const std::string&) override {
-        return NotSupported();
-    }
+    bool SetReceiptDiscount(int type, double value, const std::string& name) override;
+    bool SetSubtotalDiscount(Currency subtotal, int type, double value, int nameType,
+                             const std::string& name) override;
+    bool SetTaxRateDiscount(const std::string& taxRate, Currency sale, int type, double value,
+                            int nameType, const std::string& name) override;
     bool PaymentItem(int type, const std::string& name, Currency value) override;
     bool PaymentItemEx(const Amount& amount) override;
-    bool PaymentCashEUR(double, Currency, Currency, Currency, Currency) override {
-        return NotSupported();
-    }
-    bool PrintCustomerIdentifier(int, const std::string&) override { return NotSupported(); }
+    bool PaymentCashEUR(double rate, Currency euroTotal, Currency euroCash, Currency euroChange,
+                        Currency rest) override;
+    bool PrintCustomerIdentifier(int type, const std::string& identifier) override;
     bool CloseReceipt(Currency total, Currency paid, double discount, int discountType) override;
     bool CloseReceiptEx2(const ReceiptSummary& summary) override;
     bool FooterTextItem(int id, const std::string& text) override;
@@ -191,6 +187,12 @@ private:
     TransmissionLog log_;
     NativeSession session_;
     int receiptRow_ = 1;
+    // SetReceiptDiscount's discount, given with the closing unless the closing has its own.
+    struct ReceiptDiscount {
+        int type = 0;
+        double value = 0;
+    };
+    std::optional<ReceiptDiscount> receiptDiscount_;
     // An invoice closed with mode 3: its end goes out with InvoiceFinalize, after the footer
     // items gathered meanwhile.
     struct PendingInvoiceEnd {

@@ -18,6 +18,7 @@ bool TAXOFiscalPrinter::OpenReceipt() {
     return Call([&] {
         Command(bodies::OpenReceipt());
         receiptRow_ = 1;
+        receiptDiscount_.reset();
     });
 }
 
@@ -50,13 +51,13 @@ bool TAXOFiscalPrinter::ReceiptItemEx2(const std::string& name, const std::strin
 }
 
 bool TAXOFiscalPrinter::PrintReceiptItem(const fplib::ReceiptItem& item) {
-    // The printer's sale line has no field for an article code.
-    if (!item.code.empty()) {
-        ClearLastError();
-        return NotSupported();
-    }
     return Call([&] {
-        if (item.description.empty() && item.discountNameType == 0) {
+        // The printer's sale line has no field of its own for an article code: the code is
+        // printed under the line, before the description.
+        std::string description = item.description;
+        if (!item.code.empty())
+            description = description.empty() ? item.code : item.code + " " + description;
+        if (description.empty() && item.discountNameType == 0) {
             Command(bodies::ItemLine(receiptRow_, item.name, item.taxRate, item.price,
                                      item.quantity, item.unit, item.value, item.discountType,
                                      item.discountValue));
@@ -64,7 +65,7 @@ bool TAXOFiscalPrinter::PrintReceiptItem(const fplib::ReceiptItem& item) {
             Command(bodies::NamedItemLine(receiptRow_, item.name, item.taxRate, item.price,
                                           item.quantity, item.unit, item.value, item.discountType,
                                           item.discountValue, item.discountNameType,
-                                          item.discountName, item.description));
+                                          item.discountName, description));
         }
         ++receiptRow_;
     });
@@ -88,8 +89,54 @@ bool TAXOFiscalPrinter::PaymentItemEx(const Amount& amount) {
     return PaymentItem(amount.type, amount.name, amount.value);
 }
 
+bool TAXOFiscalPrinter::SetReceiptDiscount(int type, double value, const std::string& name) {
+    (void)name;  // the closing prints its own word for the discount
+    return Call([&] {
+        if (type == -1) {
+            receiptDiscount_.reset();
+            return;
+        }
+        if (type != discount_type::Percentage && type != discount_type::Amount)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown discount type " + std::to_string(type));
+        receiptDiscount_ = ReceiptDiscount{type, value};
+    });
+}
+
+bool TAXOFiscalPrinter::SetSubtotalDiscount(Currency subtotal, int type, double value, int nameType,
+                                            const std::string& name) {
+    return Call(
+        [&] { Command(bodies::SubtotalDiscount({}, subtotal, type, value, nameType, name)); });
+}
+
+bool TAXOFiscalPrinter::SetTaxRateDiscount(const std::string& taxRate, Currency sale, int type,
+                                           double value, int nameType, const std::string& name) {
+    return Call([&] {
+        if (taxRate.empty())
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: no tax rate");
+        Command(bodies::SubtotalDiscount(taxRate, sale, type, value, nameType, name));
+    });
+}
+
+bool TAXOFiscalPrinter::PaymentCashEUR(double rate, Currency euroTotal, Currency euroCash,
+                                       Currency euroChange, Currency rest) {
+    return Call([&] {
+        if (euroTotal <= 0 || rest < 0)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: the euro total or the rest");
+        Command(bodies::EuroPayment(rate, euroCash, euroChange));
+    });
+}
+
+bool TAXOFiscalPrinter::PrintCustomerIdentifier(int type, const std::string& identifier) {
+    return Call([&] { Command(bodies::CustomerIdentifier(type, identifier)); });
+}
+
 bool TAXOFiscalPrinter::CloseReceipt(Currency total, Currency paid, double discount,
                                      int discountType) {
+    if (discount == 0 && receiptDiscount_) {
+        discount = receiptDiscount_->value;
+        discountType = receiptDiscount_->type;
+    }
     return Call([&] {
         const std::string code =
             CashierTxtSections[0].empty() ? kDefaultCashierCode : CashierTxtSections[0];
@@ -98,7 +145,12 @@ bool TAXOFiscalPrinter::CloseReceipt(Currency total, Currency paid, double disco
     });
 }
 
-bool TAXOFiscalPrinter::CloseReceiptEx2(const ReceiptSummary& summary) {
+bool TAXOFiscalPrinter::CloseReceiptEx2(const ReceiptSummary& given) {
+    ReceiptSummary summary = given;
+    if (summary.discountValue == 0 && receiptDiscount_) {
+        summary.discountValue = receiptDiscount_->value;
+        summary.discountType = receiptDiscount_->type;
+    }
     return Call([&] {
         const std::string& cashier =
             CashierTxtSections[1].empty() ? CashierTxtSections[0] : CashierTxtSections[1];

@@ -185,6 +185,48 @@ std::string CloseReceiptEx2(const ReceiptSummary& summary, const std::string& ca
     return fp::cmd::EndReceiptWithPayments2(Context(), p);
 }
 
+std::string SubtotalDiscount(const std::string& taxRate, Currency subtotal, int type, double value,
+                             int nameType, const std::string& name) {
+    if (type != discount_type::Percentage && type != discount_type::Amount)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown discount type " + std::to_string(type));
+    if (nameType < 0 || nameType > kDiscountNamePrinted)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown discount name " + std::to_string(nameType));
+    std::string rate;
+    if (!taxRate.empty()) {
+        if (taxRate.size() != 1 || taxRate[0] < 'A' || taxRate[0] > 'G')
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: no tax rate \"" + taxRate + "\"");
+        rate = ";" + std::to_string(taxRate[0] - 'A' + 1);
+    }
+    std::string body = std::to_string(SummaryDiscountKind(type, value)) + ";" +
+                       std::to_string(nameType) + rate + "$Y" + Money(subtotal) + "/" +
+                       FormatFixed2(std::fabs(value)) + "/";
+    if (nameType == kDiscountNamePrinted) body += Context().Text(Ansi(name)) + "\r";
+    return body;
+}
+
+std::string EuroPayment(double rate, Currency euroCash, Currency euroChange) {
+    if (!(rate > 0) || rate >= 100000 || euroCash <= 0 || euroChange < 0 || euroChange > euroCash)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: the euro payment's rate or amounts");
+    // The rate goes as a whole number with four decimals.
+    const long long rateValue = std::llround(rate * 10000);
+    const Currency kept = euroCash - euroChange;
+    const Currency local = ToCurrency(std::round(CurrencyToDouble(kept) * rate * 100) / 100);
+    return std::string("1;7;0;0;") + (euroChange > 0 ? "1" : "0") + ";4$b" + Money(local) +
+           "/EUR\r" + std::to_string(rateValue) + "\r" + Money(kept) + "/";
+}
+
+std::string CustomerIdentifier(int type, const std::string& identifier) {
+    if (type < 0 || type > 3 || identifier.empty())
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: identifier type " + std::to_string(type));
+    const std::string head = type == 3 ? "101$z" : "100;" + std::to_string(type + 1) + "$z";
+    return head + Ansi(identifier) + "\r";
+}
+
 std::string FinalizeReceipt(int mode) {
     return "28;" + std::to_string(mode) + "$z";
 }

@@ -45,6 +45,15 @@ std::string SaleAllowedQuery(const std::string& name, const std::string& taxRate
 // type 0 start, 1 one article, 2 end
 std::string DatabaseCheck(int type, const std::string& name, const std::string& taxRate);
 
+// "{kind};{nameType}[;{rate}]$Y" subtotal "/" value "/" [name CR]: a discount (positive
+// value) or mark-up of the subtotal, or of the sale of one rate ("A".."G"; empty for all).
+std::string SubtotalDiscount(const std::string& taxRate, Currency subtotal, int type, double value,
+                             int nameType, const std::string& name);
+// The currency payment form: the euro kept at the rate, in the local currency.
+std::string EuroPayment(double rate, Currency euroCash, Currency euroChange);
+// "100;{1..3}$z" NIP, REGON or PESEL CR; "101$z" a purchase id CR (type 0..3).
+std::string CustomerIdentifier(int type, const std::string& identifier);
+
 // The lines of a multi-line section text (CR LF, CR or LF between them).
 std::vector<std::string> SplitLines(const std::string& text);
 

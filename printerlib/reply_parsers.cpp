@@ -124,6 +124,12 @@ InfoBlock ParseEReceiptSettings(std::string_view body, bool extended) {
     return block;
 }
 
+std::pair<std::string, std::string> ParseProgramNameVersion(std::string_view body) {
+    const std::string text = PrinterTextToUtf8(After(body, "$si"));
+    const std::vector<std::string> f = Fields(body, text, "\r\r");
+    return {f[0], f[1]};
+}
+
 InfoBlock ParseServerAddress(std::string_view body) {
     const std::string text = PrinterTextToUtf8(After(body, "?SERW"));
     const std::vector<std::string> f = Fields(body, text, "/\r");

@@ -61,6 +61,9 @@ InfoBlock ParseServerAddress(std::string_view body);
 // "?usb" modem APN CR, PIN CR, device CR, mode CR, flags "/": the modem's and the other device's.
 void ParseUsbSettings(std::string_view body, InfoBlock& modem, InfoBlock& other);
 
+// "$si" name CR version CR checksum CR: the program's name and version.
+std::pair<std::string, std::string> ParseProgramNameVersion(std::string_view body);
+
 // Fills the typed printout members from the printout block.
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);
 

@@ -23,6 +23,7 @@ PrinterModel::PrinterModel() {
     RegisterReceiptFooter(*this);
     RegisterPharmacy(*this);
     RegisterOnlineSettings(*this);
+    RegisterDiscounts(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -78,6 +78,7 @@ void RegisterServices(PrinterModel& model);
 void RegisterPayments(PrinterModel& model);
 void RegisterPharmacy(PrinterModel& model);
 void RegisterOnlineSettings(PrinterModel& model);
+void RegisterDiscounts(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
 

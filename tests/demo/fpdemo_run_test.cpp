@@ -89,10 +89,12 @@ TEST(FpdemoRun, OverTheSimulatorsSerialPort) {
 TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
     fptest::SimProcess sim;
     const fptest::ProcessResult r = fptest::RunProcess(
-        FPDEMO_PATH, {"--run", "Receipt9", "SQPLUInsert", "--port", TcpPort(sim)});
+        FPDEMO_PATH, {"--run", "ProgramIDNo", "SQPLUInsert", "--port", TcpPort(sim)});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("SetReceiptDiscount: ErrorMessage occured\n"
-                         "   LastError: Operation not supported\n"),
+    // A fiscal printer keeps its tax number.
+    EXPECT_NE(r.out.find("ProgramIDNo: ErrorMessage occured\n"
+                         "   LastError: The printer reported error 1031\n"
+                         "   LastNativeError: Rozkaz wysłany w niewłaściwym trybie\n"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("SQPLUInsert (not implemented): ErrorMessage occured"), std::string::npos);

@@ -126,19 +126,23 @@ TEST_F(PrinterAgainstSim, ARefusedCommandCarriesThePrintersCodeAndText) {
     EXPECT_EQ(fp.LastNativeError(), 0);
 }
 
-TEST_F(PrinterAgainstSim, OperationsWithoutACommandFailWithTheFixedError) {
-    EXPECT_FALSE(fp.SetReceiptDiscount(0, 10, "rabat"));
-    EXPECT_EQ(fp.LastError(), kErrNotSupported);
-    EXPECT_EQ(fp.LastErrorMessage(), kNotSupportedMessage);
+// Values the printer's commands have no place for stop before anything is sent.
+TEST_F(PrinterAgainstSim, ValuesWithoutAPlaceFailBeforeSending) {
     std::string device, version;
-    EXPECT_FALSE(fp.ReadVersionEx(2, device, version));
-    EXPECT_EQ(fp.LastError(), kErrNotSupported);
-    // An article code has no place in the printer's sale line.
-    ReceiptItem item;
-    item.name = "Ser";
-    item.code = "123";
-    EXPECT_FALSE(fp.PrintReceiptItem(item));
-    EXPECT_EQ(fp.LastError(), kErrNotSupported);
+    EXPECT_FALSE(fp.ReadVersionEx(3, device, version));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
+    EXPECT_FALSE(fp.SetReceiptDiscount(7, 10, "rabat"));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
+    EXPECT_FALSE(fp.ProgramTaxRates({23, 8, 5, 0, -1, -1, -2, 7}));  // an eighth rate
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
+    EXPECT_FALSE(fp.CloseNonFiscalPrintout(200, "", [] {
+        VariantList four;
+        for (int i = 0; i < 4; ++i) four.AddText("linia");
+        return four;
+    }()));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
+    EXPECT_FALSE(fp.ProgramIDNo("123", 1, 0, ""));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
 }
 
 // Once commands are answered with error reports, a raw command's report is taken with it,
