@@ -16,6 +16,7 @@ DemoScenarios::DemoScenarios(fplib::IAXOFiscalPrinter& fp, DemoOutput& output)
     RegisterReports();
     RegisterPharmacy();
     RegisterProgramming();
+    RegisterDevice();
     Register("TestAll", [this] { TestAll(); });
     Register("About", [this] { FP.About(); });
     // The scenarios of the other families come with their own changes; until then their

@@ -56,6 +56,7 @@ private:
     void RegisterReports();
     void RegisterPharmacy();
     void RegisterProgramming();
+    void RegisterDevice();
     void ReceiptNonFiscalPrintouts();
     void TestAll();
 

@@ -28,7 +28,7 @@ public:
     bool Beep() override;
     bool Feed(int lines) override;
     bool FeedEx(int lines, bool cut) override;
-    bool DisplayTextEx(int, const std::string&, int, bool) override { return NotSupported(); }
+    bool DisplayTextEx(int display, const std::string& text, int line, bool scroll) override;
 
     bool Refresh() override;
     bool ReadDeviceStatus(DeviceStatus& status) override;
@@ -166,6 +166,12 @@ public:
     bool SetDiscountCalculationMethod(int method) override;
     bool SetBarCodeHeight(int kind, int height) override;
     bool WriteUSBSettings(const InfoBlock& modem, const InfoBlock& other) override;
+
+    bool OpenDrawer(int drawer) override;
+    bool CheckDrawer(int drawer, int& status) override;
+    bool ReadDrawerOpenCounter(int drawer, int& counter) override;
+    bool ResetDrawerOpenCounter(int drawer) override;
+    bool OpenMenu() override;
 
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the

@@ -320,6 +320,14 @@ public:
     virtual bool SetBarCodeHeight(int kind, int height);
     virtual bool WriteUSBSettings(const InfoBlock& modem, const InfoBlock& other);
 
+    // ---- drawer and menu; the drawer number is 0 for the printer's one drawer
+    virtual bool OpenDrawer(int drawer);
+    // status 0 open, 1 closed, 2 the printer has no drawer sensor
+    virtual bool CheckDrawer(int drawer, int& status);
+    virtual bool ReadDrawerOpenCounter(int drawer, int& counter);
+    virtual bool ResetDrawerOpenCounter(int drawer);
+    virtual bool OpenMenu();
+
 protected:
     void ClearLastError();
     void SetLastError(const LibraryError& error);

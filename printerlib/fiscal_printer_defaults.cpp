@@ -230,6 +230,22 @@ bool IAXOFiscalPrinter::WriteUSBSettings(const InfoBlock&, const InfoBlock&) {
     return NotSupported();
 }
 
+bool IAXOFiscalPrinter::OpenDrawer(int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CheckDrawer(int, int&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadDrawerOpenCounter(int, int&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ResetDrawerOpenCounter(int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::OpenMenu() {
+    return NotSupported();
+}
+
 std::unique_ptr<PrintoutHeader> IAXOFiscalPrinter::CreatePrintoutHeader() const {
     return std::make_unique<PrintoutHeader>();
 }

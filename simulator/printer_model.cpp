@@ -24,6 +24,7 @@ PrinterModel::PrinterModel() {
     RegisterPharmacy(*this);
     RegisterOnlineSettings(*this);
     RegisterDiscounts(*this);
+    RegisterDrawerCounter(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -79,6 +79,7 @@ void RegisterPayments(PrinterModel& model);
 void RegisterPharmacy(PrinterModel& model);
 void RegisterOnlineSettings(PrinterModel& model);
 void RegisterDiscounts(PrinterModel& model);
+void RegisterDrawerCounter(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
 

@@ -546,6 +546,41 @@ const std::vector<Scenario> kProgramming = {
     {"WriteUSBSettings", {"WriteUSBSettings: OK"}, {"?usb", "@usbinternet<CR><CR>0<CR><CR>1/"}},
 };
 
+// Paper feed, the display's memo mode and the menu belong to the device commands fpsim does
+// not take yet; the second port does not answer on fpsim's one link.
+const std::vector<Scenario> kDevice = {
+    // Nothing is reported; the sample's quantity "1szt" has no blank before its unit, so fpsim
+    // takes none of its lines and the receipt stays open.
+    {"Send",
+     {},
+     {"1$h", "1$lTowar 1<CR>1szt<CR>A/1/1/", "1$lTowar 255<CR>", "1;0;0;0;0;0$e00A#13"},
+     "receipt"},
+    {"SendAndRead",
+     {"SendAndRead", "   Send: <ESC>P#nB2<ESC>\\", "   Read: <ESC>P1#E0<ESC>\\", kOk},
+     {"#n"}},
+    {"Beep", {"Beep: OK"}, {}},
+    {"FeedEx", {"FeedEx" + kFailed, "   LastNativeError: Nierozpoznany rozkaz"}, {"10;1#l"}},
+    {"OpenDrawer", {"OpenDrawer: OK"}, {"1$d "}},
+    {"CheckDrawer", {"CheckDrawer: OK", "Stan szuflady: ZAMKNIĘTA"}, {"4$i"}},
+    {"ResetDrawerOpenCounter",
+     {"OpenDrawer: OK", "ReadDrawerOpenCounter:", "   1: OK", "ResetDrawerOpenCounter: OK",
+      "ReadDrawerOpenCounter:", "   0: OK"},
+     {"1$d ", "?dr", "@dr", "?dr"},
+     "idle",
+     {"OpenDrawer", "ResetDrawerOpenCounter"}},
+    // The options go back to what they were.
+    {"OpenMenu",
+     {"ReadOption 138: OK", "WriteOption 138: OK", "ReadOption 139: OK", "WriteOption 139: OK",
+      "OpenMenu" + kFailed, "   LastNativeError: Nierozpoznany rozkaz", "WriteOption 138: OK",
+      "WriteOption 139: OK"},
+     {"0;1^c138/138/", "1^c138<CR>1<CR>", "0;1^c139/139/", "1^c139<CR>5<CR>", "$m",
+      "1^c138<CR>0<CR>", "1^c139<CR>10<CR>"}},
+    {"ECRPCToPC2",
+     {"PC -> PC2", "   Send: <STX>DA#12    <ETX>3EE1", kOk, "   Read: ", kFailed,
+      "   (this exchange needs a printer answering on its second computer port, PC2)"},
+     {}},
+};
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -618,6 +653,7 @@ INSTANTIATE_TEST_SUITE_P(Invoices, FpdemoScenario, ::testing::ValuesIn(kInvoices
 INSTANTIATE_TEST_SUITE_P(Reports, FpdemoScenario, ::testing::ValuesIn(kReports), Name);
 INSTANTIATE_TEST_SUITE_P(Pharmacy, FpdemoScenario, ::testing::ValuesIn(kPharmacy), Name);
 INSTANTIATE_TEST_SUITE_P(Programming, FpdemoScenario, ::testing::ValuesIn(kProgramming), Name);
+INSTANTIATE_TEST_SUITE_P(Device, FpdemoScenario, ::testing::ValuesIn(kDevice), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 

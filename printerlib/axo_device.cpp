@@ -1,0 +1,89 @@
+#include "core/framing.h"
+#include "printerlib/axo_fiscal_printer.h"
+#include "printerlib/reply_parsers.h"
+#include "printerlib/text_codec.h"
+
+namespace fplib {
+
+namespace {
+
+constexpr unsigned kFramed = fp::opt::Wrap;
+constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
+constexpr int kOperatorDisplay = 1;
+constexpr int kCustomerDisplay = 2;
+constexpr int kExternalDisplay = 4;
+constexpr int kCustomerLines = 8;
+
+void CheckDrawerNumber(int drawer) {
+    if (drawer != 0)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: the printer has one drawer, number 0");
+}
+
+}  // namespace
+
+bool TAXOFiscalPrinter::DisplayTextEx(int display, const std::string& text, int line, bool scroll) {
+    return Call([&] {
+        const std::string shown = AnsiToMazovia(Utf8ToAnsi(text));
+        if (display == kOperatorDisplay) {
+            Command("5$d\x0C" + shown);
+        } else if (display == kCustomerDisplay || display == kExternalDisplay) {
+            if (line < 1 || line > kCustomerLines)
+                throw LibraryError(kErrInvalidArgument,
+                                   "Invalid argument: no display line " + std::to_string(line));
+            // The external display hangs on the customer display's port; a scrolled line
+            // goes through the display's memo mode.
+            if (scroll) {
+                Command("0!d" + shown + "\r");
+            } else {
+                Command(std::to_string(100 + line) + "$d" + shown);
+            }
+        } else {
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: no display " + std::to_string(display));
+        }
+    });
+}
+
+bool TAXOFiscalPrinter::OpenDrawer(int drawer) {
+    return Call([&] {
+        CheckDrawerNumber(drawer);
+        Command("1$d ");
+    });
+}
+
+bool TAXOFiscalPrinter::CheckDrawer(int drawer, int& status) {
+    return Call([&] {
+        CheckDrawerNumber(drawer);
+        const InfoBlockKind* kind = FindInfoBlockKind(info_type::DrawerInfo);
+        const InfoBlock block = ParseInfoBlock(Query(kind->request, kFramedChecked), *kind);
+        const std::string state = block.Value("DrawerState");
+        status = state == "0" ? 0 : state == "1" ? 1 : 2;
+    });
+}
+
+bool TAXOFiscalPrinter::ReadDrawerOpenCounter(int drawer, int& counter) {
+    return Call([&] {
+        CheckDrawerNumber(drawer);
+        const long long value = ParseNumberAfter(Query("?dr", kFramed), "$dr");
+        if (value < 0 || value > 1'000'000'000)
+            throw LibraryError(kErrBadReply,
+                               "The printer's reply could not be understood: "
+                               "drawer counter " +
+                                   std::to_string(value));
+        counter = static_cast<int>(value);
+    });
+}
+
+bool TAXOFiscalPrinter::ResetDrawerOpenCounter(int drawer) {
+    return Call([&] {
+        CheckDrawerNumber(drawer);
+        Command("@dr");
+    });
+}
+
+bool TAXOFiscalPrinter::OpenMenu() {
+    return Call([&] { Command("$m"); });
+}
+
+}  // namespace fplib
