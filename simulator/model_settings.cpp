@@ -99,6 +99,7 @@ Outcome SetClock(PrinterState& state, const Command& cmd) {
     if (wanted.date.Key() < state.lastRecord.Key()) throw Refusal{err::ClockChangeForbidden};
     std::string before = FormatDateTime(PrinterTime(state, now));
     state.clockOffset = *offset;
+    WriteServiceEventRecord(state, reason::ClockChange);
     LogEvent(state, event::ClockChange, "przed " + before);
     return {};
 }
@@ -141,6 +142,7 @@ Outcome SetRates(PrinterState& state, const Command& cmd) {
     if (rates == state.rates) throw Refusal{err::SameRates};
     state.rates = rates;
     ++state.rateChanges;
+    WriteRateChangeRecord(state);
     state.lastMemoryWrite = PrinterNow(state).date;
     BeginPrintout(state, "ZMIANA STAWEK PTU");
     std::string detail;

@@ -79,4 +79,7 @@ void RegisterPayments(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
 
+// The fiscal memory read's "#s" commands; nothing for another "#s".
+std::optional<Outcome> FiscalMemoryRead(PrinterState& state, const Command& cmd);
+
 }  // namespace fpsim

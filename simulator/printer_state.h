@@ -9,6 +9,7 @@
 
 #include "core/money.h"
 #include "simulator/device_state.h"
+#include "simulator/fiscal_memory.h"
 #include "simulator/service_state.h"
 
 namespace fpsim {
@@ -139,6 +140,7 @@ struct PrinterState {
 
     fp::Money cash = 100 * fp::kUnit;  // the till float
     std::vector<DailyRecord> records;
+    FiscalMemory fiscalMemory;  // daily reports, rate changes and events, read record by record
     Date lastRecord{2025, 1, 2};
     Date fiscalized{2025, 1, 2};
     Date lastMemoryWrite{2025, 1, 2};
