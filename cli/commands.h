@@ -15,5 +15,6 @@ int CmdRun(const Words& words);
 int CmdPrint(const Words& words);
 int CmdGenerate(const Words& words);
 int CmdReplay(const Words& words);
+int CmdFmRead(const Words& words);
 
 }  // namespace fpcli
