@@ -13,6 +13,7 @@
 #include "cli/session.h"
 #include "core/atomic_file.h"
 #include "core/charset.h"
+#include "core/framing.h"
 #include "operations/model/fiscal_memory/read_commands.h"
 #include "operations/model/fiscal_memory/record_csv.h"
 #include "operations/model/fiscal_memory/record_decoder.h"
@@ -140,7 +141,13 @@ int CmdFmRead(const Words& words) {
     const unsigned timeoutsBefore = engine.ReplyTimeouts();
 
     // The start command has no reply of its own.
-    engine.Send(start, fp::opt::ChecksumAndWrap);
+    // A send that fails has mostly said why already.
+    auto unsent = [&session] {
+        std::cout.flush();
+        if (session.host.Failures() == 0) std::cerr << "fpcli: the command could not be sent\n";
+        return 1;
+    };
+    if (!engine.Send(start, fp::opt::ChecksumAndWrap)) return unsent();
     fm::RecordDecoder decoder([&engine](std::string_view text) {
         return fp::FromPrinterCharset(text, engine.CharacterSet);
     });
@@ -148,7 +155,7 @@ int CmdFmRead(const Words& words) {
     long counted = 0;
     for (int i = 0;; ++i) {
         if (i == fm::kMaxRecords) throw fp::Error(fm::TooManyRecordsMessage());
-        engine.SendQuery(next, fp::opt::ChecksumAndWrap);
+        if (!engine.SendQuery(next, fp::opt::ChecksumAndWrap)) return unsent();
         std::string reply = engine.EndMarker();
         engine.Receive(reply, kReplyLimit);
         if (engine.ReplyTimeouts() != timeoutsBefore || reply.empty()) {
@@ -156,6 +163,8 @@ int CmdFmRead(const Words& words) {
             std::cerr << kNoReply << '\n';
             return 1;
         }
+        // The record travels as a native frame inside the HS one.
+        if (engine.ProtocolKind == fp::ProtocolKind::Hs) reply = fp::UnwrapHs(reply);
         if (engine.ProtocolKind == fp::ProtocolKind::Channel) {
             if (const auto open = reply.find("\x1bP"); open != std::string::npos)
                 reply.erase(0, open);

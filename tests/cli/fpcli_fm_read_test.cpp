@@ -56,8 +56,11 @@ protected:
 };
 
 TEST_F(FpcliFmRead, ReadsEveryDailyReportUpToTheEnd) {
-    for (const std::string& port : {sim.PtyPath(), Tcp()}) {
-        auto r = Cli({"fm-read", "--port", port, "--numbers", "0", "1000"});
+    const std::vector<std::pair<std::string, std::string>> links = {
+        {Tcp(), "0"}, {sim.PtyPath(), "0"}, {sim.PtyPath(), "1"}, {sim.PtyPath(), "3"}};
+    for (const auto& [port, kind] : links) {
+        SCOPED_TRACE(port + " kind " + kind);
+        auto r = Cli({"fm-read", "--port", port, "--kind", kind, "--numbers", "0", "1000"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         const auto lines = Lines(r.out);
         EXPECT_EQ(Count(r.out, "Rodzaj rekordu: Dane raportu dobowego\n"), 3) << r.out;
