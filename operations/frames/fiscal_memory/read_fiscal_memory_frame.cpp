@@ -79,6 +79,7 @@ std::string TReadFiscalMemoryFrame::BuildStartByDate() const {
 }
 
 std::string TReadFiscalMemoryFrame::BuildStartByNumber() const {
+    if (FromNumber->text().isEmpty()) throw fp::Error("Podaj numer rekordu początku odczytu.");
     return fm::BuildStartByNumber(Version->currentIndex(), To1250(FromNumber->text()));
 }
 

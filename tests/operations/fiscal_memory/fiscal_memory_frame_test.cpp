@@ -154,6 +154,19 @@ TEST_F(FiscalMemoryFrame, NoRangeTypeSendsNothingAndSaysSo) {
     EXPECT_EQ(modals.messages[0].toStdString(), fp::ops::fm::kNoRangeTypeMessage);
 }
 
+TEST_F(FiscalMemoryFrame, EmptyStartIsAskedForBeforeAnythingIsSent) {
+    frame.RangeType->setCurrentIndex(1);
+    frame.FromNumber->clear();
+    Click(frame.ButtonRead);
+    frame.RangeType->setCurrentIndex(0);
+    frame.FromDate->ClearDateTime();
+    Click(frame.ButtonRead);
+    EXPECT_TRUE(engine.sent.empty());
+    EXPECT_EQ(modals.messages,
+              (QStringList{QStringLiteral("Podaj numer rekordu początku odczytu."),
+                           QStringLiteral("Podaj datę i godzinę początku odczytu.")}));
+}
+
 TEST_F(FiscalMemoryFrame, ReadLoopStopsAtItsMaximum) {
     frame.MaxRecords = 3;
     for (int i = 0; i < 5; ++i) engine.replies.push_back(Reply("13;0;0#X25;3;14;10;22;05;"));
