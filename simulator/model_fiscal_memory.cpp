@@ -47,8 +47,11 @@ bool IsDateStart(long code) {
 }  // namespace
 
 std::optional<Outcome> FiscalMemoryRead(PrinterState& state, const Command& cmd) {
-    if (cmd.params.empty() || cmd.params[0].empty()) return std::nullopt;
-    const long code = ParamOr(cmd, 0, -1);
+    // Only the codes below are this family's; any other "#s" is the status one.
+    if (cmd.params.empty() || cmd.params[0].empty() || cmd.params[0].size() > 2 ||
+        cmd.params[0].find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const long code = std::stol(cmd.params[0]);
     FiscalMemory& memory = state.fiscalMemory;
     if (code == 27 || code == 37 || code == 28 || code == 40) {
         if (cmd.params.size() != 1 || !cmd.fields.empty()) throw Refusal{err::BadParameter};

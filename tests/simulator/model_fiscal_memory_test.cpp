@@ -174,6 +174,15 @@ TEST_F(SimFiscalMemory, BadStartsAreRefusedWithoutAReply) {
     }
 }
 
+TEST_F(SimFiscalMemory, OtherStatusRequestsAreLeftAlone) {
+    for (const char* command : {"#s", "x#s", "123#s", "24#s", "23#s"}) {
+        const auto reply = model.Execute(command);
+        ASSERT_TRUE(reply) << command;
+        EXPECT_FALSE(reply->body.starts_with("25;0;0#X")) << command << ": " << reply->body;
+        EXPECT_EQ(state.lastError, 0) << command;
+    }
+}
+
 TEST_F(SimFiscalMemory, StoreKeepsOrderAndCapacity) {
     fpsim::FiscalMemory memory;
     const fpsim::MemoryStamp at{{2025, 3, 14}, 10, 0, 0};
