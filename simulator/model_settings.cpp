@@ -140,6 +140,7 @@ Outcome SetRates(PrinterState& state, const Command& cmd) {
         rates[static_cast<std::size_t>(i)] = ReadRate(text);
     }
     if (rates == state.rates) throw Refusal{err::SameRates};
+    if (state.fiscalMemory.Full()) throw Refusal{err::MemoryFull};
     state.rates = rates;
     ++state.rateChanges;
     WriteRateChangeRecord(state);

@@ -183,6 +183,14 @@ TEST_F(SimFiscalMemory, OtherStatusRequestsAreLeftAlone) {
     }
 }
 
+TEST_F(SimFiscalMemory, FullMemoryRefusesARateChange) {
+    const fpsim::MemoryStamp at{{2025, 3, 14}, 10, 0, 0};
+    while (!state.fiscalMemory.Full()) state.fiscalMemory.AppendServiceEvent(at, 4);
+    model.Execute("4$p22.00/8.00/5.00/0.00/");
+    EXPECT_EQ(state.lastError, fpsim::err::MemoryFull);
+    EXPECT_EQ(state.rates[0].hundredths, 2300) << "the rates stay";
+}
+
 TEST_F(SimFiscalMemory, StoreKeepsOrderAndCapacity) {
     fpsim::FiscalMemory memory;
     const fpsim::MemoryStamp at{{2025, 3, 14}, 10, 0, 0};
