@@ -1,0 +1,1 @@
+#include "tests/sequences/gui/sequences_fixture.h"
