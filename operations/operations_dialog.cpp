@@ -337,6 +337,7 @@ namespace {
 
 constexpr std::uint32_t kReplayTcpTimeout = 250;
 constexpr int kExecuteButtonTag = 1;
+constexpr int kReadButtonTag = 2;
 
 std::int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -394,14 +395,16 @@ fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
     return restart->isChecked() ? fp::RegistrationMode::Restart : fp::RegistrationMode::Append;
 }
 
-// The page's execute button: the first button tagged 1, depth first.
-QAbstractButton* ExecuteButton(QWidget* parent) {
+// The page's own send and read buttons (tags 1 and 2): while a step is edited on the page its
+// OK builds the packets, and a read would wait for a reply that nothing asked for.
+void ActionButtons(QWidget* parent, QList<QAbstractButton*>& out) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         auto* button = qobject_cast<QAbstractButton*>(child);
-        if (button && button->property("tag").toInt() == kExecuteButtonTag) return button;
-        if (QAbstractButton* found = ExecuteButton(child)) return found;
+        const int tag = button ? button->property("tag").toInt() : 0;
+        if (button && (tag == kExecuteButtonTag || tag == kReadButtonTag) && !button->isHidden())
+            out << button;
+        ActionButtons(child, out);
     }
-    return nullptr;
 }
 
 QDialogButtonBox* OkCancel(QDialog& dialog) {
@@ -593,7 +596,8 @@ std::optional<fp::Sequence> TOperationsDlg::EditSequenceStep(const fp::Step& ste
 
     QWidget* shown = PageControl->currentWidget();
     const int index = PageControl->indexOf(page);
-    QAbstractButton* execute = ExecuteButton(page);
+    QList<QAbstractButton*> actions;
+    ActionButtons(page, actions);
     // Nothing of an earlier exchange may pass for this step's packet, and nothing is sent.
     engine_.PendingPacket.clear();
     engine_.SuppressTransmit = true;
@@ -603,7 +607,7 @@ std::optional<fp::Sequence> TOperationsDlg::EditSequenceStep(const fp::Step& ste
     fp::ScopeGuard giveBack([&] {
         engine_.SuppressTransmit = false;
         engine_.PendingPacket.clear();
-        if (execute) execute->show();
+        for (QAbstractButton* button : actions) button->show();
         PageControl->insertWidget(index, page);
         PageControl->setCurrentWidget(shown);
     });
@@ -612,7 +616,7 @@ std::optional<fp::Sequence> TOperationsDlg::EditSequenceStep(const fp::Step& ste
     page->setParent(&dialog);
     layout->addWidget(page, 1);
     page->show();
-    if (execute) execute->hide();
+    for (QAbstractButton* button : actions) button->hide();
     QDialogButtonBox* buttons = OkCancel(dialog);
     layout->addWidget(buttons);
     dialog.resize(PageControl->size());
@@ -658,13 +662,15 @@ std::optional<int> TOperationsDlg::ChooseInsertedOperation() {
     QTreeWidgetItem* current = Tree->currentItem();
     choosing_ = true;
     UpdateToolbar();
+    bool chosen = false;
     fp::ScopeGuard giveBack([&] {
         choosing_ = false;
         splitter_->insertWidget(0, TreePageControlPC);
         splitter_->setSizes(sizes);
         TreePageControlPC->show();
         UpdateToolbar();
-        if (current) Tree->setCurrentItem(current);
+        // The chosen node stays selected: the new step takes its text.
+        if (!chosen && current) Tree->setCurrentItem(current);
         TreeChange();
     });
     auto* layout = new QVBoxLayout(&dialog);
@@ -678,7 +684,10 @@ std::optional<int> TOperationsDlg::ChooseInsertedOperation() {
     for (;;) {
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         const int number = NodeNumber(Tree->currentItem());
-        if (number >= 1) return number;
+        if (number >= 1) {
+            chosen = true;
+            return number;
+        }
         QMessageBox::information(&dialog, QString(),
                                  QStringLiteral("To nie jest operacja sterująca!"));
     }
