@@ -336,6 +336,7 @@ bool TOperationsDlg::PlayStep(const std::function<void()>& step) {
 namespace {
 
 constexpr std::uint32_t kReplayTcpTimeout = 250;
+constexpr const char* kBusyPlaying = "Trwa odtwarzanie zarejestrowanych operacji.";
 constexpr int kExecuteButtonTag = 1;
 constexpr int kReadButtonTag = 2;
 
@@ -587,6 +588,8 @@ void TOperationsDlg::SaveOperationsBTClick() {
 }
 
 std::optional<fp::Sequence> TOperationsDlg::EditSequenceStep(const fp::Step& step) {
+    // The pages and the engine belong to the replay until it ends.
+    if (playing_) throw fp::Error(kBusyPlaying);
     QWidget* page = Page(step.operation);
     PacketSource* source = pages_->Source(step.operation);
     if (!page || !source)
@@ -636,25 +639,14 @@ std::optional<fp::Sequence> TOperationsDlg::EditSequenceStep(const fp::Step& ste
     });
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
-    fp::Sequence made;
-    const std::vector<fp::SequenceControl> controls = CapturePage(page);
-    for (const fp::ops::OutgoingPacket& packet : packets) {
-        fp::Step one = step;
-        one.controls = controls;
-        if (!made.empty()) one.pause = 0;
-        one.packets = fp::FrameForSend(packet.body, packet.options, fp::ProtocolKind::Native);
-        made.push_back(std::move(one));
-    }
-    if (made.empty()) {
-        fp::Step one = step;
-        one.controls = controls;
-        one.packets.clear();
-        made.push_back(std::move(one));
-    }
-    return made;
+    std::vector<std::string> frames;
+    for (const fp::ops::OutgoingPacket& packet : packets)
+        frames.push_back(fp::FrameForSend(packet.body, packet.options, fp::ProtocolKind::Native));
+    return fp::StepsFromPackets(step, frames, CapturePage(page));
 }
 
 std::optional<int> TOperationsDlg::ChooseInsertedOperation() {
+    if (playing_) throw fp::Error(kBusyPlaying);
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("ChooseOperationDlg"));
     dialog.setWindowTitle(QStringLiteral("Wybór wstawianej operacji"));

@@ -204,6 +204,8 @@ TSequetionForm::TSequetionForm(Services services, QWidget* parent)
     connect(ChangeBT, &QPushButton::clicked, this, &TSequetionForm::ChangeBTClick);
     connect(AllowEditChb, &QCheckBox::clicked, this, &TSequetionForm::AllowEditChbClick);
     connect(SequencesSG, &QTableWidget::cellClicked, this, [this] { RowClicked(); });
+    // Moving with the keys also picks the row the buttons act on.
+    connect(SequencesSG, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
     Refresh();
 }
 

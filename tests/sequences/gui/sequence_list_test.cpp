@@ -187,3 +187,33 @@ TEST_F(SequenceListWindow, StopDuringAMessageEndsThePlayAndCannotStartASecond) {
     EXPECT_EQ(Count(shown), before);
     EXPECT_TRUE(window->PlayBT->isEnabled());
 }
+
+TEST_F(SequenceListWindow, EditingAFileOutsideTheListsFolderAsksFirst) {
+    fp::SaveOperationsFile(dir / "elsewhere.opr",
+                           {fp::Step{.name = "Info", .packets = frame, .operation = 27}});
+    TSequetionForm* window =
+        WindowWith({{fp::ListItemKind::Operations, "../elsewhere.opr", false}});
+    shelltest::Click(window->AllowEditChb);
+    const QRect row = window->SequencesSG->visualItemRect(window->SequencesSG->item(0, 1));
+    QTest::mouseClick(window->SequencesSG->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_TRUE(window->SeqDetailsBt->isEnabled());
+    for (const bool yes : {false, true}) {
+        bool edited = false;
+        modals->Then([&](QWidget* box) {
+            auto* question = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(question, nullptr);
+            EXPECT_TRUE(question->text().contains(QString::fromStdString(dir / "elsewhere.opr")))
+                << question->text().toStdString();
+            shelltest::Click(question->button(yes ? QMessageBox::Yes : QMessageBox::No));
+        });
+        if (yes) {
+            modals->Then([&](QWidget* steps) {
+                edited = steps == form;
+                ClickChild(steps, "CancelBT");
+            });
+        }
+        shelltest::Click(window->SeqDetailsBt);
+        modals->Finish();
+        EXPECT_EQ(edited, yes);
+    }
+}
