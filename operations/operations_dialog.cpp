@@ -422,7 +422,7 @@ QDialogButtonBox* OkCancel(QDialog& dialog) {
 }  // namespace
 
 void TOperationsDlg::UpdateToolbar() {
-    const bool idle = !playing_ && !Recording() && !choosing_;
+    const bool idle = !playing_ && !replayRunning_ && !Recording() && !choosing_;
     const bool any = !steps_.empty();
     Tree->setEnabled(!playing_);
     RecordBT->setEnabled(idle);
@@ -470,7 +470,7 @@ void TOperationsDlg::SendSequenceMEChange() {
 }
 
 void TOperationsDlg::RecordBTClick() {
-    if (playing_ || Recording()) return;
+    if (playing_ || replayRunning_ || Recording()) return;
     const fp::RegistrationMode mode =
         steps_.empty() ? fp::RegistrationMode::Append : AskRegistrationMode(this);
     recorder_.Start(steps_, mode, SteadyMs());
@@ -498,14 +498,16 @@ void TOperationsDlg::RepeatBTClick() {
 }
 
 void TOperationsDlg::Play(int count) {
-    if (count <= 0 || steps_.empty() || playing_ || Recording()) return;
+    if (count <= 0 || steps_.empty() || playing_ || replayRunning_ || Recording()) return;
     host_.ResetCancel();
+    replayRunning_ = true;
     BeginPlaying();
     // Whatever ends the replay (its end, Stop, a failure), the tool bar, the tree and the
     // link's read time-out come back.
     std::optional<std::uint32_t> savedTimeout;
     fp::ScopeGuard restore([&] {
         if (savedTimeout) engine_.SetReplyTimeout(*savedTimeout);
+        replayRunning_ = false;
         EndPlaying();
     });
     if (engine_.IsTcp()) {

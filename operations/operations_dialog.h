@@ -143,6 +143,9 @@ private:
     bool shown_ = false;
     bool playing_ = false;
     bool choosing_ = false;
+    // Play() is on the stack: after a Stop it is still winding down, and no second replay
+    // may start inside it.
+    bool replayRunning_ = false;
     fp::Sequence steps_;
     fp::Recorder recorder_;
     SequencesWindow sequencesWindow_;

@@ -200,9 +200,17 @@ TEST_F(Recording, StopDuringAPauseEndsTheReplayAtOnce) {
     steps.front().pause = 60000;
     dialog->SetSteps(steps);
     const std::size_t mark = sim->Journal().size();
-    QTimer::singleShot(50, dialog, [&] { shelltest::Click(dialog->StopBT); });
+    bool playAgain = true;
+    QTimer::singleShot(50, dialog, [&] {
+        shelltest::Click(dialog->StopBT);
+        // A second replay cannot start inside the one still winding down.
+        playAgain = dialog->PlayBT->isEnabled();
+        dialog->Play(1);
+    });
     Toolbar(dialog->PlayBT);
+    EXPECT_FALSE(playAgain);
     EXPECT_FALSE(dialog->Playing());
+    EXPECT_TRUE(dialog->PlayBT->isEnabled());
     EXPECT_TRUE(FramesSince(mark).empty());
     EXPECT_FALSE(dialog->TimePanel->isVisible());
 }
