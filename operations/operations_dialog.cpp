@@ -250,7 +250,10 @@ void TOperationsDlg::PrepareFrames() {
 void TOperationsDlg::HookEngine() {
     QtEngineHost::TrafficViews views;
     views.sent = [this](const QString& text) {
-        if (SendSequenceME) SendSequenceME->setPlainText(text);
+        if (!SendSequenceME) return;
+        engineWriting_ = true;
+        fp::ScopeGuard done([this] { engineWriting_ = false; });
+        SendSequenceME->setPlainText(text);
     };
     if (auto* frame = dynamic_cast<TReadSequenceFrame*>(Frame(kReceivedSequencePage))) {
         QPlainTextEdit* received = frame->Sequence;
@@ -460,7 +463,8 @@ std::vector<fp::SequenceControl> TOperationsDlg::CaptureOperation(int tag) const
 }
 
 void TOperationsDlg::SendSequenceMEChange() {
-    if (!Recording()) return;
+    // The view's own buttons and the checksum tool change it too: that was not sent.
+    if (!Recording() || !engineWriting_) return;
     // Every line of the view followed by CR LF, as the view's text is taken.
     QString text = SendSequenceME->toPlainText();
     if (!text.isEmpty()) text = text.split(QLatin1Char('\n')).join(QStringLiteral("\r\n")) + "\r\n";

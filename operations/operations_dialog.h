@@ -146,6 +146,8 @@ private:
     // Play() is on the stack: after a Stop it is still winding down, and no second replay
     // may start inside it.
     bool replayRunning_ = false;
+    // The engine is writing the sent view: only its writes are packets that went out.
+    bool engineWriting_ = false;
     fp::Sequence steps_;
     fp::Recorder recorder_;
     SequencesWindow sequencesWindow_;

@@ -4,13 +4,16 @@
 
 #include <QComboBox>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "core/notation.h"
 #include "operations/frames/status/device_informations_frame.h"
 #include "operations/frames/status/read_last_error_frame.h"
+#include "operations/pages/sent_sequence_page.h"
 #include "sequences/model/opr_file.h"
 #include "shell/qt_text.h"
 #include "tests/sequences/gui/sequences_fixture.h"
@@ -32,7 +35,7 @@ protected:
         Press(lastError->ButtonRead);
         Toolbar(dialog->StopBT);
         EXPECT_FALSE(dialog->Recording());
-        return FramesSince(before);
+        return FramesSince(before, dialog->Steps().size());
     }
 
     int EnqCount() const { return int(std::ranges::count(sim->Journal(), std::string("<ENQ>"))); }
@@ -44,7 +47,7 @@ protected:
         Toolbar(dialog->PlayBT);
         // An ENQ after every frame and one more at the end.
         sim->JournalCount("<ENQ>", enqs + int(expectedFrames) + 1);
-        return FramesSince(mark);
+        return FramesSince(mark, expectedFrames);
     }
 };
 
@@ -97,13 +100,29 @@ TEST_F(Recording, RecordedReadsSaveLoadAndReplayByteForByte) {
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
 }
 
-TEST_F(Recording, TypingInTheSentViewRecordsNothing) {
+TEST_F(Recording, EditingTheSentViewRecordsNothingAndItsSendIsAStep) {
     Toolbar(dialog->RecordBT);
     ASSERT_TRUE(ClickNode(47));
-    dialog->SendSequenceME->setFocus();
-    QTest::keyClicks(dialog->SendSequenceME, "<ESC>P#s");
-    Toolbar(dialog->StopBT);
+    auto* page = dialog->Page(47)->findChild<TSentSequencePage*>();
+    ASSERT_NE(page, nullptr);
+    page->SendSequenceME->clear();
+    page->SendSequenceME->setFocus();
+    QTest::keyClicks(page->SendSequenceME, "<ESC>P1$dXX");
+    auto* escape = shelltest::BoxButton(page, QStringLiteral("<ESC>"));
+    ASSERT_NE(escape, nullptr);
+    shelltest::Click(escape);
+    QTest::keyClicks(page->SendSequenceME, "\\");
+    shelltest::Click(page->ChecksumBT);
     EXPECT_TRUE(dialog->Steps().empty());
+
+    const std::size_t before = sim->Journal().size();
+    shelltest::Click(page->WriteSequenceBT);
+    Toolbar(dialog->StopBT);
+    const std::vector<std::string> sent = FramesSince(before, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(dialog->Steps().size(), 1u);
+    EXPECT_EQ(dialog->Steps()[0].operation, 47);
+    EXPECT_EQ(fp::SequenceToText(fp::CutFrames(dialog->Steps()[0].packets).at(0)), sent[0]);
 }
 
 TEST_F(Recording, AStartOnARecordedListAsksWhetherToRestart) {
@@ -213,4 +232,17 @@ TEST_F(Recording, StopDuringAPauseEndsTheReplayAtOnce) {
     EXPECT_TRUE(dialog->PlayBT->isEnabled());
     EXPECT_TRUE(FramesSince(mark).empty());
     EXPECT_FALSE(dialog->TimePanel->isVisible());
+}
+
+TEST_F(Recording, AFileThatCannotBeReadIsReportedAndTheListKept) {
+    RecordTwoReads();
+    const fp::Sequence recorded = dialog->Steps();
+    fptest::WriteText(dir / "damaged.opr", std::string("\x50\0\0\0", 4));
+    modals->Then([&](QWidget* open) { TypeFileName(open, dir / "damaged.opr"); });
+    modals->Then([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });
+    Toolbar(dialog->LoadOperationsBT);
+    EXPECT_EQ(modals->messages.value(0), QString::fromUtf8(fp::kOperationsReadFailed));
+    EXPECT_EQ(dialog->Steps(), recorded);
+    EXPECT_TRUE(dialog->RecordBT->isEnabled());
+    EXPECT_TRUE(dialog->PlayBT->isEnabled());
 }

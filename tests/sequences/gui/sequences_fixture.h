@@ -22,8 +22,16 @@ protected:
         ASSERT_NE(form, nullptr);
     }
 
-    // The frames fpsim received (journal lines of ESC "P" frames) from line `from` on.
-    std::vector<std::string> FramesSince(std::size_t from) const {
+    // The frames fpsim received (journal lines of ESC "P" frames) from line `from` on, once
+    // at least `expected` of them are there (the journal may lag behind the replies).
+    std::vector<std::string> FramesSince(std::size_t from, std::size_t expected = 0) const {
+        if (expected > 0) {
+            const std::vector<std::string> lines = sim->Journal();
+            int before = 0;
+            for (std::size_t i = 0; i < from && i < lines.size(); ++i)
+                before += lines[i].starts_with("<ESC>P");
+            sim->JournalCount("<ESC>P", before + int(expected));
+        }
         std::vector<std::string> frames;
         const std::vector<std::string> lines = sim->Journal();
         for (std::size_t i = from; i < lines.size(); ++i)
