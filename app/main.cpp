@@ -19,6 +19,7 @@
 
 #include "operations/operations_window.h"
 #include "operations/packets_dry_run.h"
+#include "sequences/windows/sequences_install.h"
 #include "shell/main_window.h"
 #include "shell/service_program.h"
 
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
                                            std::cerr);
 
     fpservice::ServiceProgram program(parsed.options);
-    fpservice::InstallOperationsDialog(program);
+    fpservice::InstallSequenceWindows(program, *fpservice::InstallOperationsDialog(program));
     program.Show();
     if (!parsed.screenshot.isEmpty()) {
         QTimer::singleShot(800, &app, [&] {

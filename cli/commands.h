@@ -17,4 +17,9 @@ int CmdGenerate(const Words& words);
 int CmdReplay(const Words& words);
 int CmdFmRead(const Words& words);
 
+struct Session;
+// A generator file run on an open session, as "fpcli generate FILE" runs it; 0 when every
+// receipt was printed and the totals agree.
+int GenerateInSession(Session& session, const std::string& path);
+
 }  // namespace fpcli
