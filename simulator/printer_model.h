@@ -78,5 +78,7 @@ void RegisterServices(PrinterModel& model);
 void RegisterPayments(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
+void RegisterHeaders(PrinterModel& model);
+void RegisterGraphics(PrinterModel& model);
 
 }  // namespace fpsim

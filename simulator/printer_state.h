@@ -9,6 +9,7 @@
 
 #include "core/money.h"
 #include "simulator/device_state.h"
+#include "simulator/graphics_state.h"
 #include "simulator/service_state.h"
 
 namespace fpsim {
@@ -97,6 +98,8 @@ struct PrinterState {
     std::string uniqueNumber = "VTA12345678";
     std::vector<std::string> header = {"SKLEP TESTOWY", "ul. Testowa 1, 00-001 Warszawa",
                                        "NIP 123-456-32-18"};
+    std::vector<HeaderLine> programmedHeader = DefaultProgrammedHeader();
+    PrintoutGraphics printoutGraphics;
 
     bool fiscal = true;
     bool lastTransactionOk = true;
