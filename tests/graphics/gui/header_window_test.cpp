@@ -1,0 +1,133 @@
+// The header window against fpsim: laid out by the wizard, sent, read back; the printer's
+// width detected for each printer fpsim poses as.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "graphics/windows/header_wizard_dialog.h"
+#include "graphics/windows/printing_device_detector.h"
+#include "graphics/windows/printout_header_window.h"
+#include "tests/graphics/gui/windows_fixture.h"
+
+using fpservice::gfxwin::THeaderWizardDlg;
+using fpservice::gfxwin::TPrintoutHeaderWindow;
+
+namespace {
+
+class HeaderWindow : public gfxtest::GraphicsWindowsTest {
+protected:
+    void SetUp() override {
+        GraphicsWindowsTest::SetUp();
+        Start();
+        window = OpenWindow<TPrintoutHeaderWindow>("HeaderEditor");
+    }
+    QStringList LineTexts() {
+        QStringList texts;
+        for (const auto& viewer : window->Lines) texts << viewer.preview->toolTip();
+        return texts;
+    }
+    TPrintoutHeaderWindow* window = nullptr;
+};
+
+TEST_F(HeaderWindow, AHeaderFromTheWizardIsSentAndReadBack) {
+    modals->Then([](QWidget* w) {
+        auto* wizard = qobject_cast<THeaderWizardDlg*>(w);
+        ASSERT_NE(wizard, nullptr);
+        const char* values[] = {"Piekarnia Łódzka", "Piotrkowska", "12",         "3",
+                                "90-001",           "Łódź",        "czynne 6-22"};
+        for (std::size_t i = 0; i < wizard->Edits.size(); ++i) {
+            // Typed keys are ASCII only in QTest: the Polish letters are pasted.
+            wizard->Edits[i]->selectAll();
+            wizard->Edits[i]->insert(QString::fromUtf8(values[i]));
+        }
+        shelltest::Click(wizard->OkButton);
+    });
+    Press(window->Wizard);
+    modals->Finish();
+    const QStringList laidOut = LineTexts();
+    EXPECT_EQ(laidOut.mid(0, 4),
+              (QStringList{QString::fromUtf8("Piekarnia Łódzka"), "Piotrkowska 12 / 3",
+                           QString::fromUtf8("90-001 Łódź"), "czynne 6-22"}));
+
+    Press(window->Send);
+    ExpectNoMessages();
+    Press(window->Clear);
+    EXPECT_EQ(LineTexts().join(""), "");
+    Press(window->Read);
+    ExpectNoMessages();
+    EXPECT_EQ(LineTexts(), laidOut);
+    EXPECT_EQ(window->Header().Line(1).fields.size(), 4u);
+    EXPECT_EQ(window->Header().Line(0).alignment, fp::gfx::LineAlignment::Center);
+}
+
+TEST_F(HeaderWindow, AFieldIsTypedIntoALineAndItsKindCutsTheText) {
+    Press(window->Clear);
+    Press(window->Lines[2].edit);
+    Press(window->Lines[2].addField);
+    ASSERT_EQ(window->Lines[2].fields.size(), 1u);
+    QTest::keyClicks(window->Lines[2].fields[0].text, QStringLiteral("00-9501"));
+    EXPECT_EQ(window->Lines[2].preview->toolTip(), QStringLiteral("00-9501"));
+    shelltest::ChooseItem(*modals, window->Lines[2].fields[0].kind, QStringLiteral("Kod pocztowy"));
+    EXPECT_EQ(window->Header().Line(2).fields[0].Kind(), fp::gfx::FieldKind::PostalCode);
+    EXPECT_EQ(window->Lines[2].preview->toolTip(), QStringLiteral("00-950"));
+
+    // Header font with double width is refused and double width released.
+    Press(window->DoubleWidth);
+    modals->Then([](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("UWAGA!"));
+        shelltest::Click(shelltest::BoxButton(box, QStringLiteral("OK")));
+    });
+    Press(window->Bold);
+    modals->Finish();
+    EXPECT_FALSE(window->DoubleWidth->isChecked());
+    EXPECT_EQ(window->Header().Line(2).attributes, fp::gfx::attr::HeaderFont);
+
+    // Sending it fails the check: no taxpayer name.
+    modals->Then([](QWidget* box) {
+        EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->text().contains(
+            QString::fromUtf8("Brak nazwy podatnika")));
+        shelltest::Click(shelltest::BoxButton(box, QStringLiteral("OK")));
+    });
+    Press(window->Send);
+    modals->Finish();
+}
+
+struct DetectCase {
+    const char* model;
+    int index;  // -1: the unknown-mechanism box
+};
+
+class HeaderDetection : public gfxtest::GraphicsWindowsTest,
+                        public ::testing::WithParamInterface<DetectCase> {};
+
+TEST_P(HeaderDetection, TheWidthFollowsThePrinter) {
+    Start({"--tcp", "0", "--model", GetParam().model});
+    auto* window = OpenWindow<TPrintoutHeaderWindow>("HeaderEditor");
+    QComboBox* type = window->Detector->PrinterType;
+    type->setCurrentIndex(1);
+    if (GetParam().index < 0) {
+        modals->Then([](QWidget* box) {
+            EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->text().contains(
+                QString::fromUtf8("Nieznany typ mechanizmu drukującego!")));
+            shelltest::Click(shelltest::BoxButton(box, QStringLiteral("OK")));
+        });
+    }
+    Press(window->Detector->DetectButton);
+    modals->Finish();
+    EXPECT_EQ(type->currentIndex(), GetParam().index < 0 ? 1 : GetParam().index);
+    const fp::gfx::TPrintoutHeaderLine& line = window->Header().Line(0);
+    EXPECT_EQ(line.charsPerLine, window->Detector->Current().charsPerLine);
+    EXPECT_EQ(line.smallFont, type->currentIndex() == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, HeaderDetection,
+                         ::testing::Values(DetectCase{"trivel-online", 0},
+                                           DetectCase{"trivel-online-44", 1},
+                                           DetectCase{"mirtel-online", 2}, DetectCase{"darven", 2},
+                                           DetectCase{"talmor", -1}, DetectCase{"unknown", -1}));
+
+}  // namespace
