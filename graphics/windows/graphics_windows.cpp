@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "graphics/windows/printout_graphic_window.h"
 #include "graphics/windows/printout_header_window.h"
 #include "shell/main_window.h"
 #include "shell/service_program.h"
@@ -27,6 +28,9 @@ void InstallGraphicsWindows(ServiceProgram& program) {
     ServiceProgram* p = &program;
     Opener(program, "HeaderEditor", [p]() -> QWidget* {
         return new gfxwin::TPrintoutHeaderWindow(p->Engine(), p->Settings(), &p->MainWindow());
+    });
+    Opener(program, "GraphicPrintouts", [p]() -> QWidget* {
+        return new gfxwin::TPrintoutGraphicWindow(p->Engine(), &p->MainWindow());
     });
 }
 
