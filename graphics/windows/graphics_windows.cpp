@@ -2,8 +2,10 @@
 
 #include <QPointer>
 
+#include "graphics/windows/formatted_text_window.h"
 #include "graphics/windows/printout_graphic_window.h"
 #include "graphics/windows/printout_header_window.h"
+#include "graphics/windows/qr_code_window.h"
 #include "shell/main_window.h"
 #include "shell/service_program.h"
 
@@ -31,6 +33,14 @@ void InstallGraphicsWindows(ServiceProgram& program) {
     });
     Opener(program, "GraphicPrintouts", [p]() -> QWidget* {
         return new gfxwin::TPrintoutGraphicWindow(p->Engine(), &p->MainWindow());
+    });
+    Opener(program, "QRCode", [p]() -> QWidget* {
+        auto* form = new gfxwin::TQRCodeForm(&p->Engine(), &p->MainWindow());
+        form->Start();
+        return form;
+    });
+    Opener(program, "FormattedText", [p]() -> QWidget* {
+        return new gfxwin::TFormattedTextWindow(p->Engine(), &p->MainWindow());
     });
 }
 
