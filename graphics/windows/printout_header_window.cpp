@@ -176,7 +176,10 @@ void TPrintoutHeaderWindow::ApplyWidth() {
 
 void TPrintoutHeaderWindow::ReadHeader() {
     const std::string reply = link_.AskFramed(std::string(fp::gfx::kReadHeaderRequest));
-    fp::gfx::ParseHeaderReply(reply, ReplySet(), header_);
+    // A garbled reply leaves the header being edited as it was.
+    fp::gfx::TPrintoutHeader read = header_;
+    fp::gfx::ParseHeaderReply(reply, ReplySet(), read);
+    header_ = read;
     AfterParse();
     fp::gfx::VerifyHeader(header_, link_.Engine().CharacterSet);
 }
@@ -187,7 +190,9 @@ void TPrintoutHeaderWindow::SendHeader() {
 }
 
 void TPrintoutHeaderWindow::OpenFile(const QString& path) {
-    fp::gfx::OpenHeaderFile(path.toStdString(), link_.Engine().CharacterSet, header_);
+    fp::gfx::TPrintoutHeader opened = header_;
+    fp::gfx::OpenHeaderFile(path.toStdString(), link_.Engine().CharacterSet, opened);
+    header_ = opened;
     AfterParse();
     header_.Check(link_.Engine().CharacterSet);
 }

@@ -79,6 +79,11 @@ TEST_F(GraphicWindow, ALargePictureIsScaledToTheDevice) {
     EXPECT_EQ(window->Source().size(), QSize(384, 115));
     EXPECT_FALSE(window->LoadPicture(QString::fromStdString(dir / "large.tif")));
     EXPECT_EQ(window->Source().size(), QSize(384, 115));
+
+    // The preview is saved in the kind its extension names, and only then.
+    EXPECT_TRUE(window->SavePreview(QString::fromStdString(dir / "podglad.png")));
+    EXPECT_EQ(QImage(QString::fromStdString(dir / "podglad.png")).size(), QSize(384, 115));
+    EXPECT_FALSE(window->SavePreview(QString::fromStdString(dir / "podglad.xyz")));
 }
 
 }  // namespace

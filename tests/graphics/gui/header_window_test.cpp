@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "core/errors.h"
 #include "graphics/windows/header_wizard_dialog.h"
 #include "graphics/windows/printing_device_detector.h"
 #include "graphics/windows/printout_header_window.h"
+#include "shell/qt_text.h"
 #include "tests/graphics/gui/windows_fixture.h"
 
 using fpservice::gfxwin::THeaderWizardDlg;
@@ -62,6 +64,16 @@ TEST_F(HeaderWindow, AHeaderFromTheWizardIsSentAndReadBack) {
     EXPECT_EQ(LineTexts(), laidOut);
     EXPECT_EQ(window->Header().Line(1).fields.size(), 4u);
     EXPECT_EQ(window->Header().Line(0).alignment, fp::gfx::LineAlignment::Center);
+
+    // Kept in a header file and opened again.
+    const QString path = QString::fromStdString(dir / "naglowek.txt");
+    window->SaveFile(path);
+    Press(window->Clear);
+    window->OpenFile(path);
+    EXPECT_EQ(LineTexts(), laidOut);
+    fptest::WriteText(dir / "zly.txt", "nie jest nagłówkiem");
+    EXPECT_THROW(window->OpenFile(QString::fromStdString(dir / "zly.txt")), fp::Error);
+    EXPECT_EQ(fpservice::From1250(window->Header().Line(0).Text()), laidOut[0]);
 }
 
 TEST_F(HeaderWindow, AFieldIsTypedIntoALineAndItsKindCutsTheText) {
