@@ -15,6 +15,7 @@
 
 #include "core/ini_file.h"
 #include "engine/tfs115.h"
+#include "graphics/model/header_errors.h"
 #include "graphics/model/header_example.h"
 #include "graphics/model/header_packet.h"
 #include "graphics/model/header_wizard.h"
@@ -181,7 +182,19 @@ void TPrintoutHeaderWindow::ReadHeader() {
     fp::gfx::ParseHeaderReply(reply, ReplySet(), read);
     header_ = read;
     AfterParse();
-    fp::gfx::VerifyHeader(header_, link_.Engine().CharacterSet);
+    header_.Check(link_.Engine().CharacterSet);
+}
+
+void TPrintoutHeaderWindow::VerifyHeader() {
+    try {
+        ReadHeader();
+    } catch (const fp::gfx::EPrintoutHeaderError&) {
+        fp::gfx::VerifyHeader(header_, link_.Engine().CharacterSet);
+    }
+}
+
+void TPrintoutHeaderWindow::DetectOnce() {
+    if (!Detector->Detected()) Detector->Detect(link_);
 }
 
 void TPrintoutHeaderWindow::SendHeader() {

@@ -35,6 +35,11 @@ public:
 
     // Each throws fp::Error with the user's message.
     void ReadHeader();
+    // Before a fiscalization: the printer's header must pass the checks; a failure comes as
+    // "Nieprawidłowy nagłówek wydruku (...)".
+    void VerifyHeader();
+    // Asks the printer for its width unless that has been done.
+    void DetectOnce();
     void SendHeader();
     void OpenFile(const QString& path);
     void SaveFile(const QString& path);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "core/errors.h"
+#include "graphics/model/header_errors.h"
 #include "graphics/windows/header_wizard_dialog.h"
 #include "graphics/windows/printing_device_detector.h"
 #include "graphics/windows/printout_header_window.h"
@@ -106,6 +107,40 @@ TEST_F(HeaderWindow, AFieldIsTypedIntoALineAndItsKindCutsTheText) {
     });
     Press(window->Send);
     modals->Finish();
+}
+
+TEST_F(HeaderWindow, TheExampleIsShownWithItsNoteAndAProgrammedOneIsVerified) {
+    Press(window->Example);
+    modals->Finish();
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages[0].contains(QStringLiteral("nazwa podatnika")));
+    EXPECT_EQ(window->Header().LastUsedLine(), 5);
+    EXPECT_NO_THROW(window->Header().Check());
+    Press(window->Send);
+    EXPECT_EQ(modals->messages.size(), 1);
+    EXPECT_NO_THROW(window->VerifyHeader());
+    EXPECT_EQ(window->Header().LastUsedLine(), 5);
+
+    // A line past its maximum is refused before anything goes out.
+    window->Header().Line(0).fields.clear();
+    window->Header().Line(0).fields.emplace_back(fp::gfx::FieldKind::TaxPayerName,
+                                                 std::string(40, 'A'));
+    window->Header().Line(0).attributes = fp::gfx::attr::HeaderFont;
+    EXPECT_THROW(window->SendHeader(), fp::gfx::ELineTooLong);
+
+    // Programmed for 64 characters, verified for 42: the printer's header is invalid there.
+    window->Header().Line(0).attributes = 0;
+    window->Header().Line(0).fields.front().SetText(std::string(50, 'A'));
+    window->SendHeader();
+    window->Detector->PrinterType->setCurrentIndex(2);
+    try {
+        window->VerifyHeader();
+        FAIL() << "verified";
+    } catch (const fp::gfx::EInvalidPrintoutHeader& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with(
+            "Nieprawidłowy nagłówek wydruku (linia 1 jest zbyt długa"))
+            << e.what();
+    }
 }
 
 struct DetectCase {
