@@ -342,7 +342,9 @@ void TPrintoutHeaderWindow::RebuildEditors(int line) {
             rowLayout->addWidget(editor.remove);
             viewer.editorsLayout->insertWidget(viewer.editorsLayout->count() - 1, row);
             connect(editor.kind, &QComboBox::currentIndexChanged, this, [this, line, f](int index) {
-                fp::gfx::TPrintoutHeaderLineField& field = header_.Line(line).fields.at(f);
+                auto& fields = header_.Line(line).fields;
+                if (index < 0 || f >= fields.size()) return;  // a row on its way out
+                fp::gfx::TPrintoutHeaderLineField& field = fields[f];
                 field.SetKind(static_cast<FieldKind>(index + 1));
                 QLineEdit* text = Lines[std::size_t(line)].fields.at(f).text;
                 text->setMaxLength(MaxLength(field.Kind()));
@@ -352,11 +354,14 @@ void TPrintoutHeaderWindow::RebuildEditors(int line) {
             });
             connect(editor.text, &QLineEdit::textChanged, this,
                     [this, line, f](const QString& text) {
-                        header_.Line(line).fields.at(f).SetText(To1250(text));
+                        auto& fields = header_.Line(line).fields;
+                        if (f >= fields.size()) return;
+                        fields[f].SetText(To1250(text));
                         RefreshLine(line);
                     });
             connect(editor.remove, &QPushButton::clicked, this, [this, line, f] {
                 auto& fields = header_.Line(line).fields;
+                if (f >= fields.size()) return;
                 fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(f));
                 // Rebuilt once this click is over: the button goes with its row.
                 QMetaObject::invokeMethod(

@@ -88,6 +88,16 @@ TEST_F(HeaderWindow, AFieldIsTypedIntoALineAndItsKindCutsTheText) {
     EXPECT_EQ(window->Header().Line(2).fields[0].Kind(), fp::gfx::FieldKind::PostalCode);
     EXPECT_EQ(window->Lines[2].preview->toolTip(), QStringLiteral("00-950"));
 
+    // Seven fields at most; "Usuń pole" takes its own field away.
+    for (int i = 1; i < 7; ++i) Press(window->Lines[2].addField);
+    EXPECT_FALSE(window->Lines[2].addField->isEnabled());
+    Press(window->Lines[2].fields[1].remove);
+    ASSERT_EQ(window->Lines[2].fields.size(), 6u);
+    EXPECT_TRUE(window->Lines[2].addField->isEnabled());
+    for (int i = 1; i < 6; ++i) Press(window->Lines[2].fields[1].remove);
+    ASSERT_EQ(window->Header().Line(2).fields.size(), 1u);
+    EXPECT_EQ(window->Lines[2].fields[0].text->text(), QStringLiteral("00-950"));
+
     // Header font with double width is refused and double width released.
     Press(window->DoubleWidth);
     modals->Then([](QWidget* box) {
