@@ -87,3 +87,31 @@ TEST_F(GraphicWindow, ALargePictureIsScaledToTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DeviceCase {
+    const char* model;
+    int device;  // the entry "Wykryj" picks; the one chosen before stays for no match
+};
+
+class GraphicDetection : public gfxtest::GraphicsWindowsTest,
+                         public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(GraphicDetection, TheDeviceFollowsThePrinter) {
+    Start({"--tcp", "0", "--model", GetParam().model});
+    auto* window = OpenWindow<TPrintoutGraphicWindow>("GraphicPrintouts");
+    window->Device->setCurrentIndex(3);
+    Press(window->DetectButton);
+    ExpectNoMessages();
+    EXPECT_EQ(window->Device->currentIndex(), GetParam().device);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, GraphicDetection,
+                         ::testing::Values(DeviceCase{"orvell", 0}, DeviceCase{"savek", 1},
+                                           DeviceCase{"trivele-1.06", 2}, DeviceCase{"trivele", 4},
+                                           DeviceCase{"savek-online", 6},
+                                           DeviceCase{"trivel-ii-online", 8},
+                                           DeviceCase{"unknown", 3}));
+
+}  // namespace
