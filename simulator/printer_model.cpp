@@ -21,6 +21,8 @@ PrinterModel::PrinterModel() {
     RegisterPayments(*this);
     RegisterAdvances(*this);
     RegisterReceiptFooter(*this);
+    RegisterHeaders(*this);
+    RegisterGraphics(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -78,6 +78,8 @@ void RegisterServices(PrinterModel& model);
 void RegisterPayments(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
+void RegisterHeaders(PrinterModel& model);
+void RegisterGraphics(PrinterModel& model);
 
 // The fiscal memory read's "#s" commands; nothing for another "#s".
 std::optional<Outcome> FiscalMemoryRead(PrinterState& state, const Command& cmd);

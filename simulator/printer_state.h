@@ -10,6 +10,7 @@
 #include "core/money.h"
 #include "simulator/device_state.h"
 #include "simulator/fiscal_memory.h"
+#include "simulator/graphics_state.h"
 #include "simulator/service_state.h"
 
 namespace fpsim {
@@ -98,6 +99,8 @@ struct PrinterState {
     std::string uniqueNumber = "VTA12345678";
     std::vector<std::string> header = {"SKLEP TESTOWY", "ul. Testowa 1, 00-001 Warszawa",
                                        "NIP 123-456-32-18"};
+    std::vector<HeaderLine> programmedHeader = DefaultProgrammedHeader();
+    PrintoutGraphics printoutGraphics;
 
     bool fiscal = true;
     bool lastTransactionOk = true;
