@@ -1,0 +1,111 @@
+// What the pages whose controls sit on the dialog would send, by `fpservice --packets`.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class ControlPagesPackets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+    }
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+
+    void Check(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            std::vector<std::string> args{"--packets"};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const auto result = fptest::RunProcess(FPSERVICE_PATH, args);
+            EXPECT_EQ(result.exitCode, 0) << args[1] << " " << result.err;
+            EXPECT_EQ(result.out, c.out) << testing::PrintToString(c.args);
+        }
+    }
+
+    fptest::TempDir config_;
+};
+
+TEST_F(ControlPagesPackets, ReadsSendTheirQueryAndStopAtTheReply) {
+    Check({
+        // "Informacje kasowe" starts at item 3; item 1 asks as item 0 (the #u form wins).
+        {{"21"}, "2\t23#s\n"},
+        {{"21", "--set", "FstRqProtocolCO=0"}, "2\t#u\n"},
+        {{"21", "--set", "FstRqProtocolCO=1"}, "2\t#u\n"},
+        {{"21", "--set", "FstRqProtocolCO=2"}, "2\t#s\n"},
+        {{"21", "--set", "FstRqProtocolCO=4"}, "2\t#s\n"},
+        {{"21", "--set", "FstRqProtocolCO=5"}, "2\t24#s\n"},
+        {{"21", "--set", "FstRqProtocolCO=6"}, "2\t22#s\n"},
+        {{"21", "--set", "FstRqProtocolCO=7"}, "2\t99#s\n"},
+        {{"21", "--set", "FstRqProtocolCO=8"}, "3\t50#s\n"},
+        {{"23"}, "2\t#c\n"},
+        // "Typ i wersja" starts at "PosNet".
+        {{"41"}, "2\t#v\n"},
+        {{"41", "--set", "IDRqProtocolCO=0"}, "3\t1$v\n"},
+        {{"25", "--set", "DBRepRSNameED=Chleb", "--set", "DBRepRSPTUED=A"}, "3\t$gChleb<CR>A/\n"},
+        {{"40"}, "3\t&mEUR<CR>\n"},
+        {{"40", "--set", "CurrencyName1ED=USD"}, "3\t&mUSD<CR>\n"},
+        {{"64"}, "2\t&r\n"},
+        {{"63"}, "2\t&a\n"},
+        {{"112"}, "3\t@p1/\n"},
+    });
+}
+
+TEST_F(ControlPagesPackets, TestsRunTheCheckedBoxesOfTheTabShown) {
+    Check({
+        {{"24"}, ""},
+        {{"24", "--set", "Test0CB0=1", "--set", "Test0CB3=1", "--set", "Test1CB4=1"},
+         "3\t1$t\n3\t5$t\n"},
+        {{"24", "--set", "TestsPgC=1", "--set", "Test1CB4=1", "--set", "Test1CB17=1"},
+         "3\t37$t\n3\t38$t\n"},
+        // The customer display's backlight box runs no test.
+        {{"24", "--set", "TestsPgC=1", "--set", "Test1CB18=1"}, ""},
+    });
+}
+
+TEST_F(ControlPagesPackets, SendPagesBuildTheirBodies) {
+    Check({
+        {{"22"}, "3\t0#e\n"},
+        {{"22", "--set", "SErMRG2=1"}, "3\t1#e\n"},
+        {{"22", "--set", "SErMRG4=1"}, "3\t3#e\n"},
+        {{"27"}, "2\t1$d \n"},
+        {{"43"}, "0\t<BEL>\n"},
+        {{"115"}, "3\t^d0/0/\n"},
+        {{"35"}, "3\t#w0.45<CR>\n"},
+        {{"69"}, "3\t0$nPromocja<CR>10/\n"},
+        {{"69", "--set", "DiscountInTransactionCB=8", "--set", "DiscountInTransactionValueED=2,5"},
+         "3\t8$nPromocja<CR>2,5/\n"},
+        {{"70", "--set", "DiscountInTaxGroupPTUCB=2", "--set", "DiscountInTaxGroupTypeCB=3",
+          "--set", "DiscountInTaxGroupDescriptionTypeCB=3"},
+         "3\t2;4;3$L100/10/\n"},
+        {{"70", "--set", "DiscountInTaxGroupDescriptionTypeCB=16"},
+         "3\t0;1;16$L100/10/Rabat dla stalych klient<#$A2>w<CR>\n"},
+        {{"71", "--set", "SubtotalDiscountTypeDescriptionTypeCB=16", "--set",
+          "SubtotalDiscountTypeDescriptionED=Zniżka"},
+         "3\t0;16$Y100/10/Zni<#$A7>ka<CR>\n"},
+        {{"71", "--set", "SubtotalDiscountTypeCB=3", "--set",
+          "SubtotalDiscountTypeDescriptionTypeCB=5"},
+         "3\t3;5$Y100/10/\n"},
+    });
+}
+
+// The type box is locked to "NIP" on the page: only a recorded step brings another type.
+TEST_F(ControlPagesPackets, BuyerIdIsSentAsNip) {
+    Check({
+        {{"114", "--set", "BuyerIDEd=5260001246"}, "3\t100;1$z5260001246<CR>\n"},
+        {{"114", "--set", "BuyerIDTypeCB=3", "--set", "BuyerIDEd=ABC"}, "3\t101$zABC<CR>\n"},
+    });
+}
+
+}  // namespace
