@@ -21,6 +21,10 @@ PrinterModel::PrinterModel() {
     RegisterPayments(*this);
     RegisterAdvances(*this);
     RegisterReceiptFooter(*this);
+    RegisterControl(*this);
+    RegisterGoodsDatabase(*this);
+    RegisterConfigChanges(*this);
+    RegisterDiscounts(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -78,5 +78,9 @@ void RegisterServices(PrinterModel& model);
 void RegisterPayments(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
+void RegisterControl(PrinterModel& model);
+void RegisterGoodsDatabase(PrinterModel& model);
+void RegisterConfigChanges(PrinterModel& model);
+void RegisterDiscounts(PrinterModel& model);
 
 }  // namespace fpsim

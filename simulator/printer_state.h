@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/money.h"
+#include "simulator/control_state.h"
 #include "simulator/device_state.h"
 #include "simulator/service_state.h"
 
@@ -159,6 +160,7 @@ struct PrinterState {
     EventLog events;
     EReceiptState eReceipt;
     Device device;
+    ControlState control;
 
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||
