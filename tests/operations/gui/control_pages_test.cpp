@@ -152,3 +152,16 @@ TEST_F(ControlPages, ErrorHandlingSetsTheEngineMode) {
     Press(page->ActionButton);
     EXPECT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
 }
+TEST_F(ControlPages, DiscountInTransactionReachesTheReceipt) {
+    Engine().BeginReceipt(0, false, false);
+    Engine().ReceiptLine(1, "Chleb", "", "7.00", "3.50", "A", "2");
+    auto* page = Open<TDiscountInTransactionPage>(69);
+    shelltest::ChooseItem(*modals, page->DiscountInTransactionCB, QStringLiteral("Rabat kwotowy"));
+    page->DiscountInTransactionValueED->setText(QStringLiteral("1.00"));
+    Press(page->ActionButton);
+    ExpectNoMessages();
+    auto* value = Open<TCurrentReceiptValuePage>(64);
+    Press(value->ActionButton);
+    EXPECT_EQ(value->CurrentReceiptValueLb->text(), QStringLiteral("6.00"));
+    Engine().CancelTransaction();
+}

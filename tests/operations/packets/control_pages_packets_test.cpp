@@ -108,4 +108,31 @@ TEST_F(ControlPagesPackets, BuyerIdIsSentAsNip) {
     });
 }
 
+TEST_F(ControlPagesPackets, ControlFrames) {
+    Check({
+        // The display's "$d" go without a checksum, "!d" with one.
+        {{"26"}, "2\t2$d<FF>\n"},
+        {{"26", "--set", "Command=4"}, "2\t9$d\n"},
+        {{"26", "--set", "Command=5", "--set", "Contents=Dzień"}, "2\t2$d<FF>Dzie<#$A4>\n"},
+        {{"26", "--set", "Command=6", "--set", "Contents=AB"}, "2\t5$d<FF>AB\n"},
+        {{"26", "--set", "Command=9", "--set", "Contents=ABC"}, "2\t103$dABC\n"},
+        {{"26", "--set", "Command=14", "--set", "Contents=X"}, "2\t108$dX\n"},
+        {{"26", "--set", "Command=15", "--set", "Lines=L1\nL2"}, "3\t0!dL1<CR>L2<CR>\n"},
+        {{"26", "--set", "Command=16"}, "3\t1!d\n"},
+        {{"98"}, "3\t$m\n"},
+        {{"42"}, "3\t7#l\n"},
+        {{"42", "--set", "LinesCount=3", "--set", "CutAfterFeed=1"}, "3\t3;1#l\n"},
+        {{"20", "--set", "Goods[1,0]=Chleb", "--set", "Goods[1,1]=A", "--set", "Goods[3,0]=Mleko",
+          "--set", "Goods[3,1]=B"},
+         "3\t0#b\n3\t1#bChleb<CR>A/\n3\t1#bMleko<CR>B/\n3\t2#b\n"},
+        {{"20", "--set", "Mode=1"}, "3\t4#b\n3\t2#b\n"},
+        {{"173"}, "3\t1?db\n"},
+        {{"174"}, "3\t1@db\n"},
+        {{"175", "--set", "FromDateTime=2024-01-02 03:04:05", "--set",
+          "ToDateTime=2024-12-31 23:59:59"},
+         "3\t0;24;01;02;03;04;05;24;12;31;23;59;59?rc\n"},
+        {{"57"}, ""},
+    });
+}
+
 }  // namespace

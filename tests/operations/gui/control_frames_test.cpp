@@ -1,0 +1,151 @@
+// The Sterowanie frames: their read loops against a scripted printer, and against fpsim after
+// real commands.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/framing.h"
+#include "operations/frames/control/database_frames.h"
+#include "operations/frames/control/device_control_frames.h"
+#include "operations/model/control/database_replies.h"
+#include "operations/model/core/packet_checks.h"
+#include "operations/pages/control_read_pages.h"
+#include "tests/operations/gui/operations_fixture.h"
+#include "tests/operations/model/core/recording_frame_engine.h"
+
+using namespace fpservice;
+
+namespace {
+
+std::string Reply(const std::string& body) {
+    return fp::WrapNative(body + fp::ops::ChecksumText(body));
+}
+
+class ControlFramesScripted : public ::testing::Test {
+protected:
+    shelltest::ModalScript modals;
+    optest::RecordingFrameEngine engine;
+};
+
+class ControlFrames : public optest::OperationsTest {
+protected:
+    void ExpectNoMessages() {
+        EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    }
+};
+
+}  // namespace
+
+// Only a record asks for the next one: a flag other than "1" ends the read at once.
+TEST_F(ControlFramesScripted, ConfigurationChangesStopOnAnyFlagButOne) {
+    TConfigurationChangesFrame frame;
+    frame.SetCommunicationObject(&engine);
+    for (const char* end : {"@rc0/", "@rc2/", "@rcX/", "nothing"}) {
+        engine.sent.clear();
+        engine.replies = {Reply("@rc1/5/4/2025-01-02 10:00\rZmiana stawek PTU\r\r"), Reply(end)};
+        shelltest::Click(frame.ButtonRead);
+        EXPECT_EQ(engine.sent.size(), 2u) << end;
+        EXPECT_TRUE(frame.Memo->toPlainText().startsWith(
+            QStringLiteral("Numer: 5, Typ: 4, Data: 2025-01-02 10:00\nOpis: Zmiana stawek PTU")))
+            << frame.Memo->toPlainText().toStdString();
+    }
+    EXPECT_TRUE(modals.messages.isEmpty());
+}
+
+TEST_F(ControlFramesScripted, ReadsThatNeverEndAreCutOff) {
+    TConfigurationChangesFrame changes;
+    changes.SetCommunicationObject(&engine);
+    for (int i = 0; i < fp::ops::control::kMaxConfigChanges; ++i)
+        engine.replies.push_back(Reply("@rc1/1/4/2025-01-02 10:00\rx\r"));
+    shelltest::Click(changes.ButtonRead);
+    EXPECT_EQ(engine.sent.size(), std::size_t(fp::ops::control::kMaxConfigChanges));
+    EXPECT_TRUE(changes.Memo->toPlainText().endsWith(
+        QStringLiteral("Odczyt przerwany po 10000 rekordach: drukarka nie zgłosiła końca.")));
+}
+
+TEST_F(ControlFramesScripted, DatabaseReadEndsOnAnythingButARecord) {
+    TDatabaseReadFrame frame;
+    frame.SetCommunicationObject(&engine);
+    engine.replies = {Reply("0$db")};
+    shelltest::Click(frame.ButtonRead);
+    EXPECT_EQ(engine.sent.size(), 1u);
+    EXPECT_TRUE(frame.Memo->toPlainText().isEmpty());
+    engine.sent.clear();
+    engine.replies = {Reply("1$dbChleb\rA/"), Reply("7$db")};
+    shelltest::Click(frame.ButtonRead);
+    EXPECT_EQ(engine.sent.size(), 2u);
+    EXPECT_EQ(frame.Memo->toPlainText(), QStringLiteral("Nazwa: \"Chleb\", Stawka: A"));
+}
+
+TEST_F(ControlFrames, GoodsDatabaseReadsTheGoodsSoldAndIsCleared) {
+    SellReceipt();
+    auto* read = Open<TDatabaseReadFrame>(173);
+    Press(read->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(read->Memo->toPlainText(),
+              QStringLiteral("Nazwa: \"Chleb\", Stawka: A\nNazwa: \"Mleko\", Stawka: B"));
+    // The clearing page is reached only through recorded steps: its frame is used directly.
+    auto* clear = dynamic_cast<TDatabaseClearFrame*>(dialog->Frame(174));
+    ASSERT_NE(clear, nullptr);
+    Press(clear->ButtonSend);
+    Press(read->ButtonRead);
+    EXPECT_TRUE(read->Memo->toPlainText().isEmpty());
+}
+
+TEST_F(ControlFrames, ConfigurationChangesShowTheClockChange) {
+    Engine().Send("30;6;15;10;20;0$c", fp::opt::ChecksumAndWrap);
+    auto* frame = dynamic_cast<TConfigurationChangesFrame*>(dialog->Frame(175));
+    ASSERT_NE(frame, nullptr);
+    frame->FromDateTime->setText(QStringLiteral("2030-06-15 00:00:00"));
+    frame->ToDateTime->setText(QStringLiteral("2030-06-15 23:59:59"));
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_TRUE(frame->Memo->toPlainText().contains(QStringLiteral("Opis: Zmiana daty i czasu")))
+        << frame->Memo->toPlainText().toStdString();
+}
+
+TEST_F(ControlFrames, PaperFeedCountsOnThePaperLength) {
+    auto* info = Open<TPrintoutInfoPage>(112);
+    Press(info->ResetPaperLongBT);
+    auto* feed = Open<TPaperFeedFrame>(42);
+    feed->CutAfterFeed->setChecked(true);
+    Press(feed->ButtonSend);
+    ExpectNoMessages();
+    Open<TPrintoutInfoPage>(112);
+    Press(info->ActionButton);
+    EXPECT_EQ(info->PaperLongLB->text(), QStringLiteral("28"));  // 7 lines of 4 mm
+}
+
+TEST_F(ControlFrames, DisplayAndMenuAreAccepted) {
+    // In the error-code mode every refusal would be reported.
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
+    auto* display = Open<TDisplayFrame>(26);
+    for (int mode = 0; mode < display->Command->count(); ++mode) {
+        display->Command->setCurrentIndex(mode);
+        display->Contents->setText(QStringLiteral("Tekst"));
+        display->Lines->setPlainText(QStringLiteral("Linia 1\nLinia 2"));
+        Press(display->ButtonSend);
+        ASSERT_TRUE(modals->messages.isEmpty()) << display->Command->currentText().toStdString()
+                                                << ": " << modals->messages.join("|").toStdString();
+    }
+    auto* menu = Open<TMenuFrame>(98);
+    Press(menu->ButtonSend);
+    ExpectNoMessages();
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
+}
+
+TEST_F(ControlFrames, DatabaseCheckRunsThroughTheGoods) {
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
+    auto* frame = Open<TDatabaseCheckFrame>(20);
+    frame->Goods->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Chleb")));
+    frame->Goods->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A")));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
+}
