@@ -3,6 +3,7 @@
 #include "operations/frame_pages.h"
 #include "operations/pages/control_read_pages.h"
 #include "operations/pages/control_send_pages.h"
+#include "operations/pages/graphic_display_page.h"
 
 namespace fpservice {
 
@@ -31,6 +32,7 @@ void AddDialogPages(FrameFactories& f) {
     f[70] = [](QWidget* p) { return new TDiscountInTaxGroupPage(p); };
     f[71] = [](QWidget* p) { return new TSubtotalDiscountPage(p); };
     f[114] = [](QWidget* p) { return new TBuyerIdPage(p); };
+    f[117] = [](QWidget* p) { return new TGraphicDisplayPage(p); };
 }
 
 }  // namespace fpservice

@@ -4,20 +4,25 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "core/framing.h"
+#include "core/service_builders.h"
 #include "operations/frames/control/database_frames.h"
 #include "operations/frames/control/device_control_frames.h"
 #include "operations/model/control/database_replies.h"
 #include "operations/model/core/packet_checks.h"
 #include "operations/pages/control_read_pages.h"
+#include "operations/pages/graphic_display_page.h"
 #include "tests/operations/gui/operations_fixture.h"
 #include "tests/operations/model/core/recording_frame_engine.h"
+#include "tests/support/temp_dir.h"
 
 using namespace fpservice;
 
@@ -148,4 +153,57 @@ TEST_F(ControlFrames, DatabaseCheckRunsThroughTheGoods) {
     Press(frame->ButtonSend);
     ExpectNoMessages();
     Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
+}
+
+// The display's picture: 1 = a point NOT black, row 8j + n in bit n of byte j, upper-case hex;
+// the graphic upload keeps its own polarity, 1 = black, and its lower-case hex.
+TEST_F(ControlFramesScripted, GraphicDisplayPacksThePreview) {
+    fptest::TempDir dir;
+    QImage image(130, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < 40; ++y) image.setPixel(0, y, qRgb(0, 0, 0));  // column 0 black
+    image.setPixel(1, 9, qRgb(40, 40, 40));                            // dark enough
+    image.setPixel(2, 9, qRgb(220, 220, 220));                         // too light
+    const QString path = QString::fromStdString(dir.Path() + "/d.bmp");
+    ASSERT_TRUE(image.save(path));
+
+    TGraphicDisplayPage page;
+    page.SetCommunicationObject(&engine);
+    page.DisplayExAction->setCurrentIndex(2);
+    page.DisplayExImageFile->setText(path);
+    shelltest::Click(page.ActionButton);
+    ASSERT_EQ(engine.sent.size(), 1u);
+    const std::string& hex = engine.sent[0].body;
+    ASSERT_EQ(hex.size(), 4u + 126 * 4 * 2 + 1);
+    EXPECT_EQ(hex.substr(0, 4 + 24), "99$d00000000FFFDFFFFFFFFFFFF");
+    EXPECT_EQ(engine.sent[0].options, 3u);
+
+    page.DisplayExAction->setCurrentIndex(3);
+    shelltest::Click(page.ActionButton);
+    ASSERT_EQ(engine.sent.size(), 2u);
+    EXPECT_EQ(engine.sent[1].body.substr(0, 4 + 8), "98$dAAAAAP/9");
+    EXPECT_NE(engine.sent[1].body.find("\r\n"), std::string::npos);
+
+    // The upload's own packing of the same points: 1 = black.
+    const std::string upload =
+        fp::cmd::GraphicData(2, 16, [&](int x, int y) { return qGray(image.pixel(x, y)) < 192; });
+    EXPECT_EQ(upload, "0210ffff0002");  // lower-case hex there
+    EXPECT_TRUE(modals.messages.isEmpty());
+}
+
+TEST_F(ControlFramesScripted, GraphicDisplayTextAndCashMode) {
+    TGraphicDisplayPage page;
+    page.SetCommunicationObject(&engine);
+    page.DisplayExText->setPlainText(QStringLiteral("A\nB"));
+    page.DisplayExOptions->item(1)->setCheckState(Qt::Checked);
+    page.DisplayExOptions->item(3)->setCheckState(Qt::Checked);
+    shelltest::Click(page.ActionButton);
+    page.DisplayExAction->setCurrentIndex(1);
+    shelltest::Click(page.ActionButton);
+    // A picture action with nothing in the preview sends nothing.
+    page.DisplayExAction->setCurrentIndex(2);
+    shelltest::Click(page.ActionButton);
+    ASSERT_EQ(engine.sent.size(), 2u);
+    EXPECT_EQ(engine.sent[0].body, "2;10$dA\rB\r\r\r");
+    EXPECT_EQ(engine.sent[1].body, "4$d");
 }
