@@ -11,7 +11,6 @@
 #include "engine/tfs115.h"
 #include "operations/frames/base/frame_helpers.h"
 #include "operations/model/control/control_bodies.h"
-#include "operations/tfs115_frame_engine.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -19,12 +18,6 @@ namespace fpservice {
 namespace control = fp::ops::control;
 
 namespace {
-
-// The program's own engine behind the frames' interface; none in a dry run.
-fp::TFS115* ProgramEngine(fp::ops::FrameEngine& engine) {
-    auto* own = dynamic_cast<fp::ops::Tfs115FrameEngine*>(&engine);
-    return own ? &own->Engine() : nullptr;
-}
 
 QStringList DiscountDescriptions() {
     return {QStringLiteral("Brak"),
@@ -88,7 +81,7 @@ int TErrorHandlingPage::Mode() const {
 
 void TErrorHandlingPage::Execute() {
     const int mode = Mode();
-    if (fp::TFS115* engine = ProgramEngine(Engine())) {
+    if (fp::TFS115* engine = ProgramEngine()) {
         engine->SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
         return;
     }
@@ -118,7 +111,7 @@ TBeepPage::TBeepPage(QWidget* parent) : TDialogPage(parent) {
 }
 
 void TBeepPage::Execute() {
-    if (fp::TFS115* engine = ProgramEngine(Engine())) {
+    if (fp::TFS115* engine = ProgramEngine()) {
         engine->Beep();
         return;
     }

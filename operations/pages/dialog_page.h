@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/command_builders.h"
 #include "operations/frames/base/basic_frame.h"
 #include "operations/model/control/control_queries.h"
 
@@ -9,6 +10,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QFormLayout;
+
+namespace fp {
+class TFS115;
+}
 
 namespace fpservice {
 
@@ -33,6 +38,11 @@ protected:
     void ShowWaitTime();
     // A text the page sends, in the printer's character set.
     std::string PrinterText(const QString& text) const;
+    // What the engine's builders need: its character set, ignored parameter and cash name;
+    // amounts go as typed while the dialog is open.
+    fp::cmd::BuildContext Context() const;
+    // The program's engine when the page is attached to it; none in a dry run.
+    fp::TFS115* ProgramEngine() const;
     // A reply whose checksum is wrong is said so; the page goes on with what it read.
     void ShowWarning(const std::string& text);
 

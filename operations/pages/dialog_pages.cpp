@@ -1,9 +1,11 @@
 #include "core/command_builders.h"
 #include "core/framing.h"
 #include "operations/frame_pages.h"
+#include "operations/pages/animation_page.h"
 #include "operations/pages/control_read_pages.h"
 #include "operations/pages/control_send_pages.h"
 #include "operations/pages/graphic_display_page.h"
+#include "operations/pages/transaction_pages.h"
 
 namespace fpservice {
 
@@ -32,6 +34,9 @@ void AddDialogPages(FrameFactories& f) {
     f[70] = [](QWidget* p) { return new TDiscountInTaxGroupPage(p); };
     f[71] = [](QWidget* p) { return new TSubtotalDiscountPage(p); };
     f[114] = [](QWidget* p) { return new TBuyerIdPage(p); };
+    f[28] = [](QWidget* p) { return new TShiftReportPage(p); };
+    f[30] = [](QWidget* p) { return new TPayments1Page(p); };
+    f[116] = [](QWidget* p) { return new TAnimationPage(p); };
     f[117] = [](QWidget* p) { return new TGraphicDisplayPage(p); };
 }
 

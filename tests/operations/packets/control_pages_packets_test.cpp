@@ -135,4 +135,37 @@ TEST_F(ControlPagesPackets, ControlFrames) {
     });
 }
 
+TEST_F(ControlPagesPackets, ShiftReportPaymentsAndAnimation) {
+    const std::string shiftHead =
+        "3\t3;2;2#f01<CR>003<CR>VISA<CR>EUROCARD<CR>PBK<CR><CR><CR><CR><CR><CR>";
+    const std::string shiftTail =
+        "Gwiazdkowy<CR><#$98>wi<#$86>teczny<CR><CR><CR>Poczatek<CR>Koniec<CR>12345/2345/"
+        "1000/2000/2500/0/0/0/0/0/10/15/0/0/100/150/0/0/345/65/45/56/98765/123<CR>23<CR>32<CR>\n";
+    Check({
+        // Three cards, two vouchers, two cheques: eight card names and amounts all the same;
+        // cheque names only in protocol "4".
+        {{"28"}, shiftHead + "123-456<CR>789-012<CR><CR><CR>" + shiftTail},
+        {{"28", "--set", "CshRep1ProtocolCO=0"}, shiftHead + shiftTail},
+        // Protocol item 0 with no extra lines writes five empty footer lines.
+        {{"30"},
+         "3\t5;0;1;0;0;0;0;0;0;0;0$x00A<CR><CR><CR><CR><CR><CR>VISA<CR><CR><CR>1/0/2/0/0/0/0/0/0/"
+         "\n"},
+        {{"30", "--set", "TrXEndProtocolCO=1", "--set", "TrXEndUseFtrStringsCB=1", "--set",
+          "TrXEndFtrStringsME=A"},
+         "3\t1;0;1;0;0;0;0;0;0;0;0$x00A<CR>A<CR>VISA<CR><CR><CR>1/0/2/0/0/0/0/0/0/\n"},
+        {{"116", "--set", "AnimationFileEd=anim.bin", "--set", "AnimationActionCB=1"},
+         "3\t9;0@A0/0/anim.bin<CR><CR>\n"},
+        {{"116", "--set", "AnimationFileEd=anim.bin", "--set", "AnimationActionCB=2"},
+         "3\t10;0@A0/0/anim.bin<CR><CR>\n"},
+        {{"116", "--set", "AnimationFileEd=anim.bin", "--set", "AnimationActionCB=3"},
+         "3\t20;0@A0/0/anim.bin<CR><CR>\n"},
+        {{"116", "--set", "AnimationActionCB=4"}, "3\t20;0@A0/0/<CR><CR>\n"},
+        {{"116", "--set", "AnimationActionCB=5"}, "3\t30;0@A0/0/<CR><CR>\n"},
+    });
+    // No name for an action before "Wyłącz".
+    const auto refused = fptest::RunProcess(FPSERVICE_PATH, {"--packets", "116"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "Wybierz plik z animacją lub podaj nazwę\n");
+}
+
 }  // namespace
