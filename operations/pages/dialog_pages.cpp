@@ -5,6 +5,7 @@
 #include "operations/pages/control_read_pages.h"
 #include "operations/pages/control_send_pages.h"
 #include "operations/pages/graphic_display_page.h"
+#include "operations/pages/hidden_pages.h"
 #include "operations/pages/transaction_pages.h"
 
 namespace fpservice {
@@ -38,6 +39,60 @@ void AddDialogPages(FrameFactories& f) {
     f[30] = [](QWidget* p) { return new TPayments1Page(p); };
     f[116] = [](QWidget* p) { return new TAnimationPage(p); };
     f[117] = [](QWidget* p) { return new TGraphicDisplayPage(p); };
+
+    // The pages the catalogue hides, reached through recorded steps.
+    f[31] = [](QWidget* p) { return new TCardTransactionPage(false, p); };
+    f[32] = [](QWidget* p) { return new TCardTransactionPage(true, p); };
+    f[36] = [](QWidget* p) { return new TGoodsReturnPage(p); };
+    f[38] = [](QWidget* p) { return new TDescriptorReportPage(p); };
+    f[60] = [](QWidget* p) { return new TTimeMeasurePage(p); };
+    f[61] = [](QWidget* p) { return new TSendTextFilePage(p); };
+    f[97] = [](QWidget* p) { return new TInvoiceCheckPage(p); };
+    f[108] = [](QWidget* p) { return new TElectronicCopyPage(p); };
+    // Commands whose fields the technician types.
+    const struct {
+        int tag;
+        const char* code;
+        const char* params;
+    } typed[] = {
+        {49, "*w", "0;0;0;0;0;0"},
+        {50, "*c", ""},
+        {51, "*a", ""},
+        {52, "*r", ""},
+        {54, "*t", ""},
+        {55, "*z", ""},
+        {56, "#y", "0;0"},
+        {58, "*x", ""},
+        {59, "@l", ""},
+        {73, "@r", ""},
+        {75, "^x", ""},
+        {78, "^m", ""},
+        {79, "^x", "1;0;0"},
+        {81, "^s", ""},
+        {82, "^r", ""},
+        {83, "^f", ""},
+        {86, "^w", ""},
+        {89, "^x", ""},
+        {91, "$w", "0;200"},
+        {100, "$kP", ""},
+        {101, "$kG", ""},
+        {102, "$kW", ""},
+        {103, "$kR", ""},
+        {104, "$kX", ""},
+        {105, "$kI", ""},
+        {106, "$kL", ""},
+        {107, "$kC", ""},
+        {109, "$kD", ""},
+        {110, "^f", ""},
+        {113, "@ER", ""},
+    };
+    for (const auto& t : typed) {
+        const std::string code = t.code;
+        const QString params = QString::fromLatin1(t.params);
+        f[t.tag] = [code, params](QWidget* p) {
+            return new TServiceCommandPage(code, params, QString(), p);
+        };
+    }
 }
 
 }  // namespace fpservice

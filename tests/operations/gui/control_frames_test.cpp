@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include "operations/model/core/packet_checks.h"
 #include "operations/pages/control_read_pages.h"
 #include "operations/pages/graphic_display_page.h"
+#include "operations/pages/hidden_pages.h"
 #include "tests/operations/gui/operations_fixture.h"
 #include "tests/operations/model/core/recording_frame_engine.h"
 #include "tests/support/temp_dir.h"
@@ -206,4 +209,43 @@ TEST_F(ControlFramesScripted, GraphicDisplayTextAndCashMode) {
     ASSERT_EQ(engine.sent.size(), 2u);
     EXPECT_EQ(engine.sent[0].body, "2;10$dA\rB\r\r\r");
     EXPECT_EQ(engine.sent[1].body, "4$d");
+}
+
+// A loaded text file shows what it will send and goes only when the user says so.
+TEST_F(ControlFramesScripted, TextFileIsShownAndConfirmedBeforeSending) {
+    fptest::TempDir dir;
+    const std::string path = dir.Path() + "/cmds.txt";
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("komentarz\r\n1#s\r\n$gChleb<cr>A/\r\n");
+    }
+    TSendTextFilePage page;
+    page.SetCommunicationObject(&engine);
+    page.LoadFile(QString::fromStdString(path));
+    EXPECT_EQ(page.ToSendME->toPlainText(), QStringLiteral("1#s\n$gChleb<CR>A/"));
+
+    // The default answer is No: nothing goes.
+    shelltest::Click(page.ActionButton);
+    ASSERT_EQ(modals.messages.size(), 1);
+    EXPECT_TRUE(modals.messages[0].contains(QStringLiteral("2 rozkaz")));
+    EXPECT_TRUE(engine.sent.empty());
+
+    modals.Then([](QWidget* box) {
+        shelltest::Click(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes));
+    });
+    shelltest::Click(page.ActionButton);
+    modals.Finish();
+    ASSERT_EQ(engine.sent.size(), 2u);
+    EXPECT_EQ(engine.sent[0].body, "1#s");
+    EXPECT_EQ(engine.sent[1].body, "$gChleb\rA/");
+    EXPECT_EQ(engine.sent[1].options, 3u);
+
+    // Typed lines need no question.
+    engine.sent.clear();
+    TSendTextFilePage typed;
+    typed.SetCommunicationObject(&engine);
+    typed.TextFileME->setPlainText(QStringLiteral("#v"));
+    shelltest::Click(typed.ActionButton);
+    ASSERT_EQ(engine.sent.size(), 1u);
 }

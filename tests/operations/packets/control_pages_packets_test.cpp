@@ -168,4 +168,32 @@ TEST_F(ControlPagesPackets, ShiftReportPaymentsAndAnimation) {
     EXPECT_EQ(refused.err, "Wybierz plik z animacją lub podaj nazwę\n");
 }
 
+// The pages the catalogue hides, as a recorded step reaches them.
+TEST_F(ControlPagesPackets, HiddenPages) {
+    Check({
+        {{"31"}, "3\t0;1#g<CR><CR><CR><CR><CR><CR><CR><CR><CR><CR>10.00/\n"},
+        {{"32", "--set", "CardFlagCB=1", "--set", "CardLinesME=A\nB"},
+         "3\t1;1#hA<CR>B<CR><CR><CR><CR><CR><CR><CR><CR><CR>10.00/\n"},
+        {{"36", "--set", "StoCshAmountED=2.50"}, "3\t#z2.50/\n"},
+        // The report, then the ENQ status is asked for.
+        {{"38"}, "3\t1@d\n0\t<ENQ>\n"},
+        {{"38", "--set", "DscrpRepProtocolCO=1"}, "3\t#j\n0\t<ENQ>\n"},
+        {{"60"}, ""},
+        // Lines without "$", "#", "@" or "&" are skipped; "<cr>" is a CR.
+        {{"61", "--set", "TextFileME=note\n1#s\n$gX<cr>A/"}, "3\t1#s\n3\t$gX<CR>A/\n"},
+        {{"97"}, "3\t0$j\n"},
+        {{"97", "--set", "CheckInvoiceFormCO=1", "--set", "CheckInvoiceText1ED=FV1", "--set",
+          "CheckInvoiceNumberED=7"},
+         "3\t1;7$jFV1<CR>\n"},
+        {{"97", "--set", "CheckInvoiceFormCO=2", "--set", "CheckInvoiceAmount1ED=1", "--set",
+          "CheckInvoiceAmount2ED=2"},
+         "3\t2;25;1;2;10;0$j<CR><CR><CR>2/1/\n"},
+        {{"108"}, "3\t0@EP1/1/<CR><CR><CR>1/\n"},
+        {{"100", "--set", "FieldsED=Chleb<CR>1.00/"}, "3\t$kPChleb<CR>1.00/\n"},
+        {{"101", "--set", "ReadReplyCB=1"}, "3\t$kG\n"},
+        {{"49"}, "3\t0;0;0;0;0;0*w\n"},
+        {{"91"}, "3\t0;200$w\n"},
+    });
+}
+
 }  // namespace
