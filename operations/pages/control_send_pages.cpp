@@ -73,6 +73,15 @@ TErrorHandlingPage::TErrorHandlingPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("SErMBT", QStringLiteral("Ustaw"));
 }
 
+void TErrorHandlingPage::SetCommunicationObject(fp::ops::FrameEngine* engine) {
+    TDialogPage::SetCommunicationObject(engine);
+    if (!engine) return;
+    if (fp::TFS115* own = ProgramEngine()) {
+        const auto mode = static_cast<std::size_t>(own->ErrorMode());
+        if (mode < modes.size()) modes[mode]->setChecked(true);
+    }
+}
+
 int TErrorHandlingPage::Mode() const {
     for (std::size_t i = 0; i < modes.size(); ++i)
         if (modes[i]->isChecked()) return static_cast<int>(i);

@@ -12,6 +12,8 @@ class TErrorHandlingPage : public TDialogPage {
     Q_OBJECT
 public:
     explicit TErrorHandlingPage(QWidget* parent = nullptr);
+    // Starts at the mode the engine is in.
+    void SetCommunicationObject(fp::ops::FrameEngine* engine) override;
     void Execute() override;
     int Mode() const;
     QGroupBox* SErMRG = nullptr;

@@ -12,7 +12,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/framing.h"
 #include "core/service_builders.h"
@@ -20,6 +22,7 @@
 #include "operations/frames/control/device_control_frames.h"
 #include "operations/model/control/database_replies.h"
 #include "operations/model/core/packet_checks.h"
+#include "operations/operation_pages.h"
 #include "operations/pages/control_read_pages.h"
 #include "operations/pages/graphic_display_page.h"
 #include "operations/pages/hidden_pages.h"
@@ -248,4 +251,27 @@ TEST_F(ControlFramesScripted, TextFileIsShownAndConfirmedBeforeSending) {
     typed.TextFileME->setPlainText(QStringLiteral("#v"));
     shelltest::Click(typed.ActionButton);
     ASSERT_EQ(engine.sent.size(), 1u);
+}
+
+// The step editor and the recorder ask a page for its packets as they ask a frame.
+TEST_F(ControlFramesScripted, DialogPagesTellTheirPackets) {
+    QStackedWidget stack;
+    fp::ops::CollectingEngine collector;
+    OperationPages pages(&stack, collector);
+    const struct {
+        int tag;
+        fp::ops::OutgoingPackets packets;
+    } cases[] = {
+        {23, {{2, "#c"}}},   {21, {{2, "23#s"}}},  {69, {{3, "0$nPromocja\r10/"}}},
+        {27, {{2, "1$d "}}}, {26, {{2, "2$d\f"}}}, {173, {{3, "1?db"}}},
+    };
+    for (const auto& c : cases) {
+        PacketSource* source = pages.Source(c.tag);
+        ASSERT_NE(source, nullptr) << c.tag;
+        EXPECT_EQ(source->PlanPackets(collector), c.packets) << c.tag;
+        // On a dialog page the button a recorded step's "OK" takes over carries tag 1.
+        if (auto* page = dynamic_cast<TDialogPage*>(pages.Frame(c.tag))) {
+            EXPECT_EQ(page->ActionButton->property("tag").toInt(), 1) << c.tag;
+        }
+    }
 }
