@@ -34,6 +34,7 @@ Money AmountOf(const Change& change, Money value, Money base) {
         throw Refusal{err::BadDiscount};
     const Money amount = change.percent ? fp::PercentOf(base, value) : value;
     if (!change.surcharge && amount > base) throw Refusal{err::BadDiscount};
+    if (change.surcharge && amount > fp::kMaxAmount - base) throw Refusal{err::TotalsOverflow};
     return amount;
 }
 

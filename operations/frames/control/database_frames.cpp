@@ -149,6 +149,9 @@ void TConfigurationChangesFrame::Execute() {
         ProcessReply(reply);
         const auto step = control::DecodeConfigChange(engine.FromPrinterCharset(reply));
         AppendLines(Memo, step.lines);
+        if (step.unexpected)
+            Memo->appendPlainText(
+                QStringLiteral("Odczyt przerwany: odpowiedź drukarki nie ma oczekiwanej postaci."));
         return step.more;
     });
 }

@@ -48,10 +48,13 @@ std::string ConfigChangesRequest(const DateTimeFields& from, const DateTimeField
 RecordStep DecodeConfigChange(std::string_view reply) {
     const std::string body = Body(reply);
     RecordStep step;
-    if (body.find("@rc") == std::string::npos) return step;
     Tokenizer t(body);
     t.Next("@rc");
-    if (t.Next("/") != "1") return step;
+    const std::string flag = body.find("@rc") == std::string::npos ? std::string() : t.Next("/");
+    if (flag != "1") {
+        step.unexpected = flag != "0";
+        return step;
+    }
     const std::string number = t.Next("/");
     const std::string type = t.Next("/");
     const std::string date = t.Next("\r");

@@ -19,6 +19,7 @@ inline constexpr int kMaxConfigChanges = 10000;
 struct RecordStep {
     std::vector<std::string> lines;  // UTF-8
     bool more = false;               // a record came: ask for the next one
+    bool unexpected = false;         // neither a record nor the end: the read stops
 };
 
 // Flag before "$db": "1" a record (name CR, rate "/"), "0" the end; anything else ends too,

@@ -65,6 +65,10 @@ TEST_F(ControlFramesScripted, ConfigurationChangesStopOnAnyFlagButOne) {
         EXPECT_TRUE(frame.Memo->toPlainText().startsWith(
             QStringLiteral("Numer: 5, Typ: 4, Data: 2025-01-02 10:00\nOpis: Zmiana stawek PTU")))
             << frame.Memo->toPlainText().toStdString();
+        // Only the end flag ends quietly.
+        EXPECT_EQ(frame.Memo->toPlainText().endsWith(QStringLiteral("oczekiwanej postaci.")),
+                  std::string(end) != "@rc0/")
+            << end;
     }
     EXPECT_TRUE(modals.messages.isEmpty());
 }
