@@ -165,3 +165,18 @@ TEST_F(ControlPages, DiscountInTransactionReachesTheReceipt) {
     EXPECT_EQ(value->CurrentReceiptValueLb->text(), QStringLiteral("6.00"));
     Engine().CancelTransaction();
 }
+
+// In the error-code mode every refusal would be shown: what these pages send, fpsim takes.
+TEST_F(ControlPages, SendPagesAreTakenByThePrinter) {
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
+    for (int tag : {28, 115, 117, 27, 43, 38, 35, 36}) {
+        auto* page = dynamic_cast<TDialogPage*>(dialog->Frame(tag));
+        ASSERT_NE(page, nullptr) << tag;
+        ClickNode(tag);  // a hidden page has no node: its page is used as a step would
+        Press(page->ActionButton);
+        EXPECT_TRUE(modals->messages.isEmpty())
+            << tag << ": " << modals->messages.join("|").toStdString();
+        modals->messages.clear();
+    }
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
+}
