@@ -3,12 +3,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "operations/pages/animation_page.h"
 #include "operations/pages/control_read_pages.h"
 #include "operations/pages/control_send_pages.h"
 #include "tests/operations/gui/operations_fixture.h"
@@ -178,5 +181,37 @@ TEST_F(ControlPages, SendPagesAreTakenByThePrinter) {
             << tag << ": " << modals->messages.join("|").toStdString();
         modals->messages.clear();
     }
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
+}
+
+TEST_F(ControlPages, AnimationIsUploadedCheckedAndRemoved) {
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
+    const std::string path = dir.Path() + "/intro.anm";
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(25000, 'x'));
+    }
+    auto* page = dynamic_cast<TAnimationPage*>(dialog->Frame(116));
+    ASSERT_NE(page, nullptr);
+    ClickNode(116);
+    page->AnimationFileEd->setText(QString::fromStdString(path));
+    Press(page->ActionButton);
+    ExpectNoMessages();
+    EXPECT_EQ(page->AnimationProgressBar->value(), 25000);
+    EXPECT_TRUE(page->AnimationPrgTimeLabel->text().startsWith(QStringLiteral("Czas: ")));
+    const auto choose = [&](int action) {
+        page->AnimationActionCB->setCurrentIndex(action);
+        Press(page->ActionButton);
+        ExpectNoMessages();
+    };
+    choose(2);
+    EXPECT_EQ(page->AnimationCRCLabel->text().size(), QStringLiteral("CRC: ").size() + 8)
+        << page->AnimationCRCLabel->text().toStdString();
+    choose(3);  // active
+    choose(4);  // switched off
+    choose(1);  // removed
+    choose(2);
+    EXPECT_EQ(page->AnimationCRCLabel->text(), QStringLiteral("CRC: "));
     Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
 }
