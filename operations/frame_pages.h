@@ -17,5 +17,7 @@ void AddStatusFrames(FrameFactories& factories);
 void AddErrorFrames(FrameFactories& factories);
 void AddSequenceFrames(FrameFactories& factories);
 void AddFiscalMemoryFrames(FrameFactories& factories);
+void AddDialogPages(FrameFactories& factories);
+void AddControlFrames(FrameFactories& factories);
 
 }  // namespace fpservice

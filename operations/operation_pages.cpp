@@ -26,6 +26,8 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddErrorFrames(factories);
     AddSequenceFrames(factories);
     AddFiscalMemoryFrames(factories);
+    AddDialogPages(factories);
+    AddControlFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

@@ -7,7 +7,7 @@ namespace fpsim {
 
 namespace {
 
-constexpr std::string_view kClassChars = "$#@^*&%?";
+constexpr std::string_view kClassChars = "$#@^*&%?!";
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;

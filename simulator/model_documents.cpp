@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "simulator/field_reader.h"
 #include "simulator/last_receipt.h"
+#include "simulator/model_control.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
 #include "simulator/receipt_paper.h"
@@ -323,8 +324,9 @@ Outcome PharmacyLine(PrinterState& state, const Command& cmd) {
 }
 
 // "6$d", "7$d", "10$d", "11$d" amount "/" [number CR] [quantity CR] are deposits; any other
-// number opens the drawer, whatever the printer is doing.
+// number opens the drawer, whatever the printer is doing, except the display's numbers.
 Outcome DepositOrDrawer(PrinterState& state, const Command& cmd) {
+    if (IsDisplayCommand(cmd)) return DisplayCommand(state, cmd);
     long kind = ParamOr(cmd, 0, 1);
     if (!IsDepositKind(kind)) {
         ++state.drawerOpens;

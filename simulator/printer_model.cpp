@@ -23,6 +23,10 @@ PrinterModel::PrinterModel() {
     RegisterReceiptFooter(*this);
     RegisterHeaders(*this);
     RegisterGraphics(*this);
+    RegisterControl(*this);
+    RegisterGoodsDatabase(*this);
+    RegisterConfigChanges(*this);
+    RegisterDiscounts(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

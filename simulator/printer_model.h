@@ -83,5 +83,9 @@ void RegisterGraphics(PrinterModel& model);
 
 // The fiscal memory read's "#s" commands; nothing for another "#s".
 std::optional<Outcome> FiscalMemoryRead(PrinterState& state, const Command& cmd);
+void RegisterControl(PrinterModel& model);
+void RegisterGoodsDatabase(PrinterModel& model);
+void RegisterConfigChanges(PrinterModel& model);
+void RegisterDiscounts(PrinterModel& model);
 
 }  // namespace fpsim

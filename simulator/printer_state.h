@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/money.h"
+#include "simulator/control_state.h"
 #include "simulator/device_state.h"
 #include "simulator/fiscal_memory.h"
 #include "simulator/graphics_state.h"
@@ -164,6 +165,7 @@ struct PrinterState {
     EventLog events;
     EReceiptState eReceipt;
     Device device;
+    ControlState control;
 
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||
