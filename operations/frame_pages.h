@@ -16,5 +16,6 @@ using FrameFactories = std::map<int, FrameFactory>;
 void AddStatusFrames(FrameFactories& factories);
 void AddErrorFrames(FrameFactories& factories);
 void AddSequenceFrames(FrameFactories& factories);
+void AddCashFrames(FrameFactories& factories);
 
 }  // namespace fpservice

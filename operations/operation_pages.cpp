@@ -25,6 +25,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddStatusFrames(factories);
     AddErrorFrames(factories);
     AddSequenceFrames(factories);
+    AddCashFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

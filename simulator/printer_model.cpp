@@ -21,6 +21,7 @@ PrinterModel::PrinterModel() {
     RegisterPayments(*this);
     RegisterAdvances(*this);
     RegisterReceiptFooter(*this);
+    RegisterCashiers(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

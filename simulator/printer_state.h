@@ -82,6 +82,13 @@ struct DailyRecord {
     int cancelled = 0;
 };
 
+// A cashier of the printer's list; name and password as received.
+struct Cashier {
+    std::string name;
+    std::string password;
+    int number = 0;
+};
+
 // The printouts: the one in progress, and the finished ones not yet handed to the paper file.
 struct Paper {
     std::vector<std::string> current;   // UTF-8 lines
@@ -138,6 +145,7 @@ struct PrinterState {
     int lastReceiptNumber = 0;
 
     fp::Money cash = 100 * fp::kUnit;  // the till float
+    fp::Money cashEuro = 0;
     std::vector<DailyRecord> records;
     Date lastRecord{2025, 1, 2};
     Date fiscalized{2025, 1, 2};
@@ -159,6 +167,12 @@ struct PrinterState {
     EventLog events;
     EReceiptState eReceipt;
     Device device;
+
+    std::vector<Cashier> cashiers;
+    bool cashierLoggedIn = false;
+    std::string loggedCashier;        // as received
+    std::string loggedCashDesk;       // as received
+    std::size_t cashierListRead = 0;  // the next entry of the list read
 
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||

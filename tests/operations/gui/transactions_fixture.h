@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "tests/operations/gui/operations_fixture.h"
+
+namespace optest {
+
+// The dialog against fpsim, with what fpsim prints kept in a paper file.
+class TransactionsTest : public OperationsTest {
+protected:
+    void SetUp() override {
+        shelltest::ShellTest::SetUp();
+        fp::RegionalSettings::Current().decimalSeparator = ',';
+        StartSim({"--tcp", "0", "--paper", PaperPath()});
+        QFile::remove(fpservice::FrameSettingsFilePath());
+        StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
+        dialog = fpservice::InstallOperationsDialog(*program);
+        ClickAction("FPOperations");
+        Engine().OutputDecimalSeparator = '.';
+    }
+
+    std::string PaperPath() const { return dir.Path() + "/paper.txt"; }
+    std::string Paper() const {
+        std::ifstream in(PaperPath());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Waits until fpsim's paper shows `text`; sends are not answered, so the printout may
+    // come a moment after the click.
+    bool PaperShows(const std::string& text, int timeoutMs = 5000) const {
+        QElapsedTimer timer;
+        timer.start();
+        while (Paper().find(text) == std::string::npos) {
+            if (timer.elapsed() > timeoutMs) return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+
+    // Types into an edit as the user does: focus, select all, keys.
+    void Type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(edit, c.toLatin1());
+                continue;
+            }
+            // A letter from the keyboard's layout: the event carries only its text.
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &release);
+        }
+    }
+
+    void ExpectNoMessages() {
+        EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+        modals->messages.clear();
+    }
+};
+
+}  // namespace optest
