@@ -17,5 +17,6 @@ void AddStatusFrames(FrameFactories& factories);
 void AddErrorFrames(FrameFactories& factories);
 void AddSequenceFrames(FrameFactories& factories);
 void AddCashFrames(FrameFactories& factories);
+void AddTransactionFrames(FrameFactories& factories);
 
 }  // namespace fpservice

@@ -26,6 +26,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddErrorFrames(factories);
     AddSequenceFrames(factories);
     AddCashFrames(factories);
+    AddTransactionFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

@@ -1,14 +1,19 @@
 // Additional receipt lines "$z": footer lines with a keyword, the buyer's id, and the end of
 // a receipt whose fiscal part is closed.
 
+#include "core/footer_keywords.h"
 #include "simulator/field_reader.h"
-#include "simulator/footer_keywords.h"
 #include "simulator/last_receipt.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
 #include "simulator/state_rules.h"
 
 namespace fpsim {
+
+using fp::FooterKeyword;
+using fp::kFooterEmptyLine;
+using fp::kFooterFreeText;
+using fp::kFooterPlainLine;
 
 namespace {
 
