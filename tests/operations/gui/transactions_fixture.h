@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -51,6 +53,9 @@ protected:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
+        KeysInto(edit, text);
+    }
+    void KeysInto(QWidget* edit, const QString& text) {
         for (const QChar c : text) {
             if (c.unicode() < 0x80) {
                 QTest::keyClick(edit, c.toLatin1());
@@ -62,6 +67,23 @@ protected:
             QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
             QCoreApplication::sendEvent(edit, &release);
         }
+    }
+
+    // Types into a grid cell as the user does: the cell is chosen, the first key opens its
+    // editor, Enter closes it.
+    void TypeCell(QTableWidget* grid, int row, int column, const QString& text) {
+        grid->setFocus();
+        grid->setCurrentCell(row, column);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        KeysInto(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    void TypeRow(QTableWidget* grid, int row, const QStringList& cells) {
+        for (int column = 0; column < cells.size(); ++column)
+            if (!cells[column].isEmpty()) TypeCell(grid, row, column, cells[column]);
     }
 
     void ExpectNoMessages() {
