@@ -168,6 +168,9 @@ struct PrinterState {
     EReceiptState eReceipt;
     Device device;
 
+    // What "@c" set for the next invoice, as its lines (UTF-8).
+    std::vector<std::string> invoiceOptions;
+
     std::vector<Cashier> cashiers;
     bool cashierLoggedIn = false;
     std::string loggedCashier;        // as received
