@@ -86,3 +86,36 @@ TEST_F(SimTransactionLines, AdditionalLinesOfEachKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimTransactionLines, SingleLineReceiptIsAWholeReceiptAnsweredByItsNumber) {
+    const auto reply = model.Execute("1>fSzynka surowa\r2.73 kg\rA/17.99/49.11/50.00/VISA\r");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, ">F1/");
+    EXPECT_EQ(model.State().mode, fpsim::Mode::Idle);
+    EXPECT_EQ(model.State().totals[0], 49.11 * fp::kUnit);
+    EXPECT_NE(paper.find("Szynka surowa"), std::string::npos) << paper;
+    EXPECT_NE(paper.find("VISA"), std::string::npos) << paper;
+    struct Case {
+        const char* what;
+        std::string body;
+        int error;
+    };
+    const Case refused[] = {
+        {"a value that is not quantity times price", "0>fSer\r1\rA/2.00/3.00/3.00/\r", 20},
+        {"paid less than the value", "0>fSer\r1\rA/2.00/2.00/1.00/\r", 26},
+        {"a payment form the printer has not", "11>fSer\r1\rA/2.00/2.00/2.00/\r", 30},
+        {"a field missing", "0>fSer\r1\rA/2.00/2.00/2.00/", 3},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(model.Execute(c.body)) << c.what;
+        EXPECT_EQ(model.State().lastError, c.error) << c.what;
+        EXPECT_EQ(model.State().mode, fpsim::Mode::Idle) << c.what;
+    }
+    ASSERT_EQ(Run({"0$h"}), 0);
+    EXPECT_FALSE(model.Execute("0>fSer\r1\rA/2.00/2.00/2.00/\r"));
+    EXPECT_EQ(model.State().lastError, 1002);
+}
+
+}  // namespace

@@ -117,3 +117,20 @@ TEST_F(TransactionFrames, AnInvoiceFromTheFramesIsPrinted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hidden single-line receipt: a whole receipt in one command, its number in the reply.
+TEST_F(TransactionFrames, SingleLineReceiptShowsTheNumberThePrinterGives) {
+    auto* frame = dynamic_cast<TSingleLineReceiptFrame*>(dialog->Frame(77));
+    ASSERT_NE(frame, nullptr);
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_EQ(frame->ReceiptNumber->text(), QStringLiteral("1"));
+    EXPECT_TRUE(PaperShows("Szynka surowa")) << Paper();
+    Press(frame->ButtonSend);
+    EXPECT_EQ(frame->ReceiptNumber->text(), QStringLiteral("2"));
+    ExpectNoMessages();
+}
+
+}  // namespace
