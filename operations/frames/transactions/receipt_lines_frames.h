@@ -44,7 +44,6 @@ private:
 
     FileTexts files_;
     QHBoxLayout* tools_ = nullptr;
-    bool numbered_ = false;  // the last GetPackets moved the line number on
 };
 
 class TReceiptLinesFrame : public TLineGridFrame {
