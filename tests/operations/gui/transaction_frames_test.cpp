@@ -96,6 +96,9 @@ TEST_F(TransactionFrames, DepositsPaymentFormsAndFooterLinesOnAReceipt) {
 }
 
 TEST_F(TransactionFrames, AnInvoiceFromTheFramesIsPrinted) {
+    auto* options = Open<TInvoiceOptionsFrame>(96);
+    Type(options->Paid, QStringLiteral("gotówką"));
+    Press(options->ButtonSend);
     auto* open = Open<TInvoiceOpenFrame>(95);
     Type(open->Number, QStringLiteral("FV 7/2026"));
     open->AdditionalLines->setPlainText(QStringLiteral("Firma Sp. z o.o.\nul. Długa 1"));
@@ -113,12 +116,25 @@ TEST_F(TransactionFrames, AnInvoiceFromTheFramesIsPrinted) {
     EXPECT_TRUE(PaperShows("ul. Długa 1")) << Paper();
     EXPECT_TRUE(PaperShows("Usługa")) << Paper();
     EXPECT_TRUE(PaperShows("Kupujący: Jan Nowak")) << Paper();
+    EXPECT_TRUE(PaperShows("Forma płatności: Przelew")) << Paper();
+    EXPECT_TRUE(PaperShows("Zapłacono: gotówką")) << Paper();
     EXPECT_NE(State().find("mode=idle error=0"), std::string::npos) << State();
 }
 
 }  // namespace
 
 namespace {
+
+TEST_F(TransactionFrames, AnAdvanceWithATransactionId) {
+    OpenReceipt();
+    Press(Open<TAdvanceFrame>(118)->ButtonSend);
+    Press(Open<TTransactionIdFrame>(160)->ButtonSend);
+    EndReceipt(QStringLiteral("100,00"), QStringLiteral("100,00"));
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("Telewizor")) << Paper();
+    EXPECT_TRUE(PaperShows("Nr transakcji: TR-0001")) << Paper();
+    EXPECT_NE(State().find("mode=idle error=0 receipts=1"), std::string::npos) << State();
+}
 
 // The hidden single-line receipt: a whole receipt in one command, its number in the reply.
 TEST_F(TransactionFrames, SingleLineReceiptShowsTheNumberThePrinterGives) {
