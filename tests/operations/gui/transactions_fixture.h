@@ -49,7 +49,16 @@ protected:
     }
 
     // Types into an edit as the user does: focus, select all, keys.
+    // Keys go to the active window only: the dialog is made active before typing.
+    static void Activate(QWidget* widget) {
+        QWidget* window = widget->window();
+        if (window->isActiveWindow()) return;
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, 2000));
+    }
+
     void Type(QLineEdit* edit, const QString& text) {
+        Activate(edit);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -72,14 +81,20 @@ protected:
     // Types into a grid cell as the user does: the cell is chosen, the first key opens its
     // editor, Enter closes it.
     void TypeCell(QTableWidget* grid, int row, int column, const QString& text) {
+        Activate(grid);
         grid->setFocus();
         grid->setCurrentCell(row, column);
         QTest::keyClick(grid, Qt::Key_F2);
+        shelltest::Settle();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << text.toStdString();
         editor->selectAll();
         KeysInto(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        // The editor goes before the next cell is typed.
+        shelltest::Settle();
+        ASSERT_TRUE(grid->item(row, column)) << text.toStdString();
+        ASSERT_EQ(grid->item(row, column)->text(), text);
     }
     void TypeRow(QTableWidget* grid, int row, const QStringList& cells) {
         for (int column = 0; column < cells.size(); ++column)
