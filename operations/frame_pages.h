@@ -19,5 +19,7 @@ void AddSequenceFrames(FrameFactories& factories);
 void AddFiscalMemoryFrames(FrameFactories& factories);
 void AddDialogPages(FrameFactories& factories);
 void AddControlFrames(FrameFactories& factories);
+void AddCashFrames(FrameFactories& factories);
+void AddTransactionFrames(FrameFactories& factories);
 
 }  // namespace fpservice

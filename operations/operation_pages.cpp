@@ -28,6 +28,8 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddFiscalMemoryFrames(factories);
     AddDialogPages(factories);
     AddControlFrames(factories);
+    AddCashFrames(factories);
+    AddTransactionFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

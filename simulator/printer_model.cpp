@@ -27,6 +27,7 @@ PrinterModel::PrinterModel() {
     RegisterGoodsDatabase(*this);
     RegisterConfigChanges(*this);
     RegisterDiscounts(*this);
+    RegisterCashiers(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -70,6 +70,7 @@ void RegisterSettings(PrinterModel& model);
 void RegisterDocuments(PrinterModel& model);
 void RegisterClosing(PrinterModel& model);
 void RegisterCash(PrinterModel& model);
+void RegisterCashiers(PrinterModel& model);
 void RegisterReports(PrinterModel& model);
 void RegisterNonFiscal(PrinterModel& model);
 void RegisterUploads(PrinterModel& model);

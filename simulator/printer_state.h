@@ -85,6 +85,13 @@ struct DailyRecord {
     int cancelled = 0;
 };
 
+// A cashier of the printer's list; name and password as received.
+struct Cashier {
+    std::string name;
+    std::string password;
+    int number = 0;
+};
+
 // The printouts: the one in progress, and the finished ones not yet handed to the paper file.
 struct Paper {
     std::vector<std::string> current;   // UTF-8 lines
@@ -143,6 +150,7 @@ struct PrinterState {
     int lastReceiptNumber = 0;
 
     fp::Money cash = 100 * fp::kUnit;  // the till float
+    fp::Money cashEuro = 0;
     std::vector<DailyRecord> records;
     FiscalMemory fiscalMemory;  // daily reports, rate changes and events, read record by record
     Date lastRecord{2025, 1, 2};
@@ -166,6 +174,15 @@ struct PrinterState {
     EReceiptState eReceipt;
     Device device;
     ControlState control;
+
+    // What "@c" set for the next invoice, as its lines (UTF-8).
+    std::vector<std::string> invoiceOptions;
+
+    std::vector<Cashier> cashiers;
+    bool cashierLoggedIn = false;
+    std::string loggedCashier;        // as received
+    std::string loggedCashDesk;       // as received
+    std::size_t cashierListRead = 0;  // the next entry of the list read
 
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||
