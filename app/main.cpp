@@ -17,8 +17,10 @@
 #include <iostream>
 #include <string_view>
 
+#include "graphics/windows/graphics_windows.h"
 #include "operations/operations_window.h"
 #include "operations/packets_dry_run.h"
+#include "sequences/windows/sequences_install.h"
 #include "shell/main_window.h"
 #include "shell/service_program.h"
 
@@ -89,7 +91,8 @@ int main(int argc, char** argv) {
                                            std::cerr);
 
     fpservice::ServiceProgram program(parsed.options);
-    fpservice::InstallOperationsDialog(program);
+    fpservice::InstallSequenceWindows(program, *fpservice::InstallOperationsDialog(program));
+    fpservice::InstallGraphicsWindows(program);
     program.Show();
     if (!parsed.screenshot.isEmpty()) {
         QTimer::singleShot(800, &app, [&] {

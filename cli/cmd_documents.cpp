@@ -165,38 +165,48 @@ int CmdPrint(const Words& words) {
     return 0;
 }
 
-int CmdGenerate(const Words& words) {
-    std::set<std::string> options = kLinkOptions;
-    options.insert({"count", "seed"});
-    Args args(words, options, {});
-    const std::string& path = args.Single("FILE");
+namespace {
+
+// What a generation run needs before the port opens; a file that cannot run stops here.
+struct Generation {
+    fp::doc::Generator generator;
+    std::uint32_t seed = 0;
+    std::optional<fp::doc::ResultsLog> results{};
+    std::string resultsPath{};
+};
+
+Generation PrepareGeneration(const std::string& path, std::optional<long> count,
+                             std::optional<std::uint32_t> seed) {
     if (fp::doc::DocumentTypeOfPath(path) != fp::doc::DocumentType::Generator)
         throw UsageError(path + " is no generator: the name ends in .pgr");
-    fp::doc::Generator generator = fp::doc::LoadGenerator(ReadDocumentFile(path));
+    Generation run{.generator = fp::doc::LoadGenerator(ReadDocumentFile(path)),
+                   .seed = seed ? *seed : std::random_device{}()};
+    fp::doc::Generator& generator = run.generator;
     if (generator.Empty()) throw UsageError(path + " holds no goods");
-    if (args.Has("count"))
-        generator.settings.receipts = std::to_string(args.Number("count", 1, 1, 1000000));
-    const auto seed = static_cast<std::uint32_t>(
-        args.Has("seed") ? args.Number("seed", 0, 0, 4294967295L) : std::random_device{}());
-    std::mt19937 random(seed);
+    if (count) generator.settings.receipts = std::to_string(*count);
 
     // Without a user to ask, a results file outside the generator file's folder is refused.
-    std::optional<fp::doc::ResultsLog> results;
-    std::string resultsPath;
     if (generator.settings.saveResults) {
         if (fp::doc::ResultsOutsideQuestion(path, generator.settings.resultsFile))
             throw UsageError("the results file lies outside the folder of " + path + ": " +
                              fp::doc::ResolveResultsPath(path, generator.settings.resultsFile));
-        resultsPath = fp::doc::ResolveResultsPath(path, generator.settings.resultsFile);
-        results.emplace(generator.settings);
+        run.resultsPath = fp::doc::ResolveResultsPath(path, generator.settings.resultsFile);
+        run.results.emplace(generator.settings);
     }
     {
         // A count that is no number stops before the port opens.
         std::mt19937 unused;
         fp::doc::ReceiptGenerator check(generator, "A", unused);
     }
+    return run;
+}
 
-    Session session(args);
+int RunGeneration(Session& session, Generation& run) {
+    const fp::doc::Generator& generator = run.generator;
+    std::optional<fp::doc::ResultsLog>& results = run.results;
+    const std::string& resultsPath = run.resultsPath;
+    const std::uint32_t seed = run.seed;
+    std::mt19937 random(seed);
     fp::TFS115& engine = *session.engine;
     EnterStatusMode(session);
     engine.OutputDecimalSeparator = '.';
@@ -279,6 +289,27 @@ int CmdGenerate(const Words& words) {
         failed = true;
     }
     return failed || session.host.Failures() != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int CmdGenerate(const Words& words) {
+    std::set<std::string> options = kLinkOptions;
+    options.insert({"count", "seed"});
+    Args args(words, options, {});
+    const std::string& path = args.Single("FILE");
+    std::optional<long> count;
+    if (args.Has("count")) count = args.Number("count", 1, 1, 1000000);
+    std::optional<std::uint32_t> seed;
+    if (args.Has("seed")) seed = static_cast<std::uint32_t>(args.Number("seed", 0, 0, 4294967295L));
+    Generation run = PrepareGeneration(path, count, seed);
+    Session session(args);
+    return RunGeneration(session, run);
+}
+
+int GenerateInSession(Session& session, const std::string& path) {
+    Generation run = PrepareGeneration(path, std::nullopt, std::nullopt);
+    return RunGeneration(session, run);
 }
 
 }  // namespace fpcli

@@ -198,6 +198,18 @@ public:
         cases_.push_back(std::move(c));
     }
 
+    void Done(const std::string& name, std::int64_t ms) {
+        out_ << name << ": ok (" << ms << " ms)" << std::endl;
+        cases_.push_back({.name = name, .ms = ms});
+    }
+
+    void Failed(const std::string& name, const std::string& message, std::int64_t ms) {
+        out_ << name << ": " << message << " (" << ms << " ms)" << std::endl;
+        ++refused_;
+        cases_.push_back(
+            {.name = name, .kind = Outcome::Kind::Refused, .message = message, .ms = ms});
+    }
+
     void Other(const std::string& name, Outcome::Kind kind, const std::string& message) {
         out_ << name << ": " << message << std::endl;
         if (kind == Outcome::Kind::Error) ++errors_;
@@ -215,12 +227,25 @@ private:
     int errors_ = 0;
 };
 
+// Ends a list whose generator file could not run; its case is already in the report.
+struct ListEnded {};
+
+std::int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // A list played with nobody at the terminal.
 class HeadlessListHost : public fp::ListPlayHost {
 public:
     HeadlessListHost(const fp::SequenceList& list, const std::string& listFile, ReplayLog& log,
-                     bool allowOutside)
-        : list_(list), listFile_(listFile), log_(log), allowOutside_(allowOutside) {}
+                     bool allowOutside, Session& session)
+        : list_(list),
+          listFile_(listFile),
+          log_(log),
+          allowOutside_(allowOutside),
+          session_(session) {}
 
     // `prefix` names the round when the list is played more than once.
     void BeginRound(std::string prefix) {
@@ -233,10 +258,25 @@ public:
         std::cout << Prefix(item) << "message: " << fp::Cp1250ToUtf8(text) << std::endl;
         return true;
     }
+    // Runs as "fpcli generate FILE" does, on the list's link. A file that cannot run ends
+    // the list, as a missing operations file does; refused receipts or totals that do not
+    // agree fail its case and the list goes on.
     void RunGenerator(const std::string& path) override {
         const std::size_t item = FindFile(fp::ListItemKind::Generator, path);
-        log_.Other(Prefix(item) + "generator " + path, Outcome::Kind::Skipped,
-                   "skipped, generators are not supported headlessly yet");
+        const std::string name = Prefix(item) + "generator " + path;
+        const std::int64_t start = SteadyMs();
+        int code = 0;
+        try {
+            code = GenerateInSession(session_, path);
+        } catch (const UsageError& e) {
+            log_.Other(name, Outcome::Kind::Error, e.what());
+            throw ListEnded{};
+        }
+        const std::int64_t ms = SteadyMs() - start;
+        if (code == 0)
+            log_.Done(name, ms);
+        else
+            log_.Failed(name, "the generation did not end cleanly", ms);
     }
     fp::RefusalAction AskAfterRefusal(const fp::StepReport&) override {
         return fp::RefusalAction::Next;
@@ -283,6 +323,7 @@ private:
     std::string listFile_;
     ReplayLog& log_;
     bool allowOutside_;
+    Session& session_;
     std::string roundPrefix_;
     std::size_t next_ = 0;
 };
@@ -327,10 +368,10 @@ int CmdReplay(const Words& words) {
 
     try {
         if (isList) {
-            HeadlessListHost host(list, path, log, args.Has("allow-outside"));
+            HeadlessListHost host(list, path, log, args.Has("allow-outside"), session);
             for (long round = 0; round < repeat; ++round) {
                 host.BeginRound(RoundPrefix(repeat, static_cast<int>(round)));
-                fp::PlaySequenceList(list, 0, path, engine, clock, host);
+                if (fp::PlaySequenceList(list, 0, path, engine, clock, host).failed) break;
             }
         } else {
             fp::ReplayOptions play;
@@ -341,6 +382,9 @@ int CmdReplay(const Words& words) {
             };
             fp::PlaySequence(sequence, engine, clock, play);
         }
+    } catch (const ListEnded&) {
+        writeReport();
+        return 1;
     } catch (const fp::Error& e) {
         log.Other("link", Outcome::Kind::Error, e.what());
         writeReport();

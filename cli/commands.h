@@ -15,5 +15,11 @@ int CmdRun(const Words& words);
 int CmdPrint(const Words& words);
 int CmdGenerate(const Words& words);
 int CmdReplay(const Words& words);
+int CmdFmRead(const Words& words);
+
+struct Session;
+// A generator file run on an open session, as "fpcli generate FILE" runs it; 0 when every
+// receipt was printed and the totals agree.
+int GenerateInSession(Session& session, const std::string& path);
 
 }  // namespace fpcli

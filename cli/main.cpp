@@ -29,6 +29,9 @@ constexpr const char* kUsage =
     "        print generated receipts, then check the printer's totalizers against them\n"
     "  replay --port NAME [--kind K] [--repeat N] [--junit FILE] [--allow-outside] FILE\n"
     "        play a recorded sequence (.opr) or a sequence list (.lpr) and print each step\n"
+    "  fm-read --port NAME [--kind K] (--dates FROM TO | --numbers A B) [--version V] [--hex]\n"
+    "          [--csv FILE] [--traffic]\n"
+    "        read the fiscal memory record by record and print each record's lines\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -37,9 +40,11 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
     using Handler = int (*)(const fpcli::Words&);
     const std::map<std::string, Handler> commands = {
-        {"frame", fpcli::CmdFrame},       {"decode", fpcli::CmdDecode}, {"send", fpcli::CmdSend},
-        {"status", fpcli::CmdStatus},     {"run", fpcli::CmdRun},       {"print", fpcli::CmdPrint},
+        {"frame", fpcli::CmdFrame},       {"decode", fpcli::CmdDecode},
+        {"send", fpcli::CmdSend},         {"status", fpcli::CmdStatus},
+        {"run", fpcli::CmdRun},           {"print", fpcli::CmdPrint},
         {"generate", fpcli::CmdGenerate}, {"replay", fpcli::CmdReplay},
+        {"fm-read", fpcli::CmdFmRead},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;

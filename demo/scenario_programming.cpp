@@ -77,7 +77,7 @@ void ProgrammingScenarios::ProgramPrintoutHeader() {
         l.attribute1 = a1;
         l.attribute2 = a2;
     };
-    line({{seg::FreeText, "VORMENA SA, ul. Przykładowa 12, 00-950 Warszawa"}}, 1);
+    line({{seg::FreeText, "VORMENA SA, ul. Przykładowa 12, Warszawa"}}, 1);
     line({}, 0);
     line({{seg::FreeText, "Oddział Szczecin"}}, 1, 2);
     line({{seg::FreeText, "VORMENA SA"}}, 1);

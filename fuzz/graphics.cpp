@@ -1,5 +1,5 @@
-// Printer replies and files of the header, graphic, formatted-text and QR models: any bytes
-// parse or raise fp::Error. The first byte chooses the parser, the rest is its input.
+// Printer replies and files of the header, graphic, formatted-text and QR models, and what a
+// printer says of itself: any bytes parse or raise fp::Error. The first byte chooses the parser.
 #include "core/charset.h"
 #include "core/errors.h"
 #include "fuzz/fuzz_support.h"
@@ -7,6 +7,7 @@
 #include "graphics/model/graphic_packets.h"
 #include "graphics/model/header_packet.h"
 #include "graphics/model/printer_text.h"
+#include "graphics/model/printing_devices.h"
 #include "graphics/model/qr_service_data.h"
 #include "graphics/model/rtf_document.h"
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace fp::gfx;
     const std::string_view input = fpfuzz::AsText(data + 1, size - 1);
     try {
-        switch (data[0] % 7) {
+        switch (data[0] % 8) {
             case 0: {
                 TPrintoutHeader header;
                 ParseHeaderReply(input, fp::PrinterCharset::Mazovia, header);
@@ -41,6 +42,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    "service data built from a read reads back");
                 }
                 break;
+            case 7: {
+                // What a printer says of itself (name, version, parameter set 3, cut at NUL)
+                // picks an entry of the list or none.
+                const std::vector<std::string_view> answers = fpfuzz::Pieces(input);
+                const auto answer = [&](std::size_t i) {
+                    return std::string(i < answers.size() ? answers[i] : std::string_view());
+                };
+                const DeviceAnswers ask{[&] { return answer(0); }, [&] { return answer(1); },
+                                        [&] { return answer(2); }};
+                for (TypeList list : {TypeList::Online, TypeList::Classic, TypeList::Editor}) {
+                    const DetectedType found = DetectPrinterType(list, ask);
+                    const std::size_t entries =
+                        list == TypeList::Online    ? OnlinePrinterTypes().size()
+                        : list == TypeList::Classic ? ClassicPrinterTypes().size()
+                                                    : EditorPrinterTypes().size();
+                    fpfuzz::Expect(!found.index || std::size_t(*found.index) < entries,
+                                   "a detected entry is on its list");
+                }
+                break;
+            }
         }
     } catch (const fp::Error&) {
     }

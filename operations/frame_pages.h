@@ -16,5 +16,10 @@ using FrameFactories = std::map<int, FrameFactory>;
 void AddStatusFrames(FrameFactories& factories);
 void AddErrorFrames(FrameFactories& factories);
 void AddSequenceFrames(FrameFactories& factories);
+void AddFiscalMemoryFrames(FrameFactories& factories);
+void AddDialogPages(FrameFactories& factories);
+void AddControlFrames(FrameFactories& factories);
+void AddCashFrames(FrameFactories& factories);
+void AddTransactionFrames(FrameFactories& factories);
 
 }  // namespace fpservice

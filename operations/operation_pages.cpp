@@ -25,6 +25,11 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddStatusFrames(factories);
     AddErrorFrames(factories);
     AddSequenceFrames(factories);
+    AddFiscalMemoryFrames(factories);
+    AddDialogPages(factories);
+    AddControlFrames(factories);
+    AddCashFrames(factories);
+    AddTransactionFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

@@ -1,25 +1,45 @@
 #include "operations/operations_dialog.h"
 
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 
+#include "core/framing.h"
+#include "core/scope_guard.h"
+#include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 #include "operations/frames/base/basic_frame.h"
 #include "operations/frames/sequences/read_sequence_frame.h"
 #include "operations/model/catalogue/operation_catalogue.h"
 #include "operations/operation_pages.h"
+#include "operations/page_controls.h"
 #include "operations/pages/sent_sequence_page.h"
+#include "operations/replay_engine.h"
+#include "sequences/model/opr_file.h"
+#include "sequences/model/player.h"
+#include "shell/file_dialog_folder.h"
 #include "shell/options_dialog.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
@@ -103,6 +123,8 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
 
     pages_ = std::make_unique<OperationPages>(PageControl, *frameEngine_);
     SendSequenceME = pages_->SentSequence()->SendSequenceME;
+    connect(SendSequenceME, &QPlainTextEdit::textChanged, this,
+            &TOperationsDlg::SendSequenceMEChange);
     PrepareFrames();
     BuildTree();
     HookEngine();
@@ -195,6 +217,13 @@ void TOperationsDlg::BuildToolbar(QWidget* sheet) {
     bar->addStretch(1);
     column->addLayout(bar);
     connect(ConfigureCOMSbt, &QToolButton::clicked, this, &TOperationsDlg::ConfigureCOMSbtClick);
+    connect(RecordBT, &QToolButton::clicked, this, &TOperationsDlg::RecordBTClick);
+    connect(PlayBT, &QToolButton::clicked, this, &TOperationsDlg::PlayBTClick);
+    connect(RepeatBT, &QToolButton::clicked, this, &TOperationsDlg::RepeatBTClick);
+    connect(StopBT, &QToolButton::clicked, this, &TOperationsDlg::StopBTClick);
+    connect(ShowOperationsBT, &QToolButton::clicked, this, &TOperationsDlg::ShowOperationsBTClick);
+    connect(LoadOperationsBT, &QToolButton::clicked, this, &TOperationsDlg::LoadOperationsBTClick);
+    connect(SaveOperationsBT, &QToolButton::clicked, this, &TOperationsDlg::SaveOperationsBTClick);
 
     Tree = new QTreeWidget(sheet);
     Tree->setObjectName(QStringLiteral("Tree"));
@@ -221,7 +250,10 @@ void TOperationsDlg::PrepareFrames() {
 void TOperationsDlg::HookEngine() {
     QtEngineHost::TrafficViews views;
     views.sent = [this](const QString& text) {
-        if (SendSequenceME) SendSequenceME->setPlainText(text);
+        if (!SendSequenceME) return;
+        engineWriting_ = true;
+        fp::ScopeGuard done([this] { engineWriting_ = false; });
+        SendSequenceME->setPlainText(text);
     };
     if (auto* frame = dynamic_cast<TReadSequenceFrame*>(Frame(kReceivedSequencePage))) {
         QPlainTextEdit* received = frame->Sequence;
@@ -304,18 +336,359 @@ bool TOperationsDlg::PlayStep(const std::function<void()>& step) {
     }
 }
 
+namespace {
+
+constexpr std::uint32_t kReplayTcpTimeout = 250;
+constexpr const char* kBusyPlaying = "Trwa odtwarzanie zarejestrowanych operacji.";
+constexpr int kExecuteButtonTag = 1;
+constexpr int kReadButtonTag = 2;
+
+std::int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Waits in short sleeps with the window alive, so that Stop stays usable.
+class DialogClock : public fp::ReplayClock {
+public:
+    explicit DialogClock(const bool& playing) : playing_(playing) {}
+
+    std::int64_t NowMs() override { return SteadyMs(); }
+    bool Wait(std::int64_t ms) override {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!playing_) return false;
+        if (ms > 0) QThread::msleep(1);
+        return playing_;
+    }
+    bool Stopped() override {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return !playing_;
+    }
+
+private:
+    const bool& playing_;
+};
+
+// "Rejestrowanie operacji": start afresh or append.
+fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("RegistrationModeDlg"));
+    dialog.setWindowTitle(QStringLiteral("Rejestrowanie operacji"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QGroupBox(&dialog);
+    group->setObjectName(QStringLiteral("ModeRG"));
+    auto* column = new QVBoxLayout(group);
+    auto* restart = new QRadioButton(QStringLiteral("Rozpocznij rejestrowanie od nowa  "), group);
+    restart->setObjectName(QStringLiteral("RestartRB"));
+    auto* append = new QRadioButton(QStringLiteral("Dopisz do zarejestrowanych operacji  "), group);
+    append->setObjectName(QStringLiteral("AppendRB"));
+    append->setChecked(true);
+    column->addWidget(restart);
+    column->addWidget(append);
+    layout->addWidget(group);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("OKBT"));
+    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CancelBT"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return fp::RegistrationMode::Cancel;
+    return restart->isChecked() ? fp::RegistrationMode::Restart : fp::RegistrationMode::Append;
+}
+
+// The page's own send and read buttons (tags 1 and 2): while a step is edited on the page its
+// OK builds the packets, and a read would wait for a reply that nothing asked for.
+void ActionButtons(QWidget* parent, QList<QAbstractButton*>& out) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* button = qobject_cast<QAbstractButton*>(child);
+        const int tag = button ? button->property("tag").toInt() : 0;
+        if (button && (tag == kExecuteButtonTag || tag == kReadButtonTag) && !button->isHidden())
+            out << button;
+        ActionButtons(child, out);
+    }
+}
+
+QDialogButtonBox* OkCancel(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("OKBT"));
+    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CancelBT"));
+    buttons->setCenterButtons(true);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace
+
 void TOperationsDlg::UpdateToolbar() {
+    const bool idle = !playing_ && !replayRunning_ && !Recording() && !choosing_;
+    const bool any = !steps_.empty();
     Tree->setEnabled(!playing_);
-    // Recording and replay arrive with the sequences window.
-    for (QToolButton* button :
-         {RecordBT, PlayBT, RepeatBT, StopBT, ShowOperationsBT, LoadOperationsBT, SaveOperationsBT})
-        button->setEnabled(false);
-    StopBT->setEnabled(playing_ || recording_);
+    RecordBT->setEnabled(idle);
+    PlayBT->setEnabled(idle && any);
+    RepeatBT->setEnabled(idle && any);
+    ShowOperationsBT->setEnabled(idle && any);
+    LoadOperationsBT->setEnabled(idle);
+    SaveOperationsBT->setEnabled(idle && any);
+    StopBT->setEnabled(!choosing_ && (playing_ || Recording()));
 }
 
 void TOperationsDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && playing_) EndPlaying();
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && playing_) StopBTClick();
+}
+
+void TOperationsDlg::hideEvent(QHideEvent* event) {
+    // A replay goes on only in sight of its Stop button.
+    if (playing_) StopBTClick();
+    QDialog::hideEvent(event);
+}
+
+void TOperationsDlg::SetSteps(fp::Sequence steps) {
+    steps_ = std::move(steps);
+    UpdateToolbar();
+}
+
+std::string TOperationsDlg::NodeText() const {
+    const QTreeWidgetItem* item = Tree->currentItem();
+    return item ? To1250(item->text(0)) : std::string();
+}
+
+std::vector<fp::SequenceControl> TOperationsDlg::CaptureOperation(int tag) const {
+    return CapturePage(Page(tag));
+}
+
+void TOperationsDlg::SendSequenceMEChange() {
+    // The view's own buttons and the checksum tool change it too: that was not sent.
+    if (!Recording() || !engineWriting_) return;
+    // Every line of the view followed by CR LF, as the view's text is taken.
+    QString text = SendSequenceME->toPlainText();
+    if (!text.isEmpty()) text = text.split(QLatin1Char('\n')).join(QStringLiteral("\r\n")) + "\r\n";
+    recorder_.ViewChanged(steps_, To1250(text), focusWidget() == SendSequenceME, NodeText(),
+                          CurrentTag(), CapturePage(PageControl->currentWidget()),
+                          engine_.CharacterSet, SteadyMs());
+}
+
+void TOperationsDlg::RecordBTClick() {
+    if (playing_ || replayRunning_ || Recording()) return;
+    const fp::RegistrationMode mode =
+        steps_.empty() ? fp::RegistrationMode::Append : AskRegistrationMode(this);
+    recorder_.Start(steps_, mode, SteadyMs());
+    UpdateToolbar();
+}
+
+void TOperationsDlg::StopBTClick() {
+    recorder_.Stop();
+    playing_ = false;
+    UpdateToolbar();
+}
+
+void TOperationsDlg::PlayBTClick() {
+    Play(1);
+}
+
+void TOperationsDlg::RepeatBTClick() {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(this, QStringLiteral("Ilość powtórzeń"),
+                              QStringLiteral("Ile razy wykonać zarejestrowane operacje?"),
+                              QLineEdit::Normal, QStringLiteral("1"), &ok);
+    if (!ok) return;
+    Play(fp::RepeatCountFrom(answer.toStdString()));
+}
+
+void TOperationsDlg::Play(int count) {
+    if (count <= 0 || steps_.empty() || playing_ || replayRunning_ || Recording()) return;
+    host_.ResetCancel();
+    replayRunning_ = true;
+    BeginPlaying();
+    // Whatever ends the replay (its end, Stop, a failure), the tool bar, the tree and the
+    // link's read time-out come back.
+    std::optional<std::uint32_t> savedTimeout;
+    fp::ScopeGuard restore([&] {
+        if (savedTimeout) engine_.SetReplyTimeout(*savedTimeout);
+        replayRunning_ = false;
+        EndPlaying();
+    });
+    if (engine_.IsTcp()) {
+        savedTimeout = engine_.ReplyTimeout();
+        engine_.SetReplyTimeout(kReplayTcpTimeout);
+    }
+    DialogClock clock(playing_);
+    Tfs115ReplayEngine replay(engine_);
+    fp::ReplayOptions options;
+    options.rounds = count;
+    options.readStatusOnRefusal = false;
+    options.errorMode = std::nullopt;
+    options.finalEnq = true;
+    // Played steps are the dialog's own copy: an edit meanwhile cannot pull them away.
+    const fp::Sequence steps = steps_;
+    try {
+        const fp::ReplayResult result = fp::PlaySequence(steps, replay, clock, options);
+        if (!result.stopped) {
+            TimePanel->setText(QString::fromStdString(fp::ExecutionTimeText(result.ms)));
+            TimePanel->show();
+        }
+    } catch (const fp::ECommError&) {
+        // Already shown to the user.
+    } catch (const std::exception& e) {
+        ShowActionError(this, FromEngine(e.what()));
+    }
+}
+
+void TOperationsDlg::ShowOperationsBTClick() {
+    if (!sequencesWindow_ || playing_ || Recording()) return;
+    fp::Sequence copy = steps_;
+    if (sequencesWindow_(copy, true)) steps_ = std::move(copy);
+    UpdateToolbar();
+}
+
+void TOperationsDlg::LoadOperations(const QString& path) {
+    fp::LoadOperationsFile(path.toStdString(), steps_);
+    UpdateToolbar();
+}
+
+void TOperationsDlg::SaveOperations(const QString& path) {
+    fp::SaveOperationsFile(path.toStdString(), steps_);
+}
+
+void TOperationsDlg::LoadOperationsBTClick() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Z jakiego pliku odczytać listę operacji sterujących?"),
+        FileDialogFolder(), QtFileFilter(QString::fromUtf8(fp::kOperationsFileFilter)));
+    if (path.isEmpty()) return;
+    RememberChosenFile(path);
+    try {
+        LoadOperations(path);
+    } catch (const std::exception& e) {
+        ShowActionError(this, FromEngine(e.what()));
+        UpdateToolbar();
+        return;
+    }
+    ShowOperationsBTClick();
+}
+
+void TOperationsDlg::SaveOperationsBTClick() {
+    if (sequencesWindow_) {
+        fp::Sequence copy = steps_;
+        if (!sequencesWindow_(copy, true)) return;
+        steps_ = std::move(copy);
+        UpdateToolbar();
+    }
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Do jakiego pliku zapisać listę operacji sterujących?"),
+        FileDialogFolder(), QtFileFilter(QString::fromUtf8(fp::kOperationsFileFilter)));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".opr");
+    RememberChosenFile(path);
+    try {
+        SaveOperations(path);
+    } catch (const std::exception& e) {
+        ShowActionError(this, FromEngine(e.what()));
+    }
+    UpdateToolbar();
+}
+
+std::optional<fp::Sequence> TOperationsDlg::EditSequenceStep(const fp::Step& step) {
+    // The pages and the engine belong to the replay until it ends.
+    if (playing_) throw fp::Error(kBusyPlaying);
+    QWidget* page = Page(step.operation);
+    PacketSource* source = pages_->Source(step.operation);
+    if (!page || !source)
+        throw fp::Error("Operacji " + std::to_string(step.operation) +
+                        " nie można edytować w tej wersji programu.");
+    RestorePage(page, step.operation, step.controls);
+
+    QWidget* shown = PageControl->currentWidget();
+    const int index = PageControl->indexOf(page);
+    QList<QAbstractButton*> actions;
+    ActionButtons(page, actions);
+    // Nothing of an earlier exchange may pass for this step's packet, and nothing is sent.
+    engine_.PendingPacket.clear();
+    engine_.SuppressTransmit = true;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("EditSequenceDlg"));
+    dialog.setWindowTitle(QStringLiteral("Edycja sekwencji sterującej"));
+    fp::ScopeGuard giveBack([&] {
+        engine_.SuppressTransmit = false;
+        engine_.PendingPacket.clear();
+        for (QAbstractButton* button : actions) button->show();
+        PageControl->insertWidget(index, page);
+        PageControl->setCurrentWidget(shown);
+    });
+    auto* layout = new QVBoxLayout(&dialog);
+    PageControl->removeWidget(page);
+    page->setParent(&dialog);
+    layout->addWidget(page, 1);
+    page->show();
+    for (QAbstractButton* button : actions) button->hide();
+    QDialogButtonBox* buttons = OkCancel(dialog);
+    layout->addWidget(buttons);
+    dialog.resize(PageControl->size());
+
+    fp::ops::OutgoingPackets packets;
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        fp::ops::CollectingEngine collector(fp::PrinterCharset::Mazovia);
+        try {
+            packets = source->PlanPackets(collector);
+        } catch (const fp::ops::ReplyNeeded&) {
+            packets = collector.TakePackets();
+        } catch (const std::exception& e) {
+            ShowActionError(&dialog, FromEngine(e.what()));
+            return;
+        }
+        dialog.accept();
+    });
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    std::vector<std::string> frames;
+    for (const fp::ops::OutgoingPacket& packet : packets)
+        frames.push_back(fp::FrameForSend(packet.body, packet.options, fp::ProtocolKind::Native));
+    return fp::StepsFromPackets(step, frames, CapturePage(page));
+}
+
+std::optional<int> TOperationsDlg::ChooseInsertedOperation() {
+    if (playing_) throw fp::Error(kBusyPlaying);
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ChooseOperationDlg"));
+    dialog.setWindowTitle(QStringLiteral("Wybór wstawianej operacji"));
+    const QList<int> sizes = splitter_->sizes();
+    QTreeWidgetItem* current = Tree->currentItem();
+    choosing_ = true;
+    UpdateToolbar();
+    bool chosen = false;
+    fp::ScopeGuard giveBack([&] {
+        choosing_ = false;
+        splitter_->insertWidget(0, TreePageControlPC);
+        splitter_->setSizes(sizes);
+        TreePageControlPC->show();
+        UpdateToolbar();
+        // The chosen node stays selected: the new step takes its text.
+        if (!chosen && current) Tree->setCurrentItem(current);
+        TreeChange();
+    });
+    auto* layout = new QVBoxLayout(&dialog);
+    TreePageControlPC->setParent(&dialog);
+    layout->addWidget(TreePageControlPC, 1);
+    TreePageControlPC->show();
+    QDialogButtonBox* buttons = OkCancel(dialog);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    dialog.resize(TreePageControlPC->size().expandedTo(QSize(300, 400)));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const int number = NodeNumber(Tree->currentItem());
+        if (number >= 1) {
+            chosen = true;
+            return number;
+        }
+        QMessageBox::information(&dialog, QString(),
+                                 QStringLiteral("To nie jest operacja sterująca!"));
+    }
 }
 
 }  // namespace fpservice

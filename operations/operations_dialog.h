@@ -4,9 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/ini_file.h"
 #include "operations/tfs115_frame_engine.h"
+#include "sequences/model/recorder.h"
+#include "sequences/model/step.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -69,7 +73,7 @@ public:
 
     fp::ops::FrameEngine& FrameEngine() { return *frameEngine_; }
 
-    bool Recording() const { return recording_; }
+    bool Recording() const { return recorder_.Recording(); }
     bool Playing() const { return playing_; }
     // Replay: the tree is locked while playing. A step that fails ends the replay and brings
     // the dialog back to idle.
@@ -77,13 +81,46 @@ public:
     void EndPlaying();
     bool PlayStep(const std::function<void()>& step);
 
+    // The recorded sequence.
+    const fp::Sequence& Steps() const { return steps_; }
+    void SetSteps(fp::Sequence steps);
+    // "Zarejestrowane operacje": edits `steps` (a copy); true when closed with OK. Without
+    // it the toolbar's Show does nothing and Save writes the list as it is.
+    using SequencesWindow = std::function<bool(fp::Sequence& steps, bool withCancel)>;
+    void SetSequencesWindow(SequencesWindow window) { sequencesWindow_ = std::move(window); }
+    // Replays the sequence `count` times with its pauses; an ENQ after every frame.
+    void Play(int count);
+    void LoadOperations(const QString& path);
+    void SaveOperations(const QString& path);
+
+    // The step made again on its page in a modal window ("Edycja sekwencji sterującej"): the
+    // page's controls, and one step per packet its action builds, nothing sent. Empty when
+    // cancelled.
+    std::optional<fp::Sequence> EditSequenceStep(const fp::Step& step);
+    // The catalogue in a modal window ("Wybór wstawianej operacji"): the chosen operation's
+    // number, or nothing on cancel.
+    std::optional<int> ChooseInsertedOperation();
+    // The selected catalogue node's text, Windows-1250.
+    std::string NodeText() const;
+    // The inputs of operation page `tag` as a step keeps them.
+    std::vector<fp::SequenceControl> CaptureOperation(int tag) const;
+
 public slots:
     void TreeChange();
     void ConfigureCOMSbtClick();
+    void RecordBTClick();
+    void PlayBTClick();
+    void RepeatBTClick();
+    void StopBTClick();
+    void ShowOperationsBTClick();
+    void LoadOperationsBTClick();
+    void SaveOperationsBTClick();
+    void SendSequenceMEChange();
 
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildToolbar(QWidget* sheet);
@@ -104,8 +141,16 @@ private:
     std::unique_ptr<OperationPages> pages_;
     QSplitter* splitter_ = nullptr;
     bool shown_ = false;
-    bool recording_ = false;
     bool playing_ = false;
+    bool choosing_ = false;
+    // Play() is on the stack: after a Stop it is still winding down, and no second replay
+    // may start inside it.
+    bool replayRunning_ = false;
+    // The engine is writing the sent view: only its writes are packets that went out.
+    bool engineWriting_ = false;
+    fp::Sequence steps_;
+    fp::Recorder recorder_;
+    SequencesWindow sequencesWindow_;
 };
 
 }  // namespace fpservice

@@ -53,4 +53,16 @@ void Tfs115FrameEngine::SendStoredText(const std::string& text) {
     engine_.SendStoredText(text);
 }
 
+std::string Tfs115FrameEngine::CashName() const {
+    return engine_.CashName;
+}
+
+std::string Tfs115FrameEngine::CashierName() const {
+    return engine_.CashierName;
+}
+
+std::string Tfs115FrameEngine::DocumentAmount(std::string_view amount) const {
+    return engine_.BuildContext().Amount(amount);
+}
+
 }  // namespace fp::ops

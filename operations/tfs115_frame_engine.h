@@ -29,6 +29,9 @@ public:
     std::string IgnoredParameter() const override;
     void ClearSentView() override;
     void SendStoredText(const std::string& text) override;
+    std::string CashName() const override;
+    std::string CashierName() const override;
+    std::string DocumentAmount(std::string_view amount) const override;
 
     TFS115& Engine() { return engine_; }
     void SetClearSentView(std::function<void()> clear) { clearSentView_ = std::move(clear); }

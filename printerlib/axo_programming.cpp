@@ -159,17 +159,27 @@ bool TAXOFiscalPrinter::ProgramHeader(const std::string& text, int index, int op
 }
 
 bool TAXOFiscalPrinter::ProgramPrintoutHeader(const PrintoutHeader& header) {
+    // "L;F1;..;FL#a" then per line: alignment "/" attributes "/" each segment's type "/",
+    // each segment's text CR.
     return Call([&] {
-        std::string text;
+        constexpr std::size_t kMaxLines = 8, kMaxSegments = 7;
+        if (header.lines.empty() || header.lines.size() > kMaxLines)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: a header has 1 to 8 lines");
+        std::string params = std::to_string(header.lines.size());
+        std::string fields;
         for (const PrintoutHeader::Line& line : header.lines) {
-            std::string joined;
+            if (line.segments.size() > kMaxSegments || line.attribute1 < 0 || line.attribute1 > 2 ||
+                line.attribute2 < 0 || line.attribute2 > 63)
+                throw LibraryError(kErrInvalidArgument,
+                                   "Invalid argument: a header line's segments or attributes");
+            params += ";" + std::to_string(line.segments.size());
+            fields += std::to_string(line.attribute1) + "/" + std::to_string(line.attribute2) + "/";
             for (const PrintoutHeader::Segment& segment : line.segments)
-                joined += (joined.empty() ? "" : " ") + segment.text;
-            text += (text.empty() ? "" : "\r") + joined;
+                fields += std::to_string(segment.type) + "/";
+            for (const PrintoutHeader::Segment& segment : line.segments)
+                fields += Printer(segment.text) + "\r";
         }
-        if (text.empty())
-            throw LibraryError(kErrInvalidArgument, "Invalid argument: the header has no text");
-        Command("0;0;0;1$f" + Printer(text) + "\xFF");
+        Command(params + "#a" + fields);
     });
 }
 

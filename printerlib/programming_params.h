@@ -17,7 +17,8 @@ inline constexpr int HouseNumber = 4;
 inline constexpr int Street = 7;
 }  // namespace header_segment
 
-// CreatePrintoutHeader: lines of typed text segments with two attributes each.
+// CreatePrintoutHeader: lines of typed text segments; attribute 1 the alignment (0 left,
+// 1 centred, 2 right), attribute 2 the font attributes.
 struct PrintoutHeader {
     struct Segment {
         int type = header_segment::FreeText;

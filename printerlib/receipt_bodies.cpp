@@ -193,16 +193,20 @@ std::string SubtotalDiscount(const std::string& taxRate, Currency subtotal, int 
     if (nameType < 0 || nameType > kDiscountNamePrinted)
         throw LibraryError(kErrInvalidArgument,
                            "Invalid argument: unknown discount name " + std::to_string(nameType));
-    std::string rate;
-    if (!taxRate.empty()) {
+    const int kind = SummaryDiscountKind(type, value);
+    std::string body;
+    if (taxRate.empty()) {
+        body = std::to_string(kind) + ";" + std::to_string(nameType) + "$Y";
+    } else {
         if (taxRate.size() != 1 || taxRate[0] < 'A' || taxRate[0] > 'G')
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: no tax rate \"" + taxRate + "\"");
-        rate = ";" + std::to_string(taxRate[0] - 'A' + 1);
+        if (kind == 0)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: no discount value");
+        body = std::to_string(taxRate[0] - 'A') + ";" + std::to_string(kind) + ";" +
+               std::to_string(nameType) + "$L";
     }
-    std::string body = std::to_string(SummaryDiscountKind(type, value)) + ";" +
-                       std::to_string(nameType) + rate + "$Y" + Money(subtotal) + "/" +
-                       FormatFixed2(std::fabs(value)) + "/";
+    body += Money(subtotal) + "/" + FormatFixed2(std::fabs(value)) + "/";
     if (nameType == kDiscountNamePrinted) body += Context().Text(Ansi(name)) + "\r";
     return body;
 }

@@ -45,8 +45,8 @@ std::string SaleAllowedQuery(const std::string& name, const std::string& taxRate
 // type 0 start, 1 one article, 2 end
 std::string DatabaseCheck(int type, const std::string& name, const std::string& taxRate);
 
-// "{kind};{nameType}[;{rate}]$Y" subtotal "/" value "/" [name CR]: a discount (positive
-// value) or mark-up of the subtotal, or of the sale of one rate ("A".."G"; empty for all).
+// "{kind};{nameType}$Y" subtotal "/" value "/" [name CR]: a discount (positive value) or
+// mark-up of the subtotal; with a rate ("A".."G") "{rate};{kind};{nameType}$L" of its sale.
 std::string SubtotalDiscount(const std::string& taxRate, Currency subtotal, int type, double value,
                              int nameType, const std::string& name);
 // The currency payment form: the euro kept at the rate, in the local currency.

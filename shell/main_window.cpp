@@ -204,8 +204,14 @@ void TMainForm::CreateActions() {
               QStringLiteral("Ustaw w drukarce protokół VORMENA"));
     AddAction("SetVormenaZgodnyProtocolInPrinter", QStringLiteral("VORMENA ZGODNY"),
               QStringLiteral("Ustaw w drukarce protokół VORMENA ZGODNY"));
+    AddAction("HeaderEditor", QStringLiteral("Nagłówek wydruku..."));
+    AddAction("GraphicPrintouts", QStringLiteral("Grafiki wydruku..."));
+    AddAction("QRCode", QStringLiteral("Kod QR..."));
+    AddAction("FormattedText", QStringLiteral("Tekst sformatowany..."));
     // Windows not built yet, or registered by the program: shown, usable once registered.
-    for (const char* name : {"FPOperations", "Seqac", "AdvEditor"}) Action(name)->setEnabled(false);
+    for (const char* name : {"FPOperations", "Seqac", "AdvEditor", "HeaderEditor",
+                             "GraphicPrintouts", "QRCode", "FormattedText"})
+        Action(name)->setEnabled(false);
 }
 
 void TMainForm::CreateMenus() {
@@ -230,6 +236,8 @@ void TMainForm::CreateMenus() {
     QMenu* tools = bar->addMenu(QStringLiteral("&Narzedzia"));
     tools->addAction(Action("Settings"));
     tools->addAction(Action("FPOperations"));
+    for (const char* name : {"HeaderEditor", "GraphicPrintouts", "QRCode", "FormattedText"})
+        tools->addAction(Action(name));
     tools->addSeparator();
     QMenu* protocols = tools->addMenu(QStringLiteral("Ustaw protokół w drukarce"));
     protocols->addAction(Action("SetXMLProtocolInPrinter"));

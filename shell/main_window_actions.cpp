@@ -103,7 +103,8 @@ void TMainForm::ConnectActions() {
         options_->SelectCommunicationPage();
         options_->RunDialog();
     });
-    for (const char* name : {"FPOperations", "Seqac", "AdvEditor"}) {
+    for (const char* name : {"FPOperations", "Seqac", "AdvEditor", "HeaderEditor",
+                             "GraphicPrintouts", "QRCode", "FormattedText"}) {
         on(name, [this, key = QString::fromLatin1(name)] {
             if (auto open = openers_.value(key)) open();
         });

@@ -7,7 +7,7 @@ namespace fpsim {
 
 namespace {
 
-constexpr std::string_view kClassChars = "$#@^*&%?";
+constexpr std::string_view kClassChars = "$#@^*&%?!";
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -52,6 +52,11 @@ Command ParseCommand(std::string_view frameBody, const CodeSet& known) {
     cmd.body = std::string(body);
 
     std::size_t at = body.find_first_of(kClassChars);
+    // ">" opens a code only right after the parameters, as in "1>f".
+    if (const std::size_t gt = body.find('>');
+        gt < at && gt + 1 < body.size() && body.find_first_not_of("0123456789;") == gt) {
+        at = gt;
+    }
     if (at == std::string_view::npos) {
         cmd.fields = cmd.body;
         return cmd;

@@ -116,8 +116,8 @@ Fields PowerDetails(const Power& power) {
 
 Fields Printing(const PrinterState& state) {
     const PrintModule& print = state.device.print;
-    return {print.version, N(kPaperWidth),  N(print.widthMm),
-            N(print.font), N(print.cutter), Flag(!state.paperOut)};
+    return {print.version, N(print.lineChars), N(print.widthMm),
+            N(print.font), N(print.cutter),    Flag(!state.paperOut)};
 }
 
 // The printout in progress waits in the cache until it is finished.
@@ -158,7 +158,60 @@ std::optional<Fields> Block(const PrinterState& state, const std::string& n) {
     return std::nullopt;
 }
 
+// Names and versions that lead each detection of the programs to its own answer.
+constexpr DeviceModel kModels[] = {
+    {"trivel-online", "TRIVEL ONLINE", "4.30", "1875", 40},
+    {"trivel-online-44", "TRIVEL ONLINE", "4.30", "1875", 44},
+    {"trivel-ii-online", "TRIVEL II ONLINE", "1.02", "310", 64},
+    {"mirtel-online", "MIRTEL ONLINE", "2.01", "512", 42},
+    {"savek-online", "SAVEK ONLINE", "2.01", "512", 42},
+    {"darven", "DARVEN", "1.10", "77", 42},
+    {"solvan", "SOLVAN", "1.00", "12", 42},
+    {"orvell", "ORVELL E", "LT483 4.03", "403", 44},
+    {"savek", "SAVEK E", "3.02", "302", 48},
+    {"savek-4", "SAVEK E/4.00", "4.00", "400", 42},
+    {"mirtel", "MIRTEL E", "3.02", "302", 48},
+    {"mirtel-4", "MIRTEL E/4.00", "4.00", "400", 42},
+    {"trivele-1.06", "TRIVELE 1.06", "1.06", "106", 64},
+    {"trivele-2.03", "TRIVELE 2.03", "2.03", "203", 64},
+    {"trivele", "TRIVELE 3.01", "3.01", "301", 64},
+    {"ludric", "LUDRIC", "2.00", "200", 48},
+    {"pelmar-mobil", "PELMAR MOBIL", "1.00", "100", 22},
+    {"talmor", "TALMOR", "1.00", "100", 22},
+    {"kaspir", "KASPIR", "1.00", "100", 33},
+    {"thermal", "POSNET THERMAL", "1.00", "100", 40},
+    {"folmir", "FOLMIR", "1.00", "100", 44},
+    {"dp614", "DRUKARKA FISKALNA", "DP614 1.00", "100", 40},
+    {"dp630", "DRUKARKA FISKALNA", "DP630 1.00", "100", 18},
+    {"lt286", "DRUKARKA FISKALNA", "LT286 1.00", "100", 48},
+    {"mlt288", "DRUKARKA FISKALNA", "MLT288 1.00", "100", 22},
+    {"lt482", "DRUKARKA FISKALNA", "LT482 1.00", "100", 22},
+    {"ftp634", "DRUKARKA FISKALNA", "FTP634 1.00", "100", 33},
+    {"lt483", "DRUKARKA FISKALNA", "LT483 1.00", "100", 44},
+    {"lt281", "DRUKARKA FISKALNA", "LT281 1.00", "100", 44},
+    {"citiz", "DRUKARKA FISKALNA", "CITIZ 1.00", "100", 44},
+    {"unknown", "DRUKARKA FISKALNA", "9.99", "999", 40},
+};
+
 }  // namespace
+
+std::span<const DeviceModel> DeviceModels() {
+    return kModels;
+}
+
+const DeviceModel* FindDeviceModel(std::string_view key) {
+    for (const DeviceModel& model : kModels) {
+        if (key == model.key) return &model;
+    }
+    return nullptr;
+}
+
+void ApplyDeviceModel(PrinterState& state, const DeviceModel& model) {
+    state.deviceName = model.name;
+    state.programVersion = model.version;
+    state.programBuild = model.build;
+    state.device.print.lineChars = model.lineChars;
+}
 
 int FiscalRecordCount(const PrinterState& state) {
     return 1 + static_cast<int>(state.records.size()) + state.ramResets + state.rateChanges;

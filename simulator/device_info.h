@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "simulator/printer_state.h"
 
@@ -15,5 +17,18 @@ std::string DeviceInformationReplyBody(const PrinterState& state, const std::str
 std::string ProtectedMemoryReplyBody(const PrinterState& state);
 // "211#X" type "/", and for a lease its end as year "/" month "/" day "/".
 std::string OwnershipReplyBody(const PrinterState& state);
+
+// The printers fpsim can pose as (--model): what "#v" names, what "1$v" gives as version and
+// build, and the characters per line of "3$i".
+struct DeviceModel {
+    const char* key;
+    const char* name;
+    const char* version;
+    const char* build;
+    int lineChars;
+};
+std::span<const DeviceModel> DeviceModels();
+const DeviceModel* FindDeviceModel(std::string_view key);
+void ApplyDeviceModel(PrinterState& state, const DeviceModel& model);
 
 }  // namespace fpsim

@@ -120,8 +120,9 @@ struct Power {
 struct PrintModule {
     std::string version = "1.00";
     int widthMm = 57;
-    int font = 0;    // normal
-    int cutter = 1;  // full cut
+    int font = 0;        // normal
+    int cutter = 1;      // full cut
+    int lineChars = 40;  // characters per line the mechanism reports
 };
 
 struct ProtectedMemory {

@@ -2,7 +2,7 @@
 //
 //   fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]
 //         [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...
-//         [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET]
+//         [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET] [--model NAME]
 //
 // --pty              serve a pseudo-terminal in raw mode (always on; the option says so).
 //                    Hosts may open and close the device as often as they like.
@@ -49,6 +49,13 @@
 // --charset N        the character set texts arrive in, for the paper: 0 Windows-1250,
 //                    1 CP852, 2 ISO-8859-2, 3 Mazovia (default, as the engine sends them).
 // --cash AMOUNT      the cash in the till at start (default 100.00).
+// --model NAME       pose as another printer: the name "#v" gives, the version and build of
+//                    "1$v" and the characters per line of "3$i" (default: TRIVEL ONLINE,
+//                    40). Names: trivel-online, trivel-online-44, trivel-ii-online,
+//                    mirtel-online, savek-online, darven, solvan, orvell, savek, savek-4,
+//                    mirtel, mirtel-4, trivele-1.06, trivele-2.03, trivele, ludric,
+//                    pelmar-mobil, talmor, kaspir, thermal, folmir, dp614, dp630, lt286,
+//                    mlt288, lt482, ftp634, lt483, lt281, citiz, unknown.
 // --hub SOCKET       serve the printer as a hub service on a Unix stream socket: a caller
 //                    sends "CONNECT <channel> <master 0|1> <name>\t<link>\n" and gets
 //                    "OK <id>\n" (channels 1, 3 and 12) or "ERROR <text>\n" and the close;

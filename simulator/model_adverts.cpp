@@ -31,7 +31,9 @@ Outcome AdvertParameters(PrinterState& state, const Command& cmd) {
     return {};
 }
 
-// "2^f0/0/0/0/CR" clears the advertisements.
+}  // namespace
+
+// "2^f0/0/0/0/CR" clears the advertisements; the graphics' "^f" hands it on.
 Outcome AdvertClear(PrinterState& state, const Command& cmd) {
     if (ParamOr(cmd, 0, -1) == 2) {
         state.services.adverts.clear();
@@ -40,6 +42,8 @@ Outcome AdvertClear(PrinterState& state, const Command& cmd) {
     }
     return {};
 }
+
+namespace {
 
 // "{active}@ALI{row}/{clip}/{start: y/m/d/h/n/s/}{end: y/m/d/h/n/s/}{days}/{repeats}/0/".
 Outcome PlayListItem(PrinterState& state, const Command& cmd) {
@@ -77,7 +81,6 @@ Outcome AdvertCommand(PrinterState& state, const Command& cmd) {
 
 void RegisterAdverts(PrinterModel& model) {
     model.Register("@AP", AdvertParameters);
-    model.Register("^f", AdvertClear);
     model.Register("@ALI", PlayListItem);
     model.Register("@AL", PlayList);
     model.Register("@AC", AdvertCommand);

@@ -1,6 +1,9 @@
 // Money in and out of the till outside documents. The cash never goes below zero: a payment
 // out of more than there is empties the till and says so with error 32.
 
+#include <optional>
+#include <vector>
+
 #include "core/money.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
@@ -31,23 +34,82 @@ Outcome PayOut(PrinterState& state, std::string_view title, Money amount) {
     return {shortOfCash ? err::CashBelowZero : 0, std::nullopt};
 }
 
-// "[{p}]#d" amount "/" [texts]: a withdrawal.
+constexpr long kEuro = 99;
+constexpr std::size_t kMaxTransferTexts = 4;
+
+// What follows the amount of a payment in or out: up to four texts (till, cashier, receipt
+// number, person), or the till and cashier then a second amount and its currency.
+struct TransferTexts {
+    std::vector<std::string> texts;
+    std::optional<Money> amount2;
+    std::string currency2;
+};
+
+TransferTexts ReadTransferTexts(FieldReader& reader) {
+    TransferTexts t;
+    while (!reader.Empty()) {
+        const std::string_view rest = reader.Rest();
+        const std::size_t slash = rest.find('/');
+        if (t.texts.size() == 2 && slash != std::string_view::npos && slash < rest.find('\r')) {
+            t.amount2 = PositiveAmount(reader.Number(), err::BadAmount);
+            t.currency2 = reader.Text();
+            break;
+        }
+        if (t.texts.size() == kMaxTransferTexts) throw Refusal{err::BadParameterCount};
+        t.texts.push_back(reader.Text());
+    }
+    if (!reader.Empty()) throw Refusal{err::BadParameterCount};
+    return t;
+}
+
+void PrintTransferTexts(PrinterState& state, const Command& cmd, const TransferTexts& t) {
+    static const char* const kLabels[] = {"Kasa ", "Kasjer ", "Pokwitowanie nr ", "Osoba: "};
+    for (std::size_t i = 0; i < t.texts.size(); ++i)
+        if (!t.texts[i].empty()) Print(state, kLabels[i] + Shown(state, t.texts[i]));
+    if (t.amount2) PrintAmount(state, "Kwota 2 " + Shown(state, t.currency2), *t.amount2);
+    if (ParamOr(cmd, 1, 0) == 1) Print(state, "Podpis: ..........................");
+}
+
+// "[{p}]#d" amount "/" [texts]: a withdrawal; "99[;1]#d" one in euro.
 Outcome Withdrawal(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
     FieldReader reader(cmd.fields);
-    return PayOut(state, "WYPŁATA Z KASY", PositiveAmount(reader.Number(), err::BadAmount));
+    Money amount = PositiveAmount(reader.Number(), err::BadAmount);
+    TransferTexts texts = ReadTransferTexts(reader);
+    if (ParamOr(cmd, 0, 0) == kEuro) {
+        BeginPrintout(state, "WYPŁATA Z KASY EUR");
+        PrintAmount(state, "Kwota EUR", amount);
+        bool shortOfCash = amount > state.cashEuro;
+        state.cashEuro = shortOfCash ? 0 : state.cashEuro - amount;
+        PrintAmount(state, "Stan kasy EUR", state.cashEuro);
+        PrintTransferTexts(state, cmd, texts);
+        EndPrintout(state);
+        return {shortOfCash ? err::CashBelowZero : 0, std::nullopt};
+    }
+    BeginPrintout(state, "WYPŁATA Z KASY");
+    PrintAmount(state, "Kwota", amount);
+    bool shortOfCash = amount > state.cash;
+    state.cash = shortOfCash ? 0 : state.cash - amount;
+    PrintAmount(state, "Stan kasy", state.cash);
+    PrintTransferTexts(state, cmd, texts);
+    EndPrintout(state);
+    return {shortOfCash ? err::CashBelowZero : 0, std::nullopt};
 }
 
-// "[{p}]#i" amount "/" [texts]: cash paid in.
+// "[{p}]#i" amount "/" [texts]: cash paid in; "99[;1]#i" in euro.
 Outcome PayIn(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
     FieldReader reader(cmd.fields);
     Money amount = PositiveAmount(reader.Number(), err::BadAmount);
-    if (state.cash + amount > kMaxAmount) throw Refusal{err::CashOverflow};
-    state.cash += amount;
-    BeginPrintout(state, "WPŁATA DO KASY");
-    PrintAmount(state, "Kwota", amount);
-    PrintAmount(state, "Stan kasy", state.cash);
+    TransferTexts texts = ReadTransferTexts(reader);
+    const bool euro = ParamOr(cmd, 0, 0) == kEuro;
+    Money& till = euro ? state.cashEuro : state.cash;
+    if (till + amount > kMaxAmount) throw Refusal{err::CashOverflow};
+    till += amount;
+    BeginPrintout(state, euro ? "WPŁATA DO KASY EUR" : "WPŁATA DO KASY");
+    PrintAmount(state, euro ? "Kwota EUR" : "Kwota", amount);
+    PrintAmount(state, euro ? "Stan kasy EUR" : "Stan kasy", till);
+    PrintTransferTexts(state, cmd, texts);
     EndPrintout(state);
     return {};
 }
@@ -66,11 +128,18 @@ Outcome GoodsReturn(PrinterState& state, const Command& cmd) {
     return PayOut(state, "ZWROT TOWARU", PositiveAmount(reader.Number(), err::BadAmount));
 }
 
-// "[{p}]#t": prints the cash in the till.
-Outcome CashState(PrinterState& state, const Command&) {
+// "[{p}]#t" [till CR cashier CR]: prints the cash in the till.
+Outcome CashState(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
+    FieldReader reader(cmd.fields);
+    std::string till = reader.OptionalText();
+    std::string cashier = reader.OptionalText();
+    if (!reader.Empty()) throw Refusal{err::BadParameterCount};
     BeginPrintout(state, "STAN KASY");
     PrintAmount(state, "Gotówka w kasie", state.cash);
+    if (state.cashEuro != 0) PrintAmount(state, "Gotówka w kasie EUR", state.cashEuro);
+    if (!till.empty()) Print(state, "Kasa " + Shown(state, till));
+    if (!cashier.empty()) Print(state, "Kasjer " + Shown(state, cashier));
     EndPrintout(state);
     return {};
 }

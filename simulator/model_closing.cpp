@@ -483,9 +483,57 @@ Outcome EndWithPayments2(PrinterState& state, const Command& cmd) {
     return Finish(state, std::move(end));
 }
 
+// "{form}>f" name CR quantity CR rate "/" price "/" value "/" payment "/" payment name CR: a
+// whole receipt of one line paid in one form, answered ">F" + its number + "/".
+Outcome SingleLineReceipt(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Begin);
+    constexpr long kLastPaymentForm = 10;
+    const long form = ParamOr(cmd, 0, 0);
+    if (cmd.params.size() > 1) throw Refusal{err::BadParameterCount};
+    if (form < 0 || form > kLastPaymentForm) throw Refusal{err::BadPaymentForm};
+    FieldReader reader(cmd.fields);
+    std::string name = reader.Text();
+    const std::string quantityText = reader.Text();
+    const std::string rateText = reader.Number();
+    const Money price = reader.Amount(err::BadPrice);
+    const Money value = reader.Amount(err::BadValue);
+    const Money payment = reader.Amount(err::BadPayment);
+    const std::string paymentName = reader.Text();
+    CheckName(name);
+    const std::optional<Money> quantity = fp::ParseQuantity(quantityText);
+    if (!quantity || *quantity <= 0 || *quantity > fp::kMaxQuantity) {
+        throw Refusal{err::BadQuantity};
+    }
+    const std::size_t rate = RateIndex(state, rateText);
+    if (price == 0) throw Refusal{err::BadPrice};
+    if (value != fp::LineValue(*quantity, price)) throw Refusal{err::BadValue};
+    if (payment < value) throw Refusal{err::BadPayment};
+    if (state.totals[rate] + value > kMaxAmount) throw Refusal{err::TotalsOverflow};
+
+    state.mode = Mode::Receipt;
+    state.document = Document{};
+    state.drawerOpen = false;
+    BeginPrintout(state, "PARAGON FISKALNY");
+    StartReceipt(state, {});
+    state.document.sums[rate] = value;
+    state.document.sales.push_back({name, rate, price, *quantity});
+    RememberGoods(state, name, rate);
+    if (LastReceipt* receipt = OpenReceipt(state)) {
+        receipt->lines.push_back({name, *quantity, rate, price, value, 0, 0, value, false});
+    }
+    PrintSale(state, name, *quantity, price, value, rate, false);
+    Ending end;
+    end.total = value;
+    end.payments = {{PaymentLabel(state, form, paymentName), payment, form == 0,
+                     static_cast<int>(form), paymentName}};
+    Finish(state, std::move(end));
+    return {0, Reply{">F" + std::to_string(state.receiptCount) + "/", false}};
+}
+
 }  // namespace
 
 void RegisterClosing(PrinterModel& model) {
+    model.Register(">f", SingleLineReceipt);
     model.Register("$e", End);
     model.Register("$x", EndWithPayments1);
     model.Register("$y", EndWithPayments2);

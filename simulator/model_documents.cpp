@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "simulator/field_reader.h"
 #include "simulator/last_receipt.h"
+#include "simulator/model_control.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
 #include "simulator/receipt_paper.h"
@@ -84,6 +85,46 @@ Outcome BeginInvoice(PrinterState& state, const Command& cmd) {
     for (std::size_t i = 0; i < more.size(); ++i) {
         if (!more[i].empty()) Print(state, kLabels[i] + Shown(state, more[i]));
     }
+    for (std::string& line : state.invoiceOptions) Print(state, std::move(line));
+    state.invoiceOptions.clear();
+    return {};
+}
+
+// "{copies};{buyer};{seller};{paid};{YY};{MM};{DD};{P1};{P2};{idType};{P3}[;{label}]@c" payment
+// date CR, payment form CR, receiver CR, issuer CR, paid CR, system number CR [, info CR,
+// buyer CR]: how the next invoice is printed.
+Outcome InvoiceOptions(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    constexpr std::size_t kParams = 11;
+    const bool v2017 = cmd.params.size() == kParams + 1;
+    if (cmd.params.size() != kParams && !v2017) throw Refusal{err::BadParameterCount};
+    struct Range {
+        std::size_t param;
+        long high;
+    };
+    constexpr Range kRanges[] = {{0, 9},  {1, 2},   {2, 2}, {3, 1},
+                                 {7, 63}, {8, 255}, {9, 2}, {10, 31}};
+    for (const Range& r : kRanges) {
+        const long value = ParamOr(cmd, r.param, -1);
+        if (value < 0 || value > r.high) throw Refusal{err::BadParameter};
+    }
+    if (v2017 && ParamOr(cmd, kParams, -1) != 0 && ParamOr(cmd, kParams, -1) != 1)
+        throw Refusal{err::BadParameter};
+    const Date sale{2000 + DatePart(cmd, 4), DatePart(cmd, 5), DatePart(cmd, 6)};
+    if (sale.month < 1 || sale.month > 12 || sale.day < 1 || sale.day > 31)
+        throw Refusal{err::BadDate};
+    static const char* const kLabels[] = {
+        "Termin płatności: ", "Forma płatności: ", "Odbiorca: ", "Wystawił: ",
+        "Zapłacono: ",        "Nr systemowy: ",    "",           "Nabywca: "};
+    FieldReader reader(cmd.fields);
+    std::vector<std::string> lines = {"Kopie: " + std::to_string(ParamOr(cmd, 0, 0))};
+    const std::size_t texts = v2017 ? 8 : 6;
+    for (std::size_t i = 0; i < texts; ++i) {
+        const std::string text = reader.Text();
+        if (!text.empty()) lines.push_back(kLabels[i] + Shown(state, text));
+    }
+    if (!reader.Empty()) throw Refusal{err::BadParameterCount};
+    state.invoiceOptions = std::move(lines);
     return {};
 }
 
@@ -297,7 +338,42 @@ Outcome SaleLine(PrinterState& state, const Command& cmd) {
     return {};
 }
 
-// "{row}$a" name CR quantity CR prescription CR rate "/" price "/" value "/" fee "/".
+// "{row};{discountType};{discountNumber}^l" name CR description CR quantity CR rate "/"
+// price "/" value "/" discount "/" discount name CR (the layout of the later protocols);
+// a deposit "{kind}^l" name CR text CR quantity CR "P/" price "/" value "/".
+Outcome DescribedSaleLine(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Item);
+    if (!state.document.payments.empty()) throw Refusal{err::PaymentsSent};
+    RequireRoom(state);
+    const long row = ParamOr(cmd, 0, 1);
+    FieldReader reader(cmd.fields);
+    std::string name = reader.Text();
+    const std::string description = reader.Text();
+    const std::string quantity = reader.Text();
+    const std::string rate = reader.Number();
+    if (Trimmed(rate) == "P") return DepositLine(state, row, std::move(name), quantity, reader);
+    const long discountType = ParamOr(cmd, 1, 0);
+    if (cmd.params.size() != 3) throw Refusal{err::BadParameterCount};
+    if (row < 0 || discountType < 0 || discountType > 4 || ParamOr(cmd, 2, 0) < 0)
+        throw Refusal{err::BadParameter};
+    if (description.size() > kMaxDescription) throw Refusal{err::BadName};
+    Line line = ReadLine(state, std::move(name), quantity, rate, reader);
+    const std::string discountText = reader.Number();
+    Money value = line.value;
+    Money discount = 0;
+    if (discountType > 0) {
+        discount = ToAmount(discountText, err::BadDiscount);
+        value = Discounted(value, discountType, discount);
+    }
+    const std::string discountName = reader.Text();
+    Book(state, line, value, row == 0, discountType, discount,
+         discountType > 0 && !discountName.empty() ? Shown(state, discountName) : std::string());
+    if (!description.empty()) PrintWrapped(state, Shown(state, description));
+    return {};
+}
+
+// "{row}$a" name CR quantity CR prescription CR rate "/" price "/" value "/" fee "/";
+// "{row}^a" has the drug's code CR and description CR after the prescription.
 Outcome PharmacyLine(PrinterState& state, const Command& cmd) {
     Require(state, Need::PharmacyItem);
     RequireRoom(state);
@@ -308,6 +384,10 @@ Outcome PharmacyLine(PrinterState& state, const Command& cmd) {
     std::string name = reader.Text();
     std::string quantity = reader.Text();
     std::string prescription = reader.Text();
+    const bool described = cmd.code == "^a";
+    const std::string code = described ? reader.Text() : std::string();
+    const std::string description = described ? reader.Text() : std::string();
+    if (description.size() > kMaxDescription) throw Refusal{err::BadName};
     std::string rate = reader.Number();
     Line line = ReadLine(state, std::move(name), quantity, rate, reader);
     Money fee = reader.Amount(err::BadFee);
@@ -318,13 +398,16 @@ Outcome PharmacyLine(PrinterState& state, const Command& cmd) {
     doc.fees += storno ? -fee : fee;
     doc.refunded += storno ? fee - line.value : line.value - fee;
     if (!prescription.empty()) Print(state, "  Rp: " + Shown(state, prescription));
+    if (!code.empty()) Print(state, "  Kod: " + Shown(state, code));
+    if (!description.empty()) PrintWrapped(state, Shown(state, description));
     PrintAmount(state, "  opłata", storno ? -fee : fee);
     return {};
 }
 
 // "6$d", "7$d", "10$d", "11$d" amount "/" [number CR] [quantity CR] are deposits; any other
-// number opens the drawer, whatever the printer is doing.
+// number opens the drawer, whatever the printer is doing, except the display's numbers.
 Outcome DepositOrDrawer(PrinterState& state, const Command& cmd) {
+    if (IsDisplayCommand(cmd)) return DisplayCommand(state, cmd);
     long kind = ParamOr(cmd, 0, 1);
     if (!IsDepositKind(kind)) {
         ++state.drawerOpens;
@@ -349,6 +432,9 @@ void RegisterDocuments(PrinterModel& model) {
     model.Register("$s", BeginPharmacy);
     model.Register("$l", SaleLine);
     model.Register("$a", PharmacyLine);
+    model.Register("^l", DescribedSaleLine);
+    model.Register("@c", InvoiceOptions);
+    model.Register("^a", PharmacyLine);
     model.Register("$d", DepositOrDrawer);
 }
 

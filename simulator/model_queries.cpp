@@ -24,6 +24,7 @@ Outcome Answer(std::string body, bool checksum = false) {
 // "#s", "22#s", "23#s": the full status; "24#s" the fiscal memory; "50#s" the last document;
 // "210#s" the protected memory; "211#s" who owns the printer.
 Outcome Status(PrinterState& state, const Command& cmd) {
+    if (auto read = FiscalMemoryRead(state, cmd)) return *read;
     if (cmd.paramText == "24") return Answer(FiscalMemoryReplyBody(state), true);
     if (cmd.paramText == "50") return Answer(LastDocumentReplyBody(state), true);
     if (cmd.paramText == "210") return Answer(ProtectedMemoryReplyBody(state), true);

@@ -1,18 +1,36 @@
-// Additional receipt lines "$z": footer lines with a keyword, the buyer's id, and the end of
-// a receipt whose fiscal part is closed.
+// Additional receipt lines "$z": deposits, the payment forms' settlement, footer lines with a
+// keyword, info and euro lines, the buyer's id, and the end of a receipt whose fiscal part is
+// closed.
 
+#include "core/footer_keywords.h"
+#include "core/money.h"
 #include "simulator/field_reader.h"
-#include "simulator/footer_keywords.h"
 #include "simulator/last_receipt.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
+#include "simulator/receipt_paper.h"
 #include "simulator/state_rules.h"
 
 namespace fpsim {
 
+using fp::FooterKeyword;
+using fp::kFooterEmptyLine;
+using fp::kFooterFreeText;
+using fp::kFooterPlainLine;
+
 namespace {
 
-enum Kind { FooterLine = 20, Finalize = 28, BuyerId = 100, PurchaseId = 101 };
+enum Kind {
+    DepositTaken = 4,
+    DepositReturned = 8,
+    PaymentsSettled = 12,
+    FooterLine = 20,
+    InfoLines = 24,
+    Finalize = 28,
+    EuroLines = 99,
+    BuyerId = 100,
+    PurchaseId = 101
+};
 
 constexpr std::size_t kMaxFooterLines = 10;
 constexpr std::size_t kMaxIdLength = 40;
@@ -56,6 +74,67 @@ Outcome AddFooterLine(PrinterState& state, const Command& cmd) {
     return {};
 }
 
+// "4$z" / "8$z" text CR quantity CR amount "/": a deposit taken or returned, as a line of the
+// receipt with its own text.
+Outcome AddDeposit(PrinterState& state, const Command& cmd, bool taken) {
+    Require(state, Need::Item);
+    RequireRoom(state);
+    if (cmd.params.size() != 1) throw Refusal{err::BadParameterCount};
+    FieldReader reader(cmd.fields);
+    const std::string text = reader.Text();
+    const std::string quantity = reader.Text();
+    CheckText(text, kPaperWidth, err::BadName);
+    const fp::Money amount = reader.Amount(err::BadDeposit);
+    const std::optional<fp::Money> count = fp::ParseQuantity(quantity);
+    if (amount == 0 || !count || *count <= 0) throw Refusal{err::BadDeposit};
+    fp::Money& sum = taken ? state.document.depositsTaken : state.document.depositsReturned;
+    if (sum + amount > fp::kMaxAmount) throw Refusal{err::BadDeposit};
+    sum += amount;
+    RecordDeposit(state, text, quantity, taken ? amount : -amount);
+    Print(state, Shown(state, text) + " x" + Shown(state, quantity));
+    PrintAmount(state, taken ? "Kaucja pobrana" : "Kaucja zwrócona", amount);
+    return {};
+}
+
+// "12$z": the payment forms reported so far, printed as a block.
+Outcome SettlePayments(PrinterState& state, const Command& cmd) {
+    Require(state, Need::ReceiptItem);
+    if (cmd.params.size() != 1 || !cmd.fields.empty()) throw Refusal{err::BadParameterCount};
+    if (state.document.payments.empty()) throw Refusal{err::BadPaymentForm};
+    RequireRoom(state);
+    Print(state, "Rozliczenie form płatności");
+    for (const ReportedPayment& p : state.document.payments)
+        PrintAmount(state, "  forma " + std::to_string(p.form) + " " + Shown(state, p.name),
+                    p.amount);
+    return {};
+}
+
+// "24;{n}$z" and "99;{n}$z" with n lines: information lines and the euro payment's lines,
+// printed with the receipt's footer.
+Outcome AddTextLines(PrinterState& state, const Command& cmd) {
+    Require(state, Need::ReceiptFooter);
+    if (cmd.params.size() != 2) throw Refusal{err::BadParameterCount};
+    const long count = ParamOr(cmd, 1, -1);
+    std::vector<std::string>& footer = state.document.footer;
+    if (count < 1 || footer.size() + static_cast<std::size_t>(count) > kMaxFooterLines)
+        throw Refusal{err::BadExtraLines};
+    FieldReader reader(cmd.fields);
+    std::vector<std::string> lines;
+    for (long i = 0; i < count; ++i) {
+        std::string line = reader.Text();
+        CheckText(line, kPaperWidth, err::BadExtraLines);
+        lines.push_back(Shown(state, line));
+    }
+    if (!reader.Empty()) throw Refusal{err::BadParameterCount};
+    if (ParamOr(cmd, 0, 0) == EuroLines) lines.insert(lines.begin(), "Płatność w EURO:");
+    if (state.mode == Mode::ReceiptClosing) {
+        for (std::string& line : lines) Print(state, std::move(line));
+        return {};
+    }
+    footer.insert(footer.end(), lines.begin(), lines.end());
+    return {};
+}
+
 // "28;{endType}$z": the receipt's last lines; the printer is idle again.
 Outcome FinalizeReceipt(PrinterState& state, const Command& cmd) {
     Require(state, Need::Finalize);
@@ -94,12 +173,16 @@ Outcome AddBuyerId(PrinterState& state, const Command& cmd, long kind) {
 
 Outcome AdditionalLine(PrinterState& state, const Command& cmd) {
     switch (const long kind = ParamOr(cmd, 0, -1)) {
+        case DepositTaken: return AddDeposit(state, cmd, true);
+        case DepositReturned: return AddDeposit(state, cmd, false);
+        case PaymentsSettled: return SettlePayments(state, cmd);
         case FooterLine: return AddFooterLine(state, cmd);
+        case InfoLines:
+        case EuroLines: return AddTextLines(state, cmd);
         case Finalize: return FinalizeReceipt(state, cmd);
         case BuyerId:
         case PurchaseId: return AddBuyerId(state, cmd, kind);
-        // Deposit, payment-form and currency lines are not modelled: refused as unknown.
-        default: throw Refusal{err::UnknownCommand};
+        default: throw Refusal{err::BadParameter};
     }
 }
 

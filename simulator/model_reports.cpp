@@ -9,6 +9,7 @@
 #include "simulator/clock.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
+#include "simulator/fiscal_memory.h"
 #include "simulator/model_reports.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
@@ -36,6 +37,7 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
     DailyRecord record{date, state.totals, state.receiptCount, state.invoiceCount,
                        state.cancelledCount};
     state.records.push_back(record);
+    WriteDailyReportRecord(state, record);
     BeginPrintout(state, "RAPORT DOBOWY FISKALNY");
     Print(state, Row("Raport nr " + std::to_string(state.records.size()), FormatDate(date)));
     PrintTaxSummary(state, record.totals);

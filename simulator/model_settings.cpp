@@ -111,6 +111,7 @@ Outcome SetClock(PrinterState& state, const Command& cmd) {
     if (wanted.date.Key() < state.lastRecord.Key()) throw Refusal{err::ClockChangeForbidden};
     std::string before = FormatDateTime(PrinterTime(state, now));
     state.clockOffset = *offset;
+    WriteServiceEventRecord(state, reason::ClockChange);
     LogEvent(state, event::ClockChange, "przed " + before);
     return {};
 }
@@ -151,8 +152,10 @@ Outcome SetRates(PrinterState& state, const Command& cmd) {
         rates[static_cast<std::size_t>(i)] = ReadRate(text);
     }
     if (rates == state.rates) throw Refusal{err::SameRates};
+    if (state.fiscalMemory.Full()) throw Refusal{err::MemoryFull};
     state.rates = rates;
     ++state.rateChanges;
+    WriteRateChangeRecord(state);
     state.lastMemoryWrite = PrinterNow(state).date;
     BeginPrintout(state, "ZMIANA STAWEK PTU");
     std::string detail;
@@ -186,20 +189,6 @@ Outcome SetExchangeRate(PrinterState& state, const Command& cmd) {
         throw Refusal{err::BadParameter};
     }
     state.exchangeRates[currency] = rate;
-    return {};
-}
-
-// "{m}$n" NIP "/": 0 keeps it in RAM for training, 1 fiscalizes; a fiscal printer takes
-// neither.
-Outcome ProgramNip(PrinterState& state, const Command& cmd) {
-    Require(state, Need::Idle);
-    const long mode = ParamOr(cmd, 0, -1);
-    if (cmd.params.size() != 1 || (mode != 0 && mode != 1)) throw Refusal{err::BadParameter};
-    FieldReader reader(cmd.fields);
-    const std::string nip = reader.Number();
-    if (nip.empty() || nip.size() > 13) throw Refusal{err::BadParameter};
-    if (state.fiscal) throw Refusal{err::WrongMode};
-    state.planned.trainingNip = nip;
     return {};
 }
 
@@ -285,7 +274,6 @@ void RegisterSettings(PrinterModel& model) {
     model.Register("#e", SetErrorMode);
     model.Register("^c", Configure);
     model.Register("$c", SetClock);
-    model.Register("$n", ProgramNip);
     model.Register("$r", DiscountMethod);
     model.Register("$P", PlanRates);
     model.Register("^b", CurrencyChange);

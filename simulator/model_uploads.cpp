@@ -143,6 +143,10 @@ Outcome Animation(PrinterState& state, const Command& cmd) {
             return {};
         case 10: return Answer("10@A" + (found ? fp::Crc32Text(file->second.crc) : "") + "/");
         case 20:
+            if (name.empty()) {  // no name: the animation is switched off
+                services.playing.clear();
+                return {};
+            }
             if (!found) throw Refusal{err::BadParameter};
             services.playing = name;
             return {};

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/money.h"
+#include "simulator/device_info.h"
 #include "simulator/faults.h"
 #include "simulator/printer_text.h"
 
@@ -15,6 +16,7 @@ const char* const kUsage =
     "usage: fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]\n"
     "             [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...\n"
     "             [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET]\n"
+    "             [--model NAME]\n"
     "faults: checksum, hssum, drop[:bytes], garbage[:bytes], delay[:ms], noreply, disconnect,\n"
     "        refuse[:code]\n"
     "charsets: 0 Windows-1250, 1 CP852, 2 ISO-8859-2, 3 Mazovia (default)\n";
@@ -61,6 +63,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 throw fp::Error("--cash takes an amount such as 250.00, not \"" + text + "\"");
             }
             options.cash = cash;
+        } else if (arg == "--model") {
+            options.model = value();
+            if (!FindDeviceModel(options.model)) {
+                std::string known;
+                for (const DeviceModel& model : DeviceModels())
+                    known += std::string(" ") + model.key;
+                throw fp::Error("--model takes one of:" + known);
+            }
         } else if (arg == "--hub") {
             options.hub = value();
         } else {

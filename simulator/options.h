@@ -20,6 +20,7 @@ struct Options {
     int charset = 3;                  // of the texts received: 0..3, Mazovia by default
     std::string hub;                  // --hub: the hub service's socket
     std::optional<fp::Money> cash;    // --cash: the till float; nothing: the printer's default
+    std::string model;                // --model: the printer it poses as; empty: the default
     bool help = false;
 };
 

@@ -21,9 +21,15 @@ PrinterModel::PrinterModel() {
     RegisterPayments(*this);
     RegisterAdvances(*this);
     RegisterReceiptFooter(*this);
+    RegisterHeaders(*this);
+    RegisterGraphics(*this);
+    RegisterControl(*this);
+    RegisterGoodsDatabase(*this);
+    RegisterConfigChanges(*this);
+    RegisterDiscounts(*this);
+    RegisterCashiers(*this);
     RegisterPharmacy(*this);
     RegisterOnlineSettings(*this);
-    RegisterDiscounts(*this);
     RegisterDrawerCounter(*this);
 }
 

@@ -70,6 +70,7 @@ void RegisterSettings(PrinterModel& model);
 void RegisterDocuments(PrinterModel& model);
 void RegisterClosing(PrinterModel& model);
 void RegisterCash(PrinterModel& model);
+void RegisterCashiers(PrinterModel& model);
 void RegisterReports(PrinterModel& model);
 void RegisterNonFiscal(PrinterModel& model);
 void RegisterUploads(PrinterModel& model);
@@ -82,5 +83,13 @@ void RegisterDiscounts(PrinterModel& model);
 void RegisterDrawerCounter(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
+void RegisterHeaders(PrinterModel& model);
+void RegisterGraphics(PrinterModel& model);
+
+// The fiscal memory read's "#s" commands; nothing for another "#s".
+std::optional<Outcome> FiscalMemoryRead(PrinterState& state, const Command& cmd);
+void RegisterControl(PrinterModel& model);
+void RegisterGoodsDatabase(PrinterModel& model);
+void RegisterConfigChanges(PrinterModel& model);
 
 }  // namespace fpsim

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "core/money.h"
+#include "simulator/control_state.h"
 #include "simulator/device_state.h"
+#include "simulator/fiscal_memory.h"
+#include "simulator/graphics_state.h"
 #include "simulator/online_settings.h"
 #include "simulator/service_state.h"
 
@@ -83,6 +86,13 @@ struct DailyRecord {
     int cancelled = 0;
 };
 
+// A cashier of the printer's list; name and password as received.
+struct Cashier {
+    std::string name;
+    std::string password;
+    int number = 0;
+};
+
 // The printouts: the one in progress, and the finished ones not yet handed to the paper file.
 struct Paper {
     std::vector<std::string> current;   // UTF-8 lines
@@ -98,6 +108,8 @@ struct PrinterState {
     std::string uniqueNumber = "VTA12345678";
     std::vector<std::string> header = {"SKLEP TESTOWY", "ul. Testowa 1, 00-001 Warszawa",
                                        "NIP 123-456-32-18"};
+    std::vector<HeaderLine> programmedHeader = DefaultProgrammedHeader();
+    PrintoutGraphics printoutGraphics;
 
     bool fiscal = true;
     bool lastTransactionOk = true;
@@ -139,7 +151,9 @@ struct PrinterState {
     int lastReceiptNumber = 0;
 
     fp::Money cash = 100 * fp::kUnit;  // the till float
+    fp::Money cashEuro = 0;
     std::vector<DailyRecord> records;
+    FiscalMemory fiscalMemory;  // daily reports, rate changes and events, read record by record
     Date lastRecord{2025, 1, 2};
     Date fiscalized{2025, 1, 2};
     Date lastMemoryWrite{2025, 1, 2};
@@ -162,6 +176,16 @@ struct PrinterState {
     Device device;
     OnlineSettings onlineSettings;
     PlannedChanges planned;
+    ControlState control;
+
+    // What "@c" set for the next invoice, as its lines (UTF-8).
+    std::vector<std::string> invoiceOptions;
+
+    std::vector<Cashier> cashiers;
+    bool cashierLoggedIn = false;
+    std::string loggedCashier;        // as received
+    std::string loggedCashDesk;       // as received
+    std::size_t cashierListRead = 0;  // the next entry of the list read
 
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||

@@ -16,6 +16,7 @@
 
 #include "core/errors.h"
 #include "simulator/control_protocol.h"
+#include "simulator/device_info.h"
 #include "simulator/hub_request.h"
 #include "simulator/sockets.h"
 
@@ -69,6 +70,8 @@ Server::Server(const Options& options) : options_(options) {
     }
     model_.State().charset = options_.charset;
     if (options_.cash) model_.State().cash = *options_.cash;
+    if (const DeviceModel* model = FindDeviceModel(options_.model))
+        ApplyDeviceModel(model_.State(), *model);
 
     int pipeFds[2];
     if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) throw fp::Error("cannot create a pipe");

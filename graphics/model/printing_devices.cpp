@@ -129,6 +129,23 @@ bool SecondValueIs44(std::string_view values) {
     return ParseWholeNumber<int>(second, {.trimBlanks = true}) == 44;
 }
 
+DetectedType DetectPrinterType(TypeList list, const DeviceAnswers& ask) {
+    DetectedType detected;
+    int code = kUnknownMechanism;
+    if (list == TypeList::Editor) {
+        code = EditorMechanismFromName(ask.name());
+    } else {
+        const MechanismGuess guess = HeaderMechanismFromName(ask.name());
+        code = guess.code;
+        detected.windowsCodePage = guess.windowsCodePage;
+    }
+    if (code == kUnknownMechanism) code = MechanismFromVersion(ask.version());
+    const bool fortyFour = code == 10 && SecondValueIs44(ask.parameters3());
+    detected.index = list == TypeList::Online ? OnlineIndexForMechanism(code, fortyFour)
+                                              : ClassicIndexForMechanism(code, fortyFour);
+    return detected;
+}
+
 const char* const kUnknownMechanismMessage =
     "Nieznany typ mechanizmu drukującego!\r\nProszę wprowadzić samodzielnie!";
 

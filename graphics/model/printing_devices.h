@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Printing mechanisms: the width lists the header and the formatted-text editor offer, and the
@@ -43,5 +45,21 @@ std::optional<int> ClassicIndexForMechanism(int code, bool fortyFour);
 bool SecondValueIs44(std::string_view values);
 
 extern const char* const kUnknownMechanismMessage;
+
+// What the printer says of itself, asked only as far as the detection needs: the device name
+// ("#v", after "#R"), the version text ("1$v", after "#V") and parameter set 3 ("3$i", after
+// "$I").
+struct DeviceAnswers {
+    std::function<std::string()> name;
+    std::function<std::string()> version;
+    std::function<std::string()> parameters3;
+};
+// The header's lists (online or classic) or the formatted-text editor's list.
+enum class TypeList { Online, Classic, Editor };
+struct DetectedType {
+    std::optional<int> index;  // nothing: unknown mechanism
+    bool windowsCodePage = false;
+};
+DetectedType DetectPrinterType(TypeList list, const DeviceAnswers& ask);
 
 }  // namespace fp::gfx

@@ -27,7 +27,8 @@ ListPlayResult PlaySequenceList(const SequenceList& list, std::size_t first,
     ScopeGuard<decltype(restoreQuietly)> guard(restoreQuietly);
     engine.SetErrorHandlingMode(kStatusReadingMode);
 
-    for (std::size_t i = first; i < list.size() && !result.stopped && !result.cancelled; ++i) {
+    for (std::size_t i = first;
+         i < list.size() && !result.stopped && !result.cancelled && !result.failed; ++i) {
         const ListItem& item = list[i];
         if (item.kind == ListItemKind::Message) {
             if (!host.ShowMessage(item.data)) result.stopped = true;
@@ -42,6 +43,7 @@ ListPlayResult PlaySequenceList(const SequenceList& list, std::size_t first,
                     LoadOperationsFile(path, steps);
                 } catch (const Error& e) {
                     host.FileFailed(path, e.what());
+                    result.failed = true;
                     continue;
                 }
                 ReplayOptions options;

@@ -21,7 +21,7 @@ public:
     virtual bool AskRepeatFile(const std::string& path) = 0;
     // The step names a file outside the list's folder tree (LiesOutsideListFolder).
     virtual bool ConfirmOutsideFile(const std::string& path) = 0;
-    // An operations file that cannot be read plays nothing; the play goes on.
+    // An operations file that cannot be read ends the play ("Brak pliku" in the window).
     virtual void FileFailed(const std::string& path, const std::string& message) = 0;
     virtual void StepPlayed(std::size_t item, const StepReport& report) = 0;
 };
@@ -35,10 +35,12 @@ std::string RefusalQuestion(const StepReport& report);
 struct ListPlayResult {
     bool stopped = false;
     bool cancelled = false;
+    bool failed = false;  // an operations file could not be read
 };
 
 // Plays the list from item `first` on: messages wait for the operator, operations files are
-// replayed with a check after every frame (no pauses), generator files run. The printer is
+// replayed with a check after every frame (no pauses), generator files run. A script that
+// lost one of its files stops there rather than pass for played. The printer is
 // switched to status reading for the play and the user's mode comes back afterwards.
 ListPlayResult PlaySequenceList(const SequenceList& list, std::size_t first,
                                 const std::string& listFile, ReplayEngine& engine,

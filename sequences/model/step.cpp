@@ -65,6 +65,24 @@ std::string ToStoredCharset(std::string_view packet, PrinterCharset current) {
     return out;
 }
 
+Sequence StepsFromPackets(const Step& step, const std::vector<std::string>& packets,
+                          const std::vector<SequenceControl>& controls) {
+    Sequence made;
+    for (const std::string& packet : packets) {
+        Step one = step;
+        one.controls = controls;
+        one.packets = packet;
+        if (!made.empty()) one.pause = 0;
+        made.push_back(std::move(one));
+    }
+    if (made.empty()) {
+        made.push_back(step);
+        made.back().controls = controls;
+        made.back().packets.clear();
+    }
+    return made;
+}
+
 void SetAllPauses(Sequence& sequence, std::int32_t pause) {
     for (Step& step : sequence) step.pause = pause;
 }

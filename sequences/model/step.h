@@ -34,6 +34,13 @@ std::vector<std::string> CutFrames(std::string_view packets);
 // checksum, a new one; bytes outside frames are converted too.
 std::string ToStoredCharset(std::string_view packet, PrinterCharset current);
 
+// A step made again on its page: one step per packet the page built, in order, the first
+// keeping the step's pause and the others none (they went out at once); each takes the
+// page's inputs. A page that built nothing leaves the step without bytes, never with the
+// bytes of an earlier exchange.
+Sequence StepsFromPackets(const Step& step, const std::vector<std::string>& packets,
+                          const std::vector<SequenceControl>& controls);
+
 // Sets every step's pause, as the delay dialog does.
 void SetAllPauses(Sequence& sequence, std::int32_t pause);
 

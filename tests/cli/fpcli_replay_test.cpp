@@ -11,6 +11,7 @@
 #include "core/cp1250.h"
 #include "core/framing.h"
 #include "core/notation.h"
+#include "documents/model/generator.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/sequence_list.h"
 #include "tests/support/process.h"
@@ -126,44 +127,69 @@ TEST_F(FpcliReplay, PausesAreKept) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
-TEST_F(FpcliReplay, PlaysAListWithItsMessagesAndSkips) {
+TEST_F(FpcliReplay, PlaysAListWithItsMessagesGeneratorsAndSkips) {
     Save("l/a.opr", {{.name = "Szuflada", .packets = kDrawer}});
     Save("out.opr", {{.name = "Obok", .packets = kDrawer + kDrawer}});
     fptest::WriteText(dir / "l/bad.opr", std::string("\x50\0\0\0", 4));  // a count past the end
+    fp::doc::Generator generator = fp::doc::NewGenerator(dir / "l");
+    generator.goods = {{"Chleb", "A", "3.50"}, {"Mleko", "B", "2.99"}};
+    generator.settings.receipts = "2";
+    fptest::WriteText(dir / "l/gen.pgr", fp::doc::StoreGenerator(generator));
     const std::string list = dir / "l/test.lpr";
     fp::SaveSequenceListFile(
         list, {
                   {fp::ListItemKind::Message, fp::Utf8ToCp1250("Włóż papier"), false},
                   {fp::ListItemKind::Operations, "a.opr", true},
-                  {fp::ListItemKind::Generator, "gen.ggr", false},
+                  {fp::ListItemKind::Generator, "gen.pgr", false},
                   {fp::ListItemKind::Operations, "..\\out.opr", false},
                   {fp::ListItemKind::Operations, "bad.opr", false},
+                  {fp::ListItemKind::Operations, "a.opr", false},
               });
     auto r = Cli({"replay", "--port", Tcp(), "--junit", dir / "list.xml", list});
     EXPECT_EQ(r.exitCode, 1) << r.err;  // the damaged file
-    EXPECT_EQ(std::regex_replace(r.out, std::regex("\\([0-9]+ ms\\)"), "(T ms)"),
-              "item 1 message: Włóż papier\n"
-              "item 2 step 1 Szuflada: ok (T ms)\n"
-              "item 3 generator " +
-                  dir / "l/gen.ggr" +
-                  ": skipped, generators are not supported headlessly yet\n"
-                  "item 4 " +
-                  dir / "out.opr" +
-                  ": skipped, outside the list's folder (--allow-outside plays it)\n"
-                  "item 5 " +
-                  dir / "l/bad.opr" + ": " + fp::kOperationsReadFailed + "\n");
-    EXPECT_EQ(sim.JournalCount("$d"), 1);
+    // In this order; the damaged file ends the list, so item 6 is never played.
+    std::size_t at = 0;
+    for (const std::string& part :
+         {std::string("item 1 message: Włóż papier\n"), std::string("item 2 step 1 Szuflada: ok ("),
+          std::string("\nreceipt 2: "), std::string("printed: 2 of 2, totals: ok\n"),
+          "item 3 generator " + dir / "l/gen.pgr" + ": ok (",
+          "item 4 " + dir / "out.opr" +
+              ": skipped, outside the list's folder (--allow-outside "
+              "plays it)\n",
+          "item 5 " + dir / "l/bad.opr" + ": " + fp::kOperationsReadFailed + "\n"}) {
+        const std::size_t found = r.out.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\n" << r.out;
+        at = found + part.size();
+    }
+    EXPECT_EQ(r.out.find("item 6"), std::string::npos) << r.out;
+    EXPECT_EQ(sim.JournalCount("1$d"), 1);
 
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((dir / "list.xml").c_str()));
     pugi::xml_node suite = doc.child("testsuites").child("testsuite");
     EXPECT_EQ(suite.attribute("tests").as_int(), 4);
-    EXPECT_EQ(suite.attribute("skipped").as_int(), 2);
+    EXPECT_EQ(suite.attribute("skipped").as_int(), 1);
     EXPECT_EQ(suite.attribute("errors").as_int(), 1);
+    EXPECT_EQ(suite.attribute("failures").as_int(), 0);
 
     auto allowed = Cli({"replay", "--port", Tcp(), "--allow-outside", list});
     EXPECT_NE(allowed.out.find("item 4 step 1 Obok: ok"), std::string::npos) << allowed.out;
-    EXPECT_EQ(sim.JournalCount("$d", 4), 4);
+    EXPECT_EQ(sim.JournalCount("1$d", 4), 4);
+}
+
+TEST_F(FpcliReplay, AGeneratorFileThatCannotRunEndsTheList) {
+    Save("l/a.opr", {{.name = "Szuflada", .packets = kDrawer}});
+    const std::string list = dir / "l/test.lpr";
+    fp::SaveSequenceListFile(list, {{fp::ListItemKind::Generator, "none.pgr", false},
+                                    {fp::ListItemKind::Operations, "a.opr", false}});
+    auto r = Cli({"replay", "--port", Tcp(), "--junit", dir / "list.xml", list});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, "item 1 generator " + dir / "l/none.pgr" + ": cannot read " +
+                         dir / "l/none.pgr" + "\n");
+    EXPECT_EQ(sim.JournalCount("1$d", 0, 0), 0);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((dir / "list.xml").c_str()));
+    EXPECT_EQ(doc.child("testsuites").child("testsuite").attribute("errors").as_int(), 1);
 }
 
 TEST_F(FpcliReplay, BadCommandLinesAndFilesExitTwo) {

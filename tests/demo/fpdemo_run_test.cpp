@@ -89,12 +89,12 @@ TEST(FpdemoRun, OverTheSimulatorsSerialPort) {
 TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
     fptest::SimProcess sim;
     const fptest::ProcessResult r = fptest::RunProcess(
-        FPDEMO_PATH, {"--run", "ProgramIDNo", "SQPLUInsert", "--port", TcpPort(sim)});
+        FPDEMO_PATH, {"--run", "Receipt6", "SQPLUInsert", "--port", TcpPort(sim)});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    // A fiscal printer keeps its tax number.
-    EXPECT_NE(r.out.find("ProgramIDNo: ErrorMessage occured\n"
-                         "   LastError: The printer reported error 1031\n"
-                         "   LastNativeError: Rozkaz wysłany w niewłaściwym trybie\n"),
+    // The sample pays less than the receipt and its deposits come to.
+    EXPECT_NE(r.out.find("CloseReceiptEx: ErrorMessage occured\n"
+                         "   LastError: The printer reported error 26\n"
+                         "   LastNativeError: Nieprawidłowa wartość płatności\n"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("SQPLUInsert (not implemented): ErrorMessage occured"), std::string::npos);

@@ -104,14 +104,18 @@ TEST_F(ListPlayer, ARepeatedFileIsOfferedAgainUntilNo) {
     EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "repeat?"), 2);
 }
 
-TEST_F(ListPlayer, FilesOutsideTheFolderAskFirstAndMissingOnesAreReported) {
+TEST_F(ListPlayer, FilesOutsideTheFolderAskFirstAndAMissingOneEndsThePlay) {
     fp::SequenceList list = {{ListItemKind::Operations, "../other.opr", false},
+                             {ListItemKind::Operations, "ops.opr", false},
                              {ListItemKind::Operations, "missing.opr", false},
                              {ListItemKind::Operations, "ops.opr", false}};
-    Play(list);
+    fp::ListPlayResult result = Play(list);
     EXPECT_EQ(host.log[0], "outside other.opr");
-    EXPECT_EQ(host.log[1], "failed missing.opr: Odczyt listy operacji nie powiódł się...");
+    EXPECT_EQ(host.log.back(), "failed missing.opr: Odczyt listy operacji nie powiódł się...");
+    // The declined file is passed over; nothing after the missing one is played.
     EXPECT_EQ(engine.Sends(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(engine.mode, 0);
 
     host.log.clear();
     engine.log.clear();

@@ -67,3 +67,28 @@ TEST(Step, CutsTheCompleteFramesOnly) {
 }
 
 }  // namespace
+
+TEST(Step, AStepMadeAgainTakesOneStepPerPacketAndNoStaleBytes) {
+    const fp::SequenceControl input{"KindCB", "object KindCB: QComboBox\r\nend\r\n",
+                                    "ItemIndex = 1\r\nStyle = 2\r\n"};
+    const fp::Step old{.name = "Kasjer", .pause = 700, .packets = "old", .operation = 160};
+    const struct {
+        std::vector<std::string> packets;
+        std::vector<std::int32_t> pauses;
+    } cases[] = {
+        {{}, {700}},
+        {{"a"}, {700}},
+        {{"a", "b", "c"}, {700, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const fp::Sequence made = fp::StepsFromPackets(old, c.packets, {input});
+        ASSERT_EQ(made.size(), c.pauses.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(made[i].packets, c.packets.empty() ? "" : c.packets[i]);
+            EXPECT_EQ(made[i].pause, c.pauses[i]);
+            EXPECT_EQ(made[i].name, "Kasjer");
+            EXPECT_EQ(made[i].operation, 160);
+            EXPECT_EQ(made[i].controls, std::vector<fp::SequenceControl>{input});
+        }
+    }
+}

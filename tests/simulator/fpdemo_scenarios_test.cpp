@@ -128,7 +128,7 @@ const std::vector<Scenario> kReceipts = {
      {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "ReceiptItem: OK",
       "SetTaxRateDiscount: OK", "ReceiptItem: OK", "CloseReceiptEx: OK"},
      {"0$h", kFlour10, "2$lSer", "3$lPrasa<CR>1<CR>C/3.20/3.20/", "24#s",
-      "1;16;1$Y24.24/10.00/w stawce A<CR>", "4$lPrasa dzieci<#$91>ca<CR>1<CR>C/2.23/2.23/", "24#s",
+      "0;1;16$L24.24/10.00/w stawce A<CR>", "4$lPrasa dzieci<#$91>ca<CR>1<CR>C/2.23/2.23/", "24#s",
       "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 130/03/05<CR>27.25/"}},
     {"Receipt11",
      {"OpenReceipt: OK", "ReceiptItem: OK", "SetSubtotalDiscount: OK", "ReceiptItem: OK",
@@ -355,11 +355,9 @@ const std::vector<Scenario> kNonFiscal = {
      {"CardReceipt: OK"},
      {"0;1#g1234-01<CR>12<CR>Jan Demo<CR>VISA<CR>1234 7890 13 12<CR>09/2001<CR>876543<CR>",
       "1;2#g1234-01<CR>"}},
-    // The paper feed belongs to the device commands fpsim does not take yet.
     {"ReceiptAndNonFiscalPrintout",
      {"OpenReceipt: OK", "CloseReceipt: OK", "NonFiscalPrintoutOpen(...): OK",
-      "NonFiscalPrintoutItemEx(...): OK", "FeedEx(...)" + kFailed,
-      "   LastNativeError: Nierozpoznany rozkaz", "FeedEx(...)" + kFailed,
+      "NonFiscalPrintoutItemEx(...): OK", "FeedEx(...): OK", "FeedEx(...): OK",
       "NonFiscalPrintoutClose(...): OK"},
      {"0$h", "1;0;3;0$e00A<CR>", "1;255;0;0$w", "0;200;1$w", "200;255$w",
       "200;1$wTo mog<#$92>oby by<#$8D> potwierdzenie transakcji dla klienta<CR>", "200;254$w",
@@ -449,6 +447,13 @@ const std::vector<Scenario> kReports = {
       "14908.70/23<CR>2<CR>5<CR>"}},
     {"PrintServiceInspectionReport", {"PrintServiceInspectionReport: OK"}, {"3$o"}},
     {"PrintFMEventsReport", {"PrintFMEventsReport: OK"}, {"*<CR>03/"}},
+    {"CashierOperations",
+     {"CashierLogIn: OK", "CashBalanceReport: OK", "CloseReceiptEx: OK", "ChangeLoginInfo: OK",
+      "CashBalanceReport: OK", "CloseReceiptEx: OK", "RestoreLoginInfo: OK",
+      "CashBalanceReport: OK", "CloseReceiptEx: OK", "CashierLogOut: OK", "CashBalanceReport: OK",
+      "CloseReceiptEx: OK"},
+     {"#pJan Demowski<CR>1<CR>", "#t", "*$y", "#pJ<#$A2>zef Demo<CR>1<CR>", "#t", "*$y",
+      "#pJan Demowski<CR>1<CR>", "#t", "*$y", "#qJan Demowski<CR>1<CR>", "#t", "*$y"}},
     // The till's 100.00 paid out; the printer keeps no euro cash to pay out.
     {"CashOperations",
      {"CashPaid(ofpctPaidOut): OK", "CashBalanceReport: OK", "CashPaid(ofpctPaidIn): OK",
@@ -485,12 +490,16 @@ const std::vector<Scenario> kPharmacy = {
       "8.16/14.71/"}},
 };
 
-// The printer is fiscal: its tax number stays. Headers belong to the commands fpsim does not
-// take yet.
+// The printer is fiscal: its tax number stays.
 const std::vector<Scenario> kProgramming = {
     {"ProgramIDNo",
-     {"ProgramIDNo" + kFailed, "   LastNativeError: Rozkaz wysłany w niewłaściwym trybie"},
+     {"ProgramIDNo" + kFailed, "   LastNativeError: Błąd ilości parametrów"},
      {"0$n123-456-78-90/"}},
+    {"ProgramPrintoutHeader",
+     {"ProgramPrintoutHeader: OK"},
+     {"7;1;0;1;1;0;2;2#a1/0/1/VORMENA SA, ul. Przyk<#$92>adowa 12, Warszawa<CR>0/0/1/2/1/"
+      "Oddzia<#$92> Szczecin<CR>1/0/1/VORMENA SA<CR>0/0/1/0/7/4/ul. Ch<#$92>opickiego<CR>101<CR>"
+      "1/0/2/3/72-026<CR>Szczecinek<CR>"}},
     {"ProgramClock", {"ReadClock: OK", "ProgramClock: OK"}, {"#c", "*$c"}},
     {"SyncClocks", {"SyncClocks: OK"}, {"*$c"}},
     {"ProgramTaxRates", {"ProgramTaxRates: OK"}, {"7$p23.00/8.00/0.00/5.00/3.00/99.99/98.99/"}},
@@ -546,8 +555,7 @@ const std::vector<Scenario> kProgramming = {
     {"WriteUSBSettings", {"WriteUSBSettings: OK"}, {"?usb", "@usbinternet<CR><CR>0<CR><CR>1/"}},
 };
 
-// Paper feed, the display's memo mode and the menu belong to the device commands fpsim does
-// not take yet; the second port does not answer on fpsim's one link.
+// The second port does not answer on fpsim's one link.
 const std::vector<Scenario> kDevice = {
     // Nothing is reported; the sample's quantity "1szt" has no blank before its unit, so fpsim
     // takes none of its lines and the receipt stays open.
@@ -559,7 +567,13 @@ const std::vector<Scenario> kDevice = {
      {"SendAndRead", "   Send: <ESC>P#nB2<ESC>\\", "   Read: <ESC>P1#E0<ESC>\\", kOk},
      {"#n"}},
     {"Beep", {"Beep: OK"}, {}},
-    {"FeedEx", {"FeedEx" + kFailed, "   LastNativeError: Nierozpoznany rozkaz"}, {"10;1#l"}},
+    {"FeedEx", {"FeedEx: OK"}, {"10;1#l"}},
+    {"DisplayText",
+     {"DisplayTextEx - ofpdinOperator: OK", "DisplayTextEx - ofpdinCustomer: OK",
+      "DisplayTextEx - ofpdinExternal, Line 1: OK",
+      "DisplayTextEx - ofpdinExternal, Line 2, Scroll: OK"},
+     {"5$d<FF>Wy<#$9E>wietlacz obs<#$92>ugi", "101$dWy<#$9E>wietlacz klienta", "101$dLinia nr 1",
+      "0!dLinia nr 2<CR>"}},
     {"OpenDrawer", {"OpenDrawer: OK"}, {"1$d "}},
     {"CheckDrawer", {"CheckDrawer: OK", "Stan szuflady: ZAMKNIĘTA"}, {"4$i"}},
     {"ResetDrawerOpenCounter",
@@ -571,8 +585,7 @@ const std::vector<Scenario> kDevice = {
     // The options go back to what they were.
     {"OpenMenu",
      {"ReadOption 138: OK", "WriteOption 138: OK", "ReadOption 139: OK", "WriteOption 139: OK",
-      "OpenMenu" + kFailed, "   LastNativeError: Nierozpoznany rozkaz", "WriteOption 138: OK",
-      "WriteOption 139: OK"},
+      "OpenMenu: OK", "WriteOption 138: OK", "WriteOption 139: OK"},
      {"0;1^c138/138/", "1^c138<CR>1<CR>", "0;1^c139/139/", "1^c139<CR>5<CR>", "$m",
       "1^c138<CR>0<CR>", "1^c139<CR>10<CR>"}},
     {"ECRPCToPC2",

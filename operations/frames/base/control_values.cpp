@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QValidator>
@@ -138,6 +139,8 @@ void SetControl(QWidget* control, const QString& name, const QString& value) {
         return combo->setCurrentIndex(Index(name, value, combo->count()));
     if (auto* list = qobject_cast<QListWidget*>(control))
         return list->setCurrentRow(Index(name, value, list->count()));
+    if (auto* tabs = qobject_cast<QTabWidget*>(control))
+        return tabs->setCurrentIndex(Index(name, value, tabs->count()));
     if (auto* spin = qobject_cast<QSpinBox*>(control)) {
         const auto number =
             fp::ParseWholeNumberIn<int>(value.toStdString(), spin->minimum(), spin->maximum());

@@ -35,6 +35,13 @@ public:
     virtual void ClearSentView() = 0;
     // Text holding ESC "P" ... ESC "\" packets, each re-encoded for the protocol in use.
     virtual void SendStoredText(const std::string& text) = 0;
+    // The optional till and cashier names of the program settings; empty when not set.
+    virtual std::string CashName() const { return {}; }
+    virtual std::string CashierName() const { return {}; }
+    // An amount as documents send it: the local decimal separator replaced by the document's.
+    virtual std::string DocumentAmount(std::string_view amount) const {
+        return std::string(amount);
+    }
 };
 
 }  // namespace fp::ops

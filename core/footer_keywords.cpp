@@ -1,16 +1,13 @@
-#include "simulator/footer_keywords.h"
+#include "core/footer_keywords.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace fpsim {
+namespace fp {
 
 namespace {
 
-struct Keyword {
-    long id;
-    const char* text;
-};
+using Keyword = FooterKeywordEntry;
 
 // By id; the ids leave gaps between their groups.
 constexpr Keyword kKeywords[] = {
@@ -149,4 +146,8 @@ std::optional<std::string_view> FooterKeyword(long id) {
     return found->text;
 }
 
-}  // namespace fpsim
+std::span<const FooterKeywordEntry> FooterKeywords() {
+    return kKeywords;
+}
+
+}  // namespace fp

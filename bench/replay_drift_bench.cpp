@@ -1,0 +1,125 @@
+// How far a replayed sequence drifts from its recorded pauses: a 100-step operations file
+// played against fpsim over a pty paced at a real line rate, with the player and the engine
+// the program uses and a clock that waits in 1 ms slices as the operations dialog does.
+// A measured run that prints its table.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "core/framing.h"
+#include "core/settings_store.h"
+#include "engine/engine_host.h"
+#include "engine/tfs115.h"
+#include "links/port_registry.h"
+#include "sequences/model/player.h"
+#include "tests/support/sim_process.h"
+
+namespace {
+
+class QuietHost : public fp::EngineHost {
+public:
+    void ShowMessage(fp::MessageKind, const std::string& text, const std::string&) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+};
+
+// The dialog's waiting: short sleeps until the pause is over (its window events aside).
+class SliceClock : public fp::ReplayClock {
+public:
+    std::int64_t NowMs() override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    bool Wait(std::int64_t ms) override {
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    }
+    bool Stopped() override { return false; }
+};
+
+class EngineForReplay : public fp::ReplayEngine {
+public:
+    explicit EngineForReplay(fp::TFS115& engine) : engine_(engine) {}
+    void ClearInput() override { engine_.ClearInput(); }
+    void SendStoredText(const std::string& frame) override { engine_.SendStoredText(frame); }
+    std::uint8_t QueryEnq() override { return engine_.QueryStatusByte(fp::ctl::ENQ); }
+    Status ReadFullStatus() override { return {0, engine_.ReadStatus()}; }
+    int ErrorHandlingMode() const override { return static_cast<int>(engine_.ErrorMode()); }
+    void SetErrorHandlingMode(int mode) override {
+        engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
+    }
+
+private:
+    fp::TFS115& engine_;
+};
+
+struct Row {
+    long baud;
+    int steps;
+    int pause;
+    double elapsed, pauses, wire, drift;
+};
+
+Row Measure(long baud, int steps, int pause) {
+    fptest::SimProcess sim({"--no-tcp", "--baud", std::to_string(baud)});
+    fp::PortRegistry registry(sim.Dir() + "/config", sim.Dir() + "/run");
+    registry.SetOverride("COM7", sim.PtyPath());
+    QuietHost host;
+    fp::MemorySettings settings;
+    settings.WriteString("CurrPort", "BRAK");
+    settings.WriteString("CurrPC2Port", "BRAK");
+    fp::TFS115 engine(host, settings, &registry);
+    engine.SelectPort("COM7", false);
+
+    // The drawer command: a frame the printer takes without a reply, as most recorded
+    // commands are; the ENQ after it brings one status byte back.
+    const std::string frame =
+        fp::FrameForSend("1$d", fp::opt::ChecksumAndWrap, fp::ProtocolKind::Native);
+    fp::Sequence sequence(static_cast<std::size_t>(steps),
+                          fp::Step{.name = "Szuflada", .pause = pause, .packets = frame + "\r\n"});
+    EngineForReplay replay(engine);
+    SliceClock clock;
+    fp::ReplayOptions options;
+    options.readStatusOnRefusal = false;
+    options.errorMode = std::nullopt;
+    options.finalEnq = true;
+    const auto start = std::chrono::steady_clock::now();
+    fp::PlaySequence(sequence, replay, clock, options);
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    // fpsim paces what it sends at 10 bits per byte; the pty carries requests at once. The
+    // wire time is the status byte of every ENQ, the last one included.
+    const double wire = static_cast<double>(steps + 1) * 10.0 * 1000.0 / static_cast<double>(baud);
+    const double pauses = static_cast<double>(steps) * pause;
+    return {baud,
+            steps,
+            pause,
+            elapsed,
+            pauses,
+            wire,
+            100.0 * (elapsed - pauses - wire) / (pauses + wire)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    const int pause = argc > 2 ? std::max(0, std::atoi(argv[2])) : 100;
+    std::printf("Replay of %d recorded steps (%d ms pause each) against fpsim over a pty.\n", steps,
+                pause);
+    std::printf("drift = (elapsed - pauses - wire) / (pauses + wire)\n\n");
+    std::printf("%8s %7s %10s %12s %11s %10s %9s\n", "rate", "steps", "pause ms", "elapsed ms",
+                "pauses ms", "wire ms", "drift %");
+    for (long baud : {9600L, 115200L}) {
+        const Row r = Measure(baud, steps, pause);
+        std::printf("%8ld %7d %10d %12.1f %11.1f %10.1f %9.2f\n", r.baud, r.steps, r.pause,
+                    r.elapsed, r.pauses, r.wire, r.drift);
+    }
+    return 0;
+}

@@ -1,0 +1,196 @@
+// fm-read: the fiscal memory read headlessly, through the reader's own commands and decoding.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/session.h"
+#include "core/atomic_file.h"
+#include "core/charset.h"
+#include "core/framing.h"
+#include "operations/model/fiscal_memory/read_commands.h"
+#include "operations/model/fiscal_memory/record_csv.h"
+#include "operations/model/fiscal_memory/record_decoder.h"
+
+namespace fpcli {
+
+namespace {
+
+namespace fm = fp::ops::fm;
+
+constexpr std::size_t kReplyLimit = 2048;
+constexpr const char* kNoReply = "fpcli: the printer did not reply in time";
+
+struct Moment {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+
+    long long Key() const {
+        return ((((static_cast<long long>(year) * 100 + month) * 100 + day) * 100 + hour) * 100 +
+                minute) *
+                   100 +
+               second;
+    }
+    // As the reader's date field holds it.
+    std::string Text() const {
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour,
+                      minute, second);
+        return text;
+    }
+};
+
+// "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS"; `endOfDay` fills a missing time
+// with the day's last second.
+Moment ParseMoment(const std::string& text, bool endOfDay, const std::string& what) {
+    Moment m;
+    char tail = 0;
+    int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &m.year, &m.month, &m.day,
+                        &m.hour, &m.minute, &m.second, &tail);
+    const bool shape = (n == 3 && text.size() == 10) || n == 5 || n == 6;
+    if (n == 3 && endOfDay) m.hour = 23, m.minute = 59, m.second = 59;
+    if (n == 5 && endOfDay) m.second = 59;
+    const bool valid = shape && m.year >= 2000 && m.year <= 2099 && m.month >= 1 && m.month <= 12 &&
+                       m.day >= 1 && m.day <= 31 && m.hour >= 0 && m.hour <= 23 && m.minute >= 0 &&
+                       m.minute <= 59 && m.second >= 0 && m.second <= 59;
+    if (!valid)
+        throw UsageError(what + " \"" + text +
+                         "\" is not a date YYYY-MM-DD [HH:MM[:SS]] of 2000 to 2099");
+    return m;
+}
+
+// The record's "yy-mm-dd hh:mm:ss" as received; nothing when it is not a date.
+std::optional<Moment> WrittenAt(const std::string& text) {
+    Moment m;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &m.year, &m.month, &m.day, &m.hour,
+                    &m.minute, &m.second, &tail) != 6)
+        return std::nullopt;
+    m.year += 2000;
+    return m;
+}
+
+// "--dates FROM TO" and "--numbers A B" take two words each; the rest goes to Args.
+struct Range {
+    std::vector<std::string> dates;
+    std::vector<std::string> numbers;
+    Words rest;
+};
+
+Range TakeRange(const Words& words) {
+    Range range;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w == "--") {
+            range.rest.insert(range.rest.end(), words.begin() + static_cast<long>(i), words.end());
+            break;
+        }
+        if (w == "--dates" || w == "--numbers") {
+            if (i + 2 >= words.size()) throw UsageError("option " + w + " needs two values");
+            auto& into = w == "--dates" ? range.dates : range.numbers;
+            if (!into.empty()) throw UsageError("option " + w + " given twice");
+            into = {words[i + 1], words[i + 2]};
+            i += 2;
+            continue;
+        }
+        range.rest.push_back(w);
+    }
+    if (range.dates.empty() == range.numbers.empty())
+        throw UsageError("give either --dates FROM TO or --numbers A B");
+    return range;
+}
+
+}  // namespace
+
+int CmdFmRead(const Words& words) {
+    const Range range = TakeRange(words);
+    std::set<std::string> valued = kLinkOptions;
+    valued.insert({"csv", "version"});
+    Args args(range.rest, valued, {"hex", "traffic"});
+    if (!args.Positional().empty()) throw UsageError("fm-read takes no TEXT");
+    const int version = static_cast<int>(args.Number("version", 0, 0, fm::kVersionCount - 1));
+    const bool hexadecimal = args.Has("hex");
+    const std::string csvPath = args.Value("csv");
+    if (args.Has("csv") && csvPath.empty()) throw UsageError("--csv needs a file name");
+
+    std::string start;
+    std::optional<Moment> until;
+    long firstNumber = 0, lastNumber = 0;
+    if (!range.dates.empty()) {
+        const Moment from = ParseMoment(range.dates[0], false, "FROM");
+        until = ParseMoment(range.dates[1], true, "TO");
+        if (until->Key() < from.Key()) throw UsageError("TO is before FROM");
+        start = fm::BuildStartByDate(version, from.Text());
+    } else {
+        firstNumber = ParseNumber(range.numbers[0], "the first record number", 0, 2147483647);
+        lastNumber = ParseNumber(range.numbers[1], "the last record number", 0, 2147483647);
+        if (lastNumber < firstNumber) throw UsageError("B is below A");
+        start = fm::BuildStartByNumber(version, std::to_string(firstNumber));
+    }
+    const std::string next = fm::BuildReadNext(version, hexadecimal);
+
+    Session session(args);
+    session.host.SetTraffic(args.Has("traffic"));
+    fp::TFS115& engine = *session.engine;
+    if (!engine.StatusMode()) engine.ClearInput();
+    const unsigned timeoutsBefore = engine.ReplyTimeouts();
+
+    // The start command has no reply of its own.
+    // A send that fails has mostly said why already.
+    auto unsent = [&session] {
+        std::cout.flush();
+        if (session.host.Failures() == 0) std::cerr << "fpcli: the command could not be sent\n";
+        return 1;
+    };
+    if (!engine.Send(start, fp::opt::ChecksumAndWrap)) return unsent();
+    fm::RecordDecoder decoder([&engine](std::string_view text) {
+        return fp::FromPrinterCharset(text, engine.CharacterSet);
+    });
+    std::string csv;
+    long counted = 0;
+    for (int i = 0;; ++i) {
+        if (i == fm::kMaxRecords) throw fp::Error(fm::TooManyRecordsMessage());
+        if (!engine.SendQuery(next, fp::opt::ChecksumAndWrap)) return unsent();
+        std::string reply = engine.EndMarker();
+        engine.Receive(reply, kReplyLimit);
+        if (engine.ReplyTimeouts() != timeoutsBefore || reply.empty()) {
+            std::cout.flush();
+            std::cerr << kNoReply << '\n';
+            return 1;
+        }
+        // The record travels as a native frame inside the HS one.
+        if (engine.ProtocolKind == fp::ProtocolKind::Hs) reply = fp::UnwrapHs(reply);
+        if (engine.ProtocolKind == fp::ProtocolKind::Channel) {
+            if (const auto open = reply.find("\x1bP"); open != std::string::npos)
+                reply.erase(0, open);
+        }
+        const fm::FiscalRecord record = decoder.Decode(reply);
+        if (!record.last) {
+            // Records past the range end the read; the end-of-data record always shows.
+            if (until && !record.writtenAt.empty()) {
+                const auto at = WrittenAt(record.writtenAt);
+                if (at && at->Key() > until->Key()) break;
+            }
+            ++counted;
+            const long number =
+                record.kind == 40 ? record.number : std::max(firstNumber, 1L) + counted - 1;
+            if (range.dates.empty() && number > lastNumber) break;
+        }
+        for (const std::string& line : record.lines) std::cout << line << '\n';
+        csv += fm::CsvRow(record);
+        if (record.last) break;
+    }
+    std::cout.flush();
+    if (!csvPath.empty()) {
+        if (const int error = fp::WriteFileAtomically(csvPath, csv); error != 0)
+            throw fp::Error("fpcli: cannot write " + csvPath + ": " + std::strerror(error));
+    }
+    return session.host.Failures() ? 1 : 0;
+}
+
+}  // namespace fpcli

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "graphics/model/header_wizard.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace fpservice::gfxwin {
+
+// "Kreator nagłówka dla urządzeń online": the seven parts of an address.
+class THeaderWizardDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit THeaderWizardDlg(QWidget* parent = nullptr);
+
+    void SetValues(const fp::gfx::HeaderWizardValues& values);
+    fp::gfx::HeaderWizardValues Values() const;
+
+    // "Nazwa podatnika", "Ulica", "Numer", " / ", "Kod pocztowy", "Miejscowość",
+    // "Dodatkowe informacje".
+    std::array<QLineEdit*, 7> Edits{};
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+    QPushButton* ClearButton;
+};
+
+}  // namespace fpservice::gfxwin

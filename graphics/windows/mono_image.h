@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+#include "graphics/model/mono_bitmap.h"
+
+// Between the windows' pictures and the printer's one-bit bitmaps.
+namespace fpservice::gfxwin {
+
+QImage ImageOf(const fp::gfx::MonoBitmap& bitmap);
+fp::gfx::GreyImage GreyOf(const QImage& image);
+
+}  // namespace fpservice::gfxwin

@@ -1,0 +1,53 @@
+#include "operations/frames/transactions/frame_inputs.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "shell/qt_text.h"
+
+namespace fpservice {
+
+std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
+    QString text = memo->toPlainText();
+    if (text.isEmpty()) return {};
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    std::vector<std::string> lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(To1250(line));
+    return lines;
+}
+
+QTableWidget* AddGrid(QWidget* parent, const char* name, const QStringList& titles, int rows) {
+    auto* grid = new QTableWidget(rows, static_cast<int>(titles.size()), parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setHorizontalHeaderLabels(titles);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+std::string Cell(const QTableWidget* grid, int row, int column) {
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? To1250(item->text()) : std::string();
+}
+
+void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid->setItem(row, column, item);
+    }
+    item->setText(text);
+}
+
+int KindIndex(const std::string& cell, const QStringList& kinds) {
+    const QString text = From1250(cell).trimmed();
+    if (text.isEmpty()) return 0;
+    for (int i = 1; i < kinds.size(); ++i)
+        if (kinds[i].compare(text, Qt::CaseInsensitive) == 0) return i;
+    bool number = false;
+    const int index = text.toInt(&number);
+    return number && index > 0 && index < kinds.size() ? index : 0;
+}
+
+}  // namespace fpservice

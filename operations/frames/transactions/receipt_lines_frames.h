@@ -1,0 +1,77 @@
+#pragma once
+
+#include "operations/frames/base/basic_frame.h"
+#include "operations/model/transactions/line_grid_file.h"
+
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class QTableWidget;
+
+namespace fpservice {
+
+// A grid of receipt lines sent one packet a row, numbered from "Nr linii", and kept in files.
+class TLineGridFrame : public TSendFrame {
+    Q_OBJECT
+
+public:
+    QSpinBox* LineNumber = nullptr;
+    QTableWidget* Lines = nullptr;
+    QCheckBox* ClearLinesAfterSend = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+    void Execute() override;
+    // A receipt or invoice has been opened: its lines count from 1 again.
+    void ResetLineNumber();
+
+    fp::ops::GridRows GridRows() const;
+    void SetGridRows(const fp::ops::GridRows& rows);
+    void SaveLinesFile(const QString& path) const;
+    void LoadLinesFile(const QString& path);
+
+protected:
+    struct FileTexts {
+        QString filter, suffix, saveTitle, openTitle, saveFailed, openFailed;
+    };
+    TLineGridFrame(const QStringList& titles, FileTexts files, QWidget* parent);
+    // One body for a data row whose name is given.
+    virtual std::string LineBody(int lineNumber, int row) = 0;
+    QHBoxLayout* Tools() const { return tools_; }
+
+private:
+    void SaveClick();
+    void LoadClick();
+
+    FileTexts files_;
+    QHBoxLayout* tools_ = nullptr;
+};
+
+class TReceiptLinesFrame : public TLineGridFrame {
+    Q_OBJECT
+
+public:
+    explicit TReceiptLinesFrame(QWidget* parent = nullptr);
+
+    QComboBox* Protocol = nullptr;
+    QCheckBox* TicketVersion = nullptr;
+
+protected:
+    std::string LineBody(int lineNumber, int row) override;
+
+private:
+    void ProtocolChange();
+};
+
+class TPharmacyReceiptLinesFrame : public TLineGridFrame {
+    Q_OBJECT
+
+public:
+    explicit TPharmacyReceiptLinesFrame(QWidget* parent = nullptr);
+
+    QComboBox* Protocol = nullptr;
+
+protected:
+    std::string LineBody(int lineNumber, int row) override;
+};
+
+}  // namespace fpservice

@@ -1,0 +1,148 @@
+#include "operations/model/control/control_queries.h"
+
+#include <cstdio>
+
+#include "core/errors.h"
+#include "core/reply_check.h"
+#include "core/service_builders.h"
+#include "core/text_utils.h"
+#include "core/whole_number.h"
+
+namespace fp::ops::control {
+
+namespace {
+
+// The reply body from just after its command code on.
+Tokenizer AfterCode(std::string_view reply, ProtocolKind kind, std::string_view code) {
+    Tokenizer t(NativeReplyBody(reply, kind == ProtocolKind::Taxi));
+    t.Next(code);
+    return t;
+}
+
+}  // namespace
+
+Query ClockQuery(std::string_view ignoredParameter) {
+    return {std::string(ignoredParameter) + "#c", opt::Wrap, 256, false};
+}
+
+std::string DecodeClock(std::string_view reply, ProtocolKind kind) {
+    Tokenizer t = AfterCode(reply, kind, "#C");
+    int fields[5];
+    for (int& field : fields) {
+        const std::string token = t.Next(";");
+        const std::optional<int> value = ParseWholeNumber<int>(token);
+        if (!value) throw ConversionError("'" + token + "' is not a valid integer value");
+        field = *value;
+    }
+    const int year = fields[0] >= 50 ? 1900 + fields[0] : 2000 + fields[0];
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", year, fields[1], fields[2],
+                  fields[3], fields[4]);
+    return text;
+}
+
+Query VersionQuery(bool shortForm) {
+    if (shortForm) return {"#v", opt::Wrap, 256, false};
+    return {"1$v", opt::ChecksumAndWrap, 256, false};
+}
+
+std::string DecodeVersion(std::string_view reply, ProtocolKind kind, bool shortForm) {
+    return AfterCode(reply, kind, shortForm ? "#R" : "#V").Rest();
+}
+
+VersionLabels SplitVersion(const std::string& text, bool shortForm) {
+    Tokenizer t(text);
+    VersionLabels labels;
+    if (shortForm) {
+        labels.printerType = t.Next("/");
+        labels.second = t.Rest();
+    } else {
+        labels.second = t.Next("/");
+        labels.application = t.Next("/");
+        labels.printerType = t.Rest();
+    }
+    return labels;
+}
+
+Query SaleAllowedQuery(std::string_view name, std::string_view rate) {
+    // The name comes converted: the builder is told to leave it as it is.
+    return {cmd::SaleAllowedQuery({}, name, rate), opt::ChecksumAndWrap, 256, false};
+}
+
+std::string DecodeSaleAllowed(std::string_view reply, ProtocolKind kind) {
+    Tokenizer t(AfterCode(reply, kind, "$G").Rest());
+    const std::string blocked = t.Next("/");
+    const std::string rate = t.Next("/");
+    std::string answer = "Brak odpowiedzi";
+    if (blocked == "0") answer = "Nie";
+    if (blocked == "1") answer = "Tak";
+    return "Towar zablokowany: " + answer + ", stawka PTU = " + rate;
+}
+
+Query ExchangeRateQuery(std::string_view currency) {
+    return {cmd::ReadExchangeRate({}, currency), opt::ChecksumAndWrap, 256, false};
+}
+
+std::string DecodeExchangeRate(std::string_view reply, ProtocolKind kind) {
+    return AfterCode(reply, kind, "#M").Next("/");
+}
+
+Query CurrentReceiptValueQuery() {
+    return {"&r", opt::Wrap, 256, false};
+}
+
+std::string DecodeCurrentReceiptValue(std::string_view reply, ProtocolKind kind) {
+    return AfterCode(reply, kind, "#R").Next("/");
+}
+
+Query AuthorizationStateQuery() {
+    return {"&a", opt::Wrap, 256, false};
+}
+
+AuthorizationState DecodeAuthorizationState(std::string_view reply, ProtocolKind kind) {
+    Tokenizer t = AfterCode(reply, kind, "#A");
+    AuthorizationState result;
+    result.state = t.Next("/");
+    result.error = t.Next("/");
+    while (!t.Empty()) result.lines.push_back(t.Next("\r"));
+    return result;
+}
+
+std::optional<std::string> AuthorizationDescription(std::string_view state) {
+    const int code = ParseWholeNumber<int>(state).value_or(-1);
+    if (code >= 40 && code <= 49) return "Próba połączenia z Centrum Rozliczeniowym";
+    switch (code) {
+        case 0: return "Transakcja niezainicjowana (stan spoczynku)";
+        case 1: return "Transakcja zainicjowana";
+        case 2: return "Transakcja przesłana do terminala";
+        case 10: return "Karta odczytana";
+        case 20: return "Zaakceptowano kwotę";
+        case 30: return "Wprowadzono PIN";
+        case 50: return "Dane przesłane do centrum rozliczeniowego";
+        case 60: return "Autoryzacja głosowa";
+        case 70: return "Weryfikacja podpisu";
+        case 99: return "Błąd";
+        case 100: return "Transakcja zakończona";
+        default: return std::nullopt;
+    }
+}
+
+Query PrinterTestQuery(int number) {
+    return {cmd::PrinterTest(number), opt::ChecksumAndWrap, 256, false};
+}
+
+std::string DecodePrinterTest(std::string_view reply, ProtocolKind kind) {
+    const std::string result = AfterCode(reply, kind, "#T").Next("#T");
+    if (result.empty()) return "Nie testowany";
+    return result.front() == '0' ? "Błąd" : "OK";
+}
+
+Query PaperLengthQuery() {
+    return {cmd::ReadPaperLength(), opt::ChecksumAndWrap, 256, false};
+}
+
+long DecodePaperLength(std::string_view reply, ProtocolKind kind) {
+    return ParseWholeNumber<long>(AfterCode(reply, kind, "@p").Next("/")).value_or(0);
+}
+
+}  // namespace fp::ops::control

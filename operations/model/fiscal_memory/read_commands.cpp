@@ -1,0 +1,83 @@
+#include "operations/model/fiscal_memory/read_commands.h"
+
+#include <array>
+
+#include "core/text_utils.h"
+
+namespace fp::ops::fm {
+
+namespace {
+
+struct Version {
+    std::string_view name;
+    std::string_view byDate;
+    std::string_view byNumber;
+    std::string_view next;
+};
+
+constexpr std::array<Version, kVersionCount> kVersions = {{
+    {"Podstawowa", "25", "26", "27#s"},
+    {"Rozszerzona", "52", "62", "37#s"},
+    {"Dla urządzeń z kopią elektroniczną - 53", "53", "63", "27#s"},
+    {"Dla urządzeń z kopią elektroniczną - 54", "54", "64", "27#s"},
+    {"Dla urządzeń z kopią elektroniczną - 55", "55", "65", "27#s"},
+    {"Dla urządzeń z kopią elektroniczną - 56", "56", "66", "27#s"},
+    {"Macedońska", "54", "64", "28#s"},
+}};
+
+const Version* Find(int version) {
+    if (version < 0 || version >= kVersionCount) return nullptr;
+    return &kVersions[static_cast<std::size_t>(version)];
+}
+
+}  // namespace
+
+std::string_view VersionName(int version) {
+    const Version* found = Find(version);
+    return found ? found->name : std::string_view();
+}
+
+std::string BuildStartByDate(int version, std::string_view fromDate) {
+    const Version* found = Find(version);
+    Tokenizer parts{std::string(fromDate)};
+    std::string year = parts.Next("-");
+    if (year.size() > 2) year.erase(0, year.size() - 2);
+    const std::string month = parts.Next("-");
+    const std::string day = parts.Next(" ");
+    const std::string hour = parts.Next(":");
+    const std::string minute = parts.Next(":");
+    const std::string second = parts.Next(":");
+    std::string body(found ? found->byDate : std::string_view());
+    for (const std::string& part : {year, month, day, hour, minute, second}) body += ';' + part;
+    return body + "#s";
+}
+
+std::string BuildStartByNumber(int version, std::string_view fromNumber) {
+    const Version* found = Find(version);
+    return std::string(found ? found->byNumber : std::string_view()) + "#s" +
+           std::string(fromNumber) + "/";
+}
+
+std::string BuildReadNext(int version, bool hexadecimal) {
+    if (version == kMacedonianVersion) return "28#s";
+    if (hexadecimal) return "40#s";
+    if (version == 1) return "37#s";
+    return "27#s";
+}
+
+std::string BuildStart(int version, RangeType range, std::string_view fromDate,
+                       std::string_view fromNumber) {
+    switch (range) {
+        case RangeType::FromDateTime: return BuildStartByDate(version, fromDate);
+        case RangeType::FromNumber: return BuildStartByNumber(version, fromNumber);
+        case RangeType::None: break;
+    }
+    return {};
+}
+
+std::string TooManyRecordsMessage(int limit) {
+    return "Odczyt pamięci fiskalnej przerwany po " + std::to_string(limit) +
+           " rekordach: drukarka nie przysłała rekordu końca danych.";
+}
+
+}  // namespace fp::ops::fm

@@ -1,0 +1,69 @@
+#include "operations/model/transactions/cash_bodies.h"
+
+#include <vector>
+
+namespace fp::ops {
+
+namespace {
+
+std::string PolishPrefix(const BodyContext& ctx, const CashTransfer& v) {
+    if (v.euro) return v.signaturePlace ? "99;1" : "99";
+    if (v.signaturePlace) return "0;1";
+    return ctx.Ignored();
+}
+
+}  // namespace
+
+std::string CashTransferBody(const BodyContext& ctx, const std::string& code,
+                             const CashTransfer& v) {
+    if (v.macedonian) {
+        return ctx.Ignored() + code + ctx.Amount(v.value1) + "/" + ctx.OptionalData() +
+               ctx.Amount(v.value2) + "/" + ctx.Text(v.currency2) + "\r";
+    }
+    std::vector<std::string> texts = {ctx.CashName(), ctx.CashierName(),
+                                      v.useConfirmation ? v.confirmation : std::string(),
+                                      v.usePerson ? v.person : std::string()};
+    while (!texts.empty() && texts.back().empty()) texts.pop_back();
+    std::string body = PolishPrefix(ctx, v) + code + ctx.Amount(v.value1) + "/";
+    for (const auto& text : texts) body += ctx.Text(text) + "\r";
+    return body;
+}
+
+std::string CashStateBody(const BodyContext& ctx) {
+    std::string body = ctx.Ignored() + "#t";
+    if (ctx.OptionalDataSet()) body += ctx.OptionalData();
+    return body;
+}
+
+std::string CashierLoginBody(const BodyContext& ctx, const std::string& cashier,
+                             const std::string& cashDesk, bool withPassword,
+                             const std::string& password) {
+    const std::string names = ctx.Text(cashier) + "\r" + ctx.Text(cashDesk) + "\r";
+    if (withPassword) return "6#p" + names + password + "\r";
+    return ctx.Ignored() + "#p" + names;
+}
+
+std::string CashierLogoutBody(const BodyContext& ctx, const std::string& cashier,
+                              const std::string& cashDesk) {
+    return ctx.Ignored() + "#q" + ctx.Text(cashier) + "\r" + ctx.Text(cashDesk) + "\r";
+}
+
+std::string CashierPasswordChangeBody(const std::string& oldPassword,
+                                      const std::string& newPassword) {
+    return "5#p" + oldPassword + "\r" + newPassword + "\r";
+}
+
+std::string CashierAddBody(const BodyContext& ctx, const std::string& cashier,
+                           const std::string& password) {
+    return "2#p" + ctx.Text(cashier) + "\r" + password + "\r";
+}
+
+std::string CashierRemoveBody(const BodyContext& ctx, const std::string& cashier) {
+    return "3#p" + ctx.Text(cashier) + "\r";
+}
+
+std::string CashiersClearBody() {
+    return "4#p";
+}
+
+}  // namespace fp::ops

@@ -1,0 +1,398 @@
+#include "operations/model/transactions/receipt_bodies.h"
+
+#include <algorithm>
+
+#include "operations/model/replies/reply_fields.h"
+
+namespace fp::ops {
+
+namespace {
+
+constexpr std::size_t kMaxLines = 10;
+constexpr std::size_t kMaxShortLines = 3;
+constexpr std::size_t kMaxEnd3Deposits = 30;
+constexpr std::size_t kMaxEnd3Payments = 32;
+
+std::string Num(std::size_t n) {
+    return std::to_string(n);
+}
+
+std::string Flag(bool on) {
+    return on ? "1" : "0";
+}
+
+// Each text converted and ended by CR.
+std::string TextLines(const BodyContext& ctx, const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += ctx.Text(line) + "\r";
+    return out;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> FirstLines(const std::vector<std::string>& lines, std::size_t limit) {
+    return {lines.begin(), lines.begin() + static_cast<long>(std::min(lines.size(), limit))};
+}
+
+// ---- receipt open
+
+std::string ReceiptOpenBody(const BodyContext& ctx, const ReceiptOpen& v) {
+    const bool offline = v.receiptType == 1 || v.receiptType == 3;
+    const std::string count = offline ? v.linesCount : "0";
+    const bool customer = v.customerIdType > 0;
+    const std::string id = customer ? ctx.Text(v.customerId) + "\r" : std::string();
+    const std::string pl = v.plInNip ? ";1" : ";0";
+    switch (v.version) {
+        case ReceiptOpenVersion::V123: {
+            const auto lines = FirstLines(v.lines, kMaxLines);
+            return count + ";" + Num(lines.size()) + "$h" + TextLines(ctx, lines);
+        }
+        case ReceiptOpenVersion::V4: return count + "$h";
+        case ReceiptOpenVersion::Pharmacy: {
+            const auto lines = FirstLines(v.lines, kMaxShortLines);
+            std::string params = count + ";" + Num(lines.size());
+            if (customer || v.plInNip) params += ";" + std::to_string(v.customerIdType) + pl;
+            return params + "$s" + TextLines(ctx, lines) + id;
+        }
+        case ReceiptOpenVersion::Macedonian:
+            return count + ";0;" + (v.receiptType >= 2 ? "1" : "0") + "$h";
+        case ReceiptOpenVersion::V5: {
+            const auto lines = FirstLines(v.lines, kMaxLines);
+            std::string params = count + ";" + Num(lines.size());
+            if (customer || v.plInNip) params += ";0;" + std::to_string(v.customerIdType) + pl;
+            return params + "$h" + TextLines(ctx, lines) + id;
+        }
+    }
+    return {};
+}
+
+// ---- receipt lines
+
+int LineColumnCount(LinesVersion version) {
+    switch (version) {
+        case LinesVersion::V1: return 5;
+        case LinesVersion::V234: return 6;
+        case LinesVersion::Macedonian: return 10;
+        default: return 9;
+    }
+}
+
+int DiscountKind(std::string_view discount) {
+    discount = Trim(discount);
+    if (discount.empty()) return 0;
+    int kind = discount.ends_with('%') ? 2 : 1;
+    if (discount.starts_with('-')) kind += 2;
+    return kind;
+}
+
+std::string ReceiptLineBody(const BodyContext& ctx, LinesVersion version, int lineNumber,
+                            const LineCells& c, bool ticket) {
+    std::string quantity = c[1];
+    std::string pi = std::to_string(lineNumber);
+    if (quantity.starts_with('-')) {
+        quantity.erase(0, 1);
+        pi = "0";
+    }
+    std::string_view discountText = Trim(c[5]);
+    const int pr = DiscountKind(discountText);
+    if (discountText.ends_with('%')) discountText.remove_suffix(1);
+    if (discountText.starts_with('-')) discountText.remove_prefix(1);
+    const std::string discount = ctx.Amount(discountText);
+
+    const bool caret = version == LinesVersion::V2005 || version == LinesVersion::Macedonian;
+    const std::string command = ticket ? (caret ? "@L2" : "@L1") : (caret ? "^l" : "$l");
+    const std::string name = ctx.Text(c[0]) + "\r";
+    const std::string qty = ctx.Text(quantity) + "\r";
+    const std::string amounts = ctx.Amount(c[3]) + "/" + ctx.Amount(c[4]) + "/";
+    const std::string sale = qty + ctx.Text(c[2]) + "/" + amounts;
+
+    if (c[2].starts_with('P') || c[2].starts_with('p')) {
+        const std::string number = c[2].size() > 1 ? c[2].substr(1) : "6";
+        const std::string extra = caret ? ctx.Text(c[8]) + "\r" : std::string();
+        return number + command + name + extra + qty + "P/" + amounts;
+    }
+    const std::string p = pi + ";" + std::to_string(pr);
+    switch (version) {
+        case LinesVersion::V1: return pi + command + name + sale;
+        case LinesVersion::V234: return p + command + name + sale + discount + "/";
+        case LinesVersion::V2004: {
+            const bool described = !c[8].empty();
+            std::string params = p + (pr != 0 ? ";" + (c[6].empty() ? "16" : c[6]) : ";0") +
+                                 (described ? ";1" : ";0");
+            std::string body = params + command + name + sale;
+            if (pr != 0) body += discount + "/" + ctx.Text(c[7]) + "\r";
+            if (described) body += ctx.Text(c[8]) + "\r";
+            return body;
+        }
+        case LinesVersion::V2005:
+        case LinesVersion::Macedonian:
+            return p + ";" + c[6] + command + name + ctx.Text(c[8]) + "\r" + sale + discount + "/" +
+                   ctx.Text(c[7]) + "\r";
+        case LinesVersion::Kosovo:
+            return p + command + ctx.Text(c[6]) + "\r" + name + ctx.Text(c[7]) + "\r" +
+                   ctx.Text(c[8]) + "\r" + sale + (pr != 0 ? discount + "/" : std::string());
+    }
+    return {};
+}
+
+std::string PharmacyLineBody(const BodyContext& ctx, bool extended, int lineNumber,
+                             const PharmacyCells& c) {
+    std::string quantity = c[1];
+    std::string pi = std::to_string(lineNumber);
+    if (quantity.starts_with('-')) {
+        quantity.erase(0, 1);
+        pi = "0";
+    }
+    std::string body = pi + (extended ? "^a" : "$a") + ctx.Text(c[0]) + "\r" + ctx.Text(quantity) +
+                       "\r" + ctx.Text(c[5]) + "\r";
+    if (extended) body += ctx.Text(c[7]) + "\r" + ctx.Text(c[8]) + "\r";
+    return body + ctx.Text(c[2]) + "/" + ctx.Amount(c[3]) + "/" + ctx.Amount(c[4]) + "/" +
+           ctx.Amount(c[6]) + "/";
+}
+
+// ---- deposits
+
+std::string DepositBody(const BodyContext& ctx, bool taken, const std::string& amount,
+                        const std::string& number, const std::string& quantity) {
+    const std::string_view trimmed = Trim(amount);
+    const bool storno = trimmed.starts_with('-');
+    const std::string command = taken ? (storno ? "7$d" : "6$d") : (storno ? "11$d" : "10$d");
+    std::string body = command + ctx.Amount(storno ? trimmed.substr(1) : trimmed) + "/";
+    if (!number.empty() || !quantity.empty()) body += ctx.Text(number) + "\r";
+    if (!quantity.empty()) body += ctx.Text(quantity) + "\r";
+    return body;
+}
+
+// ---- payment forms
+
+std::string PaymentFormBody(const BodyContext& ctx, bool macedonian, bool cancel,
+                            const PaymentFormRow& row) {
+    if (row.kind <= 0) return {};
+    const int k = row.kind - 1;
+    const std::string o = cancel ? "2;" : "1;";
+    const std::string currency =
+        macedonian && !row.currency.empty() ? ctx.Text(row.currency) + "\r" : std::string();
+    constexpr int kCash = 0;
+    constexpr int kCurrency = 7;
+    if (k == kCash) return o + "0$b" + ctx.Amount(row.amount) + "/\r" + currency;
+    if (k == kCurrency) {
+        return o + "7;0;0;" + (row.change ? "1;" : "0;") + (row.precision ? "8" : "0") + "$b" +
+               ctx.Amount(row.amount) + "/" + ctx.Text(row.currency) + "\r" + row.rate + "\r" +
+               ctx.Amount(row.currencyAmount) + "/";
+    }
+    return o + std::to_string(k) + "$b" + ctx.Amount(row.amount) + "/" + ctx.Text(row.name) + "\r" +
+           currency;
+}
+
+std::string AuthorizedPaymentBody(const BodyContext& ctx, const AuthorizedPayment& v) {
+    return std::string(v.cancel ? "2" : "0") + ";" + std::to_string(v.form) + ";0;0;" +
+           std::to_string(v.valueType) + ";" + std::to_string(v.precision) + ";" +
+           std::to_string(v.terminal) + "$b" + ctx.Amount(v.amount) + "/" +
+           ctx.Text(v.currencyName) + "\r" + v.rate + "\r" + ctx.Amount(v.currencyAmount) + "/" +
+           ctx.Amount(v.cashback) + "/";
+}
+
+// ---- cancel
+
+std::string ReceiptCancelBody(const BodyContext& ctx, const ReceiptCancel& v) {
+    std::string body = "0";
+    if (v.useEndType) {
+        body += ";" + std::to_string(v.endType);
+    } else if (v.useSystemNumber) {
+        body += ";0";
+    }
+    body += v.useSystemNumber ? ";1$e" : "$e";
+    if (ctx.OptionalDataSet()) body += ctx.OptionalData();
+    if (v.useSystemNumber) body += ctx.Text(v.systemNumber) + "\r";
+    return body;
+}
+
+// ---- transaction end 1
+
+namespace {
+
+std::string BaseEnd(const BodyContext& ctx, const TransactionEnd1& v,
+                    const std::vector<std::string>& lines) {
+    std::string body = "1;" + (v.discountEnabled ? v.discount : std::string("0"));
+    const std::string cashier = ctx.Text(v.cashierCode) + "\r";
+    const std::string amounts = ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) + "/";
+    if (lines.empty() && v.endType == 0) return body + "$e" + cashier + amounts;
+    return body + ";" + Num(lines.size()) + ";" + std::to_string(v.endType) + "$e" + cashier +
+           TextLines(ctx, lines) + amounts;
+}
+
+int InfoChoice(bool first, bool second) {
+    return first ? 0 : second ? 1 : 2;
+}
+
+}  // namespace
+
+std::string TransactionEnd1Body(const BodyContext& ctx, const TransactionEnd1& v) {
+    const bool shortLimit = v.version == End1Version::Pharmacy || v.version == End1Version::Invoice;
+    const auto lines = FirstLines(v.footerLines, shortLimit ? kMaxShortLines : kMaxLines);
+    const std::string cashier = ctx.Text(v.cashierCode) + "\r";
+    const std::string n = Num(lines.size());
+    const std::string amounts = ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) + "/";
+    const std::string end = std::to_string(v.endType);
+    const std::string type = std::to_string(v.discountType);
+    switch (v.version) {
+        case End1Version::Base: return BaseEnd(ctx, v, lines);
+        case End1Version::V234:
+            if (v.discountType == 0 && !v.options[0]) return BaseEnd(ctx, v, lines);
+            return "1;0;" + n + ";" + end + ";" + type + ";" + Flag(v.options[0]) + "$e" + cashier +
+                   TextLines(ctx, lines) + amounts + ctx.Amount(v.discount) + "/";
+        case End1Version::Pharmacy: {
+            std::string body = lines.empty() ? "1$e" + cashier
+                                             : "1;0;" + n + ";$e" + cashier + TextLines(ctx, lines);
+            body += amounts;
+            if (!v.charge.empty()) body += ctx.Amount(v.charge) + "/";
+            return body;
+        }
+        case End1Version::Macedonian: {
+            if (v.discountType == 0 && v.cash2.empty()) return BaseEnd(ctx, v, lines);
+            std::string body = "1;0;" + n + ";" + end + ";" + type + "$e" + cashier +
+                               TextLines(ctx, lines) + amounts + ctx.Amount(v.discount) + "/";
+            if (!v.cash2.empty()) body += ctx.Amount(v.cash2) + "/";
+            return body;
+        }
+        case End1Version::Invoice: {
+            const int flags = (v.options[4] ? 1 : 0) + (v.options[5] ? 2 : 0);
+            return "1;" + v.discount + ";" + n + ";0;0;0;" + Flag(!v.payIn.empty()) + ";" +
+                   std::to_string(InfoChoice(v.options[0], v.options[1])) + ";" +
+                   std::to_string(InfoChoice(v.options[2], v.options[3])) + ";0;0;0;0;0;" +
+                   std::to_string(flags) + "$e" + cashier + TextLines(ctx, lines) +
+                   ctx.Text(v.payIn) + "\r" + ctx.Text(v.buyer) + "\r" + ctx.Text(v.seller) + "\r" +
+                   amounts;
+        }
+    }
+    return {};
+}
+
+// ---- transaction end 3
+
+std::string TransactionEnd3Body(const BodyContext& ctx, const TransactionEnd3& v) {
+    const auto lines = FirstLines(v.footerLines, kMaxLines);
+    auto first = [](const auto& rows, std::size_t limit) {
+        return std::vector(rows.begin(),
+                           rows.begin() + static_cast<long>(std::min(rows.size(), limit)));
+    };
+    const auto taken = first(v.taken, kMaxEnd3Deposits);
+    const auto returned = first(v.returned, kMaxEnd3Deposits);
+    const auto payments = first(v.payments, kMaxEnd3Payments);
+
+    std::string params = Num(lines.size()) + ";" + std::to_string(v.endType) + ";" +
+                         Flag(v.shortEnd) + ";" + Flag(Trim(v.displayed).starts_with('-')) + ";" +
+                         std::to_string(v.discountType) + ";" + Num(taken.size()) + ";" +
+                         Num(returned.size()) + ";" + Flag(!v.systemNumber.empty()) + ";" +
+                         Num(payments.size()) + ";" + Flag(v.useChange) + ";" + Flag(v.useCash);
+    for (const auto& p : payments) params += ";" + std::to_string(p.kind);
+    params += ";" + Flag(v.useDiscountDescription);
+
+    std::string texts = ctx.Text(v.cashDesk) + "\r" + ctx.Text(v.cashier) + "\r" +
+                        ctx.Text(v.systemNumber) + "\r" + TextLines(ctx, lines);
+    for (const auto& p : payments) texts += ctx.Text(p.name) + "\r";
+    for (const auto* deposits : {&taken, &returned}) {
+        for (const auto& d : *deposits) texts += ctx.Text(d.number) + "\r";
+        for (const auto& d : *deposits) texts += ctx.Text(d.quantity) + "\r";
+    }
+    if (v.useDiscountDescription) texts += ctx.Text(v.discountDescription) + "\r";
+
+    std::string amounts = ctx.Amount(v.total) + "/" + ctx.Amount(v.displayed) + "/" +
+                          ctx.Amount(v.discount) + "/" + ctx.Amount(v.cash) + "/";
+    for (const auto& p : payments) amounts += ctx.Amount(p.amount) + "/";
+    amounts += ctx.Amount(v.change) + "/";
+    for (const auto* deposits : {&taken, &returned})
+        for (const auto& d : *deposits) amounts += ctx.Amount(d.amount) + "/";
+    return params + "$y" + texts + amounts;
+}
+
+// ---- additional lines
+
+std::string AdditionalLineBody(const BodyContext& ctx, const AdditionalLine& v) {
+    const std::string deposit =
+        ctx.Text(v.text) + "\r" + ctx.Text(v.quantity) + "\r" + ctx.Amount(v.amount) + "/";
+    switch (v.type) {
+        case AdditionalLineType::DepositTaken: return "4$z" + deposit;
+        case AdditionalLineType::DepositReturned: return "8$z" + deposit;
+        case AdditionalLineType::PaymentsSettled: return "12$z";
+        case AdditionalLineType::Footer: return "20;" + v.footerId + "$z" + ctx.Text(v.text) + "\r";
+        case AdditionalLineType::InfoLines:
+            return "24;" + Num(v.lines.size()) + "$z" + TextLines(ctx, v.lines);
+        case AdditionalLineType::Euro:
+            return "99;" + Num(v.lines.size()) + "$z" + TextLines(ctx, v.lines);
+        case AdditionalLineType::PrintEnd: return "28;" + std::to_string(v.endType) + "$z";
+    }
+    return {};
+}
+
+// ---- invoice open
+
+std::string InvoiceOpenBody(const BodyContext& ctx, const InvoiceOpen& v) {
+    constexpr std::size_t kMaxAddressLines = 8;
+    auto lines = FirstLines(v.addressLines, kMaxAddressLines);
+    if (lines.empty()) lines.assign(3, std::string());
+    const bool offline = v.invoiceType == 0 || v.invoiceType == 2;
+    const int kind = v.invoiceType < 2 ? 1 : 2;
+    const std::string params = Flag(offline) + ";" + Num(lines.size()) + ";" +
+                               std::to_string(kind) + ";" + std::to_string(v.description) + ";" +
+                               Flag(v.margin) + ";" + std::to_string(v.formType) + ";" + v.copies +
+                               ";0;0;" + Flag(!v.placeForSigns) + ";" + Flag(v.plInNip);
+    return params + "$h" + ctx.Text(v.number) + "\r" + TextLines(ctx, lines) + ctx.Text(v.nip) +
+           "\r" + (v.usePaymentDate ? v.paymentDate : std::string()) + "\r" +
+           TextLines(ctx, {v.paymentType, v.customer, v.seller, v.systemNumber, v.buyer});
+}
+
+// ---- invoice options
+
+std::string InvoiceOptionsBody(const BodyContext& ctx, const InvoiceOptions& v) {
+    auto bits = [&v](int from, int count) {
+        int set = 0;
+        for (int k = 0; k < count; ++k)
+            if (v.printing[static_cast<std::size_t>(from + k)]) set |= 1 << k;
+        return std::to_string(set);
+    };
+    std::string params = v.copies + ";" + std::to_string(v.buyerOptions) + ";" +
+                         std::to_string(v.sellerOptions) + ";" + Flag(!v.paid.empty()) + ";" +
+                         v.saleDate + ";" + bits(0, 6) + ";" + bits(6, 8) + ";" +
+                         std::to_string(v.identifierType) + ";" + bits(14, 5);
+    if (v.v2017) params += ";" + std::to_string(v.purchaserLabel);
+    std::string body =
+        params + "@c" + (v.usePaymentDate ? v.paymentDate : std::string()) + "\r" +
+        TextLines(ctx, {v.paymentForm, v.customer, v.seller, v.paid, v.systemNumber});
+    if (v.v2017) body += TextLines(ctx, {v.additionalInfo, v.buyer});
+    return body;
+}
+
+// ---- advance, transaction id, single-line receipt
+
+std::string AdvanceBody(const BodyContext& ctx, int action, const std::string& name,
+                        const std::string& rate, const std::string& amount,
+                        const std::string& extraCharge) {
+    return std::to_string(action) + "@z" + ctx.Text(name) + "\r" + ctx.Text(rate) + "\r" +
+           ctx.Amount(amount) + "/" + ctx.Amount(extraCharge) + "/";
+}
+
+std::string TransactionIdBody(const BodyContext& ctx, bool add, const std::string& id) {
+    return add ? "@e" + ctx.Text(id) + "\r" : "2@e\r";
+}
+
+std::string SingleLineReceiptBody(const BodyContext& ctx, const SingleLineReceipt& v) {
+    return std::to_string(v.paymentType) + ">f" + ctx.Text(v.name) + "\r" +
+           ctx.Text(ctx.Amount(v.quantity)) + "\r" + ctx.Text(v.ptu) + "/" + ctx.Amount(v.price) +
+           "/" + ctx.Amount(v.amount) + "/" + ctx.Amount(v.paymentAmount) + "/" +
+           ctx.Text(v.paymentDescription) + "\r";
+}
+
+std::optional<std::string> SingleLineReceiptNumber(std::string_view reply) {
+    FieldReader fields(reply);
+    if (!fields.Skip(">F")) return std::nullopt;
+    return fields.Next("/");
+}
+
+}  // namespace fp::ops

@@ -1,0 +1,264 @@
+#include "operations/pages/control_send_pages.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/command_builders.h"
+#include "engine/tfs115.h"
+#include "operations/frames/base/frame_helpers.h"
+#include "operations/model/control/control_bodies.h"
+#include "shell/qt_text.h"
+
+namespace fpservice {
+
+namespace control = fp::ops::control;
+
+namespace {
+
+QStringList DiscountDescriptions() {
+    return {QStringLiteral("Brak"),
+            QStringLiteral("\"specjalny\""),
+            QStringLiteral("\"okolicznosciowy\""),
+            QStringLiteral("\"okazja\""),
+            QStringLiteral("\"swiateczny\""),
+            QStringLiteral("\"staly klient\""),
+            QStringLiteral("\"jubileuszowy\""),
+            QStringLiteral("\"urodzinowy\""),
+            QStringLiteral("\"dla pracownika\""),
+            QStringLiteral("\"promocja\""),
+            QStringLiteral("\"nagroda\""),
+            QStringLiteral("\"wyprzedaz\""),
+            QStringLiteral("\"przecena\""),
+            QStringLiteral("\"sezonowy\""),
+            QStringLiteral("\"nocny\""),
+            QStringLiteral("\"obsluga\""),
+            QStringLiteral("Definiowany przez uzytkownika")};
+}
+
+// The name is typed only for the user's own description.
+void FollowDescription(QComboBox* description, QLineEdit* name) {
+    auto apply = [description, name] {
+        SetControlState(name, description->currentIndex() == control::kOwnDiscountName);
+    };
+    QObject::connect(description, &QComboBox::currentIndexChanged, name, apply);
+    apply();
+}
+
+}  // namespace
+
+// ---- "Obsługa błędów"
+
+TErrorHandlingPage::TErrorHandlingPage(QWidget* parent) : TDialogPage(parent) {
+    SErMRG = new QGroupBox(QStringLiteral(" Typ obslugi "), this);
+    SErMRG->setObjectName(QStringLiteral("SErMRG"));
+    auto* layout = new QVBoxLayout(SErMRG);
+    const QString captions[] = {QStringLiteral("Wyswietlanie komunikatów na wyswietlaczu"),
+                                QStringLiteral("Odczytywanie pelnych informacji"),
+                                QStringLiteral("Odczytywanie statusu"),
+                                QStringLiteral("Wyswietlanie komunikatów i odsylanie kodu bledu"),
+                                QStringLiteral("Odsylanie kodu bledu")};
+    for (const QString& caption : captions) {
+        auto* button = new QRadioButton(caption, SErMRG);
+        button->setObjectName(QStringLiteral("SErMRG%1").arg(modes.size()));
+        layout->addWidget(button);
+        modes.push_back(button);
+    }
+    modes.front()->setChecked(true);
+    Body()->addWidget(SErMRG);
+    Body()->addStretch(1);
+    AddActionButton("SErMBT", QStringLiteral("Ustaw"));
+}
+
+void TErrorHandlingPage::SetCommunicationObject(fp::ops::FrameEngine* engine) {
+    TDialogPage::SetCommunicationObject(engine);
+    if (!engine) return;
+    if (fp::TFS115* own = ProgramEngine()) {
+        const auto mode = static_cast<std::size_t>(own->ErrorMode());
+        if (mode < modes.size()) modes[mode]->setChecked(true);
+    }
+}
+
+int TErrorHandlingPage::Mode() const {
+    for (std::size_t i = 0; i < modes.size(); ++i)
+        if (modes[i]->isChecked()) return static_cast<int>(i);
+    return 0;
+}
+
+void TErrorHandlingPage::Execute() {
+    const int mode = Mode();
+    if (fp::TFS115* engine = ProgramEngine()) {
+        engine->SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
+        return;
+    }
+    // What the engine sends for the mode; the channel protocol is never the dry run's.
+    static constexpr int kParameters[] = {0, 1, 1, 2, 3};
+    Engine().Send(std::to_string(kParameters[mode]) + "#e", fp::opt::ChecksumAndWrap, Port());
+}
+
+// ---- fixed bodies
+
+TFixedBodyPage::TFixedBodyPage(const char* buttonName, const QString& caption, std::string body,
+                               unsigned options, QWidget* parent)
+    : TDialogPage(parent), body_(std::move(body)), options_(options) {
+    Body()->addStretch(1);
+    AddActionButton(buttonName, caption);
+}
+
+void TFixedBodyPage::Execute() {
+    Engine().Send(body_, options_, Port());
+}
+
+// ---- "Dźwięk"
+
+TBeepPage::TBeepPage(QWidget* parent) : TDialogPage(parent) {
+    Body()->addStretch(1);
+    AddActionButton("SoundBT", QStringLiteral("Wyslij"));
+}
+
+void TBeepPage::Execute() {
+    if (fp::TFS115* engine = ProgramEngine()) {
+        engine->Beep();
+        return;
+    }
+    Engine().SendForReply(std::string(1, fp::ctl::BEL), fp::opt::None, Port());
+}
+
+// ---- "Zwrot kaucji"
+
+TDepositReturnPage::TDepositReturnPage(QWidget* parent) : TDialogPage(parent) {
+    QFormLayout* form = AddForm();
+    OpakInfoED =
+        AddEdit(form, "OpakInfoED", QStringLiteral("Wartosc kaucji"), QStringLiteral("0.45"));
+    AddActionButton("OpakBT", QStringLiteral("Drukuj"));
+}
+
+void TDepositReturnPage::Execute() {
+    fp::cmd::BuildContext ctx;
+    ctx.ignoredParameter = Engine().IgnoredParameter();
+    Engine().Send(fp::cmd::DepositReturnCommand(ctx, PrinterText(OpakInfoED->text())),
+                  fp::opt::ChecksumAndWrap, Port());
+}
+
+// ---- "Rabat / narzut w trakcie transakcji"
+
+TDiscountInTransactionPage::TDiscountInTransactionPage(QWidget* parent) : TDialogPage(parent) {
+    QFormLayout* form = AddForm();
+    DiscountInTransactionCB = AddCombo(
+        form, "DiscountInTransactionCB", QStringLiteral("Rodzaj rabatu"),
+        {QStringLiteral("Brak"), QStringLiteral("Rabat procentowy"),
+         QStringLiteral("Narzut procentowy"), QStringLiteral("Rabat kwotowy"),
+         QStringLiteral("Narzut kwotowy"), QStringLiteral("Rabat procentowy natychmiastowy"),
+         QStringLiteral("Narzut procentowy natychmiastowy"),
+         QStringLiteral("Rabat kwotowy natychmiastowy"),
+         QStringLiteral("Narzut kwotowy natychmiastowy")});
+    DiscountInTransactionNameED =
+        AddEdit(form, "DiscountInTransactionNameED", QStringLiteral("Nazwa rabatu"),
+                QStringLiteral("Promocja"));
+    DiscountInTransactionValueED = AddEdit(form, "DiscountInTransactionValueED",
+                                           QStringLiteral("Wartosc rabatu"), QStringLiteral("10"));
+    AddActionButton("SetDiscountInTransactionBT", QStringLiteral("Wyslij"));
+}
+
+void TDiscountInTransactionPage::Execute() {
+    Engine().Send(control::DiscountInTransaction(DiscountInTransactionCB->currentIndex(),
+                                                 PrinterText(DiscountInTransactionNameED->text()),
+                                                 To1250(DiscountInTransactionValueED->text())),
+                  fp::opt::ChecksumAndWrap, Port());
+}
+
+// ---- "Rabat / narzut do towarów w danej stawce PTU"
+
+TDiscountInTaxGroupPage::TDiscountInTaxGroupPage(QWidget* parent) : TDialogPage(parent) {
+    QFormLayout* form = AddForm();
+    DiscountInTaxGroupPTUCB = AddCombo(form, "DiscountInTaxGroupPTUCB", QStringLiteral("Stawka"),
+                                       {"A", "B", "C", "D", "E", "F", "G"});
+    DiscountInTaxGroupTypeCB =
+        AddCombo(form, "DiscountInTaxGroupTypeCB", QStringLiteral("Rodzaj rabatu"),
+                 {QStringLiteral("Rabat procentowy"), QStringLiteral("Narzut procentowy"),
+                  QStringLiteral("Rabat kwotowy"), QStringLiteral("Narzut kwotowy")});
+    DiscountInTaxGroupDescriptionTypeCB =
+        AddCombo(form, "DiscountInTaxGroupDescriptionTypeCB", QStringLiteral("Opis rabatu"),
+                 DiscountDescriptions());
+    DiscountInTaxGroupDescriptionTotalED =
+        AddEdit(form, "DiscountInTaxGroupDescriptionTotalED",
+                QStringLiteral("Wartosc sprzedazy w stawce PTU przed rabatem / narzutem"),
+                QStringLiteral("100"));
+    DiscountInTaxGroupDescriptionValueED =
+        AddEdit(form, "DiscountInTaxGroupDescriptionValueED", QStringLiteral("Wartosc rabatu"),
+                QStringLiteral("10"));
+    DiscountInTaxGroupDescriptionNameED = AddEdit(form, "DiscountInTaxGroupDescriptionNameED",
+                                                  QStringLiteral("Nazwa rabatu / narzutu"),
+                                                  QStringLiteral("Rabat dla stalych klientów"));
+    FollowDescription(DiscountInTaxGroupDescriptionTypeCB, DiscountInTaxGroupDescriptionNameED);
+    AddActionButton("BitBtn1", QStringLiteral("Wyslij"));
+}
+
+void TDiscountInTaxGroupPage::Execute() {
+    Engine().Send(
+        control::DiscountInTaxGroup(DiscountInTaxGroupPTUCB->currentIndex(),
+                                    DiscountInTaxGroupTypeCB->currentIndex(),
+                                    DiscountInTaxGroupDescriptionTypeCB->currentIndex(),
+                                    To1250(DiscountInTaxGroupDescriptionTotalED->text()),
+                                    To1250(DiscountInTaxGroupDescriptionValueED->text()),
+                                    PrinterText(DiscountInTaxGroupDescriptionNameED->text())),
+        fp::opt::ChecksumAndWrap, Port());
+}
+
+// ---- "Rabat / narzut od podsumy"
+
+TSubtotalDiscountPage::TSubtotalDiscountPage(QWidget* parent) : TDialogPage(parent) {
+    QFormLayout* form = AddForm();
+    SubtotalDiscountTypeCB =
+        AddCombo(form, "SubtotalDiscountTypeCB", QStringLiteral("Rodzaj rabatu"),
+                 {QStringLiteral("Brak"), QStringLiteral("Rabat procentowy"),
+                  QStringLiteral("Narzut procentowy"), QStringLiteral("Rabat kwotowy"),
+                  QStringLiteral("Narzut kwotowy")});
+    SubtotalDiscountTypeDescriptionTypeCB =
+        AddCombo(form, "SubtotalDiscountTypeDescriptionTypeCB", QStringLiteral("Opis rabatu"),
+                 DiscountDescriptions());
+    SubtotalDiscountTypeDescriptionSubtotalED =
+        AddEdit(form, "SubtotalDiscountTypeDescriptionSubtotalED", QStringLiteral("Podsuma"),
+                QStringLiteral("100"));
+    SubtotalDiscountTypeDescriptionValueED =
+        AddEdit(form, "SubtotalDiscountTypeDescriptionValueED", QStringLiteral("Wartosc rabatu"),
+                QStringLiteral("10"));
+    SubtotalDiscountTypeDescriptionED = AddEdit(form, "SubtotalDiscountTypeDescriptionED",
+                                                QStringLiteral("Nazwa rabatu / narzutu"));
+    FollowDescription(SubtotalDiscountTypeDescriptionTypeCB, SubtotalDiscountTypeDescriptionED);
+    AddActionButton("SetSubtotalDiscountBT", QStringLiteral("Wyslij"));
+}
+
+void TSubtotalDiscountPage::Execute() {
+    Engine().Send(
+        control::SubtotalDiscount(SubtotalDiscountTypeCB->currentIndex(),
+                                  SubtotalDiscountTypeDescriptionTypeCB->currentIndex(),
+                                  To1250(SubtotalDiscountTypeDescriptionSubtotalED->text()),
+                                  To1250(SubtotalDiscountTypeDescriptionValueED->text()),
+                                  PrinterText(SubtotalDiscountTypeDescriptionED->text())),
+        fp::opt::ChecksumAndWrap, Port());
+}
+
+// ---- "Identyfikator nabywcy"
+
+TBuyerIdPage::TBuyerIdPage(QWidget* parent) : TDialogPage(parent) {
+    QFormLayout* form = AddForm();
+    BuyerIDTypeCB =
+        AddCombo(form, "BuyerIDTypeCB", QStringLiteral("Typ identyfikatora:"),
+                 {QStringLiteral("NIP"), QStringLiteral("REGON"), QStringLiteral("PESEL"),
+                  QStringLiteral("Identyfikator zakupowy (IDZ)")});
+    BuyerIDTypeCB->setEnabled(false);
+    BuyerIDEd = AddEdit(form, "BuyerIDEd", QStringLiteral("Identyfikator:"));
+    AddActionButton("BuyerIDSendBT", QStringLiteral("Zapisz"));
+}
+
+void TBuyerIdPage::Execute() {
+    // The identifier goes as typed, unconverted.
+    Engine().Send(control::BuyerId(BuyerIDTypeCB->currentIndex(), To1250(BuyerIDEd->text())),
+                  fp::opt::ChecksumAndWrap, Port());
+}
+
+}  // namespace fpservice

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "operations/pages/dialog_page.h"
+
+class QGroupBox;
+class QRadioButton;
+
+namespace fpservice {
+
+// "Obsługa błędów": the engine's error handling, told to the printer too.
+class TErrorHandlingPage : public TDialogPage {
+    Q_OBJECT
+public:
+    explicit TErrorHandlingPage(QWidget* parent = nullptr);
+    // Starts at the mode the engine is in.
+    void SetCommunicationObject(fp::ops::FrameEngine* engine) override;
+    void Execute() override;
+    int Mode() const;
+    QGroupBox* SErMRG = nullptr;
+    std::vector<QRadioButton*> modes;
+};
+
+// A page whose button sends one fixed body: "Szuflada", "Testowy wydruk niefiskalny".
+class TFixedBodyPage : public TDialogPage {
+    Q_OBJECT
+public:
+    TFixedBodyPage(const char* buttonName, const QString& caption, std::string body,
+                   unsigned options, QWidget* parent = nullptr);
+    void Execute() override;
+
+private:
+    std::string body_;
+    unsigned options_;
+};
+
+// "Dźwięk": the single BEL byte.
+class TBeepPage : public TDialogPage {
+    Q_OBJECT
+public:
+    explicit TBeepPage(QWidget* parent = nullptr);
+    void Execute() override;
+};
+
+// "Zwrot kaucji".
+class TDepositReturnPage : public TDialogPage {
+    Q_OBJECT
+public:
+    explicit TDepositReturnPage(QWidget* parent = nullptr);
+    void Execute() override;
+    QLineEdit* OpakInfoED = nullptr;
+};
+
+// "Rabat / narzut w trakcie transakcji".
+class TDiscountInTransactionPage : public TDialogPage {
+    Q_OBJECT
+public:
+    explicit TDiscountInTransactionPage(QWidget* parent = nullptr);
+    void Execute() override;
+    QComboBox* DiscountInTransactionCB = nullptr;
+    QLineEdit* DiscountInTransactionNameED = nullptr;
+    QLineEdit* DiscountInTransactionValueED = nullptr;
+};
+
+// "Rabat / narzut do towarów w danej stawce PTU".
+class TDiscountInTaxGroupPage : public TDialogPage {
+    Q_OBJECT
+public:
+    explicit TDiscountInTaxGroupPage(QWidget* parent = nullptr);
+    void Execute() override;
+    QComboBox* DiscountInTaxGroupPTUCB = nullptr;
+    QComboBox* DiscountInTaxGroupTypeCB = nullptr;
+    QComboBox* DiscountInTaxGroupDescriptionTypeCB = nullptr;
+    QLineEdit* DiscountInTaxGroupDescriptionTotalED = nullptr;
+    QLineEdit* DiscountInTaxGroupDescriptionValueED = nullptr;
+    QLineEdit* DiscountInTaxGroupDescriptionNameED = nullptr;
+};
+
+// "Rabat / narzut od podsumy".
+class TSubtotalDiscountPage : public TDialogPage {
+    Q_OBJECT
+public:
+    explicit TSubtotalDiscountPage(QWidget* parent = nullptr);
+    void Execute() override;
+    QComboBox* SubtotalDiscountTypeCB = nullptr;
+    QComboBox* SubtotalDiscountTypeDescriptionTypeCB = nullptr;
+    QLineEdit* SubtotalDiscountTypeDescriptionSubtotalED = nullptr;
+    QLineEdit* SubtotalDiscountTypeDescriptionValueED = nullptr;
+    QLineEdit* SubtotalDiscountTypeDescriptionED = nullptr;
+};
+
+// "Identyfikator nabywcy": the type stays "NIP" on the page; a recorded step may bring
+// another.
+class TBuyerIdPage : public TDialogPage {
+    Q_OBJECT
+public:
+    explicit TBuyerIdPage(QWidget* parent = nullptr);
+    void Execute() override;
+    QComboBox* BuyerIDTypeCB = nullptr;
+    QLineEdit* BuyerIDEd = nullptr;
+};
+
+}  // namespace fpservice

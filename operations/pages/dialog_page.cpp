@@ -1,0 +1,114 @@
+#include "operations/pages/dialog_page.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/framing.h"
+#include "engine/tfs115.h"
+#include "operations/tfs115_frame_engine.h"
+#include "shell/qt_text.h"
+
+namespace fpservice {
+
+namespace {
+
+constexpr int kActionButtonTag = 1;
+
+}  // namespace
+
+TDialogPage::TDialogPage(QWidget* parent) : TBasicFrame(parent) {}
+
+QPushButton* TDialogPage::AddActionButton(const char* objectName, const QString& caption) {
+    ActionButton = AddButton(objectName, caption, kActionButtonTag);
+    connect(ActionButton, &QPushButton::clicked, this,
+            [this] { RunAction([this] { Execute(); }); });
+    return ActionButton;
+}
+
+std::string TDialogPage::Ask(const fp::ops::control::Query& query) {
+    fp::ops::FrameEngine& engine = Engine();
+    if (!query.statusAware || !engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
+    engine.SendForReply(query.body, query.options, Port());
+    QElapsedTimer waited;
+    waited.start();
+    std::string reply(1, fp::ReplyEndMarker(engine.Kind()));
+    engine.Receive(reply, query.limit, Port(), true);
+    lastWaitMs_ = waited.elapsed();
+    return reply;
+}
+
+void TDialogPage::ShowWaitTime() {
+    // The panel belongs to the dialog; a page shown on its own has none.
+    if (auto* panel = window()->findChild<QLabel*>(QStringLiteral("TimePanel"))) {
+        panel->setText(QStringLiteral("Czas wykonania: %1 ms").arg(lastWaitMs_));
+        panel->show();
+    }
+}
+
+std::string TDialogPage::PrinterText(const QString& text) const {
+    return Engine().ToPrinterCharset(To1250(text));
+}
+
+void TDialogPage::ShowWarning(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Błąd"), FromEngine(text),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+fp::TFS115* TDialogPage::ProgramEngine() const {
+    auto* own = dynamic_cast<fp::ops::Tfs115FrameEngine*>(&Engine());
+    return own ? &own->Engine() : nullptr;
+}
+
+fp::cmd::BuildContext TDialogPage::Context() const {
+    fp::cmd::BuildContext ctx;
+    if (fp::TFS115* engine = ProgramEngine()) {
+        ctx = engine->BuildContext();
+    } else {
+        // The dry run converts as the program does right after its start.
+        ctx.charset = fp::PrinterCharset::Mazovia;
+        ctx.ignoredParameter = Engine().IgnoredParameter();
+    }
+    ctx.outputDecimalSeparator = 0;
+    return ctx;
+}
+
+QFormLayout* TDialogPage::AddForm() {
+    auto* form = new QFormLayout;
+    Body()->addLayout(form);
+    return form;
+}
+
+QLineEdit* TDialogPage::AddEdit(QFormLayout* form, const char* name, const QString& label,
+                                const QString& text) {
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(QString::fromLatin1(name));
+    form->addRow(label, edit);
+    return edit;
+}
+
+QComboBox* TDialogPage::AddCombo(QFormLayout* form, const char* name, const QString& label,
+                                 const QStringList& items, int index) {
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->addItems(items);
+    combo->setCurrentIndex(index);
+    form->addRow(label, combo);
+    return combo;
+}
+
+QLabel* TDialogPage::AddValue(QFormLayout* form, const char* name, const QString& label,
+                              const QString& text) {
+    auto* value = new QLabel(text, this);
+    value->setObjectName(QString::fromLatin1(name));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(label, value);
+    return value;
+}
+
+}  // namespace fpservice

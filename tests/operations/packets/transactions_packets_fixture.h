@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+
+namespace optest {
+
+// fpservice's dry run in a settings folder of its own, without a display.
+class TransactionsPackets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+    }
+
+    // One operation page with its --set assignments, and the lines it must print.
+    struct Case {
+        int page;
+        std::vector<std::string> sets;
+        std::string out;
+    };
+
+    static fptest::ProcessResult Run(int page, const std::vector<std::string>& sets) {
+        std::vector<std::string> args = {"--packets", std::to_string(page)};
+        for (const auto& set : sets) args.insert(args.end(), {"--set", set});
+        return fptest::RunProcess(FPSERVICE_PATH, args);
+    }
+
+    static void Check(const std::vector<Case>& cases) {
+        for (const auto& c : cases) {
+            const auto r = Run(c.page, c.sets);
+            std::string trace = std::to_string(c.page);
+            for (const auto& set : c.sets) trace += " " + set;
+            SCOPED_TRACE(trace);
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(r.out, c.out);
+        }
+    }
+
+    fptest::TempDir config_;
+};
+
+}  // namespace optest

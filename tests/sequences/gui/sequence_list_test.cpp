@@ -1,0 +1,219 @@
+// "Sekwencje": lists of messages and operations files edited, kept in .lpr files and played
+// against fpsim.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/framing.h"
+#include "core/notation.h"
+#include "engine/tfs115.h"
+#include "sequences/model/opr_file.h"
+#include "sequences/windows/sequence_list_window.h"
+#include "shell/main_window.h"
+#include "shell/msg_dialog.h"
+#include "tests/sequences/gui/sequences_fixture.h"
+
+using namespace fpservice;
+
+namespace {
+
+class SequenceListWindow : public seqtest::SequencesTest {
+protected:
+    void SetUp() override {
+        SequencesTest::SetUp();
+        // The drawer command: one framed step that gets no reply.
+        frame = fp::FrameForSend("1$d", fp::opt::ChecksumAndWrap, fp::ProtocolKind::Native);
+        fp::SaveOperationsFile(dir / "lists/ops.opr",
+                               {fp::Step{.name = "Info", .packets = frame, .operation = 27}});
+    }
+
+    TSequetionForm* OpenWindow() {
+        Main().Action(QStringLiteral("Seqac"))->trigger();
+        shelltest::Settle();
+        auto windows = Main().findChildren<TSequetionForm*>();
+        EXPECT_FALSE(windows.isEmpty());
+        return windows.isEmpty() ? nullptr : windows.back();
+    }
+
+    TSequetionForm* WindowWith(const fp::SequenceList& list) {
+        const std::string file = dir / "lists/test.lpr";
+        fp::SaveSequenceListFile(file, list);
+        TSequetionForm* window = OpenWindow();
+        window->OpenList(QString::fromStdString(file));
+        return window;
+    }
+
+    int Count(const std::string& line) const {
+        return int(std::ranges::count(sim->Journal(), line));
+    }
+
+    // Plays from the first row; modal windows answered by the script.
+    void Play(TSequetionForm* window) {
+        window->SequencesSG->setCurrentCell(0, 0);
+        shelltest::Click(window->PlayBT);
+        modals->Finish();
+        shelltest::Settle();
+    }
+
+    std::string frame;
+};
+
+}  // namespace
+
+TEST_F(SequenceListWindow, AMissingOperationsFileStopsThePlayWithBrakPliku) {
+    std::filesystem::create_directories(dir / "lists");
+    const auto mode = Engine().ErrorMode();
+    TSequetionForm* window = WindowWith({{fp::ListItemKind::Operations, "ops.opr", false},
+                                         {fp::ListItemKind::Operations, "missing.opr", false},
+                                         {fp::ListItemKind::Operations, "ops.opr", false}});
+    const std::string shown = fp::SequenceToText(frame);
+    const int before = Count(shown);
+    modals->Then([&](QWidget* box) {
+        EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text(), QStringLiteral("Brak pliku"));
+        EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->informativeText().endsWith("missing.opr"));
+        qobject_cast<QMessageBox*>(box)->accept();
+    });
+    Play(window);
+    sim->JournalCount(shown, before + 1);
+    // Only the file before the missing one was played.
+    EXPECT_EQ(Count(shown), before + 1);
+    EXPECT_FALSE(window->Playing());
+    EXPECT_TRUE(window->PlayBT->isEnabled());
+    // The user's error handling is back.
+    EXPECT_EQ(Engine().ErrorMode(), mode);
+}
+
+TEST_F(SequenceListWindow, AFileOutsideTheListsFolderIsPlayedOnlyWhenConfirmed) {
+    fp::SaveOperationsFile(dir / "elsewhere.opr",
+                           {fp::Step{.name = "Info", .packets = frame, .operation = 27}});
+    TSequetionForm* window =
+        WindowWith({{fp::ListItemKind::Operations, "../elsewhere.opr", false}});
+    const std::string shown = fp::SequenceToText(frame);
+    for (const bool yes : {false, true}) {
+        const int before = Count(shown);
+        modals->Then([&](QWidget* box) {
+            auto* question = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(question, nullptr);
+            EXPECT_TRUE(question->text().contains(QStringLiteral("elsewhere.opr")))
+                << question->text().toStdString();
+            shelltest::Click(question->button(yes ? QMessageBox::Yes : QMessageBox::No));
+        });
+        Play(window);
+        if (yes) sim->JournalCount(shown, before + 1);
+        EXPECT_EQ(Count(shown), before + (yes ? 1 : 0)) << yes;
+    }
+}
+
+TEST_F(SequenceListWindow, EditingNeedsAListFile) {
+    TSequetionForm* window = OpenWindow();
+    EXPECT_FALSE(window->AddBT->isEnabled());
+    modals->Then([&](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Błąd"));
+        EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text(), QStringLiteral("Brak pliku"));
+        qobject_cast<QMessageBox*>(box)->accept();
+    });
+    shelltest::Click(window->AllowEditChb);
+    modals->Finish();
+    EXPECT_FALSE(window->AllowEditChb->isChecked());
+    EXPECT_FALSE(window->AddBT->isEnabled());
+    // An empty list plays nothing and has no row to delete.
+    EXPECT_FALSE(window->PlayBT->isEnabled());
+    window->SequencesSG->setFocus();
+    QTest::keyClick(window->SequencesSG, Qt::Key_Delete);
+    EXPECT_TRUE(window->List().empty());
+}
+
+TEST_F(SequenceListWindow, StepsAddedThroughTheWindowRoundTripRelativeToTheList) {
+    TSequetionForm* window = WindowWith({});
+    shelltest::Click(window->AllowEditChb);
+    ASSERT_TRUE(window->AllowEditChb->isChecked());
+    window->MsgMM->setPlainText(QStringLiteral("Włóż papier"));
+    shelltest::Click(window->AddBT);
+    window->TypeCB->setCurrentIndex(1);
+    window->RepeatChb->setChecked(true);
+    modals->Then([&](QWidget* open) {
+        EXPECT_EQ(open->windowTitle(), QStringLiteral("Lista operacji sterujących"));
+        TypeFileName(open, dir / "lists/ops.opr");
+    });
+    window->SequencesSG->setCurrentCell(0, 0);
+    shelltest::Click(window->InsertBT);
+    modals->Finish();
+    const fp::SequenceList expected = {{fp::ListItemKind::Operations, "ops.opr", true},
+                                       {fp::ListItemKind::Message, "W\xb3\xf3\xbf papier", false}};
+    EXPECT_EQ(window->List(), expected);
+    EXPECT_FALSE(window->RepeatChb->isChecked());
+    EXPECT_FALSE(window->Saved());
+    EXPECT_EQ(window->SequencesSG->item(0, 0)->text(), QStringLiteral("Operacje"));
+    EXPECT_EQ(window->SequencesSG->item(0, 2)->text(), QStringLiteral("Tak"));
+
+    modals->Then([&](QWidget* save) {
+        EXPECT_EQ(save->windowTitle(), QStringLiteral("Lista sekwencji"));
+        TypeFileName(save, dir / "lists/saved.lpr");
+    });
+    shelltest::Click(window->SaveOperationsBT);
+    modals->Finish();
+    EXPECT_TRUE(window->Saved());
+    TSequetionForm* other = OpenWindow();
+    ASSERT_NE(other, window);
+    other->OpenList(QString::fromStdString(dir / "lists/saved.lpr"));
+    EXPECT_EQ(other->List(), expected);
+}
+
+TEST_F(SequenceListWindow, StopDuringAMessageEndsThePlayAndCannotStartASecond) {
+    TSequetionForm* window = WindowWith({{fp::ListItemKind::Message, "Czekaj", false},
+                                         {fp::ListItemKind::Operations, "ops.opr", false}});
+    const std::string shown = fp::SequenceToText(frame);
+    const int before = Count(shown);
+    bool playEnabled = true;
+    bool messageShown = false;
+    QTimer::singleShot(100, window, [&] {
+        messageShown = program->MessageDialog().isVisible();
+        shelltest::Click(window->StopBT);
+        // Play again at once: refused while the first play winds down.
+        playEnabled = window->PlayBT->isEnabled();
+        window->PlayBTClick();
+    });
+    Play(window);
+    EXPECT_TRUE(messageShown);
+    EXPECT_FALSE(playEnabled);
+    EXPECT_FALSE(window->Playing());
+    EXPECT_FALSE(program->MessageDialog().isVisible());
+    EXPECT_EQ(Count(shown), before);
+    EXPECT_TRUE(window->PlayBT->isEnabled());
+}
+
+TEST_F(SequenceListWindow, EditingAFileOutsideTheListsFolderAsksFirst) {
+    fp::SaveOperationsFile(dir / "elsewhere.opr",
+                           {fp::Step{.name = "Info", .packets = frame, .operation = 27}});
+    TSequetionForm* window =
+        WindowWith({{fp::ListItemKind::Operations, "../elsewhere.opr", false}});
+    shelltest::Click(window->AllowEditChb);
+    const QRect row = window->SequencesSG->visualItemRect(window->SequencesSG->item(0, 1));
+    QTest::mouseClick(window->SequencesSG->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_TRUE(window->SeqDetailsBt->isEnabled());
+    for (const bool yes : {false, true}) {
+        bool edited = false;
+        modals->Then([&](QWidget* box) {
+            auto* question = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(question, nullptr);
+            EXPECT_TRUE(question->text().contains(QString::fromStdString(dir / "elsewhere.opr")))
+                << question->text().toStdString();
+            shelltest::Click(question->button(yes ? QMessageBox::Yes : QMessageBox::No));
+        });
+        if (yes) {
+            modals->Then([&](QWidget* steps) {
+                edited = steps == form;
+                ClickChild(steps, "CancelBT");
+            });
+        }
+        shelltest::Click(window->SeqDetailsBt);
+        modals->Finish();
+        EXPECT_EQ(edited, yes);
+    }
+}
