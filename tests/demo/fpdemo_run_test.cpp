@@ -93,7 +93,7 @@ TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // The sample pays less than the receipt and its deposits come to.
     EXPECT_NE(r.out.find("CloseReceiptEx: ErrorMessage occured\n"
-                         "   LastError: The printer reported error 26\n"
+                         "   LastError: The printer reported error 30\n"
                          "   LastNativeError: Nieprawidłowa wartość płatności\n"),
               std::string::npos)
         << r.out;
