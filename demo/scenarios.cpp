@@ -17,6 +17,7 @@ DemoScenarios::DemoScenarios(fplib::IAXOFiscalPrinter& fp, DemoOutput& output)
     RegisterPharmacy();
     RegisterProgramming();
     RegisterDevice();
+    RegisterMemories();
     Register("TestAll", [this] { TestAll(); });
     Register("About", [this] { FP.About(); });
     // The scenarios of the other families come with their own changes; until then their

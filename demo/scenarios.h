@@ -57,6 +57,7 @@ private:
     void RegisterPharmacy();
     void RegisterProgramming();
     void RegisterDevice();
+    void RegisterMemories();
     void ReceiptNonFiscalPrintouts();
     void TestAll();
 

@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseEReceiptSettings(body, true); });
     Allowing([&] { ParseServerAddress(body); });
     Allowing([&] { ParseProgramNameVersion(body); });
+    Allowing([&] { ParseFiscalMemoryRecord(body).Text(); });
+    Allowing([&] { ParseEvent(body).Text(); });
+    Allowing([&] { ParseProtectedMemoryInfo(body); });
     Allowing([&] {
         InfoBlock modem, other;
         ParseUsbSettings(body, modem, other);

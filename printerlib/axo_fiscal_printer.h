@@ -173,6 +173,15 @@ public:
     bool ResetDrawerOpenCounter(int drawer) override;
     bool OpenMenu() override;
 
+    bool SetFirstFiscalMemoryRecordByNo(int number) override;
+    bool SetFirstFiscalMemoryRecordByDate(const DateTime& date) override;
+    bool ReadFiscalMemoryRecord(FiscalMemoryRecord& record) override;
+    bool FMReadFirst(FiscalMemoryRecord& record, int rangeType, const Variant& start) override;
+    bool FMReadNext(FiscalMemoryRecord& record) override;
+    bool SetReadFMEventRange(int type, const Variant& from, const Variant& to) override;
+    bool ReadFMEvent(FMEvent& event) override;
+    bool ReadProtectedMemoryInfo(InfoBlock& info) override;
+
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
     // call's traffic to the log.

@@ -12,6 +12,7 @@
 #include "printerlib/invoice_params.h"
 #include "printerlib/last_receipt.h"
 #include "printerlib/lib_error.h"
+#include "printerlib/memory_params.h"
 #include "printerlib/nonfiscal_params.h"
 #include "printerlib/pharmacy_params.h"
 #include "printerlib/printer_options.h"
@@ -113,6 +114,9 @@ public:
     std::unique_ptr<DeviceStatus> CreateDeviceStatus() const;
     std::unique_ptr<PrinterOption> CreateOption() const;
     std::unique_ptr<PrinterOptions> CreateOptions() const;
+    std::unique_ptr<FiscalMemoryRecord> CreateFiscalMemoryRecord() const;
+    std::unique_ptr<FMEvent> CreateFMEvent() const;
+    std::unique_ptr<InfoBlock> CreateProtectedMemoryInfo() const;
     std::unique_ptr<CashPaidData> CreateCashPaid() const;
     std::unique_ptr<PrintoutHeader> CreatePrintoutHeader() const;
     std::unique_ptr<PreparedTaxRates> CreatePreparedTaxRates() const;
@@ -328,6 +332,20 @@ public:
     virtual bool ResetDrawerOpenCounter(int drawer);
     virtual bool OpenMenu();
 
+    // ---- fiscal memory and events
+    virtual bool SetFirstFiscalMemoryRecordByNo(int number);
+    virtual bool SetFirstFiscalMemoryRecordByDate(const DateTime& date);
+    virtual bool ReadFiscalMemoryRecord(FiscalMemoryRecord& record);
+    // range type 1 and 3 from a record number, 2 from a day number (days since 1899-12-30).
+    virtual bool FMReadFirst(FiscalMemoryRecord& record, int rangeType, const Variant& start);
+    virtual bool FMReadNext(FiscalMemoryRecord& record);
+    // True once the record that ends the fiscal memory was read.
+    bool FMEndOfData() const { return fmEndOfData_; }
+    // type 0 by day numbers, 1 by event numbers.
+    virtual bool SetReadFMEventRange(int type, const Variant& from, const Variant& to);
+    virtual bool ReadFMEvent(FMEvent& event);
+    virtual bool ReadProtectedMemoryInfo(InfoBlock& info);
+
 protected:
     void ClearLastError();
     void SetLastError(const LibraryError& error);
@@ -340,6 +358,7 @@ protected:
     void SetEnqFlags(const EnqStatus& enq);
     void SetStatusSummary(const PrinterStatus& status);
     void SetLineCharCount(int count) { lineCharCount_ = count; }
+    bool fmEndOfData_ = false;
 
 private:
     int lastError_ = 0;

@@ -262,6 +262,43 @@ std::unique_ptr<CashPaidData> IAXOFiscalPrinter::CreateCashPaid() const {
     return std::make_unique<CashPaidData>();
 }
 
+bool IAXOFiscalPrinter::SetFirstFiscalMemoryRecordByNo(int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SetFirstFiscalMemoryRecordByDate(const DateTime&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadFiscalMemoryRecord(FiscalMemoryRecord&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::FMReadFirst(FiscalMemoryRecord&, int, const Variant&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::FMReadNext(FiscalMemoryRecord&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SetReadFMEventRange(int, const Variant&, const Variant&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadFMEvent(FMEvent&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadProtectedMemoryInfo(InfoBlock&) {
+    return NotSupported();
+}
+
+std::unique_ptr<FiscalMemoryRecord> IAXOFiscalPrinter::CreateFiscalMemoryRecord() const {
+    return std::make_unique<FiscalMemoryRecord>();
+}
+
+std::unique_ptr<FMEvent> IAXOFiscalPrinter::CreateFMEvent() const {
+    return std::make_unique<FMEvent>();
+}
+
+std::unique_ptr<InfoBlock> IAXOFiscalPrinter::CreateProtectedMemoryInfo() const {
+    return std::make_unique<InfoBlock>();
+}
+
 std::unique_ptr<PrinterOptions> IAXOFiscalPrinter::CreateOptions() const {
     return std::make_unique<PrinterOptions>();
 }

@@ -124,6 +124,71 @@ InfoBlock ParseEReceiptSettings(std::string_view body, bool extended) {
     return block;
 }
 
+FiscalMemoryRecord ParseFiscalMemoryRecord(std::string_view body) {
+    const std::size_t at = body.find("#X");
+    if (at == std::string_view::npos) BadReply(body);
+    FiscalMemoryRecord record;
+    const std::string params(body.substr(0, at));
+    record.kind = Int(params.substr(0, params.find(';')), body);
+    switch (record.kind) {
+        case 10:
+        case 20:
+        case 32:
+        case 34:
+        case 37:
+        case 39: record.type = fm_record_type::DailyReport; break;
+        case 11:
+        case 21: record.type = fm_record_type::RateChange; break;
+        case 12:
+        case 22:
+        case 36: record.type = fm_record_type::MemoryReset; break;
+        case 15: record.type = fm_record_type::ServiceEvent; break;
+        case 25: record.type = fm_record_type::EndOfData; break;
+        case 30:
+        case 31: record.type = fm_record_type::Currency; break;
+        case 33:
+        case 35:
+        case 38: record.type = fm_record_type::CardClosure; break;
+        default: record.type = fm_record_type::Other; break;
+    }
+    // The fields up to the checksum behind the last terminator.
+    const std::string fields(body.substr(at + 2));
+    std::string field;
+    for (char c : fields) {
+        if (c == ';' || c == '/' || c == '\r') {
+            record.fields.push_back(PrinterTextToUtf8(field));
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return record;
+}
+
+FMEvent ParseEvent(std::string_view body) {
+    const std::string text = After(body, "40#X");
+    const std::vector<std::string> f = Fields(body, text, "///");
+    FMEvent event;
+    event.number = Int(f[0], body);
+    event.type = Int(f[1], body);
+    const int size = Int(f[2], body);
+    const std::size_t start = f[0].size() + f[1].size() + f[2].size() + 3;
+    if (size < 0 || start + static_cast<std::size_t>(size) > text.size()) BadReply(body);
+    event.data = PrinterTextToUtf8(text.substr(start, static_cast<std::size_t>(size)));
+    event.present = event.number != 0 ? 1 : 0;
+    return event;
+}
+
+InfoBlock ParseProtectedMemoryInfo(std::string_view body) {
+    const std::string text = PrinterTextToUtf8(After(body, "210#X;"));
+    const std::vector<std::string> f = Fields(body, text, ";\r\r\r\r\r");
+    static const char* const kLabels[] = {"Number",  "Label",     "DocumentCount",
+                                          "Written", "FreeBytes", "CapacityBytes"};
+    InfoBlock block;
+    for (std::size_t i = 0; i < f.size(); ++i) block.Add(kLabels[i], f[i]);
+    return block;
+}
+
 std::pair<std::string, std::string> ParseProgramNameVersion(std::string_view body) {
     const std::string text = PrinterTextToUtf8(After(body, "$si"));
     const std::vector<std::string> f = Fields(body, text, "\r\r");

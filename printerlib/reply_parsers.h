@@ -8,6 +8,7 @@
 #include "printerlib/date_time.h"
 #include "printerlib/info_block.h"
 #include "printerlib/invoice_params.h"
+#include "printerlib/memory_params.h"
 #include "printerlib/prn_info.h"
 #include "printerlib/receipt_params.h"
 
@@ -63,6 +64,14 @@ void ParseUsbSettings(std::string_view body, InfoBlock& modem, InfoBlock& other)
 
 // "$si" name CR version CR checksum CR: the program's name and version.
 std::pair<std::string, std::string> ParseProgramNameVersion(std::string_view body);
+
+// "kind;flag;flag#X" fields + checksum: one fiscal memory record, its fields split at ";",
+// "/" and CR.
+FiscalMemoryRecord ParseFiscalMemoryRecord(std::string_view body);
+// "40#X" number "/" type "/" size "/" data CR: one event; number 0 ends the read.
+FMEvent ParseEvent(std::string_view body);
+// "210#X;" number ";" label CR documents CR written CR free CR capacity CR.
+InfoBlock ParseProtectedMemoryInfo(std::string_view body);
 
 // Fills the typed printout members from the printout block.
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);

@@ -594,6 +594,34 @@ const std::vector<Scenario> kDevice = {
      {}},
 };
 
+// After a daily report: its record, then the end of the fiscal memory (kind 25).
+const std::vector<Scenario> kMemories = {
+    {"ReadFiscalMemoryRecordsFromRecord0",
+     {"DailyReport: OK", "SetFirstFiscalMemoryRecordByNo: OK", "ReadFiscalMemoryRecord",
+      "   Type: 1", "   Kind: 10", kOk, "ReadFiscalMemoryRecord", "   Type: 5", "   Kind: 25", kOk},
+     {"#r", "26#s0/", "27#s", "27#s"},
+     "idle",
+     {"DailyReport", "ReadFiscalMemoryRecordsFromRecord0"}},
+    {"ReadFiscalMemoryRecordsFromCurrentDate",
+     {"SetFirstFiscalMemoryRecordByDate: OK", "ReadFiscalMemoryRecord", "   Kind: 25", kOk},
+     {"*;00;00;00#s", "27#s"}},
+    {"ReadFiscalMemoryRecords",
+     {"FMReadFirst", "   Kind: 10", kOk, "FMReadNext", "   Kind: 25", kOk, "FMReadFirst",
+      "   Kind: 10", kOk, "FMReadNext", "   Kind: 25", kOk},
+     {"#r", "*;00;00;00#s", "27#s", "27#s", "26#s0/", "27#s", "27#s"},
+     "idle",
+     {"DailyReport", "ReadFiscalMemoryRecords"}},
+    {"ReadFiscalMemoryEvents",
+     {"SetReadFMEventRange: OK", "ReadFMEvent", "   Type: 1", kOk, "ReadFMEvent", "End of data",
+      kOk},
+     {"#r", "10$o", "12$o", "12$o"},
+     "idle",
+     {"DailyReport", "ReadFiscalMemoryEvents"}},
+    {"ReadProtectedMemoryInfo",
+     {"ReadProtectedMemoryInfo:", "   Label: PM-VTA12345678-0001", kOk},
+     {"210#s"}},
+};
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -667,6 +695,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, FpdemoScenario, ::testing::ValuesIn(kReports),
 INSTANTIATE_TEST_SUITE_P(Pharmacy, FpdemoScenario, ::testing::ValuesIn(kPharmacy), Name);
 INSTANTIATE_TEST_SUITE_P(Programming, FpdemoScenario, ::testing::ValuesIn(kProgramming), Name);
 INSTANTIATE_TEST_SUITE_P(Device, FpdemoScenario, ::testing::ValuesIn(kDevice), Name);
+INSTANTIATE_TEST_SUITE_P(Memories, FpdemoScenario, ::testing::ValuesIn(kMemories), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 
