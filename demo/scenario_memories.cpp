@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "demo/scenarios.h"
@@ -10,6 +14,8 @@ namespace {
 // thousand records, the event log fifty thousand events.
 constexpr int kMaxRecords = 5000;
 constexpr int kMaxEvents = 60000;
+// Packets of 256 bytes: a card's copy of a few days is far below this.
+constexpr int kMaxPackets = 100000;
 
 int Today() {
     return fplib::DayNumber(fplib::Now());
@@ -23,6 +29,9 @@ public:
     void RangeRead();
     void Events();
     void ProtectedMemoryInfo();
+    void ReadSDFile();
+    void ReadSDIDFile();
+    void ReadSDCard(int rangeType);
 
 private:
     void Report(bool ok, const std::string& text) { demo_.ShowTestResult(ok, text); }
@@ -116,7 +125,126 @@ void MemoryScenarios::ProtectedMemoryInfo() {
     }
 }
 
+void MemoryScenarios::ReadSDFile() {
+    demo_.AddLine("Reading...");
+    auto lines = FP.CreateVariantList();
+    const bool ok = FP.SDReadFile("id.txt", *lines);
+    demo_.ClearOutput();
+    if (!ok) {
+        Report(false, "SDReadFile");
+        return;
+    }
+    for (std::size_t i = 0; i < lines->Count(); ++i)
+        demo_.AddLine(fplib::VariantText(lines->Item(i)));
+}
+
+void MemoryScenarios::ReadSDIDFile() {
+    demo_.AddLine("Reading...");
+    auto id = FP.CreateProtectedMemoryInfo();
+    const bool ok = FP.SDReadIDFile(*id);
+    demo_.ClearOutput();
+    if (!ok) {
+        Report(false, "SDReadIDFile");
+        return;
+    }
+    for (const auto& [label, value] : id->fields) demo_.AddLine(label + ": " + value);
+}
+
+void MemoryScenarios::ReadSDCard(int rangeType) {
+    demo_.AddLine("Reading SDIDFile...");
+    auto id = FP.CreateProtectedMemoryInfo();
+    const bool read = FP.SDReadIDFile(*id);
+    demo_.ClearOutput();
+    if (!read) {
+        Report(false, "SDReadIDFile");
+        return;
+    }
+    // "YYYY-MM-DD" as "ddmmyyyy", days moved.
+    auto ddmmyyyy = [](const fplib::DateTime& d) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d%02d%04d", d.day, d.month, d.year);
+        return std::string(text);
+    };
+    auto parseDate = [](const std::string& text) -> std::optional<fplib::DateTime> {
+        int y = 0, m = 0, d = 0;
+        if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3) return std::nullopt;
+        return fplib::DateTime{y, m, d};
+    };
+    std::string from, to;
+    switch (rangeType) {
+        case 1: {
+            const auto last = parseDate(id->Value("LastReportDate"));
+            if (!last) {
+                demo_.AddLine("The card holds no daily report yet");
+                return;
+            }
+            from = ddmmyyyy(fplib::FromDayNumber(fplib::DayNumber(*last) - 2));
+            to = ddmmyyyy(*last);
+            break;
+        }
+        case 2: {
+            const std::string text = id->Value("LastReportNumber");
+            const long last = text.empty() ? 0 : std::strtol(text.c_str(), nullptr, 10);
+            from = std::to_string(std::max(0L, last - 2));
+            to = std::to_string(last);
+            break;
+        }
+        case 129: {
+            const fplib::DateTime today = fplib::Now();
+            from = ddmmyyyy(fplib::FromDayNumber(fplib::DayNumber(today) - 2));
+            to = ddmmyyyy(today);
+            break;
+        }
+        case 130:
+            from = "0";
+            to = "100";
+            break;
+        case 5:
+        case 133: break;
+        default: return;
+    }
+    std::string collected, buffer;
+    auto progress = [&] {
+        demo_.ClearOutput();
+        demo_.AddLine("SDFileName:    " + FP.SDFileName() +
+                      "\r\nSDPacketIndex: " + std::to_string(FP.SDPacketIndex()) +
+                      "\r\nSDEndOfData:   " + (FP.SDEndOfData() ? "True" : "False"));
+    };
+    bool ok = FP.SDReadFirst(buffer, rangeType, "", from, to);
+    if (!ok) {
+        Report(false, "SDReadFirst");
+    } else {
+        collected += buffer;
+        progress();
+    }
+    for (int i = 0; ok && !FP.SDEndOfData(); ++i) {
+        if (i == kMaxPackets) {
+            TooMany(i, "packets");
+            return;
+        }
+        ok = FP.SDReadNext(buffer);
+        if (!ok) {
+            Report(false, "SDReadNext");
+            break;
+        }
+        collected += buffer;
+        progress();
+    }
+    if (ok) {
+        demo_.ClearOutput();
+        demo_.AddLine(collected);
+    }
+}
+
 }  // namespace
+
+void DemoScenarios::ReadSDCard(int rangeType) {
+    MemoryScenarios(*this, FP).ReadSDCard(rangeType);
+}
+
+void DemoScenarios::ClearOutput() {
+    output_.Clear();
+}
 
 void DemoScenarios::RegisterMemories() {
     Register("ReadFiscalMemoryRecordsFromRecord0",
@@ -125,6 +253,10 @@ void DemoScenarios::RegisterMemories() {
              [this] { MemoryScenarios(*this, FP).SequentialRead(true); });
     Register("ReadFiscalMemoryRecords", [this] { MemoryScenarios(*this, FP).RangeRead(); });
     Register("ReadFiscalMemoryEvents", [this] { MemoryScenarios(*this, FP).Events(); });
+    Register("ReadSDFile", [this] { MemoryScenarios(*this, FP).ReadSDFile(); });
+    Register("ReadSDIDFile", [this] { MemoryScenarios(*this, FP).ReadSDIDFile(); });
+    Register("ReadSDCardUsingNumbers", [this] { ReadSDCard(2); });
+    Register("ReadSDCardUsingDates", [this] { ReadSDCard(1); });
     Register("ReadProtectedMemoryInfo",
              [this] { MemoryScenarios(*this, FP).ProtectedMemoryInfo(); });
 }

@@ -106,8 +106,8 @@ void DemoScenarios::TestAll() {
                              "WriteOptions", "ReadOptions", "ReadSDFile", "ReadSDIDFile"}) {
         run(name);
     }
-    NotImplemented("ReadSDCard(2)");
-    NotImplemented("ReadSDCard(1)");
+    ReadSDCard(2);
+    ReadSDCard(1);
     for (const char* name : {"Invoice1",
                              "Invoice2",
                              "ReadInvoicesCount",

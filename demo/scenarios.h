@@ -40,6 +40,8 @@ public:
     void ReadPrinterInfo(int infoType);
     void NonFiscalPrintout200_3(bool leftMargin, bool separatedLines);
     void Invoice2();
+    void ReadSDCard(int rangeType);
+    void ClearOutput();
     // A line of its own in the output pane, not a call's report.
     void AddLine(const std::string& text);
 

@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseFiscalMemoryRecord(body).Text(); });
     Allowing([&] { ParseEvent(body).Text(); });
     Allowing([&] { ParseProtectedMemoryInfo(body); });
+    Allowing([&] { ParseLabelledLines(body, "$sdid"); });
+    Allowing([&] { ParseCopyPacket(body); });
     Allowing([&] {
         InfoBlock modem, other;
         ParseUsbSettings(body, modem, other);

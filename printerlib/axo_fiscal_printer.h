@@ -182,6 +182,12 @@ public:
     bool ReadFMEvent(FMEvent& event) override;
     bool ReadProtectedMemoryInfo(InfoBlock& info) override;
 
+    bool SDReadIDFile(InfoBlock& idFile) override;
+    bool SDReadFile(const std::string& name, VariantList& lines) override;
+    bool SDReadFirst(std::string& buffer, int rangeType, const std::string& folder,
+                     const std::string& from, const std::string& to) override;
+    bool SDReadNext(std::string& buffer) override;
+
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
     // call's traffic to the log.

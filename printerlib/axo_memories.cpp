@@ -122,4 +122,43 @@ bool TAXOFiscalPrinter::ReadProtectedMemoryInfo(InfoBlock& info) {
     return Call([&] { info = ParseProtectedMemoryInfo(Query("210#s", kFramedChecked)); });
 }
 
+bool TAXOFiscalPrinter::SDReadIDFile(InfoBlock& idFile) {
+    return Call([&] { idFile = ParseLabelledLines(Query("?sdid", kFramed), "$sdid"); });
+}
+
+bool TAXOFiscalPrinter::SDReadFile(const std::string& name, VariantList& lines) {
+    return Call([&] {
+        if (name.empty() || name.find_first_of("\r/") != std::string::npos)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: file name \"" + name + "\"");
+        const InfoBlock file = ParseLabelledLines(Query("?sdf" + name + "\r", kFramed), "$sdf");
+        VariantList read;
+        for (const auto& [label, value] : file.fields) read.AddText(label + "=" + value);
+        lines = std::move(read);
+    });
+}
+
+bool TAXOFiscalPrinter::SDReadFirst(std::string& buffer, int rangeType, const std::string& folder,
+                                    const std::string& from, const std::string& to) {
+    return Call([&] {
+        if (!folder.empty())
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: the copy is read from the card's own folder");
+        const CopyPacket packet = ParseCopyPacket(
+            Query("1;" + std::to_string(rangeType) + "?sdr" + from + "\r" + to + "\r", kFramed));
+        sdFileName_ = "ecopy-" + std::to_string(rangeType) + ".txt";
+        sdPacketIndex_ = packet.index;
+        sdEndOfData_ = packet.end;
+        buffer = packet.bytes;
+    });
+}
+
+bool TAXOFiscalPrinter::SDReadNext(std::string& buffer) {
+    return Call([&] {
+        const CopyPacket packet = ParseCopyPacket(Query("2?sdr", kFramed));
+        sdPacketIndex_ = packet.index;
+        sdEndOfData_ = packet.end;
+        buffer = packet.bytes;
+    });
+}
+
 }  // namespace fplib

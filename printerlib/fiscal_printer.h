@@ -346,6 +346,17 @@ public:
     virtual bool ReadFMEvent(FMEvent& event);
     virtual bool ReadProtectedMemoryInfo(InfoBlock& info);
 
+    // ---- electronic copy on the memory card
+    virtual bool SDReadIDFile(InfoBlock& idFile);
+    virtual bool SDReadFile(const std::string& name, VariantList& lines);
+    // range type 1 and 129 dates "ddmmyyyy", 2 and 130 report numbers, 5 and 133 all.
+    virtual bool SDReadFirst(std::string& buffer, int rangeType, const std::string& folder,
+                             const std::string& from, const std::string& to);
+    virtual bool SDReadNext(std::string& buffer);
+    const std::string& SDFileName() const { return sdFileName_; }
+    int SDPacketIndex() const { return sdPacketIndex_; }
+    bool SDEndOfData() const { return sdEndOfData_; }
+
 protected:
     void ClearLastError();
     void SetLastError(const LibraryError& error);
@@ -359,6 +370,9 @@ protected:
     void SetStatusSummary(const PrinterStatus& status);
     void SetLineCharCount(int count) { lineCharCount_ = count; }
     bool fmEndOfData_ = false;
+    std::string sdFileName_;
+    int sdPacketIndex_ = 0;
+    bool sdEndOfData_ = false;
 
 private:
     int lastError_ = 0;

@@ -287,6 +287,20 @@ bool IAXOFiscalPrinter::ReadProtectedMemoryInfo(InfoBlock&) {
     return NotSupported();
 }
 
+bool IAXOFiscalPrinter::SDReadIDFile(InfoBlock&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SDReadFile(const std::string&, VariantList&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SDReadFirst(std::string&, int, const std::string&, const std::string&,
+                                    const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SDReadNext(std::string&) {
+    return NotSupported();
+}
+
 std::unique_ptr<FiscalMemoryRecord> IAXOFiscalPrinter::CreateFiscalMemoryRecord() const {
     return std::make_unique<FiscalMemoryRecord>();
 }

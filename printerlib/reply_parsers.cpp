@@ -189,6 +189,37 @@ InfoBlock ParseProtectedMemoryInfo(std::string_view body) {
     return block;
 }
 
+InfoBlock ParseLabelledLines(std::string_view body, std::string_view code) {
+    const std::string text = PrinterTextToUtf8(After(body, code));
+    InfoBlock block;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\r', at);
+        if (end == std::string::npos) BadReply(body);
+        const std::string line = text.substr(at, end - at);
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) BadReply(body);
+        block.Add(line.substr(0, eq), line.substr(eq + 1));
+        at = end + 1;
+    }
+    return block;
+}
+
+CopyPacket ParseCopyPacket(std::string_view body) {
+    const std::string text = After(body, "$sdr");
+    const std::vector<std::string> f = Fields(body, text, "//\r");
+    CopyPacket packet;
+    packet.index = Int(f[0], body);
+    if (f[1] != "0" && f[1] != "1") BadReply(body);
+    packet.end = f[1] == "1";
+    try {
+        packet.bytes = fp::HexToBytes(f[2]);
+    } catch (const std::exception&) {
+        BadReply(body);
+    }
+    return packet;
+}
+
 std::pair<std::string, std::string> ParseProgramNameVersion(std::string_view body) {
     const std::string text = PrinterTextToUtf8(After(body, "$si"));
     const std::vector<std::string> f = Fields(body, text, "\r\r");

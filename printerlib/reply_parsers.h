@@ -73,6 +73,16 @@ FMEvent ParseEvent(std::string_view body);
 // "210#X;" number ";" label CR documents CR written CR free CR capacity CR.
 InfoBlock ParseProtectedMemoryInfo(std::string_view body);
 
+// "$sdid" or "$sdf" then "Label=value" lines each ended by CR.
+InfoBlock ParseLabelledLines(std::string_view body, std::string_view code);
+// "$sdr" index "/" end "/" hexadecimal bytes CR: one packet of the electronic copy.
+struct CopyPacket {
+    int index = 0;
+    bool end = false;
+    std::string bytes;
+};
+CopyPacket ParseCopyPacket(std::string_view body);
+
 // Fills the typed printout members from the printout block.
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);
 

@@ -29,6 +29,13 @@ struct PlannedChanges {
     std::string trainingNip;     // "0$n": a tax number held in RAM only
 };
 
+// A read of the electronic copy in progress.
+struct ElectronicCopyRead {
+    std::string data;
+    std::size_t next = 0;  // packet
+    bool open = false;
+};
+
 struct OnlineSettings {
     EReceiptSettings eReceipt;
     std::array<std::string, 5> servers = {

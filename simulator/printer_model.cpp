@@ -31,6 +31,7 @@ PrinterModel::PrinterModel() {
     RegisterPharmacy(*this);
     RegisterOnlineSettings(*this);
     RegisterDrawerCounter(*this);
+    RegisterElectronicCopy(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -81,6 +81,7 @@ void RegisterPharmacy(PrinterModel& model);
 void RegisterOnlineSettings(PrinterModel& model);
 void RegisterDiscounts(PrinterModel& model);
 void RegisterDrawerCounter(PrinterModel& model);
+void RegisterElectronicCopy(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
 void RegisterHeaders(PrinterModel& model);

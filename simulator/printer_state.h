@@ -176,6 +176,7 @@ struct PrinterState {
     Device device;
     OnlineSettings onlineSettings;
     PlannedChanges planned;
+    ElectronicCopyRead eCopyRead;
     ControlState control;
 
     // What "@c" set for the next invoice, as its lines (UTF-8).

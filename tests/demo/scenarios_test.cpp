@@ -342,7 +342,8 @@ TEST_F(Scenarios, TestAllRunsItsListToAbout) {
                                         "ReadPrinterInfo(2)", "ReadPrinterInfo(12)"}));
     EXPECT_EQ(calls.back(), "About()");
     EXPECT_EQ(fp.CallsNamed("CloseReceiptEx2").size(), 22u);  // 4 in CashierOperations
-    EXPECT_TRUE(OutputHas("ReadSDCard(2) (not implemented): ErrorMessage occured"));
+    // The card reads stop at their identification file, which the double does not give.
+    EXPECT_TRUE(OutputHas("SDReadIDFile: ErrorMessage occured"));
 }
 
 }  // namespace

@@ -620,6 +620,19 @@ const std::vector<Scenario> kMemories = {
     {"ReadProtectedMemoryInfo",
      {"ReadProtectedMemoryInfo:", "   Label: PM-VTA12345678-0001", kOk},
      {"210#s"}},
+    {"ReadSDFile", {"FileName=id.txt", "LastReportNumber=0"}, {"?sdfid.txt<CR>"}},
+    {"ReadSDIDFile", {"DeviceUniqueID: VTA12345678", "LastReportNumber: 0"}, {"?sdid"}},
+    // Reports 0 to 1 after the first daily report.
+    {"ReadSDCardUsingNumbers",
+     {"DailyReport: OK"},
+     {"?sdid", "#r", "?sdid", "1;2?sdr0<CR>1<CR>"},
+     "idle",
+     {"DailyReport", "ReadSDCardUsingNumbers"}},
+    {"ReadSDCardUsingDates",
+     {},
+     {"?sdid", "#r", "?sdid", "1;1?sdr"},
+     "idle",
+     {"DailyReport", "ReadSDCardUsingDates"}},
 };
 
 std::vector<std::string> Lines(const std::string& text) {
