@@ -60,6 +60,7 @@ private:
     void RegisterProgramming();
     void RegisterDevice();
     void RegisterMemories();
+    void RegisterAnimations();
     void ReceiptNonFiscalPrintouts();
     void TestAll();
 

@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseProtectedMemoryInfo(body); });
     Allowing([&] { ParseLabelledLines(body, "$sdid"); });
     Allowing([&] { ParseCopyPacket(body); });
+    Allowing([&] { ParseAnimationChecksum(body); });
     Allowing([&] {
         InfoBlock modem, other;
         ParseUsbSettings(body, modem, other);

@@ -188,6 +188,11 @@ public:
                      const std::string& from, const std::string& to) override;
     bool SDReadNext(std::string& buffer) override;
 
+    bool WriteAnimationFile(const std::string& fileName, const std::string& identifier) override;
+    bool ReadAnimationFileCRC(const std::string& identifier, std::string& crc) override;
+    bool DeleteAnimationFile(const std::string& identifier) override;
+    bool SetActiveAnimation(const std::string& identifier) override;
+
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
     // call's traffic to the log.

@@ -357,6 +357,12 @@ public:
     int SDPacketIndex() const { return sdPacketIndex_; }
     bool SDEndOfData() const { return sdEndOfData_; }
 
+    // ---- animations of the customer display, files named by their identifier
+    virtual bool WriteAnimationFile(const std::string& fileName, const std::string& identifier);
+    virtual bool ReadAnimationFileCRC(const std::string& identifier, std::string& crc);
+    virtual bool DeleteAnimationFile(const std::string& identifier);
+    virtual bool SetActiveAnimation(const std::string& identifier);
+
 protected:
     void ClearLastError();
     void SetLastError(const LibraryError& error);

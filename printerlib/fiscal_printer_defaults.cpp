@@ -301,6 +301,19 @@ bool IAXOFiscalPrinter::SDReadNext(std::string&) {
     return NotSupported();
 }
 
+bool IAXOFiscalPrinter::WriteAnimationFile(const std::string&, const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadAnimationFileCRC(const std::string&, std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::DeleteAnimationFile(const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SetActiveAnimation(const std::string&) {
+    return NotSupported();
+}
+
 std::unique_ptr<FiscalMemoryRecord> IAXOFiscalPrinter::CreateFiscalMemoryRecord() const {
     return std::make_unique<FiscalMemoryRecord>();
 }

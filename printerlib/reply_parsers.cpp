@@ -189,6 +189,15 @@ InfoBlock ParseProtectedMemoryInfo(std::string_view body) {
     return block;
 }
 
+std::string ParseAnimationChecksum(std::string_view body) {
+    const std::string text = After(Checked(body), "10@A");
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) BadReply(body);
+    const std::string crc = text.substr(0, slash);
+    if (crc.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) BadReply(body);
+    return crc;
+}
+
 InfoBlock ParseLabelledLines(std::string_view body, std::string_view code) {
     const std::string text = PrinterTextToUtf8(After(body, code));
     InfoBlock block;

@@ -83,6 +83,9 @@ struct CopyPacket {
 };
 CopyPacket ParseCopyPacket(std::string_view body);
 
+// "10@A" checksum "/" + checksum: an animation file's checksum, empty when there is none.
+std::string ParseAnimationChecksum(std::string_view body);
+
 // Fills the typed printout members from the printout block.
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);
 

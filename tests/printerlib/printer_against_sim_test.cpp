@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/crc32.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "tests/support/sim_process.h"
 #include "tests/support/temp_dir.h"
@@ -286,6 +287,30 @@ TEST(PrinterLink, PortsThatCannotOpenSayWhy) {
         EXPECT_NE(fp.LastErrorMessage().find(c.message), std::string::npos)
             << fp.LastErrorMessage();
     }
+}
+
+}  // namespace
+}  // namespace fplib
+
+namespace fplib {
+namespace {
+
+// A file of three pieces goes up whole: the printer's checksum is the file's; played and
+// removed, it is gone.
+TEST_F(PrinterAgainstSim, AnAnimationFileGoesUpInPiecesAndComesOff) {
+    fptest::TempDir dir;
+    std::string bytes(25000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    std::ofstream(dir / "anim.png", std::ios::binary) << bytes;
+    ASSERT_TRUE(fp.WriteAnimationFile(dir / "anim.png", "ANIM.PNG")) << fp.LastErrorMessage();
+    std::string crc;
+    ASSERT_TRUE(fp.ReadAnimationFileCRC("ANIM.PNG", crc)) << fp.LastErrorMessage();
+    EXPECT_EQ(crc, fp::Crc32Text(fp::Crc32(bytes)));
+    EXPECT_TRUE(fp.SetActiveAnimation("ANIM.PNG")) << fp.LastErrorMessage();
+    EXPECT_TRUE(fp.DeleteAnimationFile("ANIM.PNG")) << fp.LastErrorMessage();
+    EXPECT_FALSE(fp.ReadAnimationFileCRC("ANIM.PNG", crc));
+    EXPECT_FALSE(fp.WriteAnimationFile(dir / "missing.png", "X.PNG"));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
 }
 
 }  // namespace

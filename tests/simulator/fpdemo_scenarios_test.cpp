@@ -635,6 +635,26 @@ const std::vector<Scenario> kMemories = {
      {"DailyReport", "ReadSDCardUsingDates"}},
 };
 
+// The sample animation file is not in the test's folder: nothing reaches the printer, which
+// then holds no file to read, play or delete.
+const std::vector<Scenario> kAnimations = {
+    {"WriteAnimationFile",
+     {"WriteAnimationFile('VORMENA.PNG', 'VORMENA.PNG')" + kFailed,
+      "   LastError: Invalid argument: cannot read the file \"VORMENA.PNG\" (No such file or "
+      "directory)"},
+     {}},
+    {"ReadAnimationFileCRC",
+     {"ReadAnimationFileCRC('VORMENA.PNG', CRC)" + kFailed,
+      "   LastError: Invalid argument: the printer holds no file \"VORMENA.PNG\""},
+     {"10;0@A0/0/VORMENA.PNG<CR><CR>"}},
+    {"SetActiveAnimation",
+     {"SetActiveAnimation('VORMENA.PNG')" + kFailed, "   LastNativeError: Błąd parametru"},
+     {"20;0@A0/0/VORMENA.PNG<CR><CR>"}},
+    {"DeleteAnimationFile",
+     {"DeleteAnimationFile('VORMENA.PNG')" + kFailed, "   LastNativeError: Błąd parametru"},
+     {"9;0@A0/0/VORMENA.PNG<CR><CR>"}},
+};
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -709,6 +729,7 @@ INSTANTIATE_TEST_SUITE_P(Pharmacy, FpdemoScenario, ::testing::ValuesIn(kPharmacy
 INSTANTIATE_TEST_SUITE_P(Programming, FpdemoScenario, ::testing::ValuesIn(kProgramming), Name);
 INSTANTIATE_TEST_SUITE_P(Device, FpdemoScenario, ::testing::ValuesIn(kDevice), Name);
 INSTANTIATE_TEST_SUITE_P(Memories, FpdemoScenario, ::testing::ValuesIn(kMemories), Name);
+INSTANTIATE_TEST_SUITE_P(Animations, FpdemoScenario, ::testing::ValuesIn(kAnimations), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 
