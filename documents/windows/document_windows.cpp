@@ -1,0 +1,24 @@
+#include "documents/windows/document_windows.h"
+
+#include "documents/windows/bill_form.h"
+#include "shell/main_window.h"
+#include "shell/service_program.h"
+
+namespace fpdocs {
+
+void InstallDocumentWindows(fpservice::ServiceProgram& program) {
+    fpservice::TMainForm& main = program.MainWindow();
+    auto context = [&main](fp::TFS115& engine) {
+        EditorContext c;
+        c.engine = &engine;
+        c.versionChanged = [&main] { main.ApplyPrinterVersion(); };
+        return c;
+    };
+    main.RegisterDocumentType(fpservice::kReceipt, [context](fp::TFS115& engine) -> QWidget* {
+        return new TBillForm(context(engine));
+    });
+    // One receipt window is open from the start.
+    main.NewDocument(fpservice::kReceipt);
+}
+
+}  // namespace fpdocs
