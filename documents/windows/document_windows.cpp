@@ -1,6 +1,7 @@
 #include "documents/windows/document_windows.h"
 
 #include "documents/windows/bill_form.h"
+#include "documents/windows/invoice_form.h"
 #include "shell/main_window.h"
 #include "shell/service_program.h"
 
@@ -16,6 +17,9 @@ void InstallDocumentWindows(fpservice::ServiceProgram& program) {
     };
     main.RegisterDocumentType(fpservice::kReceipt, [context](fp::TFS115& engine) -> QWidget* {
         return new TBillForm(context(engine));
+    });
+    main.RegisterDocumentType(fpservice::kInvoice, [context](fp::TFS115& engine) -> QWidget* {
+        return new TInvoiceForm(context(engine));
     });
     // One receipt window is open from the start.
     main.NewDocument(fpservice::kReceipt);

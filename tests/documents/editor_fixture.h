@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -31,6 +32,8 @@ protected:
     void Start() {
         // Amounts shown with the separator of a Polish desktop.
         fp::RegionalSettings::Current().decimalSeparator = ',';
+        fp::RegionalSettings::Current().dateSeparator = '-';
+        fp::RegionalSettings::Current().shortDateFormat = "yyyy-MM-dd";
         StartSim();
         StartProgram(kCom7);
         fpdocs::InstallDocumentWindows(*program);
@@ -86,9 +89,16 @@ protected:
         });
     }
 
-    // "Plik" > "Otwórz" with a file.
-    void OpenFile(const std::string& path) {
-        ChooseFile(path);
+    // "Plik" > "Otwórz" with a file; with the all-files filter the document types dialog
+    // asks, and `typeRow` is chosen there.
+    void OpenFile(const std::string& path, int typeRow = -1) {
+        ChooseFile(path, typeRow < 0 ? 0 : 1);
+        if (typeRow >= 0) {
+            modals->Then([typeRow](QWidget* w) {
+                w->findChild<QListWidget*>("DocTypesLB")->setCurrentRow(typeRow);
+                Click(w->findChild<QWidget*>("OKBtn"));
+            });
+        }
         ClickAction("FileOpen");
         modals->Finish();
         Settle();
