@@ -27,6 +27,7 @@
 #include "documents/model/receipt_file.h"
 #include "documents/model/receipt_send.h"
 #include "documents/windows/doc_text.h"
+#include "documents/windows/editor_support.h"
 #include "documents/windows/engine_plan_target.h"
 #include "documents/windows/line_table.h"
 #include "documents/windows/long_run.h"
@@ -324,14 +325,7 @@ void TBillForm::Show(const fp::doc::Receipt& r) {
 }
 
 void TBillForm::Run(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RunStopped&) {
-    } catch (const fp::ECommError&) {
-        // Its message box has been shown already.
-    } catch (const std::exception& e) {
-        fpservice::ShowActionError(this, fpservice::FromEngine(e.what()));
-    }
+    RunUserAction(this, action);
 }
 
 void TBillForm::CalculateClick() {
@@ -378,7 +372,7 @@ fp::doc::SendPlan TBillForm::BuildPlan() const {
 }
 
 void TBillForm::LoadDocument(const QString& path) {
-    const std::string bytes = fp::doc::ReadFileBytes(QFile::encodeName(path).toStdString());
+    const std::string bytes = fp::doc::ReadFileBytes(NativePath(path));
     // The file names the printer version: the window is laid out for it, and so is the engine.
     const fp::doc::PrinterVersion version = ReadDocument(bytes);
     if (context_.engine) {
@@ -389,10 +383,7 @@ void TBillForm::LoadDocument(const QString& path) {
 }
 
 void TBillForm::WriteTo(const QString& path) {
-    const std::string native = QFile::encodeName(path).toStdString();
-    // Sections other than the document's own stay as the file had them.
-    const std::string existing = fp::ReadWholeFile(native).value_or(std::string());
-    fp::doc::WriteFileBytes(native, WriteDocument(existing));
+    fp::doc::WriteFileBytes(NativePath(path), WriteDocument(ExistingBytes(path)));
 }
 
 void TBillForm::SaveDocument() {
@@ -401,16 +392,8 @@ void TBillForm::SaveDocument() {
 }
 
 void TBillForm::SaveDocumentAs() {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(fpservice::QtFileFilter(FileFilter()).split(QStringLiteral(";;")));
-    dialog.setDefaultSuffix(DefaultSuffix());
-    dialog.setDirectory(fpservice::FileDialogFolder());
-    dialog.selectFile(fileName_ == NewName() ? fileName_ : QFileInfo(fileName_).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().constFirst();
-    fpservice::RememberChosenFile(path);
+    const QString path = AskSavePath(this, FileFilter(), DefaultSuffix(), fileName_);
+    if (path.isEmpty()) return;
     WriteTo(path);
     SetFileName(path);
 }
@@ -428,22 +411,7 @@ void TBillForm::SendDocument() {
 }
 
 void TBillForm::SendPlan(const fp::doc::SendPlan& plan) {
-    fp::TFS115& engine = Engine();
-    QElapsedTimer clock;
-    clock.start();
-    engine.OutputDecimalSeparator = '.';
-    fp::ScopeGuard reset([&engine] { engine.OutputDecimalSeparator = 0; });
-    fp::doc::SendOutcome outcome;
-    {
-        LongRun run(stop_, progress_);
-        EnginePlanTarget target(engine, this, &run, static_cast<int>(plan.packets.size()));
-        outcome = fp::doc::RunPlan(plan, target);
-    }
-    if (outcome == fp::doc::SendOutcome::Done && engine.MeasureReceiptPrintTime) {
-        QMessageBox::information(
-            this, QApplication::applicationName(),
-            fpservice::FromEngine(fp::doc::ElapsedMessage(clock.elapsed(), Separator())));
-    }
+    SendWithProgress(Engine(), plan, this, stop_, progress_);
 }
 
 }  // namespace fpdocs

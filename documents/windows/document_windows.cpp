@@ -2,6 +2,7 @@
 
 #include "documents/windows/bill_form.h"
 #include "documents/windows/invoice_form.h"
+#include "documents/windows/pharm_receipt_form.h"
 #include "shell/main_window.h"
 #include "shell/service_program.h"
 
@@ -21,6 +22,10 @@ void InstallDocumentWindows(fpservice::ServiceProgram& program) {
     main.RegisterDocumentType(fpservice::kInvoice, [context](fp::TFS115& engine) -> QWidget* {
         return new TInvoiceForm(context(engine));
     });
+    main.RegisterDocumentType(fpservice::kPharmacyReceipt,
+                              [context](fp::TFS115& engine) -> QWidget* {
+                                  return new TPharmReceiptForm(context(engine));
+                              });
     // One receipt window is open from the start.
     main.NewDocument(fpservice::kReceipt);
 }
