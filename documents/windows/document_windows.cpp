@@ -1,5 +1,6 @@
 #include "documents/windows/document_windows.h"
 
+#include "documents/windows/bgen_form.h"
 #include "documents/windows/bill_form.h"
 #include "documents/windows/invoice_form.h"
 #include "documents/windows/pharm_receipt_form.h"
@@ -26,6 +27,9 @@ void InstallDocumentWindows(fpservice::ServiceProgram& program) {
                               [context](fp::TFS115& engine) -> QWidget* {
                                   return new TPharmReceiptForm(context(engine));
                               });
+    main.RegisterDocumentType(fpservice::kGenerator, [context](fp::TFS115& engine) -> QWidget* {
+        return new TBGenForm(context(engine));
+    });
     // One receipt window is open from the start.
     main.NewDocument(fpservice::kReceipt);
 }
