@@ -115,6 +115,8 @@ void TBGenForm::Build() {
     };
     QMenu* file = menuBar->addMenu(QStringLiteral("&Plik"));
     addItem(file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] { OpenClick(); });
+    addItem(file, "ImportReceiptItem", QStringLiteral("&Importuj paragon..."),
+            [this] { ImportClick(); });
     addItem(file, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
     addItem(file, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
             [this] { SaveDocumentAs(); });
@@ -371,6 +373,19 @@ void TBGenForm::OpenClick() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     fpservice::RememberChosenFile(dialog.selectedFiles().constFirst());
     LoadDocument(dialog.selectedFiles().constFirst());
+}
+
+void TBGenForm::ImportClick() {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(fpservice::QtFileFilter(QString::fromUtf8(fp::doc::kReceiptFileFilter))
+                              .split(QStringLiteral(";;")));
+    dialog.setDirectory(fpservice::FileDialogFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    fpservice::RememberChosenFile(path);
+    Show(fp::doc::ImportReceipt(fp::doc::ReadFileBytes(NativePath(path))));
 }
 
 void TBGenForm::LoadDocument(const QString& path) {

@@ -40,6 +40,7 @@ private:
     void Run(const std::function<void()>& action);
     void SetFileName(const QString& name);
     void OpenClick();
+    void ImportClick();
     void NameCheckClick();
     void DatabaseCheckClick();
     // The generation run.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -131,6 +132,7 @@ void TBillForm::Build() {
     popupCancel->setObjectName(QStringLiteral("CancelReceiptItem"));
     connect(popupCancel, &QAction::triggered, this,
             [this] { Run([this] { CancelReceiptClick(); }); });
+    lines_->viewport()->installEventFilter(this);
     lines_->addAction(popupSend);
     lines_->addAction(popupCancel);
     outer->addWidget(lines_, 1);
@@ -216,6 +218,19 @@ void TBillForm::Build() {
     runRow->addWidget(stop_);
     outer->addLayout(runRow);
     resize(720, 640);
+}
+
+bool TBillForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lines_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // Shift, Alt and Ctrl together on an empty table fill it with every character.
+        const auto all = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
+        if ((static_cast<QMouseEvent*>(event)->modifiers() & all) == all) {
+            fp::doc::LineGrid grid(lines_->rowCount(), lines_->columnCount());
+            TakeGrid(lines_, grid, Cyrillic());
+            if (fp::doc::FillCharacterTest(grid)) ShowGrid(lines_, grid, Cyrillic());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TBillForm::LayOut(fp::doc::PrinterVersion version) {

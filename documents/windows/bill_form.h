@@ -62,6 +62,7 @@ public:
     void CancelReceiptClick();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // What an invoice does differently.
     virtual QString NewName() const;
     virtual QString FileFilter() const;

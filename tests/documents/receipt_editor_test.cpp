@@ -160,6 +160,21 @@ TEST_F(ReceiptEditorTest, InsertIntoAFullTableIsRefused) {
     EXPECT_EQ(modals->messages.size(), 1);
 }
 
+TEST_F(ReceiptEditorTest, ShiftAltCtrlClickFillsAnEmptyTableWithEveryCharacter) {
+    Start();
+    auto* lines = ActiveAs<TBillForm>()->findChild<QTableWidget*>("ReceiptLinesSG");
+    const auto all = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, all, QPoint(20, 10));
+    ASSERT_NE(lines->item(0, 0), nullptr);
+    EXPECT_EQ(lines->item(0, 0)->text(), " !\"#$%&'()*+,-./0123");
+    EXPECT_EQ(lines->item(0, 2)->text(), "A");
+    EXPECT_EQ(lines->item(11, 0)->text().size(), 4);
+    // A table with a line keeps it.
+    TypeIntoCell(lines, 0, 0, "Chleb");
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, all, QPoint(20, 10));
+    EXPECT_EQ(lines->item(0, 0)->text(), "Chleb");
+}
+
 TEST_F(ReceiptEditorTest, ManyCopiesShowProgressAndStop) {
     Start();
     auto* bill = ActiveAs<TBillForm>();
