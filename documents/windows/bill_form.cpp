@@ -135,6 +135,7 @@ void TBillForm::Build() {
     lines_->viewport()->installEventFilter(this);
     lines_->addAction(popupSend);
     lines_->addAction(popupCancel);
+    lines_->setMinimumHeight(lines_->verticalHeader()->defaultSectionSize() * 10);
     outer->addWidget(lines_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -163,7 +164,7 @@ void TBillForm::Build() {
     label(QStringLiteral("Linie dodatkowe :"), row, 0);
     footer_ = new QPlainTextEdit(this);
     footer_->setObjectName(QStringLiteral("FooterStringsME"));
-    footer_->setMaximumHeight(80);
+    footer_->setMaximumHeight(footer_->fontMetrics().height() * 4);
     form->addWidget(footer_, row++, 1, 1, 3);
     label(QStringLiteral("Rabat (do calosci) %"), row, 0);
     discount_ = new QLineEdit(QStringLiteral("0"), this);
@@ -172,7 +173,8 @@ void TBillForm::Build() {
     payments_ = new QTableWidget(this);
     payments_->setObjectName(QStringLiteral("PaymentFormSG"));
     payments_->verticalHeader()->hide();
-    payments_->setMaximumHeight(200);
+    payments_->verticalHeader()->setDefaultSectionSize(payments_->fontMetrics().height() + 6);
+    payments_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     form->addWidget(payments_, row++, 0, 1, 4);
     label(QStringLiteral("Kasjer :"), row, 0);
     cashier_ = new QLineEdit(QStringLiteral("00A"), this);
@@ -257,6 +259,11 @@ void TBillForm::LayOut(fp::doc::PrinterVersion version) {
         payments_->setItem(row, 0, item);
     }
     FitColumns(payments_);
+    // Every payment row in sight, no scrolling.
+    payments_->setFixedHeight(payments_->horizontalHeader()->sizeHint().height() +
+                              payments_->rowCount() *
+                                  payments_->verticalHeader()->defaultSectionSize() +
+                              2 * payments_->frameWidth());
     payments_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
