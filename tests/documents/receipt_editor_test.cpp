@@ -69,6 +69,29 @@ TEST_F(ReceiptEditorTest, HandWrittenFileEditedAndPrinted) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
 }
 
+TEST_F(ReceiptEditorTest, APrinterErrorOnALineAsksAndNoGoesOn) {
+    Start();
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
+    std::string text = kHandWritten;
+    // A tax letter the printer does not know, on the first line.
+    text.replace(text.find("12=A"), 4, "12=X");
+    const std::string path = dir / "blad.par";
+    fptest::WriteText(path, text);
+    OpenFile(path);
+    modals->Then([](QWidget* w) { w->close(); });  // the printer's error dialog
+    modals->Then([](QWidget* w) {
+        EXPECT_EQ(qobject_cast<QMessageBox*>(w)->text(),
+                  "Drukarka zgłosiła błąd! Czy przerwać transmisję?");
+        Click(qobject_cast<QMessageBox*>(w)->button(QMessageBox::No));
+    });
+    ClickAction("FPSend");
+    modals->Finish();
+    // The refused line is left out; the rest of the receipt is printed and closed.
+    EXPECT_EQ(StatusLine("Totalizer A"), "Totalizer A = 0.00");
+    EXPECT_EQ(StatusLine("Totalizer B"), "Totalizer B = 2.99");
+    EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
+}
+
 TEST_F(ReceiptEditorTest, NewOpenSaveThroughTheMainWindow) {
     Start();
     // "Nowy": the document types dialog asks; "Paragon" opens a receipt window.
