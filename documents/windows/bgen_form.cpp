@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -137,6 +138,7 @@ void TBGenForm::Build() {
     goods_->setHorizontalHeaderLabels({QStringLiteral("Lp."), QStringLiteral("Nazwa towaru"),
                                        QStringLiteral("PTU"), QStringLiteral("Cena")});
     goods_->verticalHeader()->hide();
+    goods_->installEventFilter(this);
     goods_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     outer->addWidget(goods_, 1);
 
@@ -258,6 +260,24 @@ void TBGenForm::Build() {
     runRow->addWidget(stop_);
     outer->addLayout(runRow);
     resize(760, 640);
+}
+
+bool TBGenForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == goods_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int last = goods_->rowCount() - 1;
+        // Enter in the last price cell makes room for one more good.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && goods_->currentRow() == last &&
+            goods_->currentColumn() == 3) {
+            goods_->insertRow(last + 1);
+            auto* number = new QTableWidgetItem(QString::number(last + 2));
+            number->setFlags(Qt::ItemIsEnabled);
+            goods_->setItem(last + 1, 0, number);
+            goods_->setCurrentCell(last + 1, 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TBGenForm::Run(const std::function<void()>& action) {

@@ -35,6 +35,9 @@ public:
     // "Wydrukowano: 3 z 10" of the last run.
     QString ProgressText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Build();
     void Run(const std::function<void()>& action);

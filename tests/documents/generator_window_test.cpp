@@ -115,6 +115,28 @@ TEST_F(GeneratorWindowTest, ResultsFileOutsideTheFolderIsWrittenOnlyWhenTheUserA
     EXPECT_FALSE(written.goods.front().name.empty());
 }
 
+TEST_F(GeneratorWindowTest, FileSavedBackAsItWasRead) {
+    Start();
+    const std::string text = fp::doc::StoreGenerator(fp::doc::LoadGenerator(GeneratorFile("7")));
+    const std::string path = dir / "zapis.pgr";
+    fptest::WriteText(path, text);
+    TBGenForm* form = OpenGenerator(path);
+    ASSERT_NE(form, nullptr);
+    ClickAction("FileSave");
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(fptest::ReadText(path), text);
+
+    // Enter in the price cell of the last row adds a numbered row and moves to its name.
+    auto* goods = form->findChild<QTableWidget*>("BaseGridSG");
+    const int rows = goods->rowCount();
+    goods->setCurrentCell(rows - 1, 3);
+    QTest::keyClick(goods, Qt::Key_Return);
+    ASSERT_EQ(goods->rowCount(), rows + 1);
+    EXPECT_EQ(goods->item(rows, 0)->text(), QString::number(rows + 1));
+    EXPECT_EQ(goods->currentRow(), rows);
+    EXPECT_EQ(goods->currentColumn(), 1);
+}
+
 TEST_F(GeneratorWindowTest, RandomChoiceWithoutANamedGoodSaysSo) {
     Start();
     std::string text = GeneratorFile("5");
