@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -90,6 +91,24 @@ TEST_F(ReceiptEditorTest, APrinterErrorOnALineAsksAndNoGoesOn) {
     EXPECT_EQ(StatusLine("Totalizer A"), "Totalizer A = 0.00");
     EXPECT_EQ(StatusLine("Totalizer B"), "Totalizer B = 2.99");
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
+}
+
+TEST_F(ReceiptEditorTest, DatabaseCheckSendsEveryLineUpToTheFirstWithoutATaxLetter) {
+    Start();
+    std::string text = kHandWritten;
+    text.replace(text.find("22=B"), 4, "22=");
+    const std::string path = dir / "baza.par";
+    fptest::WriteText(path, text);
+    OpenFile(path);
+    auto* bill = ActiveAs<TBillForm>();
+    shelltest::ClickMenuItem(*modals, bill->findChild<QMenuBar*>(),
+                             bill->findChild<QAction*>("DatabaseCheckItem"));
+    Settle();
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(sim->JournalCount("0#b"), 1);
+    EXPECT_EQ(sim->JournalCount("1#bChleb"), 1);
+    EXPECT_EQ(sim->JournalCount("1#bMleko", 0, 200), 0);
+    EXPECT_EQ(sim->JournalCount("2#b"), 1);
 }
 
 TEST_F(ReceiptEditorTest, NewOpenSaveThroughTheMainWindow) {
