@@ -105,6 +105,10 @@ void TBillForm::Build() {
         connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Run(run); });
         return action;
     };
+    // Opened by the main window: the file may hold another kind of document.
+    addItem(fileMenu_, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] {
+        if (context_.openFile) context_.openFile();
+    });
     addItem(fileMenu_, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
     addItem(fileMenu_, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
             [this] { SaveDocumentAs(); });

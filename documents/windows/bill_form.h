@@ -32,6 +32,8 @@ struct EditorContext {
     fp::TFS115* engine = nullptr;
     // The engine's printer version changed (a file named another one).
     std::function<void()> versionChanged;
+    // "Otwórz...": the main window's open command.
+    std::function<void()> openFile;
 };
 
 // The program's document settings as the engine holds them.

@@ -1,5 +1,7 @@
 #include "documents/windows/document_windows.h"
 
+#include <QAction>
+
 #include "documents/windows/bgen_form.h"
 #include "documents/windows/bill_form.h"
 #include "documents/windows/invoice_form.h"
@@ -15,6 +17,7 @@ void InstallDocumentWindows(fpservice::ServiceProgram& program) {
         EditorContext c;
         c.engine = &engine;
         c.versionChanged = [&main] { main.ApplyPrinterVersion(); };
+        c.openFile = [&main] { main.Action(QStringLiteral("FileOpen"))->trigger(); };
         return c;
     };
     main.RegisterDocumentType(fpservice::kReceipt, [context](fp::TFS115& engine) -> QWidget* {

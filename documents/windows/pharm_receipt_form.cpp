@@ -61,6 +61,10 @@ void TPharmReceiptForm::Build() {
         return action;
     };
     QMenu* file = menuBar->addMenu(QStringLiteral("&Plik"));
+    // Opened by the main window: the file may hold another kind of document.
+    addItem(file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] {
+        if (context_.openFile) context_.openFile();
+    });
     addItem(file, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
     addItem(file, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
             [this] { SaveDocumentAs(); });

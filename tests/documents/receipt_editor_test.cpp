@@ -135,7 +135,13 @@ TEST_F(ReceiptEditorTest, NewOpenSaveThroughTheMainWindow) {
     // A hand-written file opened and saved as it is comes back byte for byte.
     const std::string path = dir / "reczny.par";
     fptest::WriteText(path, kHandWritten);
-    OpenFile(path);
+    // Through the window's own "Otwórz...", which asks the main window to open it.
+    ChooseFile(path);
+    shelltest::ClickMenuItem(*modals, fresh->findChild<QMenuBar*>(),
+                             fresh->findChild<QAction*>("FileOpenItem"));
+    modals->Finish();
+    Settle();
+    ASSERT_EQ(Main().DocumentArea()->subWindowList().size(), 3);
     ASSERT_EQ(ActiveAs<TBillForm>()->windowTitle(), "reczny.par");
     ClickAction("FileSave");
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
