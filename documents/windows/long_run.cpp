@@ -12,6 +12,7 @@ namespace fpdocs {
 LongRun::LongRun(QPushButton* stop, QProgressBar* bar) : button_(stop), bar_(bar) {
     if (button_) {
         button_->setEnabled(true);
+        button_->setProperty(fpservice::InputSwallower::kStopsLongRun, true);
         button_->show();
         connect(button_, &QPushButton::clicked, this, [this] { stop_ = true; });
     }

@@ -29,12 +29,12 @@ inline const std::string kCom7 = "CurrPort=COM7\r\nCurrPC2Port=Brak\r\n";
 // The program with its document windows against fpsim.
 class EditorTest : public shelltest::ShellTest {
 protected:
-    void Start() {
+    void Start(std::vector<std::string> simArgs = {"--tcp", "0"}) {
         // Amounts shown with the separator of a Polish desktop.
         fp::RegionalSettings::Current().decimalSeparator = ',';
         fp::RegionalSettings::Current().dateSeparator = '-';
         fp::RegionalSettings::Current().shortDateFormat = "yyyy-MM-dd";
-        StartSim();
+        StartSim(std::move(simArgs));
         StartProgram(kCom7);
         fpdocs::InstallDocumentWindows(*program);
         Settle();

@@ -224,7 +224,8 @@ TEST_F(ReceiptEditorTest, ShiftAltCtrlClickFillsAnEmptyTableWithEveryCharacter) 
 }
 
 TEST_F(ReceiptEditorTest, ManyCopiesShowProgressAndStop) {
-    Start();
+    // A printer at 9600 bit/s: Stop is mostly pressed while the engine waits for a reply.
+    Start({"--tcp", "0", "--baud", "9600"});
     auto* bill = ActiveAs<TBillForm>();
     auto* lines = bill->findChild<QTableWidget*>("ReceiptLinesSG");
     TypeIntoCell(lines, 0, 0, "Woda");
