@@ -126,6 +126,18 @@ TEST_F(GeneratorWindowTest, FileSavedBackAsItWasRead) {
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
     EXPECT_EQ(fptest::ReadText(path), text);
 
+    // "Sprawdzenie nazw" over the goods: none repeats, then one does (letter case aside).
+    shelltest::ClickMenuItem(*modals, form->findChild<QMenuBar*>(),
+                             form->findChild<QAction*>("NameCheckItem"));
+    Settle();
+    TypeIntoCell(form->findChild<QTableWidget*>("BaseGridSG"), 2, 1, "chleb");
+    shelltest::ClickMenuItem(*modals, form->findChild<QMenuBar*>(),
+                             form->findChild<QAction*>("NameCheckItem"));
+    Settle();
+    ASSERT_EQ(modals->messages.size(), 2);
+    EXPECT_EQ(modals->messages[0], "Żadna z nazw nie powtarza się.");
+    EXPECT_TRUE(modals->messages[1].contains("powtarza się.")) << modals->messages[1].toStdString();
+
     // Enter in the price cell of the last row adds a numbered row and moves to its name.
     auto* goods = form->findChild<QTableWidget*>("BaseGridSG");
     const int rows = goods->rowCount();
