@@ -1,11 +1,8 @@
 #include "documents/windows/bill_form.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -22,19 +18,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/file_bytes.h"
 #include "core/regional.h"
-#include "core/scope_guard.h"
 #include "documents/model/receipt_file.h"
 #include "documents/model/receipt_send.h"
 #include "documents/windows/doc_text.h"
 #include "documents/windows/editor_support.h"
 #include "documents/windows/engine_plan_target.h"
 #include "documents/windows/line_table.h"
-#include "documents/windows/long_run.h"
-#include "engine/engine_errors.h"
 #include "engine/tfs115.h"
-#include "shell/file_dialog_folder.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -288,7 +279,7 @@ void TBillForm::SetFileName(const QString& name) {
     setWindowTitle(name == NewName() ? name : QFileInfo(name).fileName());
 }
 
-QString TBillForm::SeparatorText(const std::string& cp1250) const {
+QString TBillForm::ProgramText(const std::string& cp1250) const {
     return fpservice::From1250(cp1250);
 }
 
@@ -347,7 +338,7 @@ void TBillForm::Show(const fp::doc::Receipt& r) {
     nip_->setText(FromDoc(r.buyerNip, cyr));
     const fp::doc::DocumentSettings settings =
         context_.engine ? DocumentSettingsOf(*context_.engine) : fp::doc::DocumentSettings{};
-    total_->setText(SeparatorText(fp::doc::TotalCaption(r, settings, Separator())));
+    total_->setText(ProgramText(fp::doc::TotalCaption(r, settings, Separator())));
 }
 
 void TBillForm::Run(const std::function<void()>& action) {
@@ -358,7 +349,7 @@ void TBillForm::CalculateClick() {
     fp::doc::Receipt r = Collect();
     const fp::doc::DocumentSettings settings =
         context_.engine ? DocumentSettingsOf(*context_.engine) : fp::doc::DocumentSettings{};
-    total_->setText(SeparatorText(fp::doc::Calculate(r, settings, Separator())));
+    total_->setText(ProgramText(fp::doc::Calculate(r, settings, Separator())));
     ShowPayments(r);
 }
 

@@ -83,7 +83,8 @@ protected:
     void WriteTo(const QString& path);
     void SetFileName(const QString& name);
     fp::TFS115& Engine() const { return *context_.engine; }
-    QString SeparatorText(const std::string& cp1250) const;
+    // A caption the program keeps in Windows-1250.
+    QString ProgramText(const std::string& cp1250) const;
 
     EditorContext context_;
     fp::doc::PrinterVersion version_ = fp::doc::PrinterVersion::Polish;
