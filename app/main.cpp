@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "documents/windows/document_windows.h"
 #include "graphics/windows/graphics_windows.h"
 #include "operations/operations_window.h"
 #include "operations/packets_dry_run.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     fpservice::ServiceProgram program(parsed.options);
     fpservice::InstallSequenceWindows(program, *fpservice::InstallOperationsDialog(program));
     fpservice::InstallGraphicsWindows(program);
+    fpdocs::InstallDocumentWindows(program);
     program.Show();
     if (!parsed.screenshot.isEmpty()) {
         QTimer::singleShot(800, &app, [&] {

@@ -1,7 +1,10 @@
 #include "shell/input_swallower.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace fpservice {
 
@@ -35,13 +38,25 @@ bool InputSwallower::IsUserInput(const QEvent* event) {
     }
 }
 
-bool InputSwallower::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
     if (!IsUserInput(event)) return false;
+    if (ReachesStopButton(watched, event)) return false;
     if (event->type() == QEvent::KeyPress &&
         static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
         esc_ = true;
     if (event->type() == QEvent::Close) event->ignore();
     return true;
+}
+
+bool InputSwallower::ReachesStopButton(QObject* watched, const QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    // A long run's Stop button only raises a flag: its clicks may pass while the engine waits.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        widget = QApplication::widgetAt(
+            static_cast<const QMouseEvent*>(event)->globalPosition().toPoint());
+    return widget && widget->isEnabled() && widget->property(kStopsLongRun).toBool();
 }
 
 bool InputSwallower::TakeEsc() {

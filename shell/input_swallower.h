@@ -14,8 +14,13 @@ public:
     // True once after Esc went down.
     bool TakeEsc();
     static bool IsUserInput(const QEvent* event);
+    // Set on a widget whose clicks go through while the engine waits (a Stop button that only
+    // asks a run to end).
+    static constexpr const char* kStopsLongRun = "stopsLongRun";
 
 private:
+    static bool ReachesStopButton(QObject* watched, const QEvent* event);
+
     bool esc_ = false;
 };
 

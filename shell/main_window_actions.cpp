@@ -169,8 +169,15 @@ void TMainForm::FileOpenClick() {
         if (type == 0) return;
     }
     QWidget* editor = NewDocument(type);
-    if (auto* document = dynamic_cast<DocumentWindow*>(editor))
-        RunAction([&] { document->LoadDocument(path); });
+    auto* document = dynamic_cast<DocumentWindow*>(editor);
+    if (!document) return;
+    bool loaded = false;
+    RunAction([&] {
+        document->LoadDocument(path);
+        loaded = true;
+    });
+    // A file that could not be read leaves no empty window behind.
+    if (!loaded && editor->parentWidget()) editor->parentWidget()->close();
 }
 
 void TMainForm::ShowHelpTopic(int topic) {

@@ -349,7 +349,9 @@ void TSequetionForm::SeqDetailsBtClick() {
     const std::string path = fp::ResolveListPath(listFile_.toStdString(), item.data);
     try {
         if (item.kind == fp::ListItemKind::Generator) {
-            ListWindowHost(*this).RunGenerator(path);
+            if (!services_.openGenerator)
+                throw fp::Error("Generator paragonów nie jest dostępny w tej wersji programu.");
+            services_.openGenerator(path);
             return;
         }
         fp::Sequence steps;

@@ -34,6 +34,8 @@ public:
         std::function<bool(fp::Sequence&, bool withCancel)> editSteps{};
         // Runs a generator file; empty when this program has no generator window.
         std::function<void(const std::string& path)> runGenerator{};
+        // Opens a generator window on a file, for editing.
+        std::function<void(const std::string& path)> openGenerator{};
     };
 
     explicit TSequetionForm(Services services, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -12,12 +13,15 @@
 
 #include "core/framing.h"
 #include "core/notation.h"
+#include "documents/windows/bgen_form.h"
+#include "documents/windows/document_windows.h"
 #include "engine/tfs115.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/windows/sequence_list_window.h"
 #include "shell/main_window.h"
 #include "shell/msg_dialog.h"
 #include "tests/sequences/gui/sequences_fixture.h"
+#include "tests/support/temp_dir.h"
 
 using namespace fpservice;
 
@@ -47,6 +51,16 @@ protected:
         TSequetionForm* window = OpenWindow();
         window->OpenList(QString::fromStdString(file));
         return window;
+    }
+
+    // The generator windows open in the main window (closed ones wait for deletion).
+    std::vector<fpdocs::TBGenForm*> GeneratorWindows() {
+        std::vector<fpdocs::TBGenForm*> forms;
+        for (auto* sub : Main().findChildren<QMdiSubWindow*>())
+            if (auto* form = dynamic_cast<fpdocs::TBGenForm*>(sub->widget());
+                form && sub->isVisible())
+                forms.push_back(form);
+        return forms;
     }
 
     int Count(const std::string& line) const {
@@ -216,4 +230,42 @@ TEST_F(SequenceListWindow, EditingAFileOutsideTheListsFolderAsksFirst) {
         modals->Finish();
         EXPECT_EQ(edited, yes);
     }
+}
+
+TEST_F(SequenceListWindow, AGeneratorStepPrintsItsReceiptsAndClosesItsWindow) {
+    fpdocs::InstallDocumentWindows(*program);
+    std::filesystem::create_directories(dir / "lists");
+    fptest::WriteText(dir / "lists/gen.pgr",
+                      "[Lines]\r\nOption=0\r\nLines=1\r\n\r\n[Sending]\r\nCopies=2\r\n\r\n"
+                      "[Database]\r\n11=Chleb\r\n12=A\r\n13=3.50\r\nLinesCount=1\r\n");
+    TSequetionForm* window = WindowWith({{fp::ListItemKind::Generator, "gen.pgr", false},
+                                         {fp::ListItemKind::Operations, "ops.opr", false}});
+    const int receipts = sim->JournalCount("$h", 0, 0);
+    const std::string shown = fp::SequenceToText(frame);
+    const int before = Count(shown);
+    Play(window);
+    sim->JournalCount(shown, before + 1);
+    // Both receipts went out before the next step, and the generator's window is gone.
+    EXPECT_EQ(sim->JournalCount("$h", 0, 0) - receipts, 2);
+    shelltest::Settle();
+    EXPECT_TRUE(GeneratorWindows().empty());
+}
+
+TEST_F(SequenceListWindow, EditingAGeneratorStepOpensItsWindowOnTheFile) {
+    fpdocs::InstallDocumentWindows(*program);
+    std::filesystem::create_directories(dir / "lists");
+    fptest::WriteText(dir / "lists/gen.pgr",
+                      "[Database]\r\n11=Chleb\r\n12=A\r\n13=3.50\r\nLinesCount=1\r\n");
+    TSequetionForm* window = WindowWith({{fp::ListItemKind::Generator, "gen.pgr", false}});
+    shelltest::Click(window->AllowEditChb);
+    const QRect row = window->SequencesSG->visualItemRect(window->SequencesSG->item(0, 1));
+    QTest::mouseClick(window->SequencesSG->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_TRUE(window->SeqDetailsBt->isEnabled());
+    shelltest::Click(window->SeqDetailsBt);
+    shelltest::Settle();
+    const auto forms = GeneratorWindows();
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_EQ(forms.front()->windowTitle(), "gen.pgr");
+    // Editing sends nothing.
+    EXPECT_EQ(sim->JournalCount("$h", 0, 0), 0);
 }

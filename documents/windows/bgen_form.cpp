@@ -1,0 +1,565 @@
+#include "documents/windows/bgen_form.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <optional>
+#include <random>
+
+#include "core/regional.h"
+#include "core/scope_guard.h"
+#include "documents/model/generator_run.h"
+#include "documents/model/receipt_file.h"
+#include "documents/windows/doc_text.h"
+#include "documents/windows/editor_support.h"
+#include "documents/windows/engine_plan_target.h"
+#include "documents/windows/long_run.h"
+#include "engine/engine_errors.h"
+#include "engine/tfs115.h"
+#include "shell/file_dialog_folder.h"
+#include "shell/printer_actions.h"
+#include "shell/qt_text.h"
+
+namespace fpdocs {
+
+namespace {
+
+constexpr bool kCyrillic = false;
+constexpr std::uint8_t kEnq = 0x05;
+constexpr std::uint8_t kDle = 0x10;
+
+// "No" after a printer error: the rest of this receipt is dropped, the run goes on.
+struct SkipReceipt {};
+
+QStringList List1250(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items) list << fpservice::From1250(item);
+    return list;
+}
+
+// One generated receipt sent with the run's status step after each command. A printer error
+// asks whether to end the run: OK ends it, No goes on with the next receipt.
+class GeneratorTarget : public fp::doc::PlanTarget {
+public:
+    GeneratorTarget(fp::TFS115& engine, QWidget* parent, bool enq, bool dle)
+        : engine_(engine), parent_(parent), enq_(enq), dle_(dle) {}
+
+    void ClearInput() override { engine_.ClearInput(); }
+    void BeginCollect() override {}
+    void EndCollect() override {}
+    void CancelCollect() override {}
+    bool Send(const fp::doc::Packet& packet) override {
+        if (!engine_.Send(packet.body, packet.options)) throw fp::ECommError("");
+        if (engine_.StatusMode()) {
+            try {
+                engine_.CheckPrinterError();
+            } catch (const fp::EFS115Error&) {
+                return false;
+            }
+            return true;
+        }
+        if (enq_) engine_.QueryStatusByte(kEnq);
+        if (dle_) engine_.QueryStatusByte(kDle);
+        return true;
+    }
+    bool AskStop(const std::string& question) override {
+        if (AskStopAfterPrinterError(parent_, question)) throw RunStopped{};
+        throw SkipReceipt{};
+    }
+    void RaisePrinterError() override { AskStop(fp::doc::kStopGenerationQuestion); }
+
+private:
+    fp::TFS115& engine_;
+    QWidget* parent_;
+    bool enq_, dle_;
+};
+
+}  // namespace
+
+TBGenForm::TBGenForm(EditorContext context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)) {
+    setObjectName(QStringLiteral("TBGenForm"));
+    Build();
+    Show(fp::doc::NewGenerator(NativePath(QDir::currentPath())));
+    SetFileName(QString::fromUtf8(fp::doc::kNewGeneratorName));
+}
+
+void TBGenForm::Build() {
+    auto* outer = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setNativeMenuBar(false);
+    outer->setMenuBar(menuBar);
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+                          std::function<void()> run) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Run(run); });
+        return action;
+    };
+    QMenu* file = menuBar->addMenu(QStringLiteral("&Plik"));
+    addItem(file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] { OpenClick(); });
+    addItem(file, "ImportReceiptItem", QStringLiteral("&Importuj paragon..."),
+            [this] { ImportClick(); });
+    addItem(file, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
+    addItem(file, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
+            [this] { SaveDocumentAs(); });
+    QMenu* printer = menuBar->addMenu(QStringLiteral("&Drukarka"));
+    addItem(printer, "SendItem", QStringLiteral("&Wyślij do ZE115"), [this] {
+        SendDocument();
+    })->setShortcut(QKeySequence(Qt::Key_F6));
+    addItem(printer, "CancelReceiptItem", QStringLiteral("Anuluj paragon"), [this] {
+        if (context_.engine) context_.engine->CancelTransaction();
+    });
+    addItem(printer, "DatabaseCheckItem", QStringLiteral("&Kontrola bazy danych"),
+            [this] { DatabaseCheckClick(); });
+    addItem(printer, "NameCheckItem", QStringLiteral("Sprawdzenie &nazw"),
+            [this] { NameCheckClick(); });
+
+    goods_ = new QTableWidget(fp::doc::kGeneratorGoodsShown, 4, this);
+    goods_->setObjectName(QStringLiteral("BaseGridSG"));
+    goods_->setHorizontalHeaderLabels({QStringLiteral("Lp."), QStringLiteral("Nazwa towaru"),
+                                       QStringLiteral("PTU"), QStringLiteral("Cena")});
+    goods_->verticalHeader()->hide();
+    goods_->installEventFilter(this);
+    goods_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    outer->addWidget(goods_, 1);
+
+    const fp::doc::GeneratorListNames names = fp::doc::GeneratorLists();
+    auto combo = [this](const char* name, const std::vector<std::string>& items) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->addItems(List1250(items));
+        return c;
+    };
+    auto edit = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    auto check = [this](const char* name, const QString& caption) {
+        auto* c = new QCheckBox(caption, this);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
+    auto pair = [this](QWidget* a, QWidget* b) {
+        auto* box = new QWidget(this);
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(a);
+        if (b) row->addWidget(b);
+        return box;
+    };
+    auto* tabs = new QTabWidget(this);
+    auto* receiptsPage = new QWidget;
+    auto* receiptsForm = new QFormLayout(receiptsPage);
+    section_ = combo("SectionCO", names.section);
+    secBeg_ = edit("SecBegEd");
+    secEnd_ = edit("SecEndEd");
+    items_ = edit("ItemsEd");
+    receiptsForm->addRow(QStringLiteral("Uwzględniane numery towarów:"),
+                         pair(section_, pair(secBeg_, secEnd_)));
+    receiptsForm->addRow(QString(), items_);
+    billLines_ = combo("BillLinesCO", names.lines);
+    lines_ = edit("LinesEd");
+    receiptsForm->addRow(QStringLiteral("Ilość pozycji w paragonie:"), pair(billLines_, lines_));
+    quantities_ = combo("QuantitiesCO", names.quantities);
+    quantity_ = edit("QuantityEd");
+    receiptsForm->addRow(QStringLiteral("Sprzedawane ilości towarów:"),
+                         pair(quantities_, quantity_));
+    receipts_ = edit("ReceiptsEd");
+    receipts_->setMaxLength(5);
+    receiptsForm->addRow(QStringLiteral("Ilość paragonów:"), receipts_);
+    frequency_ = combo("FrequencyCO", names.frequency);
+    frequencyEd_ = edit("FrequencyEd");
+    receiptsForm->addRow(QStringLiteral("Wysyłanie:"),
+                         pair(frequency_, pair(frequencyEd_, new QLabel(QStringLiteral("sek.")))));
+    tabs->addTab(receiptsPage, QStringLiteral("Paragony "));
+
+    auto* controlPage = new QWidget;
+    auto* controlForm = new QFormLayout(controlPage);
+    dailyReport_ = combo("DailyReportCO", names.dailyReport);
+    receiptCount_ = edit("ReceiptCountEd");
+    controlForm->addRow(QStringLiteral("Raport dobowy:"), dailyReport_);
+    controlForm->addRow(QStringLiteral("Ilość paragonów:"), receiptCount_);
+    cashInfo_ = check("CashInfoCB", QStringLiteral("Pełne informacje kasowe"));
+    enq_ = check("ENQStatusCB", QStringLiteral("ENQ"));
+    dle_ = check("DLEStatusCB", QStringLiteral("DLE"));
+    controlForm->addRow(QString(), pair(cashInfo_, pair(enq_, dle_)));
+    protocol_ = combo("FstRqProtocolCO", names.protocol);
+    controlForm->addRow(QStringLiteral("Odbieranie informacji z drukarki zgodne z:"), protocol_);
+    check_ = check("CheckCalculationCB", QStringLiteral("Kontroluj"));
+    controlForm->addRow(QStringLiteral("Obliczenia:"), check_);
+    tabs->addTab(controlPage, QStringLiteral("Kontrola "));
+
+    auto* advancedPage = new QWidget;
+    auto* advancedForm = new QFormLayout(advancedPage);
+    randomNames_ = combo("RandomNamesCO", names.randomNames);
+    advancedForm->addRow(QStringLiteral("Nazwy towarów i stawki PTU:"), randomNames_);
+    nameMin_ = edit("RandomNameMinLengthEd");
+    nameMax_ = edit("RandomNameMaxLengthEd");
+    advancedForm->addRow(QStringLiteral("Ilość znaków:"),
+                         pair(nameMin_, pair(new QLabel(QStringLiteral("do:")), nameMax_)));
+    nameCharacters_ = edit("RandomNameCharactersED");
+    advancedForm->addRow(QString(), nameCharacters_);
+    saveToFile_ = check("SaveToFileCB", QStringLiteral("Zapisuj do pliku:"));
+    resultsFile_ = edit("FilenameEd");
+    advancedForm->addRow(saveToFile_, resultsFile_);
+    pharmacy_ = check("PharmacyChb", QStringLiteral("Wersja apteczna"));
+    advancedForm->addRow(QString(), pharmacy_);
+    tabs->addTab(advancedPage, QStringLiteral("Zaawansowane "));
+    outer->addWidget(tabs);
+
+    // A choice enables the edits that belong to it.
+    auto follow = [](QComboBox* box, std::function<void(int)> apply) {
+        connect(box, &QComboBox::currentIndexChanged, box, apply);
+        apply(box->currentIndex());
+    };
+    follow(section_, [this](int i) {
+        secBeg_->setEnabled(i == 1);
+        secEnd_->setEnabled(i == 1);
+        items_->setEnabled(i == 2);
+    });
+    follow(frequency_, [this](int i) { frequencyEd_->setEnabled(i == 1); });
+    follow(dailyReport_, [this](int i) { receiptCount_->setEnabled(i != 0); });
+    follow(randomNames_, [this](int i) {
+        nameMin_->setEnabled(i == 1);
+        nameMax_->setEnabled(i == 1);
+        nameCharacters_->setEnabled(i == 1);
+    });
+
+    auto* runRow = new QHBoxLayout;
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("StatusLB"));
+    runRow->addWidget(status_);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ProgressBar"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    runRow->addWidget(progress_, 1);
+    stop_ = new QPushButton(QStringLiteral("Stop"), this);
+    stop_->setObjectName(QStringLiteral("StopBT"));
+    stop_->setEnabled(false);
+    runRow->addWidget(stop_);
+    outer->addLayout(runRow);
+    resize(760, 640);
+}
+
+bool TBGenForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == goods_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int last = goods_->rowCount() - 1;
+        // Enter in the last price cell makes room for one more good.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && goods_->currentRow() == last &&
+            goods_->currentColumn() == 3) {
+            goods_->insertRow(last + 1);
+            auto* number = new QTableWidgetItem(QString::number(last + 2));
+            number->setFlags(Qt::ItemIsEnabled);
+            goods_->setItem(last + 1, 0, number);
+            goods_->setCurrentCell(last + 1, 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TBGenForm::Run(const std::function<void()>& action) {
+    RunUserAction(this, action);
+}
+
+void TBGenForm::SetFileName(const QString& name) {
+    fileName_ = name;
+    setWindowTitle(
+        name == QString::fromUtf8(fp::doc::kNewGeneratorName) ? name : QFileInfo(name).fileName());
+}
+
+QString TBGenForm::ProgressText() const {
+    return status_->text();
+}
+
+fp::doc::Generator TBGenForm::Collect() const {
+    auto text = [](const QLineEdit* e) { return ToDoc(e->text(), kCyrillic); };
+    fp::doc::Generator g;
+    fp::doc::GeneratorSettings& s = g.settings;
+    s.section = section_->currentIndex();
+    s.items = text(items_);
+    s.begin = text(secBeg_);
+    s.end = text(secEnd_);
+    s.linesOption = billLines_->currentIndex();
+    s.lines = text(lines_);
+    s.quantitiesOption = quantities_->currentIndex();
+    s.quantity = text(quantity_);
+    s.receipts = text(receipts_);
+    s.frequencyOption = frequency_->currentIndex();
+    s.frequency = text(frequencyEd_);
+    s.dailyReport = dailyReport_->currentIndex();
+    s.receiptCount = text(receiptCount_);
+    s.randomNames = randomNames_->currentIndex();
+    s.nameMinLength = text(nameMin_);
+    s.nameMaxLength = text(nameMax_);
+    s.nameCharacters = text(nameCharacters_);
+    s.saveResults = saveToFile_->isChecked();
+    s.resultsFile = text(resultsFile_);
+    s.checkCalculations = check_->isChecked();
+    s.protocol = protocol_->currentIndex();
+    s.enq = enq_->isChecked();
+    s.dle = dle_->isChecked();
+    s.cashInfo = cashInfo_->isChecked();
+    s.pharmacy = pharmacy_->isChecked();
+
+    auto cell = [this](int row, int column) {
+        const QTableWidgetItem* item = goods_->item(row, column);
+        return item ? ToDoc(item->text(), kCyrillic) : std::string();
+    };
+    int last = -1;
+    for (int row = 0; row < goods_->rowCount(); ++row) {
+        if (!cell(row, 1).empty() || !cell(row, 2).empty() || !cell(row, 3).empty()) last = row;
+    }
+    g.goods.clear();
+    for (int row = 0; row <= last; ++row)
+        g.goods.push_back({cell(row, 1), cell(row, 2), cell(row, 3)});
+    if (g.goods.empty()) g.goods.push_back({});
+    return g;
+}
+
+void TBGenForm::Show(const fp::doc::Generator& g) {
+    auto set = [](QLineEdit* e, const std::string& text) { e->setText(FromDoc(text, kCyrillic)); };
+    const fp::doc::GeneratorSettings& s = g.settings;
+    section_->setCurrentIndex(s.section);
+    set(items_, s.items);
+    set(secBeg_, s.begin);
+    set(secEnd_, s.end);
+    billLines_->setCurrentIndex(s.linesOption);
+    set(lines_, s.lines);
+    quantities_->setCurrentIndex(s.quantitiesOption);
+    set(quantity_, s.quantity);
+    set(receipts_, s.receipts);
+    frequency_->setCurrentIndex(s.frequencyOption);
+    set(frequencyEd_, s.frequency);
+    dailyReport_->setCurrentIndex(s.dailyReport);
+    set(receiptCount_, s.receiptCount);
+    randomNames_->setCurrentIndex(s.randomNames);
+    set(nameMin_, s.nameMinLength);
+    set(nameMax_, s.nameMaxLength);
+    set(nameCharacters_, s.nameCharacters);
+    saveToFile_->setChecked(s.saveResults);
+    set(resultsFile_, s.resultsFile);
+    check_->setChecked(s.checkCalculations);
+    protocol_->setCurrentIndex(s.protocol);
+    enq_->setChecked(s.enq);
+    dle_->setChecked(s.dle);
+    cashInfo_->setChecked(s.cashInfo);
+    pharmacy_->setChecked(s.pharmacy);
+
+    const int rows = std::max(fp::doc::kGeneratorGoodsShown, static_cast<int>(g.goods.size()));
+    goods_->clearContents();
+    goods_->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        auto* number = new QTableWidgetItem(QString::number(row + 1));
+        number->setFlags(Qt::ItemIsEnabled);
+        goods_->setItem(row, 0, number);
+        if (row >= static_cast<int>(g.goods.size())) continue;
+        const fp::doc::Good& good = g.goods[static_cast<std::size_t>(row)];
+        goods_->setItem(row, 1, new QTableWidgetItem(FromDoc(good.name, kCyrillic)));
+        goods_->setItem(row, 2, new QTableWidgetItem(FromDoc(good.rate, kCyrillic)));
+        goods_->setItem(row, 3, new QTableWidgetItem(FromDoc(good.price, kCyrillic)));
+    }
+}
+
+void TBGenForm::OpenClick() {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(fpservice::QtFileFilter(QString::fromUtf8(fp::doc::kGeneratorFileFilter))
+                              .split(QStringLiteral(";;")));
+    dialog.setDirectory(fpservice::FileDialogFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    fpservice::RememberChosenFile(dialog.selectedFiles().constFirst());
+    LoadDocument(dialog.selectedFiles().constFirst());
+}
+
+void TBGenForm::ImportClick() {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(fpservice::QtFileFilter(QString::fromUtf8(fp::doc::kReceiptFileFilter))
+                              .split(QStringLiteral(";;")));
+    dialog.setDirectory(fpservice::FileDialogFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    fpservice::RememberChosenFile(path);
+    Show(fp::doc::ImportReceipt(fp::doc::ReadFileBytes(NativePath(path))));
+}
+
+void TBGenForm::LoadDocument(const QString& path) {
+    Show(fp::doc::LoadGenerator(fp::doc::ReadFileBytes(NativePath(path))));
+    SetFileName(path);
+}
+
+void TBGenForm::SaveDocument() {
+    if (fileName_ == QString::fromUtf8(fp::doc::kNewGeneratorName)) return SaveDocumentAs();
+    fp::doc::WriteFileBytes(NativePath(fileName_),
+                            fp::doc::StoreGenerator(Collect(), ExistingBytes(fileName_)));
+}
+
+void TBGenForm::SaveDocumentAs() {
+    const QString path = AskSavePath(this, QString::fromUtf8(fp::doc::kGeneratorFileFilter),
+                                     QStringLiteral("pgr"), fileName_);
+    if (path.isEmpty()) return;
+    fp::doc::WriteFileBytes(NativePath(path),
+                            fp::doc::StoreGenerator(Collect(), ExistingBytes(path)));
+    SetFileName(path);
+}
+
+void TBGenForm::NameCheckClick() {
+    QMessageBox::information(this, QStringLiteral("Sprawdzenie nazw"),
+                             QString::fromStdString(fp::doc::NameCheckMessage(Collect().goods)));
+}
+
+void TBGenForm::DatabaseCheckClick() {
+    if (!context_.engine) return;
+    const fp::doc::Generator g = Collect();
+    SendWithProgress(*context_.engine,
+                     fp::doc::GeneratorDatabasePlan(g, context_.engine->BuildContext()), this,
+                     stop_, progress_);
+}
+
+void TBGenForm::SendDocument() {
+    if (!context_.engine) return;
+    try {
+        Generate();
+    } catch (const RunStopped&) {
+    }
+}
+
+void TBGenForm::Generate() {
+    fp::TFS115& engine = *context_.engine;
+    const fp::doc::Generator g = Collect();
+    if (g.Empty()) return;
+    const bool loaded = fileName_ != QString::fromUtf8(fp::doc::kNewGeneratorName);
+    const std::string generatorPath = loaded ? NativePath(fileName_) : std::string();
+
+    // The results file is rewritten by the run: one outside the generator file's folder is
+    // written only with the user's word.
+    std::optional<fp::doc::ResultsLog> results;
+    std::string resultsPath;
+    if (g.settings.saveResults) {
+        if (const auto question =
+                fp::doc::ResultsOutsideQuestion(generatorPath, g.settings.resultsFile)) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Generator"),
+                            QString::fromStdString(*question), QMessageBox::Yes | QMessageBox::No,
+                            this);
+            box.setObjectName(QStringLiteral("ResultsOutsideQuestion"));
+            box.setDefaultButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes) return;
+        }
+        resultsPath = loaded ? fp::doc::ResolveResultsPath(generatorPath, g.settings.resultsFile)
+                             : g.settings.resultsFile;
+        results.emplace(g.settings);
+    }
+
+    const fp::doc::StatusForm form = fp::doc::StatusFormOf(g.settings.protocol);
+    const fp::StatusRead statusRead{.form = form.variant23  ? fp::StatusForm::Form23
+                                            : form.longForm ? fp::StatusForm::Long
+                                                            : fp::StatusForm::Plain};
+    const bool control = g.settings.checkCalculations;
+    const std::string rates = control ? engine.ReadActiveRates(form.longForm, form.variant23) : "";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    // Counts that are no number, or "Losowo" with no named good, stop here with a message.
+    fp::doc::ReceiptGenerator gen(g, rates.empty() ? "A" : rates, random);
+    const int count = gen.Receipts();
+    const char separator = fp::RegionalSettings::Current().decimalSeparator;
+
+    engine.OutputDecimalSeparator = '.';
+    fp::ScopeGuard reset([&engine] { engine.OutputDecimalSeparator = 0; });
+    auto dailyReport = [&] {
+        fpservice::DailyReportForPrinterDate(engine);
+        gen.ZeroTotals();
+    };
+    if (control) {
+        gen.ZeroTotals();
+        if (fp::doc::AnyTotalizerSet(engine.ReadStatus(statusRead))) dailyReport();
+    }
+    if (results) fp::doc::WriteFileBytes(resultsPath, results->Text());
+
+    LongRun run(stop_, progress_);
+    int nextReport = gen.NextDailyReport(0);
+    status_->clear();
+    auto receipts = [&] {
+        for (int number = 1; number <= count; ++number) {
+            if (run.Step(number - 1, count)) throw RunStopped{};
+            const fp::doc::GeneratedReceipt receipt = gen.Next(engine.BuildContext());
+            if (results) {
+                for (const fp::doc::GeneratedLine& line : receipt.lines) results->Append(line.good);
+                fp::doc::WriteFileBytes(resultsPath, results->Text());
+            }
+            fp::doc::SendPlan plan;
+            plan.clearInput = false;
+            plan.errorQuestion = fp::doc::kStopGenerationQuestion;
+            plan.packets = receipt.packets;
+            GeneratorTarget target(engine, this, g.settings.enq, g.settings.dle);
+            try {
+                fp::doc::RunPlan(plan, target);
+            } catch (const SkipReceipt&) {
+                engine.CancelTransaction();
+            }
+            if (g.settings.cashInfo) engine.ReadStatus(statusRead);
+            if (control) {
+                const std::vector<std::string> mismatch =
+                    gen.TotalsMismatch(engine.ReadStatus(statusRead), separator);
+                if (!mismatch.empty()) {
+                    QMessageBox::warning(
+                        this, QStringLiteral("Generator"),
+                        fpservice::FromEngine(fp::doc::CalculationErrorMessage(mismatch)));
+                    dailyReport();
+                }
+            }
+            status_->setText(QString::fromStdString(fp::doc::ProgressMessage(number, count)));
+            progress_->setValue(static_cast<int>(100LL * number / count));
+            if (nextReport != 0 && number == nextReport) {
+                dailyReport();
+                nextReport = gen.NextDailyReport(number);
+            }
+            if (gen.PauseSeconds() > 0 && number < count) {
+                QElapsedTimer pause;
+                pause.start();
+                while (pause.elapsed() < gen.PauseSeconds() * 1000LL) {
+                    if (run.Step(number, count)) throw RunStopped{};
+                    QThread::msleep(20);
+                }
+            }
+        }
+    };
+    try {
+        receipts();
+    } catch (const fp::EFS115CommError&) {
+        throw;  // the link is gone: nothing more can be sent
+    } catch (const fp::ECommError&) {
+        throw;
+    } catch (...) {
+        // Stopped, or ended after a printer error: no receipt is left open.
+        engine.CancelTransaction();
+        throw;
+    }
+    engine.CancelTransaction();
+}
+
+}  // namespace fpdocs

@@ -1,0 +1,78 @@
+#include "documents/windows/editor_support.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "core/file_bytes.h"
+#include "core/regional.h"
+#include "core/scope_guard.h"
+#include "documents/windows/engine_plan_target.h"
+#include "documents/windows/long_run.h"
+#include "engine/engine_errors.h"
+#include "engine/tfs115.h"
+#include "shell/file_dialog_folder.h"
+#include "shell/qt_engine_host.h"
+#include "shell/qt_text.h"
+
+namespace fpdocs {
+
+void RunUserAction(QWidget* parent, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RunStopped&) {
+    } catch (const fp::ECommError&) {
+        // Its message box has been shown already.
+    } catch (const std::exception& e) {
+        fpservice::ShowActionError(parent, fpservice::FromEngine(e.what()));
+    }
+}
+
+fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPlan& plan,
+                                      QWidget* parent, QPushButton* stop, QProgressBar* bar) {
+    QElapsedTimer clock;
+    clock.start();
+    engine.OutputDecimalSeparator = '.';
+    fp::ScopeGuard reset([&engine] { engine.OutputDecimalSeparator = 0; });
+    fp::doc::SendOutcome outcome;
+    {
+        LongRun run(stop, bar);
+        EnginePlanTarget target(engine, parent, &run, static_cast<int>(plan.packets.size()));
+        outcome = fp::doc::RunPlan(plan, target);
+    }
+    if (outcome == fp::doc::SendOutcome::Done && engine.MeasureReceiptPrintTime) {
+        const char separator = fp::RegionalSettings::Current().decimalSeparator;
+        QMessageBox::information(
+            parent, QApplication::applicationName(),
+            fpservice::FromEngine(fp::doc::ElapsedMessage(clock.elapsed(), separator)));
+    }
+    return outcome;
+}
+
+QString AskSavePath(QWidget* parent, const QString& windowsFilter, const QString& suffix,
+                    const QString& currentName) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(fpservice::QtFileFilter(windowsFilter).split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(fpservice::FileDialogFolder());
+    dialog.selectFile(QFileInfo(currentName).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    fpservice::RememberChosenFile(path);
+    return path;
+}
+
+std::string NativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string ExistingBytes(const QString& path) {
+    return fp::ReadWholeFile(NativePath(path)).value_or(std::string());
+}
+
+}  // namespace fpdocs

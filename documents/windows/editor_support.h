@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "documents/model/send_plan.h"
+
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace fp {
+class TFS115;
+}
+
+namespace fpdocs {
+
+// Runs a user action of an editor: a failure is shown in the program's error box and the
+// window stays usable; a run the user stopped ends quietly.
+void RunUserAction(QWidget* parent, const std::function<void()>& action);
+
+// Sends a plan with amounts written with ".", the progress shown and Stop (or Esc) heeded;
+// "Czas: ..." follows a complete send when the program measures printing time. Throws
+// RunStopped when the user stopped it.
+fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPlan& plan,
+                                      QWidget* parent, QPushButton* stop, QProgressBar* bar);
+
+// "Zapisz jako...": the path chosen, or empty when cancelled.
+QString AskSavePath(QWidget* parent, const QString& windowsFilter, const QString& suffix,
+                    const QString& currentName);
+
+// Sections other than the document's own stay as the file had them: its bytes, or nothing.
+std::string ExistingBytes(const QString& path);
+std::string NativePath(const QString& path);
+
+}  // namespace fpdocs

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <string>
+
+#include "documents/model/send_plan.h"
+
+class QWidget;
+
+namespace fp {
+class TFS115;
+}
+
+namespace fpdocs {
+
+class LongRun;
+
+// The user stopped a run: nothing more is sent, nothing is reported.
+struct RunStopped {};
+
+// A document's plan sent through the engine from a window: a printer error on a line asks the
+// plan's question in an error box (No goes on, OK stops); a link failure throws the engine's
+// exception; between packets the run shows its progress and may be stopped (RunStopped).
+class EnginePlanTarget : public fp::doc::PlanTarget {
+public:
+    EnginePlanTarget(fp::TFS115& engine, QWidget* parent, LongRun* run, int packets);
+
+    void ClearInput() override;
+    void BeginCollect() override;
+    void EndCollect() override;
+    void CancelCollect() override;
+    bool Send(const fp::doc::Packet& packet) override;
+    bool AskStop(const std::string& question) override;
+    void RaisePrinterError() override;
+
+private:
+    fp::TFS115& engine_;
+    QPointer<QWidget> parent_;
+    LongRun* run_;
+    int packets_;
+    int sent_ = 0;
+};
+
+// The error box of a printer error during a document: true for OK (stop).
+bool AskStopAfterPrinterError(QWidget* parent, const std::string& questionUtf8);
+
+}  // namespace fpdocs

@@ -1,0 +1,90 @@
+#include "documents/windows/line_table.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "documents/windows/doc_text.h"
+
+namespace fpdocs {
+
+QTableWidget* NewLineTable(const QString& objectName, int rows, const QStringList& headers,
+                           QWidget* parent) {
+    auto* table = new QTableWidget(rows, static_cast<int>(headers.size()), parent);
+    table->setObjectName(objectName);
+    table->setHorizontalHeaderLabels(headers);
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setCurrentCell(0, 0);
+    return table;
+}
+
+void ShowGrid(QTableWidget* table, const fp::doc::LineGrid& grid, bool cyrillic) {
+    const bool blocked = table->blockSignals(true);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString text = FromDoc(grid.Cell(row + 1, column), cyrillic);
+            QTableWidgetItem* item = table->item(row, column);
+            if (!item && text.isEmpty()) continue;
+            if (!item) {
+                item = new QTableWidgetItem;
+                table->setItem(row, column, item);
+            }
+            item->setText(text);
+        }
+    }
+    table->blockSignals(blocked);
+}
+
+void TakeGrid(const QTableWidget* table, fp::doc::LineGrid& grid, bool cyrillic) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            grid.SetCell(row + 1, column, item ? ToDoc(item->text(), cyrillic) : std::string());
+        }
+    }
+}
+
+namespace {
+
+void EditRows(QTableWidget* table, bool cyrillic, bool insert) {
+    fp::doc::LineGrid grid(table->rowCount(), table->columnCount());
+    TakeGrid(table, grid, cyrillic);
+    const int row = std::max(table->currentRow(), 0) + 1;
+    if (insert) {
+        grid.InsertRow(row);
+    } else {
+        grid.DeleteRow(row);
+    }
+    ShowGrid(table, grid, cyrillic);
+    table->setFocus();
+}
+
+}  // namespace
+
+void InsertLine(QTableWidget* table, bool cyrillic) {
+    EditRows(table, cyrillic, true);
+}
+
+void DeleteLine(QTableWidget* table, bool cyrillic) {
+    EditRows(table, cyrillic, false);
+}
+
+void FitColumns(QTableWidget* table) {
+    const QFontMetrics metrics(table->font());
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        int width = 0;
+        if (const QTableWidgetItem* header = table->horizontalHeaderItem(column))
+            width = metrics.horizontalAdvance(header->text());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (const QTableWidgetItem* item = table->item(row, column))
+                width = std::max(width, metrics.horizontalAdvance(item->text()));
+        }
+        table->setColumnWidth(column, width + 2 * blank + 8);
+    }
+}
+
+}  // namespace fpdocs

@@ -1,0 +1,247 @@
+#include "documents/windows/pharm_receipt_form.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/regional.h"
+#include "core/scope_guard.h"
+#include "documents/model/receipt_file.h"
+#include "documents/model/receipt_send.h"
+#include "documents/windows/doc_text.h"
+#include "documents/windows/editor_support.h"
+#include "documents/windows/engine_plan_target.h"
+#include "documents/windows/line_table.h"
+#include "engine/tfs115.h"
+#include "shell/qt_text.h"
+
+namespace fpdocs {
+
+namespace {
+
+// The pharmacy receipt is Polish only.
+constexpr bool kCyrillic = false;
+
+QStringList List1250(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items) list << fpservice::From1250(item);
+    return list;
+}
+
+}  // namespace
+
+TPharmReceiptForm::TPharmReceiptForm(EditorContext context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)) {
+    setObjectName(QStringLiteral("TPharmReceiptForm"));
+    Build();
+    SetFileName(QString::fromUtf8(fp::doc::kNewPharmacyName));
+}
+
+void TPharmReceiptForm::Build() {
+    auto* outer = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setNativeMenuBar(false);
+    outer->setMenuBar(menuBar);
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+                          std::function<void()> run) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Run(run); });
+        return action;
+    };
+    QMenu* file = menuBar->addMenu(QStringLiteral("&Plik"));
+    // Opened by the main window: the file may hold another kind of document.
+    addItem(file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] {
+        if (context_.openFile) context_.openFile();
+    });
+    addItem(file, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
+    addItem(file, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
+            [this] { SaveDocumentAs(); });
+    QMenu* printer = menuBar->addMenu(QStringLiteral("&Drukarka"));
+    addItem(printer, "SendItem", QStringLiteral("&Wyślij do ZE115"), [this] {
+        SendDocument();
+    })->setShortcut(QKeySequence(Qt::Key_F6));
+    addItem(printer, "DatabaseCheckItem", QStringLiteral("&Kontrola bazy danych"),
+            [this] { DatabaseCheckClick(); });
+
+    online_ = new QCheckBox(QStringLiteral("Paragon ON-LINE"), this);
+    online_->setObjectName(QStringLiteral("ParOnLnCB"));
+    online_->setChecked(true);
+    outer->addWidget(online_);
+
+    lines_ = NewLineTable(QStringLiteral("ReceiptLinesSG"), fp::doc::kPharmacyRows,
+                          List1250(fp::doc::PharmacyColumnNames()), this);
+    lines_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* popupSend = new QAction(QStringLiteral("&Wyślij do Talmora"), lines_);
+    popupSend->setObjectName(QStringLiteral("PopupSendItem"));
+    connect(popupSend, &QAction::triggered, this, [this] { Run([this] { SendDocument(); }); });
+    auto* popupCancel = new QAction(QStringLiteral("Anuluj paragon"), lines_);
+    popupCancel->setObjectName(QStringLiteral("CancelReceiptItem"));
+    connect(popupCancel, &QAction::triggered, this, [this] {
+        Run([this] {
+            if (context_.engine) context_.engine->CancelTransaction();
+        });
+    });
+    lines_->addAction(popupSend);
+    lines_->addAction(popupCancel);
+    outer->addWidget(lines_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto addButton = [this, buttons](const char* name, const QString& caption,
+                                     std::function<void()> run) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, [this, run = std::move(run)] { Run(run); });
+        buttons->addWidget(button);
+    };
+    addButton("CalculateBT", QStringLiteral("Podlicz"), [this] { CalculateClick(); });
+    addButton("InsertLineBT", QStringLiteral("Wstaw linię"),
+              [this] { InsertLine(lines_, kCyrillic); });
+    addButton("DeleteLineBT", QStringLiteral("Usun linię"),
+              [this] { DeleteLine(lines_, kCyrillic); });
+    buttons->addStretch();
+    outer->addLayout(buttons);
+
+    auto* form = new QGridLayout;
+    form->addWidget(new QLabel(QStringLiteral("Linie dodatkowe :"), this), 0, 0);
+    footer_ = new QPlainTextEdit(this);
+    footer_->setObjectName(QStringLiteral("ParExtraLnMem"));
+    footer_->setMaximumHeight(70);
+    form->addWidget(footer_, 0, 1, 1, 5);
+    auto edit = [this, form](const char* name, const QString& caption, const QString& text,
+                             int column) {
+        form->addWidget(new QLabel(caption, this), 1, column);
+        auto* e = new QLineEdit(text, this);
+        e->setObjectName(QString::fromLatin1(name));
+        form->addWidget(e, 1, column + 1);
+        return e;
+    };
+    cashier_ = edit("ParUnitCodeEd", QStringLiteral("Kasjer :"), QStringLiteral("00A"), 0);
+    cash_ = edit("CashED", QStringLiteral("Wpłata [zł] :"), QStringLiteral("0"), 2);
+    copies_ = edit("CopiesEd", QStringLiteral("Ilość kopii :"), QStringLiteral("1"), 4);
+    copies_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), copies_));
+    outer->addLayout(form);
+
+    auto* runRow = new QHBoxLayout;
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ProgressBar"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    runRow->addWidget(progress_, 1);
+    stop_ = new QPushButton(QStringLiteral("Stop"), this);
+    stop_->setObjectName(QStringLiteral("StopBT"));
+    stop_->setEnabled(false);
+    runRow->addWidget(stop_);
+    outer->addLayout(runRow);
+    resize(720, 560);
+}
+
+void TPharmReceiptForm::Run(const std::function<void()>& action) {
+    RunUserAction(this, action);
+}
+
+void TPharmReceiptForm::SetFileName(const QString& name) {
+    fileName_ = name;
+    setWindowTitle(
+        name == QString::fromUtf8(fp::doc::kNewPharmacyName) ? name : QFileInfo(name).fileName());
+}
+
+fp::doc::PharmacyReceipt TPharmReceiptForm::Collect() const {
+    fp::doc::PharmacyReceipt r;
+    r.online = online_->isChecked();
+    TakeGrid(lines_, r.lines, kCyrillic);
+    const QString footer = footer_->toPlainText();
+    if (!footer.isEmpty()) {
+        for (const QString& line : footer.split(QLatin1Char('\n')))
+            r.footer.push_back(ToDoc(line, kCyrillic));
+    }
+    r.cashier = ToDoc(cashier_->text(), kCyrillic);
+    r.cash = ToDoc(cash_->text(), kCyrillic);
+    r.copies = ToDoc(copies_->text(), kCyrillic);
+    return r;
+}
+
+void TPharmReceiptForm::Show(const fp::doc::PharmacyReceipt& r) {
+    online_->setChecked(r.online);
+    ShowGrid(lines_, r.lines, kCyrillic);
+    QStringList footer;
+    for (const std::string& line : r.footer) footer << FromDoc(line, kCyrillic);
+    footer_->setPlainText(footer.join(QLatin1Char('\n')));
+    cashier_->setText(FromDoc(r.cashier, kCyrillic));
+    cash_->setText(FromDoc(r.cash, kCyrillic));
+    copies_->setText(FromDoc(r.copies, kCyrillic));
+}
+
+void TPharmReceiptForm::CalculateClick() {
+    fp::doc::PharmacyReceipt r = Collect();
+    fp::doc::CalculatePharmacy(r, fp::RegionalSettings::Current().decimalSeparator);
+    cash_->setText(FromDoc(r.cash, kCyrillic));
+}
+
+void TPharmReceiptForm::LoadDocument(const QString& path) {
+    Show(fp::doc::LoadPharmacyReceipt(fp::doc::ReadFileBytes(NativePath(path))));
+    SetFileName(path);
+}
+
+void TPharmReceiptForm::WriteTo(const QString& path) {
+    fp::doc::WriteFileBytes(NativePath(path),
+                            fp::doc::StorePharmacyReceipt(Collect(), ExistingBytes(path)));
+}
+
+void TPharmReceiptForm::SaveDocument() {
+    if (fileName_ == QString::fromUtf8(fp::doc::kNewPharmacyName)) return SaveDocumentAs();
+    WriteTo(fileName_);
+}
+
+void TPharmReceiptForm::SaveDocumentAs() {
+    const QString path = AskSavePath(this, QString::fromUtf8(fp::doc::kPharmacyFileFilter),
+                                     QStringLiteral("apt"), fileName_);
+    if (path.isEmpty()) return;
+    WriteTo(path);
+    SetFileName(path);
+}
+
+void TPharmReceiptForm::SendLogged(const fp::doc::SendPlan& plan) {
+    fp::TFS115& engine = *context_.engine;
+    engine.StartSentLog();
+    fp::ScopeGuard stopLog([&engine] { engine.StopSentLog(); });
+    SendWithProgress(engine, plan, this, stop_, progress_);
+}
+
+void TPharmReceiptForm::SendDocument() {
+    if (!context_.engine) return;
+    // Built whole first: a copy count that is no number sends nothing.
+    const fp::doc::SendPlan plan =
+        fp::doc::PharmacySendPlan(Collect(), context_.engine->BuildContext());
+    try {
+        SendLogged(plan);
+    } catch (const RunStopped&) {
+        // Stopped by the user: a receipt begun is not left open in the printer.
+        context_.engine->CancelTransaction();
+    }
+}
+
+void TPharmReceiptForm::DatabaseCheckClick() {
+    if (!context_.engine) return;
+    fp::doc::LineGrid grid(lines_->rowCount(), lines_->columnCount());
+    TakeGrid(lines_, grid, kCyrillic);
+    fp::doc::SendPlan plan =
+        fp::doc::DatabaseCheckPlan(grid, fp::doc::kPharmacyRate, context_.engine->BuildContext());
+    // Start, entries and end are written in one piece.
+    plan.collect = true;
+    SendWithProgress(*context_.engine, plan, this, stop_, progress_);
+}
+
+}  // namespace fpdocs

@@ -1,0 +1,78 @@
+// The invoice editor in the program against fpsim: a hand-written ".fv" opened through the
+// document types dialog, printed, and saved back byte for byte.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+
+#include "documents/windows/invoice_form.h"
+#include "tests/documents/editor_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace doctest {
+namespace {
+
+using fpdocs::TInvoiceForm;
+
+const std::string kInvoiceFile =
+    "[Type]\r\nONLINE=1\r\nRETURN=0\r\nPRINTERVERSION=0\r\n\r\n"
+    "[Extra lines]\r\n0=Firma Kowalski\r\n1=ul. D\xB3uga 1\r\n\r\n"
+    "[Bill lines]\r\n10=Us\xB3uga\r\n11=1\r\n12=A\r\n13=100\r\n14=\r\n"
+    "20=Kabel\r\n21=2\r\n22=B\r\n23=4.50\r\n24=10%\r\n\r\n"
+    "[Ending]\r\nCash=110\r\nCard=0\r\nCheque=0\r\nVoucher=0\r\nOther=0\r\nCredit=0\r\n"
+    "CardName=\r\nChequeName=\r\nVoucherName=\r\nOtherName=\r\nCreditName=\r\n"
+    "Bonus=0\r\nCashier=00A\r\nCopyCount=1\r\nShortEnd=1\r\nEndType=0\r\nCloseEx2=0\r\n"
+    "InvoiceNumberEd=FV 7/2026\r\nInvoiceCopyCountEd=1\r\nNIPEd=1234563218\r\n"
+    "PaymentTypeEd=got\xF3wka\r\nInvoiceReceiverEd=Jan\r\nInvoiceSetUpEd=Anna\r\n"
+    "InvoiceSystemNoEd=S-1\r\nPayInEd=110\r\nBuyerEd=Jan Kowalski\r\nSellerEd=Anna Nowak\r\n"
+    "BuyerOptCB=1\r\nSellerOptCB=2\r\nInvoiceDescriptionCB=1\r\nPaidDateEd=2026-01-31\r\n"
+    "InvoiceSignChb=1\r\nMarginChb=0\r\nTrExitShortEndCB=0\r\nSkipDescriptionChb=1\r\n"
+    "SkipCurrenctRecordChb=1\r\n";
+
+class InvoiceEditorTest : public EditorTest {};
+
+TEST_F(InvoiceEditorTest, HandWrittenInvoiceOpenedPrintedAndSavedBack) {
+    Start();
+    const std::string path = dir / "faktura.fv";
+    fptest::WriteText(path, kInvoiceFile);
+    OpenFile(path, 2);
+    auto* invoice = ActiveAs<TInvoiceForm>();
+    ASSERT_NE(invoice, nullptr);
+    EXPECT_EQ(invoice->windowTitle(), "faktura.fv");
+    EXPECT_EQ(invoice->findChild<QLineEdit*>("InvoiceNumberEd")->text(), "FV 7/2026");
+    EXPECT_EQ(invoice->findChild<QLineEdit*>("PaymentTypeEd")->text(), "gotówka");
+    EXPECT_EQ(invoice->findChild<QDateEdit*>("PaidDateEd")->date(), QDate(2026, 1, 31));
+    EXPECT_EQ(invoice->findChild<QComboBox*>("SellerOptCB")->currentIndex(), 2);
+    EXPECT_TRUE(invoice->findChild<QCheckBox*>("SkipCurrenctRecordChb")->isChecked());
+    EXPECT_EQ(invoice->CollectInvoice().SkipFlags(), 3);
+
+    ClickAction("FileSave");
+    EXPECT_EQ(fptest::ReadText(path), kInvoiceFile);
+
+    ClickAction("FPSend");
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(sim->JournalCount("FV 7/2026"), 1);
+    // No transaction cancel goes ahead of an invoice.
+    EXPECT_EQ(sim->JournalCount("0$e", 0, 200), 0);
+    EXPECT_EQ(StatusLine("Totalizer A"), "Totalizer A = 100.00");
+    EXPECT_EQ(StatusLine("Totalizer B"), "Totalizer B = 8.10");
+    EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
+}
+
+TEST_F(InvoiceEditorTest, NewInvoiceSavesUnderTheChosenName) {
+    Start();
+    Main().Action("FileNewInvoice")->trigger();
+    Settle();
+    auto* invoice = ActiveAs<TInvoiceForm>();
+    ASSERT_NE(invoice, nullptr);
+    EXPECT_EQ(invoice->windowTitle(), "Nowa faktura");
+    EXPECT_EQ(invoice->findChild<QDateEdit*>("PaidDateEd")->date(), QDate::currentDate());
+    const std::string path = dir / "nowa.fv";
+    ChooseFile(path);
+    ClickAction("FileSave");
+    modals->Finish();
+    EXPECT_EQ(invoice->windowTitle(), "nowa.fv");
+    EXPECT_NE(fptest::ReadText(path).find("InvoiceNumberEd="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace doctest
