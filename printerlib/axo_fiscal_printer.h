@@ -193,6 +193,10 @@ public:
     bool DeleteAnimationFile(const std::string& identifier) override;
     bool SetActiveAnimation(const std::string& identifier) override;
 
+    bool SQOpenNFPrintout(const std::string& title, unsigned flags) override;
+    bool SQPrintNFPrintoutLine(const std::string& text, unsigned flags) override;
+    bool SQCloseNFPrintout() override;
+
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
     // call's traffic to the log.

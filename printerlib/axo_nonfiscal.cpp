@@ -185,4 +185,25 @@ bool TAXOFiscalPrinter::CardReceipt(const CardTransaction& transaction, int copi
     });
 }
 
+bool TAXOFiscalPrinter::SQOpenNFPrintout(const std::string& title, unsigned flags) {
+    return Call([&] {
+        Command(bodies::NonFiscalStart(kFreePrintout, 0, 0));
+        VariantList text;
+        text.AddText(title);
+        Command(bodies::NonFiscalLine(kFreePrintout, 0, text, flags));
+    });
+}
+
+bool TAXOFiscalPrinter::SQPrintNFPrintoutLine(const std::string& text, unsigned flags) {
+    return Call([&] {
+        VariantList line;
+        line.AddText(text);
+        Command(bodies::NonFiscalLine(kFreePrintout, 0, line, flags));
+    });
+}
+
+bool TAXOFiscalPrinter::SQCloseNFPrintout() {
+    return Call([&] { Command(bodies::NonFiscalEnd(kFreePrintout, {}, {})); });
+}
+
 }  // namespace fplib

@@ -363,6 +363,11 @@ public:
     virtual bool DeleteAnimationFile(const std::string& identifier);
     virtual bool SetActiveAnimation(const std::string& identifier);
 
+    // ---- the regional line printout: a free-form printout 200 with a title
+    virtual bool SQOpenNFPrintout(const std::string& title, unsigned flags);
+    virtual bool SQPrintNFPrintoutLine(const std::string& text, unsigned flags);
+    virtual bool SQCloseNFPrintout();
+
 protected:
     void ClearLastError();
     void SetLastError(const LibraryError& error);

@@ -314,6 +314,16 @@ bool IAXOFiscalPrinter::SetActiveAnimation(const std::string&) {
     return NotSupported();
 }
 
+bool IAXOFiscalPrinter::SQOpenNFPrintout(const std::string&, unsigned) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SQPrintNFPrintoutLine(const std::string&, unsigned) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::SQCloseNFPrintout() {
+    return NotSupported();
+}
+
 std::unique_ptr<FiscalMemoryRecord> IAXOFiscalPrinter::CreateFiscalMemoryRecord() const {
     return std::make_unique<FiscalMemoryRecord>();
 }

@@ -655,6 +655,27 @@ const std::vector<Scenario> kAnimations = {
      {"9;0@A0/0/VORMENA.PNG<CR><CR>"}},
 };
 
+// Random article names and codes; the discounts bring the totals to 4.68 and 5.04.
+const std::vector<Scenario> kRegional = {
+    {"SQPrintReceipt1",
+     {"OpenReceipt: OK", "PrintReceiptItem: OK", "PrintReceiptItem: OK", "CloseReceiptEx: OK"},
+     {"0$h", "1;0;0;1$l", "2;0;0;1$l", "*Faktura 123/01/05<CR>5.30/"}},
+    {"SQPrintReceipt2",
+     {"OpenReceipt: OK", "PrintReceiptItem: OK", "SetSubtotalDiscount: OK", "PrintReceiptItem: OK",
+      "CloseReceiptEx: OK"},
+     {"0$h", "1;0;0;1$l", "3;16$Y2.62/0.62/za zakup ponad 2 <#$80><CR>", "2;0;0;1$l",
+      "*Faktura 1234/01/05<CR>4.68/"}},
+    {"SQPrintReceipt3",
+     {"OpenReceipt: OK", "PrintReceiptItem: OK", "SetSubtotalDiscount: OK", "PrintReceiptItem: OK",
+      "CloseReceiptEx: OK"},
+     {"0$h", "1;16$Y2.62/10.00/", "*Faktura 1234/01/05<CR>5.04/"}},
+    {"SQNFPrintout",
+     {},
+     {"0;200;0$w", "200;0;0;0;0;1;1$wWydruk niefiskalny<CR>", "200;0$wLinia1<CR>",
+      "200;0$wLinia5<CR>", "1;200;0;0$w"}},
+    {"SQReadFiscalMemoryRecords", {"FMReadFirst", "   Kind: 25", kOk}, {"26#s0/", "27#s"}},
+};
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -730,6 +751,7 @@ INSTANTIATE_TEST_SUITE_P(Programming, FpdemoScenario, ::testing::ValuesIn(kProgr
 INSTANTIATE_TEST_SUITE_P(Device, FpdemoScenario, ::testing::ValuesIn(kDevice), Name);
 INSTANTIATE_TEST_SUITE_P(Memories, FpdemoScenario, ::testing::ValuesIn(kMemories), Name);
 INSTANTIATE_TEST_SUITE_P(Animations, FpdemoScenario, ::testing::ValuesIn(kAnimations), Name);
+INSTANTIATE_TEST_SUITE_P(Regional, FpdemoScenario, ::testing::ValuesIn(kRegional), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 
