@@ -50,13 +50,8 @@ public:
             engine_.Receive(reply, 1024);
         });
         const bool taxi = engine_.ProtocolKind == fp::ProtocolKind::Taxi;
-        Status status;
-        status.lines = fp::ParseStatusReply(reply, taxi, false).lines;
-        fp::Tokenizer t(fp::NativeReplyBody(reply, taxi));
-        t.Next("#");
-        t.Next("X");
-        status.lastError = fp::ParseWholeNumber<int>(t.Next(";")).value_or(0);
-        return status;
+        fp::StatusReport report = fp::ParseStatusReply(reply, taxi, false);
+        return {report.lastError.value_or(0), std::move(report.lines)};
     }
     int ErrorHandlingMode() const override { return static_cast<int>(engine_.ErrorMode()); }
     void SetErrorHandlingMode(int mode) override {
