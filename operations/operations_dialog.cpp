@@ -37,6 +37,7 @@
 #include "operations/page_controls.h"
 #include "operations/pages/sent_sequence_page.h"
 #include "operations/replay_engine.h"
+#include "operations/window_replay_clock.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/player.h"
 #include "shell/file_dialog_folder.h"
@@ -343,33 +344,6 @@ constexpr const char* kBusyPlaying = "Trwa odtwarzanie zarejestrowanych operacji
 constexpr int kExecuteButtonTag = 1;
 constexpr int kReadButtonTag = 2;
 
-std::int64_t SteadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Waits in short sleeps with the window alive, so that Stop stays usable.
-class DialogClock : public fp::ReplayClock {
-public:
-    explicit DialogClock(const bool& playing) : playing_(playing) {}
-
-    std::int64_t NowMs() override { return SteadyMs(); }
-    bool Wait(std::int64_t ms) override {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!playing_) return false;
-        if (ms > 0) QThread::msleep(1);
-        return playing_;
-    }
-    bool Stopped() override {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return !playing_;
-    }
-
-private:
-    const bool& playing_;
-};
-
 // "Rejestrowanie operacji": start afresh or append.
 fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
     QDialog dialog(parent);
@@ -470,14 +444,14 @@ void TOperationsDlg::SendSequenceMEChange() {
     if (!text.isEmpty()) text = text.split(QLatin1Char('\n')).join(QStringLiteral("\r\n")) + "\r\n";
     recorder_.ViewChanged(steps_, To1250(text), focusWidget() == SendSequenceME, NodeText(),
                           CurrentTag(), CapturePage(PageControl->currentWidget()),
-                          engine_.CharacterSet, SteadyMs());
+                          engine_.CharacterSet, fp::SteadyMs());
 }
 
 void TOperationsDlg::RecordBTClick() {
     if (playing_ || replayRunning_ || Recording()) return;
     const fp::RegistrationMode mode =
         steps_.empty() ? fp::RegistrationMode::Append : AskRegistrationMode(this);
-    recorder_.Start(steps_, mode, SteadyMs());
+    recorder_.Start(steps_, mode, fp::SteadyMs());
     UpdateToolbar();
 }
 
@@ -518,7 +492,7 @@ void TOperationsDlg::Play(int count) {
         savedTimeout = engine_.ReplyTimeout();
         engine_.SetReplyTimeout(kReplayTcpTimeout);
     }
-    DialogClock clock(playing_);
+    WindowReplayClock clock([this] { return !playing_; });
     Tfs115ReplayEngine replay(engine_);
     fp::ReplayOptions options;
     options.rounds = count;

@@ -21,6 +21,7 @@
 #include "documents/model/generator.h"
 #include "engine/engine_errors.h"
 #include "operations/replay_engine.h"
+#include "operations/window_replay_clock.h"
 #include "sequences/model/list_player.h"
 #include "sequences/model/opr_file.h"
 #include "shell/file_dialog_folder.h"
@@ -46,29 +47,6 @@ void MissingFile(QWidget* parent, const QString& detail) {
     box.setInformativeText(detail);
     box.exec();
 }
-
-// Waits in short sleeps with the window alive; Stop ends the wait.
-class ListClock : public fp::ReplayClock {
-public:
-    explicit ListClock(const bool& stop) : stop_(stop) {}
-    std::int64_t NowMs() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    bool Wait(std::int64_t ms) override {
-        QCoreApplication::processEvents();
-        if (!stop_ && ms > 0) QThread::msleep(1);
-        return !stop_;
-    }
-    bool Stopped() override {
-        QCoreApplication::processEvents();
-        return stop_;
-    }
-
-private:
-    const bool& stop_;
-};
 
 }  // namespace
 
@@ -457,7 +435,7 @@ void TSequetionForm::PlayBTClick() {
     playing_ = true;
     stop_ = false;
     UpdateButtons();
-    ListClock clock(stop_);
+    WindowReplayClock clock([this] { return stop_; });
     Tfs115ReplayEngine engine(*services_.engine);
     ListWindowHost host(*this);
     // The list is the play's own: edits meanwhile cannot pull it away.
