@@ -39,8 +39,8 @@ protected:
     QHBoxLayout* Tools() const { return tools_; }
 
 private:
-    void SaveClick();
-    void LoadClick();
+    // "Zapisz..." (save) or "Wczytaj..." through its file dialog.
+    void FileClick(bool save);
 
     FileTexts files_;
     QHBoxLayout* tools_ = nullptr;
