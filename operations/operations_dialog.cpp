@@ -40,6 +40,7 @@
 #include "operations/window_replay_clock.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/player.h"
+#include "shell/dialog_buttons.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/options_dialog.h"
 #include "shell/qt_engine_host.h"
@@ -361,13 +362,8 @@ fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
     column->addWidget(restart);
     column->addWidget(append);
     layout->addWidget(group);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("OKBT"));
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelBT"));
+    auto* buttons = MakeOkCancelBox(dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return fp::RegistrationMode::Cancel;
     return restart->isChecked() ? fp::RegistrationMode::Restart : fp::RegistrationMode::Append;
@@ -386,13 +382,8 @@ void ActionButtons(QWidget* parent, QList<QAbstractButton*>& out) {
 }
 
 QDialogButtonBox* OkCancel(QDialog& dialog) {
-    auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("OKBT"));
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelBT"));
+    QDialogButtonBox* buttons = MakeOkCancelBox(dialog);
     buttons->setCenterButtons(true);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
 }
 
