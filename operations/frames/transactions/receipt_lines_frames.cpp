@@ -150,10 +150,7 @@ TReceiptLinesFrame::TReceiptLinesFrame(QWidget* parent)
     : TLineGridFrame(
           kLineTitles,
           {QStringLiteral("Pliki linii paragonów (*.lpr)|*.lpr|Wszystkie pliki (*.*)|*.*"),
-           QStringLiteral("lpr"), QStringLiteral("Do jakiego pliku zapisać linie paragonu?"),
-           QStringLiteral("Z jakiego pliku odczytać linie paragonu?"),
-           QStringLiteral("Zapis linii paragonu nie powiódł się..."),
-           QStringLiteral("Odczyt linii paragonu nie powiódł się...")},
+           QStringLiteral("lpr")},
           parent) {
     auto* form = new QFormLayout;
     Protocol = new QComboBox(this);
@@ -211,10 +208,7 @@ TPharmacyReceiptLinesFrame::TPharmacyReceiptLinesFrame(QWidget* parent)
            QStringLiteral("Opłata"), QStringLiteral("Kod"), QStringLiteral("Opis tow.")},
           {QStringLiteral(
                "Pliki linii paragonów aptecznych (*.lpa)|*.lpa|Wszystkie pliki (*.*)|*.*"),
-           QStringLiteral("lpa"), QStringLiteral("Do jakiego pliku zapisać linie paragonu?"),
-           QStringLiteral("Z jakiego pliku odczytać linie paragonu?"),
-           QStringLiteral("Zapis linii paragonu nie powiódł się..."),
-           QStringLiteral("Odczyt linii paragonu nie powiódł się...")},
+           QStringLiteral("lpa")},
           parent) {
     auto* form = new QFormLayout;
     Protocol = new QComboBox(this);
