@@ -45,6 +45,7 @@
 #include "shell/options_dialog.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
+#include "shell/tool_button.h"
 
 namespace fpservice {
 
@@ -189,33 +190,29 @@ void TOperationsDlg::BuildToolbar(QWidget* sheet) {
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(kSheetMargin, kSheetMargin, kSheetMargin, kSheetMargin);
     auto* bar = new QHBoxLayout;
-    auto button = [&](QToolButton*& field, const char* name, const QString& hint,
-                      QStyle::StandardPixmap icon) {
-        field = new QToolButton(sheet);
-        field->setObjectName(QString::fromLatin1(name));
-        field->setToolTip(hint);
-        field->setIcon(style()->standardIcon(icon));
-        field->setAutoRaise(true);
-        bar->addWidget(field);
-    };
-    button(ConfigureCOMSbt, "ConfigureCOMSbt", QStringLiteral("Opcje programu..."),
-           QStyle::SP_ComputerIcon);
-    button(RecordBT, "RecordBT", QStringLiteral("Rozpocznij rejestrowanie operacji"),
-           QStyle::SP_DialogYesButton);
-    button(PlayBT, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
-           QStyle::SP_MediaPlay);
-    button(RepeatBT, "RepeatBT", QStringLiteral("Powtarzaj odtwarzanie zarejestrowanych operacji"),
-           QStyle::SP_BrowserReload);
-    button(StopBT, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
-           QStyle::SP_MediaStop);
-    button(ShowOperationsBT, "ShowOperationsBT", QStringLiteral("Pokaz zarejestrowane operacje..."),
-           QStyle::SP_FileDialogListView);
-    button(LoadOperationsBT, "LoadOperationsBT",
-           QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
-           QStyle::SP_DialogOpenButton);
-    button(SaveOperationsBT, "SaveOperationsBT",
-           QStringLiteral("Zapisz zarejestrowane operacje do pliku..."),
-           QStyle::SP_DialogSaveButton);
+    ConfigureCOMSbt = AddToolButton(sheet, bar, "ConfigureCOMSbt",
+                                    QStringLiteral("Opcje programu..."), QStyle::SP_ComputerIcon);
+    RecordBT =
+        AddToolButton(sheet, bar, "RecordBT", QStringLiteral("Rozpocznij rejestrowanie operacji"),
+                      QStyle::SP_DialogYesButton);
+    PlayBT =
+        AddToolButton(sheet, bar, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
+                      QStyle::SP_MediaPlay);
+    RepeatBT = AddToolButton(sheet, bar, "RepeatBT",
+                             QStringLiteral("Powtarzaj odtwarzanie zarejestrowanych operacji"),
+                             QStyle::SP_BrowserReload);
+    StopBT =
+        AddToolButton(sheet, bar, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
+                      QStyle::SP_MediaStop);
+    ShowOperationsBT = AddToolButton(sheet, bar, "ShowOperationsBT",
+                                     QStringLiteral("Pokaz zarejestrowane operacje..."),
+                                     QStyle::SP_FileDialogListView);
+    LoadOperationsBT = AddToolButton(sheet, bar, "LoadOperationsBT",
+                                     QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
+                                     QStyle::SP_DialogOpenButton);
+    SaveOperationsBT = AddToolButton(sheet, bar, "SaveOperationsBT",
+                                     QStringLiteral("Zapisz zarejestrowane operacje do pliku..."),
+                                     QStyle::SP_DialogSaveButton);
     bar->addStretch(1);
     column->addLayout(bar);
     connect(ConfigureCOMSbt, &QToolButton::clicked, this, &TOperationsDlg::ConfigureCOMSbtClick);

@@ -28,6 +28,7 @@
 #include "shell/msg_dialog.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
+#include "shell/tool_button.h"
 
 namespace fpservice {
 
@@ -102,29 +103,23 @@ TSequetionForm::TSequetionForm(Services services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto tool = [&](QToolButton*& field, const char* name, const QString& hint,
-                    QStyle::StandardPixmap icon) {
-        field = new QToolButton(this);
-        field->setObjectName(QString::fromLatin1(name));
-        field->setToolTip(hint);
-        field->setIcon(style()->standardIcon(icon));
-        field->setAutoRaise(true);
-        bar->addWidget(field);
-    };
-    tool(NewBT, "NewBT", QStringLiteral("Nowa lista"), QStyle::SP_FileIcon);
-    tool(LoadOperationsBT, "LoadOperationsBT",
-         QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
-         QStyle::SP_DialogOpenButton);
-    tool(AddLprBt, "AddLprBt", QStringLiteral("Dołącz listę z pliku..."),
-         QStyle::SP_FileDialogNewFolder);
-    tool(SaveOperationsBT, "SaveOperationsBT",
-         QStringLiteral("Zapisz zarejestrowane operacje do pliku..."), QStyle::SP_DialogSaveButton);
-    tool(PlayBT, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
-         QStyle::SP_MediaPlay);
-    tool(StopBT, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
-         QStyle::SP_MediaStop);
-    tool(SeqDetailsBt, "SeqDetailsBt", QStringLiteral("Edytuj zawartość kroku..."),
-         QStyle::SP_FileDialogDetailedView);
+    NewBT = AddToolButton(this, bar, "NewBT", QStringLiteral("Nowa lista"), QStyle::SP_FileIcon);
+    LoadOperationsBT = AddToolButton(this, bar, "LoadOperationsBT",
+                                     QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
+                                     QStyle::SP_DialogOpenButton);
+    AddLprBt = AddToolButton(this, bar, "AddLprBt", QStringLiteral("Dołącz listę z pliku..."),
+                             QStyle::SP_FileDialogNewFolder);
+    SaveOperationsBT = AddToolButton(this, bar, "SaveOperationsBT",
+                                     QStringLiteral("Zapisz zarejestrowane operacje do pliku..."),
+                                     QStyle::SP_DialogSaveButton);
+    PlayBT = AddToolButton(this, bar, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
+                           QStyle::SP_MediaPlay);
+    StopBT =
+        AddToolButton(this, bar, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
+                      QStyle::SP_MediaStop);
+    SeqDetailsBt =
+        AddToolButton(this, bar, "SeqDetailsBt", QStringLiteral("Edytuj zawartość kroku..."),
+                      QStyle::SP_FileDialogDetailedView);
     bar->addStretch(1);
     layout->addLayout(bar);
 
