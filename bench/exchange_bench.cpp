@@ -7,21 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/settings_store.h"
-#include "engine/engine_host.h"
+#include "bench/sim_engine.h"
 #include "engine/tfs115.h"
-#include "links/port_registry.h"
-#include "tests/support/sim_process.h"
 
 namespace {
-
-class QuietHost : public fp::EngineHost {
-public:
-    void ShowMessage(fp::MessageKind, const std::string& text, const std::string&) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-    }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-};
 
 double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -35,15 +24,8 @@ struct Row {
 };
 
 Row Measure(long baud, int exchanges) {
-    fptest::SimProcess sim({"--no-tcp", "--baud", std::to_string(baud)});
-    fp::PortRegistry registry(sim.Dir() + "/config", sim.Dir() + "/run");
-    registry.SetOverride("COM7", sim.PtyPath());
-    QuietHost host;
-    fp::MemorySettings settings;
-    settings.WriteString("CurrPort", "BRAK");
-    settings.WriteString("CurrPC2Port", "BRAK");
-    fp::TFS115 engine(host, settings, &registry);
-    engine.SelectPort("COM7", false);
+    fpbench::SimEngine bench(baud);
+    fp::TFS115& engine = bench.engine;
 
     std::vector<double> times;
     std::size_t requestBytes = 0, replyBytes = 0;

@@ -9,32 +9,17 @@
 #include <string>
 #include <thread>
 
+#include "bench/sim_engine.h"
 #include "core/framing.h"
-#include "core/settings_store.h"
-#include "engine/engine_host.h"
 #include "engine/tfs115.h"
-#include "links/port_registry.h"
 #include "sequences/model/player.h"
-#include "tests/support/sim_process.h"
 
 namespace {
-
-class QuietHost : public fp::EngineHost {
-public:
-    void ShowMessage(fp::MessageKind, const std::string& text, const std::string&) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-    }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-};
 
 // The dialog's waiting: short sleeps until the pause is over (its window events aside).
 class SliceClock : public fp::ReplayClock {
 public:
-    std::int64_t NowMs() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
+    std::int64_t NowMs() override { return fp::SteadyMs(); }
     bool Wait(std::int64_t ms) override {
         if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
@@ -66,15 +51,8 @@ struct Row {
 };
 
 Row Measure(long baud, int steps, int pause) {
-    fptest::SimProcess sim({"--no-tcp", "--baud", std::to_string(baud)});
-    fp::PortRegistry registry(sim.Dir() + "/config", sim.Dir() + "/run");
-    registry.SetOverride("COM7", sim.PtyPath());
-    QuietHost host;
-    fp::MemorySettings settings;
-    settings.WriteString("CurrPort", "BRAK");
-    settings.WriteString("CurrPC2Port", "BRAK");
-    fp::TFS115 engine(host, settings, &registry);
-    engine.SelectPort("COM7", false);
+    fpbench::SimEngine bench(baud);
+    fp::TFS115& engine = bench.engine;
 
     // The drawer command: a frame the printer takes without a reply, as most recorded
     // commands are; the ENQ after it brings one status byte back.

@@ -50,13 +50,8 @@ public:
             engine_.Receive(reply, 1024);
         });
         const bool taxi = engine_.ProtocolKind == fp::ProtocolKind::Taxi;
-        Status status;
-        status.lines = fp::ParseStatusReply(reply, taxi, false).lines;
-        fp::Tokenizer t(fp::NativeReplyBody(reply, taxi));
-        t.Next("#");
-        t.Next("X");
-        status.lastError = fp::ParseWholeNumber<int>(t.Next(";")).value_or(0);
-        return status;
+        fp::StatusReport report = fp::ParseStatusReply(reply, taxi, false);
+        return {report.lastError.value_or(0), std::move(report.lines)};
     }
     int ErrorHandlingMode() const override { return static_cast<int>(engine_.ErrorMode()); }
     void SetErrorHandlingMode(int mode) override {
@@ -77,11 +72,7 @@ private:
 // Real time; nobody presses Stop on a headless run.
 class SteadyClock : public fp::ReplayClock {
 public:
-    std::int64_t NowMs() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
+    std::int64_t NowMs() override { return fp::SteadyMs(); }
     bool Wait(std::int64_t ms) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return true;
@@ -230,12 +221,6 @@ private:
 // Ends a list whose generator file could not run; its case is already in the report.
 struct ListEnded {};
 
-std::int64_t SteadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 // A list played with nobody at the terminal.
 class HeadlessListHost : public fp::ListPlayHost {
 public:
@@ -264,7 +249,7 @@ public:
     void RunGenerator(const std::string& path) override {
         const std::size_t item = FindFile(fp::ListItemKind::Generator, path);
         const std::string name = Prefix(item) + "generator " + path;
-        const std::int64_t start = SteadyMs();
+        const std::int64_t start = fp::SteadyMs();
         int code = 0;
         try {
             code = GenerateInSession(session_, path);
@@ -272,7 +257,7 @@ public:
             log_.Other(name, Outcome::Kind::Error, e.what());
             throw ListEnded{};
         }
-        const std::int64_t ms = SteadyMs() - start;
+        const std::int64_t ms = fp::SteadyMs() - start;
         if (code == 0)
             log_.Done(name, ms);
         else

@@ -46,6 +46,7 @@ StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian
     auto& lines = report.lines;
     std::string errorText = t.Next(";");
     const std::optional<int> errorNumber = ParseWholeNumber<int>(errorText);
+    report.lastError = errorNumber;
     if (!errorNumber) {
         lines.push_back("Ostatni błąd = ???");
         report.hadError = true;

@@ -15,6 +15,7 @@ enum class StatusVariant { Plain, U };
 struct StatusReport {
     std::vector<std::string> lines;  // "Ostatni błąd: 0", "Tryb fiskalny = 1", ...
     bool hadError = false;           // "Ostatni błąd" names a known error (or does not parse)
+    std::optional<int> lastError;    // the printer's last error number, when it is one
     std::optional<ReplyChecksumCheck> checksum;  // for version "2" replies
     std::string version;
 };

@@ -1,5 +1,4 @@
 // The engine's document, cash and report commands, and the queries that read their results.
-#include <cstdio>
 #include <utility>
 
 #include "core/errors.h"
@@ -9,6 +8,7 @@
 #include "core/scope_guard.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
+#include "engine/clock_reply.h"
 #include "engine/status_reply.h"
 #include "engine/tfs115.h"
 #include "engine/tfs115_guards.h"
@@ -251,20 +251,7 @@ std::string TFS115::ReadActiveRates(bool longForm, bool variant23) {
 
 std::string TFS115::ReadClock() {
     const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
-    const std::string reply = Query(IgnoredParameter + "#c", opt::Wrap, 256, false);
-    Tokenizer t = AfterCode(reply, taxi, "#C");
-    int fields[5];
-    for (int& field : fields) {
-        const std::string token = t.Next(";");
-        const std::optional<int> value = ParseWholeNumber<int>(token);
-        if (!value) throw ConversionError("'" + token + "' is not a valid integer value");
-        field = *value;
-    }
-    const int year = fields[0] >= 50 ? 1900 + fields[0] : 2000 + fields[0];
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", year, fields[1], fields[2],
-                  fields[3], fields[4]);
-    return text;
+    return DecodeClockReply(Query(IgnoredParameter + "#c", opt::Wrap, 256, false), taxi);
 }
 
 std::string TFS115::ReadVersion(bool shortForm) {

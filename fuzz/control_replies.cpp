@@ -1,30 +1,17 @@
 // The replies the control pages and frames decode: clock, version, sale check, exchange
 // rate, current receipt value, authorisation state, tests, paper length, cash information,
 // goods database and configuration changes. Any reply gives a result or fp::Error.
-#include "core/errors.h"
 #include "fuzz/fuzz_support.h"
 #include "operations/model/control/cash_information.h"
 #include "operations/model/control/control_queries.h"
 #include "operations/model/control/database_replies.h"
-
-namespace {
-
-template <typename Decode>
-void Allowing(Decode decode) {
-    try {
-        decode();
-    } catch (const fp::Error&) {
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace fp::ops::control;
     const std::string_view reply = fpfuzz::AsText(data, size);
     for (int k = 0; k < 4; ++k) {
         const auto kind = static_cast<fp::ProtocolKind>(k);
-        Allowing([&] { DecodeClock(reply, kind); });
+        fpfuzz::AllowingErrors([&] { DecodeClock(reply, kind); });
         for (bool shortForm : {false, true})
             SplitVersion(DecodeVersion(reply, kind, shortForm), shortForm);
         DecodeSaleAllowed(reply, kind);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/errors.h"
+
 // What the harnesses share: the input as text, and a broken promise reported as a finding.
 namespace fpfuzz {
 
@@ -19,6 +21,15 @@ inline void Expect(bool holds, const char* promise) {
     if (holds) return;
     std::fprintf(stderr, "broken promise: %s\n", promise);
     std::abort();
+}
+
+// Runs a decode for which fp::Error is the allowed answer to a bad input.
+template <typename Decode>
+void AllowingErrors(Decode decode) {
+    try {
+        decode();
+    } catch (const fp::Error&) {
+    }
 }
 
 // The input cut at NUL bytes: one command, request or packet per piece.

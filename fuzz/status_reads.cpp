@@ -1,6 +1,5 @@
 // The status and device-information replies the operation frames decode: a reply of any shape
 // gives lines, or the frames' own exceptions (fp::Error).
-#include "core/errors.h"
 #include "fuzz/fuzz_support.h"
 #include "operations/model/core/packet_checks.h"
 #include "operations/model/replies/device_information.h"
@@ -13,18 +12,6 @@
 #include "operations/model/replies/online_reads.h"
 #include "operations/model/replies/realtime_status.h"
 
-namespace {
-
-template <typename Decode>
-void Allowing(Decode decode) {
-    try {
-        decode();
-    } catch (const fp::Error&) {
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace fp::ops;
     const std::string_view reply = fpfuzz::AsText(data, size);
@@ -34,13 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     EReceiptStateText(reply);
     DecodeEventRecord(reply);
-    Allowing([&] { ExtendedStatusTicks(ParseExtendedStatus(reply).status); });
+    fpfuzz::AllowingErrors([&] { ExtendedStatusTicks(ParseExtendedStatus(reply).status); });
     for (int kind = 0; kind < 4; ++kind)
         DecodeLastError(reply, static_cast<fp::ProtocolKind>(kind));
-    Allowing([&] { LastReceiptReplyKind(reply); });
-    Allowing([&] { DecodeLastReceiptRecord(reply); });
+    fpfuzz::AllowingErrors([&] { LastReceiptReplyKind(reply); });
+    fpfuzz::AllowingErrors([&] { DecodeLastReceiptRecord(reply); });
     for (int kind = 0; kind <= static_cast<int>(LastReceiptKind::Cashback); ++kind) {
-        Allowing([&] { EndsLastReceiptLoop(reply, static_cast<LastReceiptKind>(kind)); });
+        fpfuzz::AllowingErrors(
+            [&] { EndsLastReceiptLoop(reply, static_cast<LastReceiptKind>(kind)); });
     }
     DecodeNetworkInterface(reply);
     DecodeDeviceId(reply);
@@ -56,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The checks every reading frame runs first.
-    Allowing([&] { CheckReply(reply); });
+    fpfuzz::AllowingErrors([&] { CheckReply(reply); });
     VerifyChecksum(reply);
     StripChecksum(reply);
     Unframe(reply);

@@ -12,6 +12,12 @@ class TBasicFrame;
 using FrameFactory = std::function<TBasicFrame*(QWidget* parent)>;
 using FrameFactories = std::map<int, FrameFactory>;
 
+// Registers `Frame` for the operation page `tag` (in the family's file, where `Frame` is known).
+template <typename Frame>
+void AddFrame(FrameFactories& factories, int tag) {
+    factories[tag] = [](QWidget* parent) -> TBasicFrame* { return new Frame(parent); };
+}
+
 // Each family adds the frames it provides, keyed by operation number.
 void AddStatusFrames(FrameFactories& factories);
 void AddErrorFrames(FrameFactories& factories);

@@ -37,12 +37,15 @@
 #include "operations/page_controls.h"
 #include "operations/pages/sent_sequence_page.h"
 #include "operations/replay_engine.h"
+#include "operations/window_replay_clock.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/player.h"
+#include "shell/dialog_buttons.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/options_dialog.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
+#include "shell/tool_button.h"
 
 namespace fpservice {
 
@@ -187,33 +190,29 @@ void TOperationsDlg::BuildToolbar(QWidget* sheet) {
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(kSheetMargin, kSheetMargin, kSheetMargin, kSheetMargin);
     auto* bar = new QHBoxLayout;
-    auto button = [&](QToolButton*& field, const char* name, const QString& hint,
-                      QStyle::StandardPixmap icon) {
-        field = new QToolButton(sheet);
-        field->setObjectName(QString::fromLatin1(name));
-        field->setToolTip(hint);
-        field->setIcon(style()->standardIcon(icon));
-        field->setAutoRaise(true);
-        bar->addWidget(field);
-    };
-    button(ConfigureCOMSbt, "ConfigureCOMSbt", QStringLiteral("Opcje programu..."),
-           QStyle::SP_ComputerIcon);
-    button(RecordBT, "RecordBT", QStringLiteral("Rozpocznij rejestrowanie operacji"),
-           QStyle::SP_DialogYesButton);
-    button(PlayBT, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
-           QStyle::SP_MediaPlay);
-    button(RepeatBT, "RepeatBT", QStringLiteral("Powtarzaj odtwarzanie zarejestrowanych operacji"),
-           QStyle::SP_BrowserReload);
-    button(StopBT, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
-           QStyle::SP_MediaStop);
-    button(ShowOperationsBT, "ShowOperationsBT", QStringLiteral("Pokaz zarejestrowane operacje..."),
-           QStyle::SP_FileDialogListView);
-    button(LoadOperationsBT, "LoadOperationsBT",
-           QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
-           QStyle::SP_DialogOpenButton);
-    button(SaveOperationsBT, "SaveOperationsBT",
-           QStringLiteral("Zapisz zarejestrowane operacje do pliku..."),
-           QStyle::SP_DialogSaveButton);
+    ConfigureCOMSbt = AddToolButton(sheet, bar, "ConfigureCOMSbt",
+                                    QStringLiteral("Opcje programu..."), QStyle::SP_ComputerIcon);
+    RecordBT =
+        AddToolButton(sheet, bar, "RecordBT", QStringLiteral("Rozpocznij rejestrowanie operacji"),
+                      QStyle::SP_DialogYesButton);
+    PlayBT =
+        AddToolButton(sheet, bar, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
+                      QStyle::SP_MediaPlay);
+    RepeatBT = AddToolButton(sheet, bar, "RepeatBT",
+                             QStringLiteral("Powtarzaj odtwarzanie zarejestrowanych operacji"),
+                             QStyle::SP_BrowserReload);
+    StopBT =
+        AddToolButton(sheet, bar, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
+                      QStyle::SP_MediaStop);
+    ShowOperationsBT = AddToolButton(sheet, bar, "ShowOperationsBT",
+                                     QStringLiteral("Pokaz zarejestrowane operacje..."),
+                                     QStyle::SP_FileDialogListView);
+    LoadOperationsBT = AddToolButton(sheet, bar, "LoadOperationsBT",
+                                     QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
+                                     QStyle::SP_DialogOpenButton);
+    SaveOperationsBT = AddToolButton(sheet, bar, "SaveOperationsBT",
+                                     QStringLiteral("Zapisz zarejestrowane operacje do pliku..."),
+                                     QStyle::SP_DialogSaveButton);
     bar->addStretch(1);
     column->addLayout(bar);
     connect(ConfigureCOMSbt, &QToolButton::clicked, this, &TOperationsDlg::ConfigureCOMSbtClick);
@@ -343,33 +342,6 @@ constexpr const char* kBusyPlaying = "Trwa odtwarzanie zarejestrowanych operacji
 constexpr int kExecuteButtonTag = 1;
 constexpr int kReadButtonTag = 2;
 
-std::int64_t SteadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Waits in short sleeps with the window alive, so that Stop stays usable.
-class DialogClock : public fp::ReplayClock {
-public:
-    explicit DialogClock(const bool& playing) : playing_(playing) {}
-
-    std::int64_t NowMs() override { return SteadyMs(); }
-    bool Wait(std::int64_t ms) override {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!playing_) return false;
-        if (ms > 0) QThread::msleep(1);
-        return playing_;
-    }
-    bool Stopped() override {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return !playing_;
-    }
-
-private:
-    const bool& playing_;
-};
-
 // "Rejestrowanie operacji": start afresh or append.
 fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
     QDialog dialog(parent);
@@ -387,13 +359,8 @@ fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
     column->addWidget(restart);
     column->addWidget(append);
     layout->addWidget(group);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("OKBT"));
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelBT"));
+    auto* buttons = MakeOkCancelBox(dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return fp::RegistrationMode::Cancel;
     return restart->isChecked() ? fp::RegistrationMode::Restart : fp::RegistrationMode::Append;
@@ -412,13 +379,8 @@ void ActionButtons(QWidget* parent, QList<QAbstractButton*>& out) {
 }
 
 QDialogButtonBox* OkCancel(QDialog& dialog) {
-    auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("OKBT"));
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelBT"));
+    QDialogButtonBox* buttons = MakeOkCancelBox(dialog);
     buttons->setCenterButtons(true);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
 }
 
@@ -470,14 +432,14 @@ void TOperationsDlg::SendSequenceMEChange() {
     if (!text.isEmpty()) text = text.split(QLatin1Char('\n')).join(QStringLiteral("\r\n")) + "\r\n";
     recorder_.ViewChanged(steps_, To1250(text), focusWidget() == SendSequenceME, NodeText(),
                           CurrentTag(), CapturePage(PageControl->currentWidget()),
-                          engine_.CharacterSet, SteadyMs());
+                          engine_.CharacterSet, fp::SteadyMs());
 }
 
 void TOperationsDlg::RecordBTClick() {
     if (playing_ || replayRunning_ || Recording()) return;
     const fp::RegistrationMode mode =
         steps_.empty() ? fp::RegistrationMode::Append : AskRegistrationMode(this);
-    recorder_.Start(steps_, mode, SteadyMs());
+    recorder_.Start(steps_, mode, fp::SteadyMs());
     UpdateToolbar();
 }
 
@@ -518,7 +480,7 @@ void TOperationsDlg::Play(int count) {
         savedTimeout = engine_.ReplyTimeout();
         engine_.SetReplyTimeout(kReplayTcpTimeout);
     }
-    DialogClock clock(playing_);
+    WindowReplayClock clock([this] { return !playing_; });
     Tfs115ReplayEngine replay(engine_);
     fp::ReplayOptions options;
     options.rounds = count;

@@ -1,8 +1,8 @@
 #include "operations/replay_engine.h"
 
+#include <utility>
+
 #include "core/framing.h"
-#include "core/text_utils.h"
-#include "core/whole_number.h"
 #include "engine/status_reply.h"
 #include "engine/tfs115.h"
 
@@ -26,13 +26,8 @@ fp::ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
     engine_.SendQuery("23#s", fp::opt::Wrap);
     engine_.Receive(reply, 1024);
     const bool taxi = engine_.ProtocolKind == fp::ProtocolKind::Taxi;
-    Status status;
-    status.lines = fp::ParseStatusReply(reply, taxi, false).lines;
-    fp::Tokenizer t(fp::NativeReplyBody(reply, taxi));
-    t.Next("#");
-    t.Next("X");
-    status.lastError = fp::ParseWholeNumber<int>(t.Next(";")).value_or(0);
-    return status;
+    fp::StatusReport report = fp::ParseStatusReply(reply, taxi, false);
+    return {report.lastError.value_or(0), std::move(report.lines)};
 }
 
 int Tfs115ReplayEngine::ErrorHandlingMode() const {

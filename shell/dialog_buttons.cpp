@@ -1,5 +1,7 @@
 #include "shell/dialog_buttons.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -16,6 +18,16 @@ OkCancelRow MakeOkCancelRow() {
     row->addWidget(ok);
     row->addWidget(cancel);
     return {ok, cancel, row};
+}
+
+QDialogButtonBox* MakeOkCancelBox(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("OKBT"));
+    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CancelBT"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
 }
 
 }  // namespace fpservice

@@ -1,5 +1,7 @@
 #pragma once
 
+class QDialog;
+class QDialogButtonBox;
 class QHBoxLayout;
 class QPushButton;
 
@@ -13,5 +15,9 @@ struct OkCancelRow {
     QHBoxLayout* row;
 };
 OkCancelRow MakeOkCancelRow();
+
+// "OK" (`OKBT`) and "Anuluj" (`CancelBT`) in a button box of `dialog`. "Anuluj" rejects the
+// dialog; the caller connects "OK", since some dialogs check their input before accepting.
+QDialogButtonBox* MakeOkCancelBox(QDialog& dialog);
 
 }  // namespace fpservice

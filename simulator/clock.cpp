@@ -47,6 +47,12 @@ std::optional<std::chrono::seconds> OffsetFor(const DateTime& wanted,
     return std::chrono::seconds(target - current);
 }
 
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value % 100);
+    return text;
+}
+
 std::string FormatDate(const Date& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month % 100,

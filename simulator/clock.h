@@ -26,5 +26,7 @@ std::optional<std::chrono::seconds> OffsetFor(const DateTime& wanted,
 
 std::string FormatDate(const Date& date);        // "2025-03-14"
 std::string FormatDateTime(const DateTime& at);  // "2025-03-14 10:22"
+// The last two digits, as replies and records give years, months and times: "07".
+std::string TwoDigits(int value);
 
 }  // namespace fpsim

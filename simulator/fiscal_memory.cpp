@@ -1,10 +1,10 @@
 #include "simulator/fiscal_memory.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/crc32.h"
 #include "core/text_utils.h"
+#include "simulator/clock.h"
 
 namespace fpsim {
 
@@ -12,12 +12,6 @@ using fp::FormatMoney;
 using fp::Money;
 
 namespace {
-
-std::string Two(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", value % 100);
-    return text;
-}
 
 std::string S(long value) {
     return std::to_string(value) + ';';
@@ -30,7 +24,7 @@ std::string M(Money amount) {
 std::string Parts(const MemoryStamp& at, char separator, int count) {
     const int parts[] = {at.date.year, at.date.month, at.date.day, at.hour, at.minute, at.second};
     std::string out;
-    for (int i = 0; i < count; ++i) out += Two(parts[i]) + separator;
+    for (int i = 0; i < count; ++i) out += TwoDigits(parts[i]) + separator;
     return out;
 }
 

@@ -76,21 +76,13 @@ Outcome Withdrawal(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     Money amount = PositiveAmount(reader.Number(), err::BadAmount);
     TransferTexts texts = ReadTransferTexts(reader);
-    if (ParamOr(cmd, 0, 0) == kEuro) {
-        BeginPrintout(state, "WYPŁATA Z KASY EUR");
-        PrintAmount(state, "Kwota EUR", amount);
-        bool shortOfCash = amount > state.cashEuro;
-        state.cashEuro = shortOfCash ? 0 : state.cashEuro - amount;
-        PrintAmount(state, "Stan kasy EUR", state.cashEuro);
-        PrintTransferTexts(state, cmd, texts);
-        EndPrintout(state);
-        return {shortOfCash ? err::CashBelowZero : 0, std::nullopt};
-    }
-    BeginPrintout(state, "WYPŁATA Z KASY");
-    PrintAmount(state, "Kwota", amount);
-    bool shortOfCash = amount > state.cash;
-    state.cash = shortOfCash ? 0 : state.cash - amount;
-    PrintAmount(state, "Stan kasy", state.cash);
+    const bool euro = ParamOr(cmd, 0, 0) == kEuro;
+    Money& till = euro ? state.cashEuro : state.cash;
+    BeginPrintout(state, euro ? "WYPŁATA Z KASY EUR" : "WYPŁATA Z KASY");
+    PrintAmount(state, euro ? "Kwota EUR" : "Kwota", amount);
+    const bool shortOfCash = amount > till;
+    till = shortOfCash ? 0 : till - amount;
+    PrintAmount(state, euro ? "Stan kasy EUR" : "Stan kasy", till);
     PrintTransferTexts(state, cmd, texts);
     EndPrintout(state);
     return {shortOfCash ? err::CashBelowZero : 0, std::nullopt};

@@ -13,12 +13,6 @@ using fp::Money;
 
 namespace {
 
-std::string Two(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value % 100);
-    return text;
-}
-
 std::string RateText(const TaxRate& rate, StatusForm form) {
     bool legacy = form == StatusForm::Legacy;
     switch (rate.kind) {
@@ -41,7 +35,7 @@ Money ExemptTotal(const PrinterState& state) {
 }
 
 std::string DateFields(const Date& date) {
-    return Two(date.year) + ';' + Two(date.month) + ';' + Two(date.day);
+    return TwoDigits(date.year) + ';' + TwoDigits(date.month) + ';' + TwoDigits(date.day);
 }
 
 }  // namespace
@@ -103,8 +97,8 @@ std::string ExtendedStatusReplyBody(const PrinterState& state) {
 
 std::string ClockReplyBody(const PrinterState& state, std::chrono::system_clock::time_point now) {
     DateTime at = PrinterTime(state, now);
-    return "1#C" + Two(at.date.year) + ';' + Two(at.date.month) + ';' + Two(at.date.day) + ';' +
-           Two(at.hour) + ';' + Two(at.minute) + ';';
+    return "1#C" + TwoDigits(at.date.year) + ';' + TwoDigits(at.date.month) + ';' +
+           TwoDigits(at.date.day) + ';' + TwoDigits(at.hour) + ';' + TwoDigits(at.minute) + ';';
 }
 
 }  // namespace fpsim

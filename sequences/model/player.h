@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,6 +39,13 @@ public:
     virtual bool Wait(std::int64_t ms) = 0;
     virtual bool Stopped() = 0;
 };
+
+// Milliseconds of the steady clock: what the real clocks of recording and replay count in.
+inline std::int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 inline constexpr std::uint8_t kEnqAccepted = 0x04;  // "last command accepted"
 inline constexpr int kStatusReadingMode = 2;        // error handling by status reading

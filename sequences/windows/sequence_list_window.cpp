@@ -21,12 +21,14 @@
 #include "documents/model/generator.h"
 #include "engine/engine_errors.h"
 #include "operations/replay_engine.h"
+#include "operations/window_replay_clock.h"
 #include "sequences/model/list_player.h"
 #include "sequences/model/opr_file.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/msg_dialog.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
+#include "shell/tool_button.h"
 
 namespace fpservice {
 
@@ -46,29 +48,6 @@ void MissingFile(QWidget* parent, const QString& detail) {
     box.setInformativeText(detail);
     box.exec();
 }
-
-// Waits in short sleeps with the window alive; Stop ends the wait.
-class ListClock : public fp::ReplayClock {
-public:
-    explicit ListClock(const bool& stop) : stop_(stop) {}
-    std::int64_t NowMs() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    bool Wait(std::int64_t ms) override {
-        QCoreApplication::processEvents();
-        if (!stop_ && ms > 0) QThread::msleep(1);
-        return !stop_;
-    }
-    bool Stopped() override {
-        QCoreApplication::processEvents();
-        return stop_;
-    }
-
-private:
-    const bool& stop_;
-};
 
 }  // namespace
 
@@ -124,29 +103,23 @@ TSequetionForm::TSequetionForm(Services services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto tool = [&](QToolButton*& field, const char* name, const QString& hint,
-                    QStyle::StandardPixmap icon) {
-        field = new QToolButton(this);
-        field->setObjectName(QString::fromLatin1(name));
-        field->setToolTip(hint);
-        field->setIcon(style()->standardIcon(icon));
-        field->setAutoRaise(true);
-        bar->addWidget(field);
-    };
-    tool(NewBT, "NewBT", QStringLiteral("Nowa lista"), QStyle::SP_FileIcon);
-    tool(LoadOperationsBT, "LoadOperationsBT",
-         QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
-         QStyle::SP_DialogOpenButton);
-    tool(AddLprBt, "AddLprBt", QStringLiteral("Dołącz listę z pliku..."),
-         QStyle::SP_FileDialogNewFolder);
-    tool(SaveOperationsBT, "SaveOperationsBT",
-         QStringLiteral("Zapisz zarejestrowane operacje do pliku..."), QStyle::SP_DialogSaveButton);
-    tool(PlayBT, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
-         QStyle::SP_MediaPlay);
-    tool(StopBT, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
-         QStyle::SP_MediaStop);
-    tool(SeqDetailsBt, "SeqDetailsBt", QStringLiteral("Edytuj zawartość kroku..."),
-         QStyle::SP_FileDialogDetailedView);
+    NewBT = AddToolButton(this, bar, "NewBT", QStringLiteral("Nowa lista"), QStyle::SP_FileIcon);
+    LoadOperationsBT = AddToolButton(this, bar, "LoadOperationsBT",
+                                     QStringLiteral("Odczytaj zarejestrowane operacje z pliku..."),
+                                     QStyle::SP_DialogOpenButton);
+    AddLprBt = AddToolButton(this, bar, "AddLprBt", QStringLiteral("Dołącz listę z pliku..."),
+                             QStyle::SP_FileDialogNewFolder);
+    SaveOperationsBT = AddToolButton(this, bar, "SaveOperationsBT",
+                                     QStringLiteral("Zapisz zarejestrowane operacje do pliku..."),
+                                     QStyle::SP_DialogSaveButton);
+    PlayBT = AddToolButton(this, bar, "PlayBT", QStringLiteral("Odtwarzaj zarejestrowane operacje"),
+                           QStyle::SP_MediaPlay);
+    StopBT =
+        AddToolButton(this, bar, "StopBT", QStringLiteral("Zakoncz rejestracje lub odtwarzanie"),
+                      QStyle::SP_MediaStop);
+    SeqDetailsBt =
+        AddToolButton(this, bar, "SeqDetailsBt", QStringLiteral("Edytuj zawartość kroku..."),
+                      QStyle::SP_FileDialogDetailedView);
     bar->addStretch(1);
     layout->addLayout(bar);
 
@@ -459,7 +432,7 @@ void TSequetionForm::PlayBTClick() {
     playing_ = true;
     stop_ = false;
     UpdateButtons();
-    ListClock clock(stop_);
+    WindowReplayClock clock([this] { return stop_; });
     Tfs115ReplayEngine engine(*services_.engine);
     ListWindowHost host(*this);
     // The list is the play's own: edits meanwhile cannot pull it away.

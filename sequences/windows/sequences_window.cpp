@@ -16,6 +16,7 @@
 #include "operations/operations_dialog.h"
 #include "sequences/model/sequence_grid.h"
 #include "sequences/model/test_script.h"
+#include "shell/dialog_buttons.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 #include "shell/settings_paths.h"
@@ -38,13 +39,8 @@ std::optional<QString> AskDelay(QWidget* parent) {
     edit->setObjectName(QStringLiteral("DelayED"));
     edit->setMaxLength(kDelayLength);
     layout->addWidget(edit);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("OKBT"));
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelBT"));
+    auto* buttons = MakeOkCancelBox(dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return edit->text();

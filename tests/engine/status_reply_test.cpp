@@ -52,6 +52,7 @@ TEST(ParseStatusReply, VersionTwoChecksumAndError) {
     EXPECT_TRUE(good.checksum->ok);
     EXPECT_EQ(good.lines.back(), "Numer unikatowy = ABC12345678");
     EXPECT_EQ(good.lines.size(), 23u);  // no Z totalizer in version 2
+    EXPECT_EQ(good.lastError, 21);
 
     // Wrong digits: reported, and the list is still filled without them.
     fp::StatusReport bad = fp::ParseStatusReply("\x1bP" + kV2Body + "00\x1b\\", false, false);
@@ -70,6 +71,7 @@ TEST(ParseStatusReply, OddReplies) {
     fp::StatusReport garbled = fp::ParseStatusReply("\x1bPnonsense\x1b\\", false, false);
     EXPECT_TRUE(garbled.hadError);
     EXPECT_EQ(garbled.lines.front(), "Ostatni błąd = ???");
+    EXPECT_FALSE(garbled.lastError.has_value());
 
     EXPECT_FALSE(fp::ParseStatusReply("", false, false).lines.empty());
 

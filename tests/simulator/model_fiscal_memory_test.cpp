@@ -11,19 +11,12 @@
 #include "simulator/fiscal_memory.h"
 #include "simulator/printer_model.h"
 #include "simulator/refusal.h"
+#include "tests/simulator/sample_receipt.h"
 
 namespace {
 
 using fp::ops::fm::FiscalRecord;
 using fp::ops::fm::RecordDecoder;
-
-const std::vector<std::string> kReceipt = {
-    "0$h",
-    "1$lChleb\r2\rA/3.50/7.00/",
-    "2;2$lMleko\r1\rB/3.00/3.00/10/",
-    "6$d0.50/B12\r1\r",
-    "0;0;0;0;0;0;0;0;1;0;1;1;0$y01\rJan\r123456\rVisa\r9.70/0/0/5.00/5.20/0/",
-};
 
 class SimFiscalMemory : public ::testing::Test {
 protected:
@@ -37,7 +30,7 @@ protected:
 
     // One receipt and a daily report, a rate change, a service event, another report.
     void Fill() {
-        for (const std::string& command : kReceipt) Run(command);
+        for (const std::string& command : simtest::kSampleReceipt) Run(command);
         Run("#r");
         Run("4$p22.00/8.00/5.00/0.00/");
         fpsim::WriteServiceEventRecord(state, fpsim::reason::ServiceLock);

@@ -7,19 +7,11 @@
 #include "simulator/clock.h"
 #include "simulator/printer_model.h"
 #include "simulator/wire_decoder.h"
+#include "tests/simulator/sample_receipt.h"
 
 namespace {
 
 using fpsim::PrinterModel;
-
-// A receipt of two lines (one with 10 % off), a deposit, and two payment forms.
-const std::vector<std::string> kReceipt = {
-    "0$h",
-    "1$lChleb\r2\rA/3.50/7.00/",
-    "2;2$lMleko\r1\rB/3.00/3.00/10/",
-    "6$d0.50/B12\r1\r",
-    "0;0;0;0;0;0;0;0;1;0;1;1;0$y01\rJan\r123456\rVisa\r9.70/0/0/5.00/5.20/0/",
-};
 
 class SimReads : public ::testing::Test {
 protected:
@@ -64,7 +56,7 @@ std::string Timeless(const std::string& text) {
 }
 
 TEST_F(SimReads, LastReceiptRecordsShowTheLinesDepositsAndPaymentsAsTheyWent) {
-    Run(kReceipt);
+    Run(simtest::kSampleReceipt);
     const std::string head =
         "2/0/1/<when>\r1/123456\r01\rJan\r2/1/2/9.70/0/0.00/\r9.70/0/0.50/0.00/10.20/";
     const std::string amounts = "5.00/5.20/0.00/0.00/0.00/0.00/0.00/0.00/0.00/";
@@ -119,7 +111,7 @@ TEST_F(SimReads, TheLastReceiptFollowsItsStageAndTheReceiptDiscount) {
 TEST_F(SimReads, ExtendedStatusCarriesTheCountersAndTheStateBits) {
     EXPECT_EQ(model.ExtendedStatus().body, "@s0;0;0;0;");
     EXPECT_TRUE(model.ExtendedStatus().checksum);
-    Run(kReceipt);
+    Run(simtest::kSampleReceipt);
     Run({"0$h"});
     EXPECT_EQ(model.ExtendedStatus().body, "@s0;2;1;800000;");
     model.Execute("#r");  // refused in a transaction
@@ -183,7 +175,7 @@ TEST_F(SimReads, DeviceInformationBlocksHaveTheirFieldsAndFollowTheState) {
     }
     EXPECT_EQ(Read("99$i"), "99$I");
 
-    Run(kReceipt);
+    Run(simtest::kSampleReceipt);
     Run({"1$d ", "0#b", "1#bSer\rB/", "2#b", "#r", "$p23.00/8.00/5.00/7.00/"});
     std::vector<std::string> memory = Fields("10$i", "10$I");
     EXPECT_EQ(memory[2], "1");                                   // fiscal
@@ -230,7 +222,7 @@ TEST_F(SimReads, NetworkInterfacesAreListedOnceFromTheStart) {
 
 TEST_F(SimReads, OneShotReadsAnswerAndTheDisplayRequestDoesNot) {
     EXPECT_EQ(Read("?e"), "?e0/2/");
-    Run(kReceipt);
+    Run(simtest::kSampleReceipt);
     EXPECT_EQ(Read("?e"), "?e1/2/");
     EXPECT_EQ(Read("?DevID"), "?DevIDTRV-0001-00042\r");
     EXPECT_EQ(Read("0?gsKey"), "$gsKey2025-01-02\r2027-01-02\r2029-01-02\r");

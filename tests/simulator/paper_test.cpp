@@ -87,6 +87,23 @@ TEST_F(SimPaper, AReceiptComesOutWhenItIsClosed) {
     EXPECT_TRUE(printouts[0].ends_with("\n\n"));
 }
 
+// Euro comes out of the euro till only; taking more than it holds empties it and says so.
+TEST_F(SimPaper, AWithdrawalInEuroTakesFromTheEuroTill) {
+    model.Execute("99#i10.00/");
+    model.Execute("99#d4.00/");
+    EXPECT_EQ(model.State().lastError, 0);
+    EXPECT_EQ(model.State().cashEuro, 6 * fp::kUnit);
+    model.Execute("99#d7.00/");
+    EXPECT_EQ(model.State().lastError, 32);  // cash below zero
+    EXPECT_EQ(model.State().cashEuro, 0);
+    EXPECT_EQ(model.State().cash, 100 * fp::kUnit);
+    ASSERT_EQ(printouts.size(), 3u);
+    ExpectInOrder(Lines(printouts[1]),
+                  {"           WYPŁATA Z KASY EUR", "Kwota EUR                           4.00",
+                   "Stan kasy EUR                       6.00"});
+    ExpectInOrder(Lines(printouts[2]), {"Stan kasy EUR                       0.00"});
+}
+
 TEST_F(SimPaper, ReportsCashAndNonFiscalPrintoutsHaveTheirOwnPages) {
     model.Execute("1#d12.50/");
     model.Execute("0$h");

@@ -5,20 +5,17 @@
 namespace fpservice {
 
 void AddCashFrames(FrameFactories& factories) {
-    auto add = [&factories]<typename Frame>(int tag) {
-        factories[tag] = [](QWidget* parent) -> TBasicFrame* { return new Frame(parent); };
-    };
-    add.operator()<TContributionFrame>(12);
-    add.operator()<TDisbursementFrame>(13);
-    add.operator()<TCashFrame>(14);
-    add.operator()<TCashierLoginFrame>(33);
-    add.operator()<TCashierLogoutFrame>(34);
-    add.operator()<TCashierStatusFrame>(127);
-    add.operator()<TCashierPasswordChangeFrame>(167);
-    add.operator()<TCashierAddToListFrame>(168);
-    add.operator()<TCashierRemoveFromListFrame>(169);
-    add.operator()<TCashiersListRemoveFrame>(170);
-    add.operator()<TCashiersReadFrame>(172);
+    AddFrame<TContributionFrame>(factories, 12);
+    AddFrame<TDisbursementFrame>(factories, 13);
+    AddFrame<TCashFrame>(factories, 14);
+    AddFrame<TCashierLoginFrame>(factories, 33);
+    AddFrame<TCashierLogoutFrame>(factories, 34);
+    AddFrame<TCashierStatusFrame>(factories, 127);
+    AddFrame<TCashierPasswordChangeFrame>(factories, 167);
+    AddFrame<TCashierAddToListFrame>(factories, 168);
+    AddFrame<TCashierRemoveFromListFrame>(factories, 169);
+    AddFrame<TCashiersListRemoveFrame>(factories, 170);
+    AddFrame<TCashiersReadFrame>(factories, 172);
 }
 
 }  // namespace fpservice

@@ -5,16 +5,13 @@
 namespace fpservice {
 
 void AddControlFrames(FrameFactories& factories) {
-    auto add = [&factories]<typename Frame>(int tag) {
-        factories[tag] = [](QWidget* parent) -> TBasicFrame* { return new Frame(parent); };
-    };
-    add.operator()<TDisplayFrame>(26);
-    add.operator()<TPaperFeedFrame>(42);
-    add.operator()<TMenuFrame>(98);
-    add.operator()<TDatabaseCheckFrame>(20);
-    add.operator()<TDatabaseReadFrame>(173);
-    add.operator()<TDatabaseClearFrame>(174);
-    add.operator()<TConfigurationChangesFrame>(175);
+    AddFrame<TDisplayFrame>(factories, 26);
+    AddFrame<TPaperFeedFrame>(factories, 42);
+    AddFrame<TMenuFrame>(factories, 98);
+    AddFrame<TDatabaseCheckFrame>(factories, 20);
+    AddFrame<TDatabaseReadFrame>(factories, 173);
+    AddFrame<TDatabaseClearFrame>(factories, 174);
+    AddFrame<TConfigurationChangesFrame>(factories, 175);
 }
 
 }  // namespace fpservice

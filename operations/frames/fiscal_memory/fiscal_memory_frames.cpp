@@ -4,9 +4,7 @@
 namespace fpservice {
 
 void AddFiscalMemoryFrames(FrameFactories& factories) {
-    factories[62] = [](QWidget* parent) -> TBasicFrame* {
-        return new TReadFiscalMemoryFrame(parent);
-    };
+    AddFrame<TReadFiscalMemoryFrame>(factories, 62);
 }
 
 }  // namespace fpservice

@@ -11,24 +11,21 @@
 namespace fpservice {
 
 void AddStatusFrames(FrameFactories& factories) {
-    auto add = [&factories]<typename Frame>(int tag) {
-        factories[tag] = [](QWidget* parent) -> TBasicFrame* { return new Frame(parent); };
-    };
-    add.operator()<TDLEAndENQStatusFrame>(44);
-    add.operator()<TReadLastErrorFrame>(45);
-    add.operator()<TLastReceiptFrame>(76);
-    add.operator()<TExtendedStatusFrame>(122);
-    add.operator()<TEventsFrame>(124);
-    add.operator()<TDeviceInformationsFrame>(126);
-    add.operator()<TReadDeviceIdFrame>(177);
-    add.operator()<TReadNetworkInterfacesFrame>(178);
-    add.operator()<TKeyDatesFrame>(180);
-    add.operator()<TVersionAndCRCFrame>(181);
-    add.operator()<TActualizerVersionFrame>(182);
-    add.operator()<TRepositoryCommunicationStatusFrame>(183);
-    add.operator()<TOwnershipTypeFrame>(185);
-    add.operator()<TEFTFrame>(186);
-    add.operator()<TEReceiptStateFrame>(189);
+    AddFrame<TDLEAndENQStatusFrame>(factories, 44);
+    AddFrame<TReadLastErrorFrame>(factories, 45);
+    AddFrame<TLastReceiptFrame>(factories, 76);
+    AddFrame<TExtendedStatusFrame>(factories, 122);
+    AddFrame<TEventsFrame>(factories, 124);
+    AddFrame<TDeviceInformationsFrame>(factories, 126);
+    AddFrame<TReadDeviceIdFrame>(factories, 177);
+    AddFrame<TReadNetworkInterfacesFrame>(factories, 178);
+    AddFrame<TKeyDatesFrame>(factories, 180);
+    AddFrame<TVersionAndCRCFrame>(factories, 181);
+    AddFrame<TActualizerVersionFrame>(factories, 182);
+    AddFrame<TRepositoryCommunicationStatusFrame>(factories, 183);
+    AddFrame<TOwnershipTypeFrame>(factories, 185);
+    AddFrame<TEFTFrame>(factories, 186);
+    AddFrame<TEReceiptStateFrame>(factories, 189);
 }
 
 }  // namespace fpservice

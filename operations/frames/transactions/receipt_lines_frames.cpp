@@ -60,8 +60,8 @@ TLineGridFrame::TLineGridFrame(const QStringList& titles, FileTexts files, QWidg
     tools_->addStretch(1);
     Body()->addLayout(tools_);
     connect(clear, &QPushButton::clicked, Lines, &QTableWidget::clearContents);
-    connect(load, &QPushButton::clicked, this, [this] { LoadClick(); });
-    connect(save, &QPushButton::clicked, this, [this] { SaveClick(); });
+    connect(load, &QPushButton::clicked, this, [this] { FileClick(false); });
+    connect(save, &QPushButton::clicked, this, [this] { FileClick(true); });
 }
 
 void TLineGridFrame::GetPackets(fp::ops::TPackets& packets) {
@@ -123,34 +123,22 @@ void TLineGridFrame::LoadLinesFile(const QString& path) {
     }
 }
 
-void TLineGridFrame::SaveClick() {
-    QFileDialog dialog(this, files_.saveTitle);
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+void TLineGridFrame::FileClick(bool save) {
+    QFileDialog dialog(this, save ? files_.saveTitle : files_.openTitle);
+    dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!save) dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QtFileFilter(files_.filter));
     dialog.setDefaultSuffix(files_.suffix);
     dialog.setDirectory(FileDialogFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    RememberChosenFile(dialog.selectedFiles().constFirst());
+    const QString path = dialog.selectedFiles().constFirst();
+    RememberChosenFile(path);
     try {
-        SaveLinesFile(dialog.selectedFiles().constFirst());
-    } catch (const std::exception& e) {
-        ShowActionError(this, FromEngine(e.what()));
-    }
-}
-
-void TLineGridFrame::LoadClick() {
-    QFileDialog dialog(this, files_.openTitle);
-    dialog.setObjectName(QStringLiteral("OpenDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QtFileFilter(files_.filter));
-    dialog.setDefaultSuffix(files_.suffix);
-    dialog.setDirectory(FileDialogFolder());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    RememberChosenFile(dialog.selectedFiles().constFirst());
-    try {
-        LoadLinesFile(dialog.selectedFiles().constFirst());
+        if (save)
+            SaveLinesFile(path);
+        else
+            LoadLinesFile(path);
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
     }
@@ -162,10 +150,7 @@ TReceiptLinesFrame::TReceiptLinesFrame(QWidget* parent)
     : TLineGridFrame(
           kLineTitles,
           {QStringLiteral("Pliki linii paragonów (*.lpr)|*.lpr|Wszystkie pliki (*.*)|*.*"),
-           QStringLiteral("lpr"), QStringLiteral("Do jakiego pliku zapisać linie paragonu?"),
-           QStringLiteral("Z jakiego pliku odczytać linie paragonu?"),
-           QStringLiteral("Zapis linii paragonu nie powiódł się..."),
-           QStringLiteral("Odczyt linii paragonu nie powiódł się...")},
+           QStringLiteral("lpr")},
           parent) {
     auto* form = new QFormLayout;
     Protocol = new QComboBox(this);
@@ -223,10 +208,7 @@ TPharmacyReceiptLinesFrame::TPharmacyReceiptLinesFrame(QWidget* parent)
            QStringLiteral("Opłata"), QStringLiteral("Kod"), QStringLiteral("Opis tow.")},
           {QStringLiteral(
                "Pliki linii paragonów aptecznych (*.lpa)|*.lpa|Wszystkie pliki (*.*)|*.*"),
-           QStringLiteral("lpa"), QStringLiteral("Do jakiego pliku zapisać linie paragonu?"),
-           QStringLiteral("Z jakiego pliku odczytać linie paragonu?"),
-           QStringLiteral("Zapis linii paragonu nie powiódł się..."),
-           QStringLiteral("Odczyt linii paragonu nie powiódł się...")},
+           QStringLiteral("lpa")},
           parent) {
     auto* form = new QFormLayout;
     Protocol = new QComboBox(this);

@@ -30,8 +30,13 @@ public:
     void LoadLinesFile(const QString& path);
 
 protected:
+    // Both grids keep receipt lines; only the filter and suffix tell their files apart.
     struct FileTexts {
-        QString filter, suffix, saveTitle, openTitle, saveFailed, openFailed;
+        QString filter, suffix;
+        QString saveTitle = QStringLiteral("Do jakiego pliku zapisać linie paragonu?");
+        QString openTitle = QStringLiteral("Z jakiego pliku odczytać linie paragonu?");
+        QString saveFailed = QStringLiteral("Zapis linii paragonu nie powiódł się...");
+        QString openFailed = QStringLiteral("Odczyt linii paragonu nie powiódł się...");
     };
     TLineGridFrame(const QStringList& titles, FileTexts files, QWidget* parent);
     // One body for a data row whose name is given.
@@ -39,8 +44,8 @@ protected:
     QHBoxLayout* Tools() const { return tools_; }
 
 private:
-    void SaveClick();
-    void LoadClick();
+    // "Zapisz..." (save) or "Wczytaj..." through its file dialog.
+    void FileClick(bool save);
 
     FileTexts files_;
     QHBoxLayout* tools_ = nullptr;

@@ -8,24 +8,21 @@
 namespace fpservice {
 
 void AddTransactionFrames(FrameFactories& factories) {
-    auto add = [&factories]<typename Frame>(int tag) {
-        factories[tag] = [](QWidget* parent) -> TBasicFrame* { return new Frame(parent); };
-    };
-    add.operator()<TReceiptOpenFrame>(7);
-    add.operator()<TReceiptLinesFrame>(8);
-    add.operator()<TReceiptCancelFrame>(9);
-    add.operator()<TTransactionEnd1Frame>(10);
-    add.operator()<TTransactionEnd3Frame>(11);
-    add.operator()<TDepositsFrame>(29);
-    add.operator()<TPaymentFormsFrame>(46);
-    add.operator()<TReceiptAdditionalLinesFrame>(65);
-    add.operator()<TSingleLineReceiptFrame>(77);
-    add.operator()<TInvoiceOpenFrame>(95);
-    add.operator()<TInvoiceOptionsFrame>(96);
-    add.operator()<TAdvanceFrame>(118);
-    add.operator()<TPharmacyReceiptLinesFrame>(139);
-    add.operator()<TTransactionIdFrame>(160);
-    add.operator()<TPaymentFormsWithAuthorizationFrame>(171);
+    AddFrame<TReceiptOpenFrame>(factories, 7);
+    AddFrame<TReceiptLinesFrame>(factories, 8);
+    AddFrame<TReceiptCancelFrame>(factories, 9);
+    AddFrame<TTransactionEnd1Frame>(factories, 10);
+    AddFrame<TTransactionEnd3Frame>(factories, 11);
+    AddFrame<TDepositsFrame>(factories, 29);
+    AddFrame<TPaymentFormsFrame>(factories, 46);
+    AddFrame<TReceiptAdditionalLinesFrame>(factories, 65);
+    AddFrame<TSingleLineReceiptFrame>(factories, 77);
+    AddFrame<TInvoiceOpenFrame>(factories, 95);
+    AddFrame<TInvoiceOptionsFrame>(factories, 96);
+    AddFrame<TAdvanceFrame>(factories, 118);
+    AddFrame<TPharmacyReceiptLinesFrame>(factories, 139);
+    AddFrame<TTransactionIdFrame>(factories, 160);
+    AddFrame<TPaymentFormsWithAuthorizationFrame>(factories, 171);
 }
 
 }  // namespace fpservice

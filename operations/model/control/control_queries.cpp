@@ -1,12 +1,11 @@
 #include "operations/model/control/control_queries.h"
 
-#include <cstdio>
-
 #include "core/errors.h"
 #include "core/reply_check.h"
 #include "core/service_builders.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
+#include "engine/clock_reply.h"
 
 namespace fp::ops::control {
 
@@ -26,19 +25,7 @@ Query ClockQuery(std::string_view ignoredParameter) {
 }
 
 std::string DecodeClock(std::string_view reply, ProtocolKind kind) {
-    Tokenizer t = AfterCode(reply, kind, "#C");
-    int fields[5];
-    for (int& field : fields) {
-        const std::string token = t.Next(";");
-        const std::optional<int> value = ParseWholeNumber<int>(token);
-        if (!value) throw ConversionError("'" + token + "' is not a valid integer value");
-        field = *value;
-    }
-    const int year = fields[0] >= 50 ? 1900 + fields[0] : 2000 + fields[0];
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", year, fields[1], fields[2],
-                  fields[3], fields[4]);
-    return text;
+    return DecodeClockReply(reply, kind == ProtocolKind::Taxi);
 }
 
 Query VersionQuery(bool shortForm) {

@@ -3,22 +3,12 @@
 
 #include <cstdlib>
 
+#include "tests/operations/packets/dry_run_fixture.h"
 #include "tests/support/process.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
-class FiscalMemoryPackets : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
-    }
-
-    fptest::TempDir config_;
-};
+class FiscalMemoryPackets : public optest::DryRunFixture {};
 
 TEST_F(FiscalMemoryPackets, DefaultsAndEachVersion) {
     const struct {

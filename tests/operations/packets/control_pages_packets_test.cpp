@@ -5,20 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/operations/packets/dry_run_fixture.h"
 #include "tests/support/process.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
-class ControlPagesPackets : public ::testing::Test {
+class ControlPagesPackets : public optest::DryRunFixture {
 protected:
-    void SetUp() override {
-        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
-    }
-
     struct Case {
         std::vector<std::string> args;
         std::string out;
@@ -33,8 +26,6 @@ protected:
             EXPECT_EQ(result.out, c.out) << testing::PrintToString(c.args);
         }
     }
-
-    fptest::TempDir config_;
 };
 
 TEST_F(ControlPagesPackets, ReadsSendTheirQueryAndStopAtTheReply) {

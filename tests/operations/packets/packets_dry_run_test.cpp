@@ -4,27 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/operations/packets/dry_run_fixture.h"
 #include "tests/support/process.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
-// Each run gets its own settings folder and no display: the dry run must need neither a
-// printer nor a screen.
-class PacketsDryRun : public ::testing::Test {
+class PacketsDryRun : public optest::DryRunFixture {
 protected:
-    void SetUp() override {
-        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
-    }
-
     static fptest::ProcessResult Run(const std::vector<std::string>& args) {
         return fptest::RunProcess(FPSERVICE_PATH, args);
     }
-
-    fptest::TempDir config_;
 };
 
 struct PacketsCase {

@@ -6,21 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/operations/packets/dry_run_fixture.h"
 #include "tests/support/process.h"
-#include "tests/support/temp_dir.h"
 
 namespace optest {
 
 // fpservice's dry run in a settings folder of its own, without a display.
-class TransactionsPackets : public ::testing::Test {
+class TransactionsPackets : public DryRunFixture {
 protected:
-    void SetUp() override {
-        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
-    }
-
     // One operation page with its --set assignments, and the lines it must print.
     struct Case {
         int page;
@@ -44,8 +37,6 @@ protected:
             EXPECT_EQ(r.out, c.out);
         }
     }
-
-    fptest::TempDir config_;
 };
 
 }  // namespace optest
