@@ -490,11 +490,9 @@ const std::vector<Scenario> kPharmacy = {
       "8.16/14.71/"}},
 };
 
-// The printer is fiscal: its tax number stays.
+// The tax number goes into RAM (options 0): the printer's own stays.
 const std::vector<Scenario> kProgramming = {
-    {"ProgramIDNo",
-     {"ProgramIDNo" + kFailed, "   LastNativeError: Błąd ilości parametrów"},
-     {"0$n123-456-78-90/"}},
+    {"ProgramIDNo", {"ProgramIDNo: OK"}, {"0$n123-456-78-90/"}},
     {"ProgramPrintoutHeader",
      {"ProgramPrintoutHeader: OK"},
      {"7;1;0;1;1;0;2;2#a1/0/1/VORMENA SA, ul. Przyk<#$92>adowa 12, Warszawa<CR>0/0/1/2/1/"

@@ -142,4 +142,27 @@ TEST_F(SimControl, Discounts) {
     EXPECT_NE(Run("1$nX\r1/"), 0);  // no document
 }
 
+TEST_F(SimControl, TaxNumberOutsideADocument) {
+    // Training: held in RAM, the printer stays as it was.
+    Ok({"0$n123-456-78-90/"});
+    EXPECT_EQ(state.planned.trainingNip, "123-456-78-90");
+    EXPECT_EQ(state.device.nip, "1234563218");
+    const struct {
+        std::string command;
+        int error;
+    } refused[] = {
+        {"2$n1234567890/", 4},     // no such mode
+        {"0$n12345/", 4},          // too short
+        {"0$n123456789A/", 4},     // not digits
+        {"0$n1234567890/X/", 4},   // a second field on a Polish printer
+        {"1$n1234567890/", 1031},  // already fiscal
+    };
+    for (const auto& r : refused) EXPECT_EQ(Run(r.command), r.error) << r.command;
+    // For good, on a printer not yet fiscal.
+    state.fiscal = false;
+    Ok({"1$n987-654-32-10/"});
+    EXPECT_TRUE(state.fiscal);
+    EXPECT_EQ(state.device.nip, "9876543210");
+}
+
 }  // namespace
