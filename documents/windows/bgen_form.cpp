@@ -109,10 +109,7 @@ void TBGenForm::Build() {
     outer->setMenuBar(menuBar);
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
                           std::function<void()> run) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Run(run); });
-        return action;
+        return AddMenuItem(this, menu, name, caption, std::move(run));
     };
     QMenu* file = menuBar->addMenu(QStringLiteral("&Plik"));
     addItem(file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] { OpenClick(); });
@@ -245,20 +242,10 @@ void TBGenForm::Build() {
         nameCharacters_->setEnabled(i == 1);
     });
 
-    auto* runRow = new QHBoxLayout;
+    QHBoxLayout* runRow = AddRunRow(this, outer, progress_, stop_);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusLB"));
-    runRow->addWidget(status_);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("ProgressBar"));
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    runRow->addWidget(progress_, 1);
-    stop_ = new QPushButton(QStringLiteral("Stop"), this);
-    stop_->setObjectName(QStringLiteral("StopBT"));
-    stop_->setEnabled(false);
-    runRow->addWidget(stop_);
-    outer->addLayout(runRow);
+    runRow->insertWidget(0, status_);
     resize(760, 640);
 }
 

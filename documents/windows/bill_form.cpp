@@ -91,10 +91,7 @@ void TBillForm::Build() {
     fileMenu_ = menuBar->addMenu(QStringLiteral("&Plik"));
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
                           std::function<void()> run) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Run(run); });
-        return action;
+        return AddMenuItem(this, menu, name, caption, std::move(run));
     };
     // Opened by the main window: the file may hold another kind of document.
     addItem(fileMenu_, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] {
@@ -203,17 +200,7 @@ void TBillForm::Build() {
     extraArea_ = new QVBoxLayout;
     outer->addLayout(extraArea_);
 
-    auto* runRow = new QHBoxLayout;
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("ProgressBar"));
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    runRow->addWidget(progress_, 1);
-    stop_ = new QPushButton(QStringLiteral("Stop"), this);
-    stop_->setObjectName(QStringLiteral("StopBT"));
-    stop_->setEnabled(false);
-    runRow->addWidget(stop_);
-    outer->addLayout(runRow);
+    AddRunRow(this, outer, progress_, stop_);
     resize(720, 640);
 }
 

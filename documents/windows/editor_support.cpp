@@ -1,11 +1,16 @@
 #include "documents/windows/editor_support.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
 
 #include "core/file_bytes.h"
 #include "core/regional.h"
@@ -29,6 +34,30 @@ void RunUserAction(QWidget* parent, const std::function<void()>& action) {
     } catch (const std::exception& e) {
         fpservice::ShowActionError(parent, fpservice::FromEngine(e.what()));
     }
+}
+
+QAction* AddMenuItem(QWidget* window, QMenu* menu, const char* name, const QString& caption,
+                     std::function<void()> run) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, window,
+                     [window, run = std::move(run)] { RunUserAction(window, run); });
+    return action;
+}
+
+QHBoxLayout* AddRunRow(QWidget* window, QBoxLayout* outer, QProgressBar*& bar, QPushButton*& stop) {
+    auto* row = new QHBoxLayout;
+    bar = new QProgressBar(window);
+    bar->setObjectName(QStringLiteral("ProgressBar"));
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    row->addWidget(bar, 1);
+    stop = new QPushButton(QStringLiteral("Stop"), window);
+    stop->setObjectName(QStringLiteral("StopBT"));
+    stop->setEnabled(false);
+    row->addWidget(stop);
+    outer->addLayout(row);
+    return row;
 }
 
 fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPlan& plan,

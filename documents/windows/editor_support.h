@@ -6,6 +6,10 @@
 
 #include "documents/model/send_plan.h"
 
+class QAction;
+class QBoxLayout;
+class QHBoxLayout;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -19,6 +23,13 @@ namespace fpdocs {
 // Runs a user action of an editor: a failure is shown in the program's error box and the
 // window stays usable; a run the user stopped ends quietly.
 void RunUserAction(QWidget* parent, const std::function<void()>& action);
+
+// A menu item named for tests whose action runs as a user action of the window.
+QAction* AddMenuItem(QWidget* window, QMenu* menu, const char* name, const QString& caption,
+                     std::function<void()> run);
+
+// The window's last row: the progress of a long run and its Stop button, idle.
+QHBoxLayout* AddRunRow(QWidget* window, QBoxLayout* outer, QProgressBar*& bar, QPushButton*& stop);
 
 // Sends a plan with amounts written with ".", the progress shown and Stop (or Esc) heeded;
 // "Czas: ..." follows a complete send when the program measures printing time. Throws

@@ -55,10 +55,7 @@ void TPharmReceiptForm::Build() {
     outer->setMenuBar(menuBar);
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
                           std::function<void()> run) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Run(run); });
-        return action;
+        return AddMenuItem(this, menu, name, caption, std::move(run));
     };
     QMenu* file = menuBar->addMenu(QStringLiteral("&Plik"));
     // Opened by the main window: the file may hold another kind of document.
@@ -134,17 +131,7 @@ void TPharmReceiptForm::Build() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), copies_));
     outer->addLayout(form);
 
-    auto* runRow = new QHBoxLayout;
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("ProgressBar"));
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    runRow->addWidget(progress_, 1);
-    stop_ = new QPushButton(QStringLiteral("Stop"), this);
-    stop_->setObjectName(QStringLiteral("StopBT"));
-    stop_->setEnabled(false);
-    runRow->addWidget(stop_);
-    outer->addLayout(runRow);
+    AddRunRow(this, outer, progress_, stop_);
     resize(720, 560);
 }
 
