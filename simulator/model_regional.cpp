@@ -48,11 +48,18 @@ Outcome ReceiptCopy(PrinterState& state, const Command& cmd) {
         throw Refusal{err::NotNowForbidden};
     const std::string text = state.lastReceiptText;
     BeginPrintout(state, "KOPIA PARAGONU");
+    // The copy's own header stands for the receipt's.
+    std::size_t headerLine = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
         std::string line = text.substr(start, end - start);
         start = end == std::string::npos ? text.size() : end + 1;
+        if (headerLine < state.header.size() && line == Centred(state.header[headerLine])) {
+            ++headerLine;
+            continue;
+        }
+        headerLine = state.header.size();
         if (!line.empty()) Print(state, std::move(line));
     }
     Print(state, Centred("KOPIA - NIEFISKALNY"));

@@ -136,6 +136,8 @@ TEST_F(SimArticles, CopyOfTheLastReceiptPrinted) {
     EXPECT_NE(copy.find("Chleb"), std::string::npos) << copy;
     EXPECT_NE(copy.find("Mleko"), std::string::npos) << copy;
     EXPECT_NE(copy.find("KOPIA - NIEFISKALNY"), std::string::npos) << copy;
+    const std::string shop = state.header.front();
+    EXPECT_EQ(copy.find(shop, copy.find(shop) + 1), std::string::npos) << "one header: " << copy;
     EXPECT_EQ(state.receiptCount, receipts);  // a copy is no sale
 
     // A receipt cancelled is the last one begun: nothing to copy.
