@@ -11,6 +11,9 @@ namespace {
 using fplib::ToCurrency;
 
 constexpr int kMaxRecords = 5000;
+// The article numbers the demo works on.
+constexpr int kFirstArticle = 0;
+constexpr int kLastArticle = 100;
 
 class RegionalScenarios {
 public:
@@ -24,6 +27,10 @@ public:
     void PrintReceipt(int discountType, double discountValue, double total, const char* text);
     void NFPrintout();
     void ReadFiscalMemoryRecords();
+    void PLUInsert();
+    void PLURead();
+    void ReadPLUDBInfo();
+    void ChangeLanguage();
 
 private:
     void Report(bool ok, const std::string& text) { demo_.ShowTestResult(ok, text); }
@@ -93,6 +100,49 @@ void RegionalScenarios::ReadFiscalMemoryRecords() {
     }
 }
 
+void RegionalScenarios::PLUInsert() {
+    auto plu = FP.CreatePLU();
+    plu->number = std::uniform_int_distribution<int>(0, 99)(random_);
+    plu->name = RandomLetters(16);
+    plu->shortName = RandomLetters(16);
+    plu->description = RandomLetters(16);
+    plu->taxRate = "A";
+    plu->price = std::uniform_int_distribution<int>(0, 99999)(random_) / 100.0;
+    Report(FP.PLUInsert(*plu), "PLUInsert");
+}
+
+void RegionalScenarios::PLURead() {
+    auto plu = FP.CreatePLU();
+    bool ok = FP.PLUReadFirst(kFirstArticle, kLastArticle, *plu);
+    Report(ok, "PLUReadFirst");
+    for (int i = 0; ok && !FP.PLUEndOfData(); ++i) {
+        if (i == kMaxRecords) {
+            demo_.AddLine("Stopped after " + std::to_string(i) +
+                          " articles: the printer did not end the read");
+            return;
+        }
+        demo_.AddLine(plu->Text());
+        ok = FP.PLUReadNext(*plu);
+        Report(ok, "PLUReadNext");
+    }
+}
+
+void RegionalScenarios::ReadPLUDBInfo() {
+    int total = 0, current = 0, precision = 0;
+    const bool ok = FP.ReadPLUDBInfo(total, current, precision);
+    Report(ok, ok ? "ReadPLUDBInfo:\r\n   Total PLU count: " + std::to_string(total) +
+                        "\r\n   Current PLU count: " + std::to_string(current) +
+                        "\r\n   Precision: " + std::to_string(precision) + "\r\n"
+                  : "ReadPLUDBInfo");
+}
+
+void RegionalScenarios::ChangeLanguage() {
+    for (int language = 0; language <= 2; ++language) {
+        Report(FP.ChangeLanguage(language), "ChangeLanguage(" + std::to_string(language) + ")");
+    }
+    PrintReceipt(-1, 0, 5.30, "Faktura 123/01/05");
+}
+
 }  // namespace
 
 void DemoScenarios::RegisterRegional() {
@@ -108,6 +158,18 @@ void DemoScenarios::RegisterRegional() {
     Register("SQNFPrintout", [this] { RegionalScenarios(*this, FP).NFPrintout(); });
     Register("SQReadFiscalMemoryRecords",
              [this] { RegionalScenarios(*this, FP).ReadFiscalMemoryRecords(); });
+    Register("SQPrintLastReceiptCopy",
+             [this] { ShowTestResult(FP.PrintLastReceiptCopy(), "PrintLastReceiptCopy"); });
+    Register("SQPLUInsert", [this] { RegionalScenarios(*this, FP).PLUInsert(); });
+    Register("SQPLUDelete",
+             [this] { ShowTestResult(FP.PLUDelete(kFirstArticle, kLastArticle), "PLUDelete"); });
+    Register("SQPLURead", [this] { RegionalScenarios(*this, FP).PLURead(); });
+    Register("SQPLUPrint",
+             [this] { ShowTestResult(FP.PLUPrint(kFirstArticle, kLastArticle), "PLUPrint"); });
+    Register("SQPrintDailyReportX",
+             [this] { ShowTestResult(FP.PrintDailyReportX(), "PrintDailyReportX"); });
+    Register("SQReadPLUDBInfo", [this] { RegionalScenarios(*this, FP).ReadPLUDBInfo(); });
+    Register("SQChangeLanguage", [this] { RegionalScenarios(*this, FP).ChangeLanguage(); });
 }
 
 }  // namespace fpdemo

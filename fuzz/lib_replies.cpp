@@ -2,6 +2,7 @@
 #include "fuzz/fuzz_support.h"
 #include "printerlib/last_receipt.h"
 #include "printerlib/lib_error.h"
+#include "printerlib/plu.h"
 #include "printerlib/prn_info.h"
 #include "printerlib/reply_parsers.h"
 
@@ -59,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ParseUsbSettings(body, modem, other);
     });
     Allowing([&] { ParseEReceiptStatus(body); });
+    Allowing([&] {
+        if (auto plu = ParsePLURecord(body)) plu->Text();
+    });
+    Allowing([&] { ParsePLUDBInfo(body); });
     Allowing([&] {
         if (auto split = SplitLastReceiptReply(body)) {
             if (split->first == 0) {

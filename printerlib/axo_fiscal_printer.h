@@ -197,6 +197,16 @@ public:
     bool SQPrintNFPrintoutLine(const std::string& text, unsigned flags) override;
     bool SQCloseNFPrintout() override;
 
+    bool PLUInsert(const PLU& plu) override;
+    bool PLUDelete(int from, int to) override;
+    bool PLUReadFirst(int from, int to, PLU& plu) override;
+    bool PLUReadNext(PLU& plu) override;
+    bool PLUPrint(int from, int to) override;
+    bool ReadPLUDBInfo(int& total, int& current, int& precision) override;
+    bool PrintLastReceiptCopy() override;
+    bool PrintDailyReportX() override;
+    bool ChangeLanguage(int language) override;
+
 private:
     // Runs one operation: clears the last error, turns a LibraryError into it, and writes the
     // call's traffic to the log.

@@ -15,6 +15,7 @@
 #include "printerlib/memory_params.h"
 #include "printerlib/nonfiscal_params.h"
 #include "printerlib/pharmacy_params.h"
+#include "printerlib/plu.h"
 #include "printerlib/printer_options.h"
 #include "printerlib/prn_info.h"
 #include "printerlib/programming_params.h"
@@ -138,6 +139,7 @@ public:
     std::unique_ptr<InfoBlock> CreateEReceiptConfiguration() const;
     std::unique_ptr<InfoBlock> CreateServerInfo() const;
     std::unique_ptr<InfoBlock> CreateUSBSettings() const;
+    std::unique_ptr<PLU> CreatePLU() const;
 
     // ---- raw packets
     // The packet of a command text: the checksum and the frame added on request.
@@ -368,6 +370,23 @@ public:
     virtual bool SQPrintNFPrintoutLine(const std::string& text, unsigned flags);
     virtual bool SQCloseNFPrintout();
 
+    // ---- the regional printer: its numbered article database (ranges of article numbers,
+    // both ends included), the copy of the last receipt, the report that zeroes nothing and
+    // the language of the printouts (0 Polish; the printer refuses the numbers it has no
+    // language for)
+    virtual bool PLUInsert(const PLU& plu) = 0;
+    virtual bool PLUDelete(int from, int to) = 0;
+    // The first article of the range; on an empty range it succeeds with PLUEndOfData set.
+    virtual bool PLUReadFirst(int from, int to, PLU& plu) = 0;
+    virtual bool PLUReadNext(PLU& plu) = 0;
+    // True once a read found no further article; `plu` then keeps what it held.
+    bool PLUEndOfData() const { return pluEndOfData_; }
+    virtual bool PLUPrint(int from, int to) = 0;
+    virtual bool ReadPLUDBInfo(int& total, int& current, int& precision) = 0;
+    virtual bool PrintLastReceiptCopy() = 0;
+    virtual bool PrintDailyReportX() = 0;
+    virtual bool ChangeLanguage(int language) = 0;
+
 protected:
     void ClearLastError();
     void SetLastError(const LibraryError& error);
@@ -381,6 +400,7 @@ protected:
     void SetStatusSummary(const PrinterStatus& status);
     void SetLineCharCount(int count) { lineCharCount_ = count; }
     bool fmEndOfData_ = false;
+    bool pluEndOfData_ = false;
     std::string sdFileName_;
     int sdPacketIndex_ = 0;
     bool sdEndOfData_ = false;

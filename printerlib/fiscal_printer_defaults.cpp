@@ -332,6 +332,10 @@ std::unique_ptr<FMEvent> IAXOFiscalPrinter::CreateFMEvent() const {
     return std::make_unique<FMEvent>();
 }
 
+std::unique_ptr<PLU> IAXOFiscalPrinter::CreatePLU() const {
+    return std::make_unique<PLU>();
+}
+
 std::unique_ptr<InfoBlock> IAXOFiscalPrinter::CreateProtectedMemoryInfo() const {
     return std::make_unique<InfoBlock>();
 }

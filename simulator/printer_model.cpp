@@ -32,6 +32,8 @@ PrinterModel::PrinterModel() {
     RegisterOnlineSettings(*this);
     RegisterDrawerCounter(*this);
     RegisterElectronicCopy(*this);
+    RegisterArticles(*this);
+    RegisterRegional(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -92,5 +92,7 @@ std::optional<Outcome> FiscalMemoryRead(PrinterState& state, const Command& cmd)
 void RegisterControl(PrinterModel& model);
 void RegisterGoodsDatabase(PrinterModel& model);
 void RegisterConfigChanges(PrinterModel& model);
+void RegisterArticles(PrinterModel& model);
+void RegisterRegional(PrinterModel& model);
 
 }  // namespace fpsim

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/money.h"
+#include "simulator/articles.h"
 #include "simulator/control_state.h"
 #include "simulator/device_state.h"
 #include "simulator/fiscal_memory.h"
@@ -170,6 +171,10 @@ struct PrinterState {
     Services services;
 
     std::map<std::string, std::size_t> goods;  // the goods database: name, rate
+    ArticleDatabase articles;                  // the numbered articles of "$k"
+    int language = 0;                          // of the printouts; 0 Polish is the only one
+    // The printout of the last receipt begun, whole once it ended, for its copy.
+    std::string lastReceiptText;
     LastReceipt lastReceipt;
     EventLog events;
     EReceiptState eReceipt;

@@ -59,6 +59,7 @@ void EndPrintout(PrinterState& state) {
     text += '\n';
     paper.lines += static_cast<long>(paper.current.size());
     state.device.memory.used += text.size();
+    if (state.lastReceipt.printout == state.printoutCount) state.lastReceiptText = text;
     paper.finished.push_back(std::move(text));
     paper.current.clear();
 }

@@ -42,6 +42,7 @@ inline constexpr int NoSuchValuation = 63;
 inline constexpr int NotNowForbidden = 82;
 inline constexpr int BadDeposit = 83;
 inline constexpr int PaymentsSent = 91;
+inline constexpr int GoodsDatabaseFull = 92;
 inline constexpr int PaymentCancelFailed = 93;
 inline constexpr int SalesOverflow = 94;
 inline constexpr int InTransaction = 95;

@@ -32,6 +32,8 @@ public:
         event.present = 1;
         return Next();
     }
+    bool PLUReadFirst(int, int, fplib::PLU&) override { return Next(); }
+    bool PLUReadNext(fplib::PLU&) override { return Next(); }
 
 private:
     bool Ok() {
@@ -75,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Reads, MemoryReads,
                                            Case{"ReadFiscalMemoryRecords", 2, 4, false},
                                            Case{"ReadFiscalMemoryEvents", -1, 60000, true},
                                            Case{"ReadFiscalMemoryEvents", 0, 1, false}));
+INSTANTIATE_TEST_SUITE_P(ArticleReads, MemoryReads,
+                         ::testing::Values(Case{"SQPLURead", -1, 5001, true},
+                                           Case{"SQPLURead", 3, 4, false}));
 
 }  // namespace
 }  // namespace fpdemo

@@ -53,9 +53,22 @@ TEST_F(Scenarios, EveryCommandOfTheTreeHasAHandler) {
     EXPECT_FALSE(scenarios.Run("NoSuchCommand"));
 }
 
-TEST_F(Scenarios, LaterFamiliesSayTheyAreNotImplementedAsFailures) {
-    EXPECT_TRUE(Run("SQPLUInsert").empty());
-    EXPECT_EQ(output.Text(), "SQPLUInsert (not implemented): ErrorMessage occured\n");
+TEST_F(Scenarios, ArticleReadShowsEachArticleOnceAndStopsAtTheEnd) {
+    fplib::PLU bread;
+    bread.number = 7;
+    bread.name = "Chleb";
+    bread.taxRate = "A";
+    bread.price = 3.5;
+    fp.articles = {bread};
+    EXPECT_EQ(Run("SQPLURead"),
+              (std::vector<std::string>{"PLUReadFirst(0, 100)", "PLUReadNext()"}));
+    EXPECT_EQ(output.Text(),
+              "PLUReadFirst: OK\n"
+              "Number: 7, Name: Chleb, ShortName: , Description: , TaxRate: A, Price: 3.50\n"
+              "PLUReadNext: OK\n");
+    // An empty range: the first read's report alone.
+    EXPECT_EQ(Run("SQPLURead"), (std::vector<std::string>{"PLUReadFirst(0, 100)"}));
+    EXPECT_EQ(output.Text(), "PLUReadFirst: OK\n");
 }
 
 TEST_F(Scenarios, Receipt1PrintsTwoLinesAndClosesWithItsTotals) {

@@ -315,3 +315,54 @@ TEST_F(PrinterAgainstSim, AnAnimationFileGoesUpInPiecesAndComesOff) {
 
 }  // namespace
 }  // namespace fplib
+
+namespace fplib {
+namespace {
+
+// Articles go in with Polish letters and come back as they went, in number order, within the
+// range; a reply spoilt on the way fails that read only.
+TEST_F(PrinterAgainstSim, ArticlesComeBackAsTheyWentIn) {
+    PLU flour;
+    flour.number = 42;
+    flour.name = "Mąka żytnia";
+    flour.shortName = "MĄKA";
+    flour.description = "typ 720";
+    flour.taxRate = "B";
+    flour.price = 4.99;
+    PLU bread = flour;
+    bread.number = 7;
+    bread.name = "Chleb";
+    bread.taxRate = "A";
+    bread.price = 1234.5;
+    PLU outside = bread;
+    outside.number = 101;
+    for (const PLU& plu : {flour, bread, outside}) ASSERT_TRUE(fp.PLUInsert(plu)) << Describe();
+
+    PLU read;
+    std::vector<std::string> texts;
+    ASSERT_TRUE(fp.PLUReadFirst(0, 100, read)) << Describe();
+    for (int i = 0; i < 10 && !fp.PLUEndOfData(); ++i) {
+        texts.push_back(read.Text());
+        ASSERT_TRUE(fp.PLUReadNext(read)) << Describe();
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{bread.Text(), flour.Text()}));
+
+    int total = 0, current = 0, precision = 0;
+    ASSERT_TRUE(fp.ReadPLUDBInfo(total, current, precision)) << Describe();
+    EXPECT_EQ(current, 3);
+
+    ASSERT_EQ(sim.Control("fault checksum 1"), "ok");
+    EXPECT_FALSE(fp.PLUReadFirst(0, 100, read));
+    EXPECT_EQ(fp.LastError(), kErrBadReply) << fp.LastErrorMessage();
+    ASSERT_TRUE(fp.PLUReadFirst(0, 100, read)) << Describe();
+    EXPECT_EQ(read.Text(), bread.Text());
+
+    // The price goes to the cent, as the text form shows it.
+    bread.price = 2.005;
+    EXPECT_TRUE(fp.PLUInsert(bread)) << Describe();
+    ASSERT_TRUE(fp.PLUReadFirst(7, 7, read)) << Describe();
+    EXPECT_EQ(read.Text(), bread.Text());
+}
+
+}  // namespace
+}  // namespace fplib

@@ -396,4 +396,55 @@ bool RecordingFiscalPrinter::WriteOption(const PrinterOption& option) {
                   ")");
 }
 
+bool RecordingFiscalPrinter::PLUInsert(const PLU& plu) {
+    return Record("PLUInsert(" + plu.Text() + ")");
+}
+
+bool RecordingFiscalPrinter::PLUDelete(int from, int to) {
+    return Record("PLUDelete(" + std::to_string(from) + ", " + std::to_string(to) + ")");
+}
+
+bool RecordingFiscalPrinter::NextArticle(PLU& plu) {
+    pluEndOfData_ = articles.empty();
+    if (!articles.empty()) {
+        plu = articles.front();
+        articles.pop_front();
+    }
+    return true;
+}
+
+bool RecordingFiscalPrinter::PLUReadFirst(int from, int to, PLU& plu) {
+    if (!Record("PLUReadFirst(" + std::to_string(from) + ", " + std::to_string(to) + ")"))
+        return false;
+    return NextArticle(plu);
+}
+
+bool RecordingFiscalPrinter::PLUReadNext(PLU& plu) {
+    return Record("PLUReadNext()") && NextArticle(plu);
+}
+
+bool RecordingFiscalPrinter::PLUPrint(int from, int to) {
+    return Record("PLUPrint(" + std::to_string(from) + ", " + std::to_string(to) + ")");
+}
+
+bool RecordingFiscalPrinter::ReadPLUDBInfo(int& total, int& current, int& precision) {
+    if (!Record("ReadPLUDBInfo()")) return false;
+    total = 1000;
+    current = static_cast<int>(articles.size());
+    precision = 2;
+    return true;
+}
+
+bool RecordingFiscalPrinter::PrintLastReceiptCopy() {
+    return Record("PrintLastReceiptCopy()");
+}
+
+bool RecordingFiscalPrinter::PrintDailyReportX() {
+    return Record("PrintDailyReportX()");
+}
+
+bool RecordingFiscalPrinter::ChangeLanguage(int language) {
+    return Record("ChangeLanguage(" + std::to_string(language) + ")");
+}
+
 }  // namespace fplib

@@ -29,6 +29,8 @@ public:
     PrinterStatus status;
     int lastErrorCode = 0;
     std::string readData;  // what Read hands back
+    // Handed out by PLUReadFirst and PLUReadNext, then the end of the read.
+    std::deque<PLU> articles;
 
     // ---- what happened
     std::vector<std::string> calls;
@@ -111,12 +113,23 @@ public:
     bool ReadOption(int number, PrinterOption& option) override;
     bool WriteOption(const PrinterOption& option) override;
 
+    bool PLUInsert(const PLU& plu) override;
+    bool PLUDelete(int from, int to) override;
+    bool PLUReadFirst(int from, int to, PLU& plu) override;
+    bool PLUReadNext(PLU& plu) override;
+    bool PLUPrint(int from, int to) override;
+    bool ReadPLUDBInfo(int& total, int& current, int& precision) override;
+    bool PrintLastReceiptCopy() override;
+    bool PrintDailyReportX() override;
+    bool ChangeLanguage(int language) override;
+
     // The text of a summary as the double records it.
     static std::string SummaryText(const ReceiptSummary& summary);
 
 private:
     // Records the call; false with the queued error when one waits for its name.
     bool Record(const std::string& call);
+    bool NextArticle(PLU& plu);
 
     bool active_ = false;
     std::map<std::string, std::deque<LibraryError>> failures_;

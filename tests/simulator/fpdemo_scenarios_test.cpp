@@ -753,4 +753,52 @@ INSTANTIATE_TEST_SUITE_P(Regional, FpdemoScenario, ::testing::ValuesIn(kRegional
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 
+// The regional article database, the copy of the last receipt, the report that zeroes
+// nothing and the language: the printer keeps the articles between the scenarios of a run.
+const std::string kRefusedInThisState =
+    "   LastNativeError: Rozkaz niedozwolony w bieżącym stanie urządzenia";
+const std::string kBadParameter = "   LastNativeError: Błąd parametru";
+
+const std::vector<Scenario> kKosovo = {
+    {"SQPLUInsert",
+     {"PLUInsert: OK", "PLUReadFirst: OK", "PLUReadNext: OK", "ReadPLUDBInfo:",
+      "   Total PLU count: 1000", "   Current PLU count: 1", "   Precision: 2", kOk},
+     {"*$kP", "1;0;100$kG", "2$kG", "$kI"},
+     "idle",
+     {"SQPLURead", "SQReadPLUDBInfo"}},
+    // On an empty range only the first read reports.
+    {"SQPLURead", {"PLUReadFirst: OK"}, {"1;0;100$kG"}},
+    {"SQPLUDelete",
+     {"PLUDelete: OK", "PLUInsert: OK", "PLUDelete: OK",
+      "ReadPLUDBInfo:", "   Current PLU count: 0", kOk},
+     {"0;100$kD", "*$kP", "0;100$kD", "$kI"},
+     "idle",
+     {"SQPLUInsert", "SQPLUDelete", "SQReadPLUDBInfo"}},
+    {"SQPLUPrint",
+     {"PLUInsert: OK", "PLUPrint: OK"},
+     {"*$kP", "0;100$kR"},
+     "idle",
+     {"SQPLUInsert", "SQPLUPrint"}},
+    {"SQReadPLUDBInfo",
+     {"ReadPLUDBInfo:", "   Total PLU count: 1000", "   Current PLU count: 0", "   Precision: 2",
+      kOk},
+     {"$kI"}},
+    // No receipt printed yet: nothing to copy.
+    {"SQPrintLastReceiptCopy", {"PrintLastReceiptCopy" + kFailed, kRefusedInThisState}, {"$kC"}},
+    {"SQPrintReceipt1",
+     {"CloseReceiptEx: OK", "PrintLastReceiptCopy: OK", "PrintDailyReportX: OK"},
+     {"0$h", "*Faktura 123/01/05<CR>5.30/", "$kC", "$kX"},
+     "idle",
+     {"SQPrintLastReceiptCopy", "SQPrintDailyReportX"}},
+    {"SQPrintDailyReportX", {"PrintDailyReportX: OK"}, {"$kX"}},
+    // Polish is the one language the printer has; the receipt after it is printed.
+    {"SQChangeLanguage",
+     {"ChangeLanguage(0): OK", "ChangeLanguage(1)" + kFailed, kBadParameter,
+      "ChangeLanguage(2)" + kFailed, kBadParameter, "OpenReceipt: OK", "PrintReceiptItem: OK",
+      "PrintReceiptItem: OK", "CloseReceiptEx: OK"},
+     {"0$kL", "1$kL", "2$kL", "0$h", "*Faktura 123/01/05<CR>5.30/"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kosovo, FpdemoScenario, ::testing::ValuesIn(kKosovo), Name);
+
 }  // namespace
