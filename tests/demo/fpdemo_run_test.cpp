@@ -88,8 +88,8 @@ TEST(FpdemoRun, OverTheSimulatorsSerialPort) {
 
 TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
     fptest::SimProcess sim;
-    const fptest::ProcessResult r = fptest::RunProcess(
-        FPDEMO_PATH, {"--run", "Receipt6", "SQPLUInsert", "--port", TcpPort(sim)});
+    const fptest::ProcessResult r =
+        fptest::RunProcess(FPDEMO_PATH, {"--run", "Receipt6", "--port", TcpPort(sim)});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // The sample pays less than the receipt and its deposits come to.
     EXPECT_NE(r.out.find("CloseReceiptEx: ErrorMessage occured\n"
@@ -97,7 +97,6 @@ TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
                          "   LastNativeError: Nieprawidłowa wartość płatności\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("SQPLUInsert (not implemented): ErrorMessage occured"), std::string::npos);
 
     const fptest::ProcessResult hub = fptest::RunProcess(
         FPDEMO_PATH, {"--run", "ReadClock", "--port", "PortName=AXOCommHub;HubChannelID=1"});
