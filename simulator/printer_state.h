@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/money.h"
@@ -109,6 +110,9 @@ struct PrinterState {
     std::vector<std::string> header = {"SKLEP TESTOWY", "ul. Testowa 1, 00-001 Warszawa",
                                        "NIP 123-456-32-18"};
     std::vector<HeaderLine> programmedHeader = DefaultProgrammedHeader();
+    // "$f" texts in printer notation (Windows-1250), by language and fiscal flag; the one of
+    // language 0 for the printer's mode is what `header` prints.
+    std::map<std::pair<long, long>, std::string> textHeaders;
     PrintoutGraphics printoutGraphics;
 
     bool fiscal = true;

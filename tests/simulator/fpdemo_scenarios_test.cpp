@@ -753,4 +753,13 @@ INSTANTIATE_TEST_SUITE_P(Regional, FpdemoScenario, ::testing::ValuesIn(kRegional
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
 
+// The header text, the euro till and the long receipt sent as raw packets.
+const std::vector<Scenario> kHonestAnswers = {
+    {"ProgramHeader",
+     {"ProgramHeader: OK"},
+     {"0;0;0;1$f           Testowa drukarka fiskalna<#$FF>"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(HonestAnswers, FpdemoScenario, ::testing::ValuesIn(kHonestAnswers), Name);
+
 }  // namespace
