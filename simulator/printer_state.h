@@ -51,7 +51,8 @@ struct Sale {
 struct ReportedPayment {
     int form = 0;  // 0 cash, 1 card, 2 cheque, 3 voucher, 4 other, 5 credit, ...
     fp::Money amount = 0;
-    std::string name;  // as received
+    std::string name;          // as received
+    fp::Money inCurrency = 0;  // of the currency form (7): the amount in that currency
 };
 
 // An advance taken in, or one taken earlier settled, within the document.
