@@ -564,12 +564,14 @@ const std::vector<Scenario> kProgramming = {
 
 // The second port does not answer on fpsim's one link.
 const std::vector<Scenario> kDevice = {
-    // Nothing is reported; the sample's quantity "1szt" has no blank before its unit, so fpsim
-    // takes none of its lines and the receipt stays open.
+    // Nothing is reported; the printer takes all 255 lines, their quantity "1szt" carrying its
+    // unit, and the closing for 255.00.
     {"Send",
-     {},
-     {"1$h", "1$lTowar 1<CR>1szt<CR>A/1/1/", "1$lTowar 255<CR>", "1;0;0;0;0;0$e00A#13"},
-     "receipt"},
+     {"ReadLastReceipt", "   ItemCount: 255", "   Total: 255.00", kOk},
+     {"1$h", "1$lTowar 1<CR>1szt<CR>A/1/1/", "1$lTowar 255<CR>1szt<CR>A/1/1/",
+      "1;0;0;0;0;0$e00A<CR>255/255/0/"},
+     "idle",
+     {"ReadLastReceipt1"}},
     {"SendAndRead",
      {"SendAndRead", "   Send: <ESC>P#nB2<ESC>\\", "   Read: <ESC>P1#E0<ESC>\\", kOk},
      {"#n"}},
