@@ -420,19 +420,79 @@ begin
   end;
 end;
 
-{ A test pattern as wide as a field: "0 1 2 3 ..." or "a 1 c 2 e 3 ..." }
-function Pattern(AWidth: Integer; ALetters: Boolean): string;
+{ "0 1 2 3 ..." cut to a field's width }
+function Digits(AWidth: Integer): string;
 var
   I: Integer;
 begin
   Result := '';
-  for I := 0 to AWidth - 1 do
-    if Odd(I) then
-      Result := Result + ' '
-    else if ALetters and (I mod 4 = 0) then
-      Result := Result + Chr(Ord('a') + I mod 26)
+  I := 0;
+  while Length(Result) < AWidth do
+  begin
+    Result := Result + IntToStr(I mod 10) + ' ';
+    Inc(I);
+  end;
+  SetLength(Result, AWidth);
+end;
+
+{ "a 1 c 2 e 3 ..." cut to a field's width }
+function LettersAndDigits(AWidth: Integer): string;
+var
+  J: Integer;
+begin
+  Result := '';
+  J := 0;
+  while Length(Result) < AWidth do
+  begin
+    if J mod 2 = 0 then
+      Result := Result + Chr(Ord('a') + J mod 26) + ' '
     else
-      Result := Result + IntToStr((I div 2) mod 10);
+      Result := Result + IntToStr(((J + 1) div 2) mod 10) + ' ';
+    Inc(J);
+  end;
+  SetLength(Result, AWidth);
+end;
+
+{ How many items a predefined printout has }
+function ItemCount(ANumber: Integer): Integer;
+begin
+  case ANumber of
+    2: Result := 3;
+    3: Result := 1;
+    4: Result := 78;
+    22: Result := 70;
+    28: Result := 77;
+    100: Result := 117;
+  else
+    Result := 1 + (ANumber * 7) mod 40;
+  end;
+end;
+
+{ The test arguments of one item: patterns as wide as its fields }
+procedure ItemArguments(ANumber, AItem: Integer; AArgs: IAXOFPVariantList);
+var
+  Width: Integer;
+begin
+  AArgs.Clear;
+  if ANumber = 2 then
+  begin
+    if AItem = 0 then
+      AArgs.Add(LettersAndDigits(42))
+    else
+      AArgs.Add(Digits(24));
+    Exit;
+  end;
+  if ANumber = 3 then
+  begin
+    AArgs.Add(Digits(4));
+    AArgs.Add(LettersAndDigits(26));
+    Exit;
+  end;
+  Width := 8 + (AItem * 4) mod 24;
+  if AItem mod 2 = 0 then
+    AArgs.Add(Digits(Width))
+  else
+    AArgs.Add(LettersAndDigits(Width));
 end;
 
 { One line printed on its own: the printout and item follow from the flags alone }
@@ -2240,10 +2300,9 @@ begin
   Args.Clear;
   ShowTestResult(FP.CloseNonFiscalPrintout(22, '', Args), 'CloseNonFiscalPrintout', False);
   { Every predefined printout, once per header where it has several, its items with test
-    patterns as wide as their fields; PrintoutNumbers, HeaderCount, ItemCount and
-    ItemArguments describe the printer's catalogue }
+    patterns as wide as their fields }
   for Number in PrintoutNumbers do
-    for Header := 0 to HeaderCount(Number) - 1 do
+    for Header := 0 to LastHeader(Number) do
     begin
       ShowTestResult(FP.OpenNonFiscalPrintout(Number, Header), 'OpenNonFiscalPrintout', False);
       if Header = 0 then
