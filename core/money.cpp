@@ -49,9 +49,10 @@ std::optional<Money> ParseAmount(std::string_view text, AmountRules rules) {
 }
 
 std::optional<Money> ParseQuantity(std::string_view text) {
-    std::size_t blank = text.find(' ');
-    if (blank != std::string_view::npos && blank > 0) text = text.substr(0, blank);
-    return ParseAmount(text);
+    // The unit follows the number after a blank or at once ("2.73 kg", "1szt").
+    const std::size_t unit = text.find_first_not_of("+-0123456789.,");
+    if (unit == 0) return std::nullopt;
+    return ParseAmount(text.substr(0, unit));
 }
 
 Money RoundToCents(Money amount) {

@@ -26,7 +26,7 @@ struct AmountRules {
 // "12", "12.5", "-0,25". Nothing for any other text, or for more whole digits than allowed.
 std::optional<Money> ParseAmount(std::string_view text, AmountRules rules = {});
 
-// A quantity may carry its unit after a blank: "2.73 kg".
+// A quantity may carry its unit, after a blank or right after it: "2.73 kg", "1szt".
 std::optional<Money> ParseQuantity(std::string_view text);
 
 // Rounded half away from zero to whole grosz.

@@ -55,7 +55,8 @@ void DeviceScenarios::Send() {
     FP.Send(FP.Packet("1$h", true, true));
     for (int i = 1; i <= 255; ++i)
         FP.Send(FP.Packet("1$lTowar " + std::to_string(i) + "\r1szt\rA/1/1/", true, true));
-    FP.Send(FP.Packet("1;0;0;0;0;0$e00A#13255/255/0/", true, true));
+    // The cashier field ends with a CR, as in every closing.
+    FP.Send(FP.Packet("1;0;0;0;0;0$e00A\r255/255/0/", true, true));
 }
 
 void DeviceScenarios::SendAndRead() {

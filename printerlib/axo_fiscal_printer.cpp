@@ -177,7 +177,10 @@ bool TAXOFiscalPrinter::RefreshPrinterInfo() {
 bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
     return Call([&] {
         if (infoType == info_type::PrnInfo || infoType == info_type::PrnInfoEUR) {
-            const PrinterStatus status = ReadStatus();
+            // The euro status carries the euro till where the other has the cash.
+            const PrinterStatus status = infoType == info_type::PrnInfoEUR
+                                             ? ParseStatus(Query("99#s", kFramed))
+                                             : ReadStatus();
             info.hasStatus = true;
             info.status = status;
             info.saleAmounts.Clear();
@@ -186,9 +189,7 @@ bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
                                      std::string(1, static_cast<char>('A' + i)),
                                      status.saleTotals[i]);
             }
-            // The printer counts the cash of its own currency only: the euro part has none.
-            if (infoType == info_type::PrnInfo)
-                info.saleAmounts.Add(amount_type::Cash, {}, status.cash);
+            info.saleAmounts.Add(amount_type::Cash, {}, status.cash);
             return;
         }
         if (infoType == info_type::ReceiptInfo) {

@@ -32,6 +32,7 @@ constexpr std::size_t kInvoiceEndParams = 15;
 constexpr long kMaxDepositRows = 30;
 constexpr long kMaxPaymentForms = 32;
 constexpr long kFiscalPartEnd = 3;  // "$y" end type: only the fiscal part ends
+constexpr int kCurrencyForm = 7;    // a payment in a foreign currency
 
 const char* const kPaymentNames[] = {"Gotówka", "Karta",   "Czek",          "Bon",
                                      "Inna",    "Kredyt",  "Konto klienta", "Waluta",
@@ -199,6 +200,12 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     for (std::size_t i = 0; i < kRateCount; ++i) state.totals[i] += sums[i];
     Money change = paid - due;
     state.cash = std::clamp<Money>(state.cash + cashPaid - change, 0, kMaxAmount);
+    // Euro taken in the currency form goes to the euro till, not the cash.
+    for (const ReportedPayment& p : doc.payments) {
+        if (p.form == kCurrencyForm && p.name == "EUR") {
+            state.cashEuro = std::clamp<Money>(state.cashEuro + p.inCurrency, 0, kMaxAmount);
+        }
+    }
 
     closing.till = end.till;
     closing.cashier = end.cashier;

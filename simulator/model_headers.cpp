@@ -1,7 +1,10 @@
-// The printout header of online printers: "#a" programs it line by line with each field's
-// kind, "^h" reads it back in the same form.
+// The printout header: "#a" programs it line by line with each field's kind, "^h" reads it
+// back in the same form; "$f" programs it as formatted text, "^u" reads that text back.
+
+#include <algorithm>
 
 #include "core/charset.h"
+#include "core/cp1250.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
 #include "simulator/printer_text.h"
@@ -112,6 +115,116 @@ Outcome ReadHeader(PrinterState& state, const Command&) {
     return {0, Reply{std::move(body), true}};
 }
 
+constexpr long kLanguages = 10;
+constexpr char kEnd = '\xFF';
+constexpr char kEsc = '\x1B';
+
+// One line of formatted header text: its style codes and what it prints.
+struct StyledLine {
+    bool bold = false;
+    std::string text;
+};
+
+// A line of printer text notation: ESC "+" bold, ESC "|" centred, ESC ">" right-aligned at its
+// start, then the text, which holds no control byte.
+StyledLine ReadStyledLine(std::string_view line) {
+    StyledLine styled;
+    bool aligned = false;
+    while (line.size() >= 2 && line[0] == kEsc) {
+        const char code = line[1];
+        if (code == '+' && !styled.bold) {
+            styled.bold = true;
+        } else if ((code == '|' || code == '>') && !aligned) {
+            aligned = true;
+        } else {
+            throw Refusal{kBadHeader};
+        }
+        line.remove_prefix(2);
+    }
+    for (char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20) throw Refusal{kBadHeader};
+    }
+    styled.text = line;
+    return styled;
+}
+
+// The printed lines of a header text, refused when it cannot be a header.
+std::vector<std::string> PrintedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    bool anyText = false;
+    for (;;) {
+        const std::size_t lf = text.find('\n');
+        StyledLine line = ReadStyledLine(text.substr(0, lf));
+        const std::size_t room = line.bold ? kMaxLineChars / 2 : kMaxLineChars;
+        if (line.text.size() > room) throw Refusal{kBadHeader};
+        anyText = anyText || line.text.find_first_not_of(' ') != std::string::npos;
+        lines.push_back(PrinterTextToUtf8(line.text, 0));
+        if (static_cast<long>(lines.size()) > kMaxLines) throw Refusal{kBadHeader};
+        if (lf == std::string_view::npos) break;
+        text.remove_prefix(lf + 1);
+    }
+    if (!anyText) throw Refusal{kBadHeader};
+    return lines;
+}
+
+// "{language};{fiscal}" of the text header commands.
+std::pair<long, long> HeaderKey(const Command& cmd, std::size_t first) {
+    const long language = ParamOr(cmd, first, -1);
+    const long fiscal = ParamOr(cmd, first + 1, -1);
+    if (language < 0 || language >= kLanguages || (fiscal != 0 && fiscal != 1)) {
+        throw Refusal{err::BadParameter};
+    }
+    return {language, fiscal};
+}
+
+// "0;0;{language};{fiscal}$f" text 0xFF: the header as formatted text, lines split by LF.
+// The text of language 0 for the printer's own mode goes on every printout from now on.
+Outcome ProgramTextHeader(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    if (cmd.params.size() != 4) throw Refusal{err::BadParameterCount};
+    if (ParamOr(cmd, 0, -1) != 0 || ParamOr(cmd, 1, -1) != 0) throw Refusal{err::BadParameter};
+    const std::pair<long, long> key = HeaderKey(cmd, 2);
+    const std::size_t end = cmd.fields.find(kEnd);
+    if (end == std::string::npos || end + 1 != cmd.fields.size()) {
+        throw Refusal{err::BadParameterCount};
+    }
+    const std::string text = fp::FromPrinterCharset(cmd.fields.substr(0, end), ReceivedSet(state));
+    std::vector<std::string> printed = PrintedLines(text);
+
+    state.textHeaders[key] = text;
+    if (key.first == 0 && key.second == (state.fiscal ? 1 : 0)) {
+        state.header = std::move(printed);
+        BeginPrintout(state, "NAGŁÓWEK WYDRUKU");
+        EndPrintout(state);
+    }
+    return {};
+}
+
+// The printed header as text notation: each line centred, as it prints.
+std::string TextOfPrintedHeader(const PrinterState& state) {
+    std::string text;
+    for (const std::string& line : state.header) {
+        if (!text.empty()) text += '\n';
+        text += std::string{kEsc, '|'} + fp::Utf8ToCp1250(line);
+    }
+    return text;
+}
+
+// "^u" or "{language};{fiscal}^u": "1#U" and the header text. The printer's own header is the
+// one it prints, also when "#a" changed it after the text was programmed.
+Outcome ReadTextHeader(PrinterState& state, const Command& cmd) {
+    const std::pair<long, long> own{0, state.fiscal ? 1 : 0};
+    const std::pair<long, long> key = cmd.params.empty() ? own : HeaderKey(cmd, 0);
+    if (cmd.params.size() > 2) throw Refusal{err::BadParameterCount};
+    std::string text;
+    const auto found = state.textHeaders.find(key);
+    if (found != state.textHeaders.end()) text = found->second;
+    if (key == own && (found == state.textHeaders.end() || PrintedLines(text) != state.header)) {
+        text = TextOfPrintedHeader(state);
+    }
+    return {0, Reply{"1#U" + fp::ToPrinterCharset(text, ReplySet(state)), true}};
+}
+
 }  // namespace
 
 std::vector<HeaderLine> DefaultProgrammedHeader() {
@@ -125,6 +238,8 @@ std::vector<HeaderLine> DefaultProgrammedHeader() {
 void RegisterHeaders(PrinterModel& model) {
     model.Register("#a", ProgramHeader);
     model.Register("^h", ReadHeader);
+    model.Register("$f", ProgramTextHeader);
+    model.Register("^u", ReadTextHeader);
 }
 
 }  // namespace fpsim

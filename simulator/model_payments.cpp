@@ -40,17 +40,21 @@ Outcome PaymentForm(PrinterState& state, const Command& cmd) {
     Money amount = reader.Amount(err::BadPayment);
     if (amount == 0) throw Refusal{err::BadPayment};
     std::string name = reader.OptionalText();
+    Money inCurrency = 0;
     if (form == kCurrencyForm || authorization) {
         std::string rate = reader.Text();
         if (form == kCurrencyForm && !fp::ParseWholeNumberIn<long>(rate, 1, 999'999'999)) {
             throw Refusal{err::BadParameter};
         }
-        Money inCurrency = reader.Amount(err::BadPayment);
+        inCurrency = reader.Amount(err::BadPayment);
         if (form == kCurrencyForm && inCurrency == 0) throw Refusal{err::BadPayment};
         if (authorization) reader.Amount(err::BadPayment);  // cashback
     }
     // A change handed out in that form counts against what was paid.
-    if (valueType == 1) amount = -amount;
+    if (valueType == 1) {
+        amount = -amount;
+        inCurrency = -inCurrency;
+    }
 
     std::vector<ReportedPayment>& payments = state.document.payments;
     if (op == Cancel) {
@@ -63,7 +67,7 @@ Outcome PaymentForm(PrinterState& state, const Command& cmd) {
         throw Refusal{err::PaymentCancelFailed};
     }
     if (payments.size() == kMaxReported) throw Refusal{err::BadPaymentForm};
-    payments.push_back({static_cast<int>(form), amount, std::move(name)});
+    payments.push_back({static_cast<int>(form), amount, std::move(name), inCurrency});
     return {};
 }
 

@@ -22,7 +22,8 @@ Outcome Answer(std::string body, bool checksum = false) {
 }
 
 // "#s", "22#s", "23#s": the full status; "24#s" the fiscal memory; "50#s" the last document;
-// "210#s" the protected memory; "211#s" who owns the printer.
+// "210#s" the protected memory; "211#s" who owns the printer; "99#s" the status with the euro
+// till.
 Outcome Status(PrinterState& state, const Command& cmd) {
     if (auto read = FiscalMemoryRead(state, cmd)) return *read;
     if (cmd.paramText == "24") return Answer(FiscalMemoryReplyBody(state), true);
@@ -32,6 +33,7 @@ Outcome Status(PrinterState& state, const Command& cmd) {
     StatusForm form = StatusForm::Plain;
     if (cmd.paramText == "22") form = StatusForm::Long;
     if (cmd.paramText == "23") form = StatusForm::Long7;
+    if (cmd.paramText == "99") form = StatusForm::Euro;
     return Answer(StatusReplyBody(state, form), StatusHasChecksum(form));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/money.h"
@@ -51,7 +52,8 @@ struct Sale {
 struct ReportedPayment {
     int form = 0;  // 0 cash, 1 card, 2 cheque, 3 voucher, 4 other, 5 credit, ...
     fp::Money amount = 0;
-    std::string name;  // as received
+    std::string name;          // as received
+    fp::Money inCurrency = 0;  // of the currency form (7): the amount in that currency
 };
 
 // An advance taken in, or one taken earlier settled, within the document.
@@ -110,6 +112,9 @@ struct PrinterState {
     std::vector<std::string> header = {"SKLEP TESTOWY", "ul. Testowa 1, 00-001 Warszawa",
                                        "NIP 123-456-32-18"};
     std::vector<HeaderLine> programmedHeader = DefaultProgrammedHeader();
+    // "$f" texts in printer notation (Windows-1250), by language and fiscal flag; the one of
+    // language 0 for the printer's mode is what `header` prints.
+    std::map<std::pair<long, long>, std::string> textHeaders;
     PrintoutGraphics printoutGraphics;
 
     bool fiscal = true;

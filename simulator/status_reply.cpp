@@ -61,7 +61,7 @@ std::string StatusReplyBody(const PrinterState& state, StatusForm form) {
     out += std::to_string(state.receiptCount) + '/';
     for (std::size_t i = 0; i < rateCount; ++i) out += FormatMoney(state.totals[i]) + '/';
     if (!versionTwo) out += FormatMoney(ExemptTotal(state)) + '/';
-    out += FormatMoney(state.cash) + '/';
+    out += FormatMoney(form == StatusForm::Euro ? state.cashEuro : state.cash) + '/';
     out += state.uniqueNumber;
     return out;
 }

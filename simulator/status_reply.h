@@ -13,6 +13,7 @@ enum class StatusForm {
     Long,    // "22#s": version 2, six rates, checksum
     Long7,   // "23#s": version 2, seven rates, checksum
     Legacy,  // "#u": as "#s" with the codes 98.99 (unused) and 99.99 (exempt)
+    Euro,    // "99#s": as "#s" with the euro till in place of the cash
 };
 
 // The status reply body, without the checksum digits.

@@ -27,6 +27,8 @@ TEST(Money, ParsesDotAndCommaAndRefusesAnythingElse) {
     // A quantity may carry its unit.
     EXPECT_EQ(fp::ParseQuantity("2.73 kg"), 27300);
     EXPECT_EQ(fp::ParseQuantity("kg 2"), std::nullopt);
+    EXPECT_EQ(fp::ParseQuantity("1szt"), 10000);
+    EXPECT_EQ(fp::ParseQuantity("1.5.2 kg"), std::nullopt);
 }
 
 TEST(Money, RulesWidenThePlainAmount) {

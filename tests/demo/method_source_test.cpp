@@ -86,6 +86,8 @@ TEST(SampleSource, HoldsEveryHandlerOfTheCatalogue) {
         const std::vector<std::string> lines = ExtractMethodSource(source, kFormClassName, method);
         ASSERT_FALSE(lines.empty()) << method;
         EXPECT_EQ(lines.back(), "end;") << method;
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find("(not implemented)"), std::string::npos) << method << ": " << line;
     }
     const auto info = ExtractMethodSource(source, kFormClassName, "ReadPrinterInfo_PrintoutInfo");
     EXPECT_EQ(info.front(),

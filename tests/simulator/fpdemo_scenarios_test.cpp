@@ -140,13 +140,16 @@ const std::vector<Scenario> kReceipts = {
       "PaymentItemEx: OK", "CloseReceiptEx: OK"},
      {"0$h", kFlour10, kFlour210, "1;0$b10.00/<CR>", "1;1$b15.00/VISA<CR>",
       "1;2$b20.00/123-456<CR>", "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 132/03/05<CR>42.40/"}},
-    // 15.00 euro kept at 3.9423: 59.13.
+    // 15.00 euro kept at 3.9423: 59.13, and the 15.00 in the euro till.
     {"Receipt13",
      {"ReadOption: OK", "WriteOption: OK", "OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK",
-      "PaymentCashEUR: OK", "CloseReceiptEx: OK", "WriteOption: OK"},
+      "PaymentCashEUR: OK", "CloseReceiptEx: OK", "WriteOption: OK",
+      "ReadPrinterInfo:", "   Type: 0, Name: , Value: 15.00", kOk},
      {"0;1^c38/38/", "1^c38<CR>1<CR>", "0$h", kFlour10, kFlour210,
       "1;7;0;0;1;4$b59.13/EUR<CR>39423<CR>15.00/",
-      "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 133/03/05<CR>", "1^c38<CR>0<CR>"}},
+      "0;0;0;0;0;0;0;1;0;0;0;0$y<CR><CR>Faktura 133/03/05<CR>", "1^c38<CR>0<CR>", "99#s"},
+     "idle",
+     {"ReadPrinterInfo_PrnInfoEUR"}},
     {"Receipt14",
      {"OpenReceipt: OK", "ReceiptItem: OK", "ReceiptItem: OK", "CloseReceiptEx: OK",
       "FooterTextItem: OK", "FooterTextItem: OK", "FooterTextItem: OK", "FooterTextItem: OK",
@@ -252,11 +255,11 @@ const std::vector<Scenario> kDeviceInformation = {
      Info({"  Status:", "   TaxRate A: 23.00", "   Cash: 100.00", "  SaleAmounts:",
            "   Type: 7, Name: A, Value: 0.00", "   Type: 0, Name: , Value: 100.00"}),
      {"23#s"}},
-    // No cash amount: the printer counts no euro cash.
+    // The euro till, empty on a fresh printer.
     {"ReadPrinterInfo_PrnInfoEUR",
-     Info({"  Status:", "   TaxRate A: 23.00",
-           "  SaleAmounts:", "   Type: 7, Name: A, Value: 0.00"}),
-     {"23#s"}},
+     Info({"  Status:", "   TaxRate A: 23.00", "   Cash: 0.00", "  SaleAmounts:",
+           "   Type: 7, Name: A, Value: 0.00", "   Type: 0, Name: , Value: 0.00"}),
+     {"99#s"}},
     {"ReadPrinterInfo_ReceiptInfo",
      Info({"  ReceiptInfo:", "   FiscalizationDate: 25-01-02", "   FreeRecordCount: 1830"}),
      {"24#s"}},
@@ -454,11 +457,17 @@ const std::vector<Scenario> kReports = {
       "CloseReceiptEx: OK"},
      {"#pJan Demowski<CR>1<CR>", "#t", "*$y", "#pJ<#$A2>zef Demo<CR>1<CR>", "#t", "*$y",
       "#pJan Demowski<CR>1<CR>", "#t", "*$y", "#qJan Demowski<CR>1<CR>", "#t", "*$y"}},
-    // The till's 100.00 paid out; the printer keeps no euro cash to pay out.
+    // The till's 100.00 paid out; the euro till is empty until the 3.12 paid in, which the
+    // second run pays out with the 9.87.
     {"CashOperations",
-     {"CashPaid(ofpctPaidOut): OK", "CashBalanceReport: OK", "CashPaid(ofpctPaidIn): OK",
-      "CashPaid(ofpctEURPaidIn): OK", "CashBalanceReport: OK"},
-     {"23#s", "#d100.00/", "23#s", "#t", "#i9.87/", "99#i3.12/", "#t"}},
+     {"CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut)" + kFailed,
+      "   LastError: Invalid argument: the amount must be above 0", "CashBalanceReport: OK",
+      "CashPaid(ofpctPaidIn): OK", "CashPaid(ofpctEURPaidIn): OK", "CashBalanceReport: OK",
+      "CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut): OK", "CashBalanceReport: OK"},
+     {"23#s", "#d100.00/", "99#s", "#t", "#i9.87/", "99#i3.12/", "#t", "23#s", "#d9.87/", "99#s",
+      "99#d3.12/", "#t"},
+     "idle",
+     {"CashOperations"}},
 };
 
 // The lines added to a drug, an ingredient or the valuation go with it as its printed lines.
@@ -555,12 +564,14 @@ const std::vector<Scenario> kProgramming = {
 
 // The second port does not answer on fpsim's one link.
 const std::vector<Scenario> kDevice = {
-    // Nothing is reported; the sample's quantity "1szt" has no blank before its unit, so fpsim
-    // takes none of its lines and the receipt stays open.
+    // Nothing is reported; the printer takes all 255 lines, their quantity "1szt" carrying its
+    // unit, and the closing for 255.00.
     {"Send",
-     {},
-     {"1$h", "1$lTowar 1<CR>1szt<CR>A/1/1/", "1$lTowar 255<CR>", "1;0;0;0;0;0$e00A#13"},
-     "receipt"},
+     {"ReadLastReceipt", "   ItemCount: 255", "   Total: 255.00", kOk},
+     {"1$h", "1$lTowar 1<CR>1szt<CR>A/1/1/", "1$lTowar 255<CR>1szt<CR>A/1/1/",
+      "1;0;0;0;0;0$e00A<CR>255/255/0/"},
+     "idle",
+     {"ReadLastReceipt1"}},
     {"SendAndRead",
      {"SendAndRead", "   Send: <ESC>P#nB2<ESC>\\", "   Read: <ESC>P1#E0<ESC>\\", kOk},
      {"#n"}},
@@ -800,5 +811,14 @@ const std::vector<Scenario> kKosovo = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kosovo, FpdemoScenario, ::testing::ValuesIn(kKosovo), Name);
+
+// The header text, the euro till and the long receipt sent as raw packets.
+const std::vector<Scenario> kHonestAnswers = {
+    {"ProgramHeader",
+     {"ProgramHeader: OK"},
+     {"0;0;0;1$f           Testowa drukarka fiskalna<#$FF>"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(HonestAnswers, FpdemoScenario, ::testing::ValuesIn(kHonestAnswers), Name);
 
 }  // namespace
