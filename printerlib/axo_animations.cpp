@@ -15,9 +15,10 @@ namespace {
 constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
 constexpr std::size_t kMaxIdentifier = 64;
 
+// CR and "/" end the field, ";" separates the names in the printer's list of files.
 void CheckIdentifier(const std::string& identifier) {
     if (identifier.empty() || identifier.size() > kMaxIdentifier ||
-        identifier.find_first_of("\r/") != std::string::npos)
+        identifier.find_first_of("\r/;") != std::string::npos)
         throw LibraryError(kErrInvalidArgument,
                            "Invalid argument: animation identifier \"" + identifier + "\"");
 }
