@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -132,6 +136,9 @@ private:
         return footer;
     }
     int LineWidth();
+    // The stored graphics the printout shows, written where the printer's differ from the
+    // files next to the program; nothing of it is reported.
+    void UploadGraphics();
 
     DemoScenarios& demo_;
     fplib::IAXOFiscalPrinter& FP;
@@ -301,6 +308,45 @@ void NonFiscalScenarios::NonFiscalPrintout200_3(bool leftMargin, bool separatedL
     }
 }
 
+namespace {
+
+// The folder of the running program, where its sample files lie.
+std::string ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : program.parent_path().string();
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) ==
+               std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+void NonFiscalScenarios::UploadGraphics() {
+    static const char* const kFiles[] = {"00 vormena.bmp",  "01 buty1.bmp",    "02 buty2.bmp",
+                                         "03 buty3.bmp",    "04 zdjęcie1.bmp", "05 zdjęcie2.bmp",
+                                         "06 zdjęcie3.bmp", "07 singer1.bmp",  "08 singer2.bmp",
+                                         "09 singer3.bmp",  "10 singer4.bmp",  "11 prezent.bmp"};
+    constexpr int kPrintoutGraphic = 1;
+    const std::string folder = ProgramFolder() + "/Grafiki/";
+    for (int i = 0; i < static_cast<int>(std::size(kFiles)); ++i) {
+        const std::string file = folder + kFiles[i];
+        std::string device, version;
+        if (!FP.ReadVersion(device, version)) continue;
+        std::string fileCrc, storedCrc;
+        if (!FP.CalculateBitmapCRC(device, file, fileCrc) ||
+            !FP.ReadBitmapCRC(kPrintoutGraphic, i, storedCrc) ||
+            SameIgnoringCase(fileCrc, storedCrc))
+            continue;
+        if (storedCrc != "0000") FP.DeleteBitmap(kPrintoutGraphic, i);
+        FP.WriteBitmap(kPrintoutGraphic, i, 0, file);
+    }
+}
+
 void NonFiscalScenarios::NonFiscalPrintout() {
     if (FP.PrinterDriver != "TRIVEL ONLINE PL 1.0" && FP.PrinterDriver != "TRIVEL ONLINE PL 2.0")
         return;
@@ -310,6 +356,7 @@ void NonFiscalScenarios::NonFiscalPrintout() {
     options->Add(39, "3");
     options->Add(65, "0");
     if (!FP.WriteOptions(*options)) return;
+    UploadGraphics();
 
     auto open = FP.CreateNonFiscalPrintoutOpenParameters();
     open->cancelPrevious = true;

@@ -19,6 +19,7 @@ DemoScenarios::DemoScenarios(fplib::IAXOFiscalPrinter& fp, DemoOutput& output)
     RegisterDevice();
     RegisterMemories();
     RegisterAnimations();
+    RegisterGraphics();
     RegisterRegional();
     Register("TestAll", [this] { TestAll(); });
     Register("About", [this] { FP.About(); });

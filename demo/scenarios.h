@@ -61,6 +61,7 @@ private:
     void RegisterDevice();
     void RegisterMemories();
     void RegisterAnimations();
+    void RegisterGraphics();
     void RegisterRegional();
     void ReceiptNonFiscalPrintouts();
     void TestAll();

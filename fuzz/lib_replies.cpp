@@ -55,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseLabelledLines(body, "$sdid"); });
     Allowing([&] { ParseCopyPacket(body); });
     Allowing([&] { ParseAnimationChecksum(body); });
+    Allowing([&] { ParseAnimationList(body); });
+    Allowing([&] { ParseAnimationSchedule(body); });
+    Allowing([&] { ParseBitmapPiece(body); });
+    Allowing([&] { ParseBitmapChecksum(body); });
     Allowing([&] {
         InfoBlock modem, other;
         ParseUsbSettings(body, modem, other);

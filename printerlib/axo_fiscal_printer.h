@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "graphics/model/graphic_packets.h"
 #include "printerlib/fiscal_printer.h"
 #include "printerlib/native_session.h"
 #include "printerlib/printer_link.h"
@@ -192,6 +193,17 @@ public:
     bool ReadAnimationFileCRC(const std::string& identifier, std::string& crc) override;
     bool DeleteAnimationFile(const std::string& identifier) override;
     bool SetActiveAnimation(const std::string& identifier) override;
+    bool DeleteAllAnimationFiles() override;
+    bool ReadAnimationFilesList(VariantList& files) override;
+    bool WriteAnimationSchedule(const AnimationSchedule& schedule) override;
+    bool ReadAnimationSchedule(int id, AnimationSchedule& schedule) override;
+
+    bool WriteBitmap(int type, int number, int attributes, const std::string& fileName) override;
+    bool ReadBitmap(int type, int number, const std::string& fileName) override;
+    bool ReadBitmapCRC(int type, int number, std::string& crc) override;
+    bool CalculateBitmapCRC(const std::string& device, const std::string& fileName,
+                            std::string& crc) override;
+    bool DeleteBitmap(int type, int number) override;
 
     bool SQOpenNFPrintout(const std::string& title, unsigned flags) override;
     bool SQPrintNFPrintoutLine(const std::string& text, unsigned flags) override;
@@ -214,6 +226,8 @@ private:
     void Command(const std::string& body);
     std::string Query(const std::string& body, unsigned options);
     PrinterStatus ReadStatus();
+    // The printer's graphic size and command form, by the name it reports.
+    fp::gfx::GraphicDevice PrinterGraphicDevice();
     void ReadRecords(int kind, ReceiptRecordList& list);
     int TimeoutMs() const;
     // A whole free-form printout: start, lines, the cashier's lines and the end.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "printerlib/animation_schedule.h"
 #include "printerlib/currency.h"
 #include "printerlib/date_time.h"
 #include "printerlib/device_status.h"
@@ -364,6 +365,26 @@ public:
     virtual bool ReadAnimationFileCRC(const std::string& identifier, std::string& crc);
     virtual bool DeleteAnimationFile(const std::string& identifier);
     virtual bool SetActiveAnimation(const std::string& identifier);
+    virtual bool DeleteAllAnimationFiles();
+    // The identifiers of the files the printer holds.
+    virtual bool ReadAnimationFilesList(VariantList& files);
+    virtual bool WriteAnimationSchedule(const AnimationSchedule& schedule);
+    virtual bool ReadAnimationSchedule(int id, AnimationSchedule& schedule);
+    std::unique_ptr<AnimationSchedule> CreateAnimationSchedule() const;
+
+    // ---- printout graphics: type 1 (btPrintout), numbered from 0; pictures are .bmp files,
+    // made black and white and scaled to what the printer keeps
+    virtual bool WriteBitmap(int type, int number, int attributes, const std::string& fileName);
+    // Saves the stored graphic as a 1-bit .bmp file.
+    virtual bool ReadBitmap(int type, int number, const std::string& fileName);
+    // "0000" when the number holds no graphic.
+    virtual bool ReadBitmapCRC(int type, int number, std::string& crc);
+    // The sum ReadBitmapCRC gives once the file is written to the printer named `device`
+    // (as ReadVersion names it). For an empty or unknown name only a picture that every
+    // printer keeps unscaled (384 x 255 at most) has a sum; a larger one fails.
+    virtual bool CalculateBitmapCRC(const std::string& device, const std::string& fileName,
+                                    std::string& crc);
+    virtual bool DeleteBitmap(int type, int number);
 
     // ---- the regional line printout: a free-form printout 200 with a title
     virtual bool SQOpenNFPrintout(const std::string& title, unsigned flags);

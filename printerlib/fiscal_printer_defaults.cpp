@@ -313,6 +313,33 @@ bool IAXOFiscalPrinter::DeleteAnimationFile(const std::string&) {
 bool IAXOFiscalPrinter::SetActiveAnimation(const std::string&) {
     return NotSupported();
 }
+bool IAXOFiscalPrinter::DeleteAllAnimationFiles() {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadAnimationFilesList(VariantList&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::WriteAnimationSchedule(const AnimationSchedule&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadAnimationSchedule(int, AnimationSchedule&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::WriteBitmap(int, int, int, const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadBitmap(int, int, const std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadBitmapCRC(int, int, std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::CalculateBitmapCRC(const std::string&, const std::string&, std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::DeleteBitmap(int, int) {
+    return NotSupported();
+}
 
 bool IAXOFiscalPrinter::SQOpenNFPrintout(const std::string&, unsigned) {
     return NotSupported();

@@ -198,6 +198,88 @@ std::string ParseAnimationChecksum(std::string_view body) {
     return crc;
 }
 
+std::vector<std::string> ParseAnimationList(std::string_view body) {
+    const std::string text = After(Checked(body), "30@A");
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) BadReply(body);
+    std::vector<std::string> names;
+    std::size_t at = 0;
+    while (at < slash) {
+        std::size_t end = text.find(';', at);
+        if (end == std::string::npos || end > slash) end = slash;
+        if (end == at) BadReply(body);
+        names.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return names;
+}
+
+std::optional<AnimationSchedule> ParseAnimationSchedule(std::string_view body) {
+    const std::string text = After(Checked(body), "41@A");
+    std::size_t at = 0;
+    auto field = [&](char end) {
+        const std::size_t stop = text.find(end, at);
+        if (stop == std::string::npos) BadReply(body);
+        std::string value = text.substr(at, stop - at);
+        at = stop + 1;
+        return value;
+    };
+    auto number = [&] { return Int(field('/'), body); };
+    auto flag = [&] {
+        const int value = number();
+        if (value != 0 && value != 1) BadReply(body);
+        return value == 1;
+    };
+    AnimationSchedule schedule;
+    schedule.Id = number();
+    if (at == text.size()) return std::nullopt;
+    schedule.Active = flag();
+    schedule.Name = field('\r');
+    for (DateTime* date : {&schedule.StartDate, &schedule.EndDate}) {
+        date->year = Year(number(), body);
+        date->month = number();
+        date->day = number();
+        if (date->month < 1 || date->month > 12 || date->day < 1 || date->day > 31) BadReply(body);
+    }
+    for (DateTime* time : {&schedule.StartTime, &schedule.EndTime}) {
+        time->hour = number();
+        time->minute = number();
+        time->second = number();
+        if (time->hour < 0 || time->hour > 23 || time->minute < 0 || time->minute > 59 ||
+            time->second < 0 || time->second > 59)
+            BadReply(body);
+    }
+    schedule.Days = number();
+    schedule.Repetitions = number();
+    schedule.IsDefault = flag();
+    schedule.ClockAlignment = number();
+    schedule.ClockVisible = flag();
+    return schedule;
+}
+
+fp::gfx::GraphicChunk ParseBitmapPiece(std::string_view body) {
+    const std::string checked = Checked(body);
+    try {
+        fp::gfx::GraphicChunk chunk = fp::gfx::ParseGraphicReadReply(checked);
+        if (chunk.total < 0 || chunk.offset < 0 || chunk.length < 0) BadReply(body);
+        return chunk;
+    } catch (const fp::Error&) {
+        BadReply(body);
+    }
+}
+
+std::string ParseBitmapChecksum(std::string_view body) {
+    const std::string checked = Checked(body);
+    std::string crc;
+    try {
+        crc = fp::gfx::ParseGraphicChecksumReply(checked);
+    } catch (const fp::Error&) {
+        BadReply(body);
+    }
+    if (crc.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) BadReply(body);
+    return crc;
+}
+
 InfoBlock ParseLabelledLines(std::string_view body, std::string_view code) {
     const std::string text = PrinterTextToUtf8(After(body, code));
     InfoBlock block;

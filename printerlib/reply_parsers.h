@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "graphics/model/graphic_packets.h"
+#include "printerlib/animation_schedule.h"
 #include "printerlib/date_time.h"
 #include "printerlib/info_block.h"
 #include "printerlib/invoice_params.h"
@@ -85,6 +88,17 @@ CopyPacket ParseCopyPacket(std::string_view body);
 
 // "10@A" checksum "/" + checksum: an animation file's checksum, empty when there is none.
 std::string ParseAnimationChecksum(std::string_view body);
+// "30@A" names joined by ";" "/" + checksum: the animation files the printer holds.
+std::vector<std::string> ParseAnimationList(std::string_view body);
+// "41@A" id "/" active "/" name CR, then the start and end dates (yy/mm/dd/), the start and
+// end times (hh/nn/ss/), days, repetitions, default, clock alignment and clock visible, each
+// ended by "/", + checksum: one animation schedule; nothing when the reply is the id alone.
+std::optional<AnimationSchedule> ParseAnimationSchedule(std::string_view body);
+// "^f"/"^F" four fields and the data text up to CR, + checksum: one piece of a stored
+// printout graphic.
+fp::gfx::GraphicChunk ParseBitmapPiece(std::string_view body);
+// The same form with the graphic's checksum as its text; empty when none is stored.
+std::string ParseBitmapChecksum(std::string_view body);
 
 // Fills the typed printout members from the printout block.
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block);

@@ -10,6 +10,9 @@
 
 namespace fpsim {
 
+// "40;0@A" and "41;0@A": the animation schedules (model_animations.cpp).
+Outcome AnimationSchedules(PrinterState& state, const Command& cmd);
+
 namespace {
 
 constexpr long kMaxGraphicNumber = 99;
@@ -93,7 +96,9 @@ Outcome FilePiece(PrinterState& state, const Command& cmd) {
     std::string name = reader.Text();
     std::string piece = reader.Text();
     std::optional<std::string> bytes = DecodeBase64(piece);
+    // The list of files separates the names by ";" and ends it by "/".
     if ((marker != 0 && marker != 1) || size < 1 || name.empty() ||
+        name.find_first_of(";/") != std::string::npos ||
         encoded != static_cast<long>(piece.size()) || !bytes || bytes->empty()) {
         throw Refusal{err::BadParameter};
     }
@@ -126,8 +131,10 @@ Outcome Answer(std::string body) {
 }
 
 // "{n};0@A0/0/{name}CRCR": 9 deletes a file, 10 gives its checksum, 20 plays it, 21 gives the
-// number of files and 30 the free memory.
+// name of the one playing, 30 the list of files and 99 deletes them all.
 Outcome Animation(PrinterState& state, const Command& cmd) {
+    const long operation = ParamOr(cmd, 0, -1);
+    if (operation == 40 || operation == 41) return AnimationSchedules(state, cmd);
     FieldReader reader(cmd.fields);
     reader.Number();
     reader.Number();
@@ -135,10 +142,12 @@ Outcome Animation(PrinterState& state, const Command& cmd) {
     Services& services = state.services;
     auto file = services.files.find(name);
     bool found = file != services.files.end();
-    switch (ParamOr(cmd, 0, -1)) {
+    switch (operation) {
         case 9:
             if (!found) throw Refusal{err::BadParameter};
             if (services.playing == name) services.playing.clear();
+            std::erase_if(services.animationSchedules,
+                          [&](const auto& entry) { return entry.second.name == name; });
             services.files.erase(file);
             return {};
         case 10: return Answer("10@A" + (found ? fp::Crc32Text(file->second.crc) : "") + "/");
@@ -150,9 +159,20 @@ Outcome Animation(PrinterState& state, const Command& cmd) {
             if (!found) throw Refusal{err::BadParameter};
             services.playing = name;
             return {};
-        case 21: return Answer("21@A" + std::to_string(services.files.size()) + "/");
-        case 30:
-            return Answer("30@A" + std::to_string(kFileMemory - MemoryUsed(services, {})) + "/");
+        case 21: return Answer("21@A" + services.playing + "/");
+        case 30: {
+            std::string names;
+            for (const auto& entry : services.files)
+                names += (names.empty() ? "" : ";") + entry.first;
+            return Answer("30@A" + names + "/");
+        }
+        case 99:
+            Require(state, Need::Idle);
+            services.files.clear();
+            services.fileUpload = {};
+            services.playing.clear();
+            services.animationSchedules.clear();
+            return {};
         default: throw Refusal{err::BadParameter};
     }
 }

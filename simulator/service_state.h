@@ -36,13 +36,27 @@ struct FileUpload {
     std::uint32_t crc = 0;  // running
 };
 
+// When the customer display plays an animation file ("40;0@A"): dates as yy, mm, dd.
+struct AnimationSchedule {
+    bool active = false;
+    std::string name;
+    int start[3] = {}, end[3] = {};
+    int startTime[3] = {}, endTime[3] = {};
+    int days = 0;
+    long repetitions = 0;
+    bool isDefault = false;
+    int clockAlignment = 0;
+    bool clockVisible = false;
+};
+
 // Service data the printer keeps: uploads, advertisements, tunnel buffers, pharmacy tables.
 struct Services {
     std::map<int, GraphicSlot> graphics;
     GraphicUpload graphicUpload;
     std::map<std::string, FileSlot> files;
     FileUpload fileUpload;
-    std::string playing;  // file chosen by animation command 20
+    std::string playing;                                   // file chosen by animation command 20
+    std::map<long, AnimationSchedule> animationSchedules;  // by id
 
     std::map<int, std::vector<long>> adverts;   // by clip: the values of "@AP"
     std::map<int, std::vector<long>> playList;  // by row: the values of "@ALI"

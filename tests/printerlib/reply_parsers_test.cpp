@@ -152,5 +152,64 @@ TEST(SplitLastReceiptReply, EndsOnAShortBody) {
     EXPECT_EQ(receipt.summary.Value("Total"), "5.30");
 }
 
+TEST(ParseAnimations, TheListOfFilesAndASchedule) {
+    EXPECT_EQ(ParseAnimationList(WithChecksum("30@Aa.png;VORMENA.PNG/")),
+              (std::vector<std::string>{"a.png", "VORMENA.PNG"}));
+    EXPECT_TRUE(ParseAnimationList(WithChecksum("30@A/")).empty());
+
+    const std::string schedule = "41@A3/1/VORMENA.PNG\r26/12/13/27/1/2/10/0/0/14/30/5/62/10/1/9/0/";
+    const std::optional<AnimationSchedule> s = ParseAnimationSchedule(WithChecksum(schedule));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Id, 3);
+    EXPECT_TRUE(s->Active);
+    EXPECT_EQ(s->Name, "VORMENA.PNG");
+    EXPECT_EQ(s->StartDate, (DateTime{2026, 12, 13}));
+    EXPECT_EQ(s->EndDate, (DateTime{2027, 1, 2}));
+    EXPECT_EQ(s->StartTime, (DateTime{.hour = 10}));
+    EXPECT_EQ(s->EndTime, (DateTime{.hour = 14, .minute = 30, .second = 5}));
+    EXPECT_EQ(s->Days, 62);
+    EXPECT_EQ(s->Repetitions, 10);
+    EXPECT_TRUE(s->IsDefault);
+    EXPECT_EQ(s->ClockAlignment, 9);
+    EXPECT_FALSE(s->ClockVisible);
+    EXPECT_FALSE(ParseAnimationSchedule(WithChecksum("41@A3/")));
+
+    for (const std::string& bad : {WithChecksum("30@Aa;;b/"),   // an empty name
+                                   WithChecksum("30@Aa"),       // no end
+                                   std::string("30@Aa/00")}) {  // wrong checksum
+        EXPECT_EQ(ErrorCodeOf([&] { ParseAnimationList(bad); }), kErrBadReply) << bad;
+    }
+    const std::string dates = "26/12/13/27/1/2/";
+    for (const std::string& bad : {
+             WithChecksum("41@A3/2/a\r" + dates),                                     // not a flag
+             WithChecksum("41@A3/1/a\r" + dates + "10/0/0/14/30/5/62/"),              // cut short
+             WithChecksum("41@A3/1/a\r26/13/13/27/1/2/10/0/0/14/30/5/62/10/1/9/0/"),  // month
+             WithChecksum("41@A3/1/a\r" + dates + "24/0/0/14/30/5/62/10/1/9/0/"),     // hour
+             std::string("41@A3/1/a\r" + dates + "10/0/0/14/30/5/62/10/1/9/0/00"),    // checksum
+         }) {
+        EXPECT_EQ(ErrorCodeOf([&] { ParseAnimationSchedule(bad); }), kErrBadReply) << bad;
+    }
+}
+
+TEST(ParseBitmapReplies, APieceAndTheChecksum) {
+    const fp::gfx::GraphicChunk chunk = ParseBitmapPiece(WithChecksum("11^F0/1368/128/4/00FF\r"));
+    EXPECT_EQ(chunk.total, 1368);
+    EXPECT_EQ(chunk.offset, 128);
+    EXPECT_EQ(chunk.length, 4);
+    EXPECT_EQ(chunk.text, "00FF");
+    EXPECT_EQ(ParseBitmapChecksum(WithChecksum("10;0;3^f0/0/0/0/6E02975A\r")), "6E02975A");
+    EXPECT_EQ(ParseBitmapChecksum(WithChecksum("10^F0/0/0/0/\r")), "");
+    for (const std::string& bad :
+         {WithChecksum("11^F0/x/0/4/00FF\r"), WithChecksum("11^F0/1368/0/4/00FF"),
+          WithChecksum("10^F0/0/0/0/6E0G\r"), WithChecksum("#v"),
+          std::string("11^F0/0/0/0/\r00")}) {
+        if (bad.find("10^F") != std::string::npos) {
+            EXPECT_EQ(ErrorCodeOf([&] { ParseBitmapChecksum(bad); }), kErrBadReply) << bad;
+        } else {
+            EXPECT_EQ(ErrorCodeOf([&] { ParseBitmapPiece(bad); }), kErrBadReply) << bad;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fplib

@@ -4,6 +4,9 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -343,9 +346,10 @@ const std::vector<Scenario> kNonFiscal = {
     WithOptions(
         {"NonFiscalPrintout",
          {"NonFiscalPrintout: OK"},
-         {"4^c64<CR>1<CR>65<CR>0<CR>39<CR>3<CR>65<CR>0<CR>", "1;255;0;0$w", "0;200;0$w",
-          "200;0;1;0;0;1$wPREZENTACJA MO<#$A1>LIWO<#$98>CI DRUKARKI<CR>", "200;0;0;0;2$w!\"#$",
-          "200;250$w10<CR>", "200;249$w", "1;200;1;3$w123456789#32<CR>"}},
+         {"4^c64<CR>1<CR>65<CR>0<CR>39<CR>3<CR>65<CR>0<CR>", "10^F0/0/0/0/<CR>0/",
+          "0^F0/776/0/128/00600020", "10^F0/0/0/0/<CR>11/", "0^F0/776/768/8/", "1;255;0;0$w",
+          "0;200;0$w", "200;0;1;0;0;1$wPREZENTACJA MO<#$A1>LIWO<#$98>CI DRUKARKI<CR>",
+          "200;0;0;0;2$w!\"#$", "200;250$w10<CR>", "200;249$w", "1;200;1;3$w123456789#32<CR>"}},
         {"--driver", "TRIVEL ONLINE PL 2.0"}),
     {"OpenNonFiscalPrintoutEx",
      {"OpenNonFiscalPrintout: OK", "ReadPrintedPaperLength: OK", "NonFiscalPrintoutItemEx: OK",
@@ -644,26 +648,6 @@ const std::vector<Scenario> kMemories = {
      {"DailyReport", "ReadSDCardUsingDates"}},
 };
 
-// The sample animation file is not in the test's folder: nothing reaches the printer, which
-// then holds no file to read, play or delete.
-const std::vector<Scenario> kAnimations = {
-    {"WriteAnimationFile",
-     {"WriteAnimationFile('VORMENA.PNG', 'VORMENA.PNG')" + kFailed,
-      "   LastError: Invalid argument: cannot read the file \"VORMENA.PNG\" (No such file or "
-      "directory)"},
-     {}},
-    {"ReadAnimationFileCRC",
-     {"ReadAnimationFileCRC('VORMENA.PNG', CRC)" + kFailed,
-      "   LastError: Invalid argument: the printer holds no file \"VORMENA.PNG\""},
-     {"10;0@A0/0/VORMENA.PNG<CR><CR>"}},
-    {"SetActiveAnimation",
-     {"SetActiveAnimation('VORMENA.PNG')" + kFailed, "   LastNativeError: Błąd parametru"},
-     {"20;0@A0/0/VORMENA.PNG<CR><CR>"}},
-    {"DeleteAnimationFile",
-     {"DeleteAnimationFile('VORMENA.PNG')" + kFailed, "   LastNativeError: Błąd parametru"},
-     {"9;0@A0/0/VORMENA.PNG<CR><CR>"}},
-};
-
 // Random article names and codes; the discounts bring the totals to 4.68 and 5.04.
 const std::vector<Scenario> kRegional = {
     {"SQPrintReceipt1",
@@ -759,7 +743,6 @@ INSTANTIATE_TEST_SUITE_P(Pharmacy, FpdemoScenario, ::testing::ValuesIn(kPharmacy
 INSTANTIATE_TEST_SUITE_P(Programming, FpdemoScenario, ::testing::ValuesIn(kProgramming), Name);
 INSTANTIATE_TEST_SUITE_P(Device, FpdemoScenario, ::testing::ValuesIn(kDevice), Name);
 INSTANTIATE_TEST_SUITE_P(Memories, FpdemoScenario, ::testing::ValuesIn(kMemories), Name);
-INSTANTIATE_TEST_SUITE_P(Animations, FpdemoScenario, ::testing::ValuesIn(kAnimations), Name);
 INSTANTIATE_TEST_SUITE_P(Regional, FpdemoScenario, ::testing::ValuesIn(kRegional), Name);
 INSTANTIATE_TEST_SUITE_P(DeviceInformation, FpdemoScenario, ::testing::ValuesIn(kDeviceInformation),
                          Name);
@@ -820,5 +803,146 @@ const std::vector<Scenario> kHonestAnswers = {
 };
 
 INSTANTIATE_TEST_SUITE_P(HonestAnswers, FpdemoScenario, ::testing::ValuesIn(kHonestAnswers), Name);
+
+// ---- graphics and animations. Every run has the demo's sample pictures in its working
+// folder, as they lie next to the program.
+const bool kSamplesInWorkFolder = [] {
+    namespace fs = std::filesystem;
+    const fs::path work = fs::path(kHome) / "work";
+    fs::create_directories(work);
+    for (const char* name : {"VORMENA.bmp", "VORMENA.PNG"}) {
+        fs::copy_file(fs::path(FPDEMO_PATH).parent_path() / name, work / name,
+                      fs::copy_options::overwrite_existing);
+    }
+    fs::current_path(work);
+    return true;
+}();
+
+const std::string kVormenaCrc = "6E02975A";  // VORMENA.bmp as a 132 x 40 graphic
+
+const std::vector<Scenario> kGraphics = {
+    // Programmed in 128-character pieces, read back, checked, deleted.
+    {"WriteBitmap",
+     {"WriteBitmap(btPrintout, 0, 0, 'VORMENA.bmp')" + kOk,
+      "ReadBitmap(btPrintout, 0, 'VORMENA - Read.bmp')" + kOk,
+      "ReadBitmapCRC(btPrintout, 0, CRC = " + kVormenaCrc + ")" + kOk,
+      "DeleteBitmap(btPrintout, 0)" + kOk, "ReadBitmapCRC(btPrintout, 0, CRC = 0000)" + kOk},
+     {"#v", "0^F0/1368/0/128/00840028", "0^F0/1368/1280/88/", "11^F0/0/0/0/<CR>0/",
+      "11^F0/0/1280/0/<CR>0/", "10^F0/0/0/0/<CR>0/", "1^F0/0/0/0/<CR>0/", "10^F0/0/0/0/<CR>0/"},
+     "idle",
+     {"ReadBitmap", "ReadBitmapCRC", "DeleteBitmap", "ReadBitmapCRC"}},
+    {"ReadBitmap",
+     {"ReadBitmap(btPrintout, 0, 'VORMENA - Read.bmp')" + kFailed,
+      "   LastError: Invalid argument: the printer holds no graphic 0"},
+     {"11^F0/0/0/0/<CR>0/"}},
+    {"ReadBitmapCRC", {"ReadBitmapCRC(btPrintout, 0, CRC = 0000)" + kOk}, {"10^F0/0/0/0/<CR>0/"}},
+    // The same sum for the printer's name and for none: the picture fits every printer.
+    {"CalculateBitmapCRC",
+     {"ReadVersion" + kOk,
+      "CalculateBitmapCRC('TRIVEL ONLINE', 'VORMENA.bmp', CRC = " + kVormenaCrc + ")" + kOk,
+      "CalculateBitmapCRC('', 'VORMENA.bmp' CRC = " + kVormenaCrc + ")" + kOk},
+     {"#v", "1$v"}},
+    {"DeleteBitmap", {"DeleteBitmap(btPrintout, 0)" + kOk}, {"1^F0/0/0/0/<CR>0/"}},
+    // A file of another computer's drive: nothing is shown and nothing is sent.
+    {"BitmapOperations", {}, {}},
+};
+
+const std::vector<Scenario> kAnimations = {
+    {"WriteAnimationFile",
+     {"WriteAnimationFile('VORMENA.PNG', 'VORMENA.PNG')" + kOk,
+      "ReadAnimationFileCRC('VORMENA.PNG', CRC)" + kOk, "SetActiveAnimation('VORMENA.PNG')" + kOk,
+      "ReadAnimationFilesList" + kOk, "WriteAnimationSchedule" + kOk,
+      "ReadAnimationSchedule:", "   Schedule: ", "      Id = 0", "      Active = True",
+      "      Name = VORMENA.PNG", "      StartTime = 10.00.00", "      EndTime = 14.00.00",
+      "      Days = ofpdwMonday ofpdwTuesday ofpdwWednesday ofpdwThursday ofpdwFriday ",
+      "      Repetitions = 10", "      IsDefault = True",
+      "      ClockAlignment = ofpcaLeft ofpcaTop ", "      ClockVisible = True" + kOk,
+      "DeleteAnimationFile('VORMENA.PNG')" + kOk,
+      // The file's schedule went with it.
+      "ReadAnimationSchedule" + kFailed,
+      "   LastError: Invalid argument: the printer holds no animation schedule 0"},
+     {"0;1@A188/252/VORMENA.PNG<CR>iVBORw0KGgo", "10;0@A0/0/VORMENA.PNG<CR><CR>",
+      "20;0@A0/0/VORMENA.PNG<CR><CR>", "30;0@A0/0/<CR><CR>", "*@A0/1/VORMENA.PNG<CR>",
+      "41;0@A0/0/<CR><CR>", "9;0@A0/0/VORMENA.PNG<CR><CR>"},
+     "idle",
+     {"ReadAnimationFileCRC", "SetActiveAnimation", "ReadAnimationFilesList",
+      "WriteAnimationSchedule", "ReadAnimationSchedule", "DeleteAnimationFile",
+      "ReadAnimationSchedule"}},
+    // A printer that holds no file has none to check, play, delete or schedule.
+    {"ReadAnimationFileCRC",
+     {"ReadAnimationFileCRC('VORMENA.PNG', CRC)" + kFailed,
+      "   LastError: Invalid argument: the printer holds no file \"VORMENA.PNG\""},
+     {"10;0@A0/0/VORMENA.PNG<CR><CR>"}},
+    {"SetActiveAnimation",
+     {"SetActiveAnimation('VORMENA.PNG')" + kFailed, "   LastNativeError: Błąd parametru"},
+     {"20;0@A0/0/VORMENA.PNG<CR><CR>"}},
+    {"DeleteAnimationFile",
+     {"DeleteAnimationFile('VORMENA.PNG')" + kFailed, "   LastNativeError: Błąd parametru"},
+     {"9;0@A0/0/VORMENA.PNG<CR><CR>"}},
+    {"WriteAnimationSchedule",
+     {"WriteAnimationSchedule" + kFailed, "   LastNativeError: Błąd parametru"},
+     {"*@A0/1/VORMENA.PNG<CR>"}},
+    {"ReadAnimationSchedule",
+     {"ReadAnimationSchedule" + kFailed,
+      "   LastError: Invalid argument: the printer holds no animation schedule 0"},
+     {"41;0@A0/0/<CR><CR>"}},
+    {"ReadAnimationFilesList", {"ReadAnimationFilesList" + kOk}, {"30;0@A0/0/<CR><CR>"}},
+    {"DeleteAllAnimationFiles",
+     {"DeleteAllAnimationFiles" + kOk, "WriteAnimationFile('VORMENA.PNG', 'VORMENA.PNG')" + kOk,
+      "DeleteAllAnimationFiles" + kOk, "ReadAnimationFileCRC('VORMENA.PNG', CRC)" + kFailed,
+      "   LastError: Invalid argument: the printer holds no file \"VORMENA.PNG\""},
+     {"99;0@A0/0/<CR><CR>", "0;1@A", "99;0@A0/0/<CR><CR>", "10;0@A0/0/VORMENA.PNG<CR><CR>"},
+     "idle",
+     {"WriteAnimationFile", "DeleteAllAnimationFiles", "ReadAnimationFileCRC"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphics, FpdemoScenario, ::testing::ValuesIn(kGraphics), Name);
+INSTANTIATE_TEST_SUITE_P(Animations, FpdemoScenario, ::testing::ValuesIn(kAnimations), Name);
+
+// The graphic read back is a 1-bit picture of the size programmed.
+TEST(FpdemoGraphics, ReadBitmapSavesTheStoredGraphic) {
+    ASSERT_TRUE(kSamplesInWorkFolder);
+    std::filesystem::remove("VORMENA - Read.bmp");
+    fptest::SimProcess sim;
+    const fptest::ProcessResult r = fptest::RunProcess(
+        FPDEMO_PATH, {"--run", "WriteBitmap", "ReadBitmap", "--port",
+                      "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort())});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in("VORMENA - Read.bmp", std::ios::binary);
+    const std::string bmp{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GE(bmp.size(), 62u) << r.out;
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    auto le16 = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bmp[at])) |
+               static_cast<unsigned>(static_cast<unsigned char>(bmp[at + 1])) << 8;
+    };
+    EXPECT_EQ(le16(18), 132u);  // width
+    EXPECT_EQ(le16(22), 40u);   // height
+    EXPECT_EQ(le16(28), 1u);    // bits per pixel
+    EXPECT_EQ(bmp.size(), 62u + 20 * 40);
+}
+
+// The stored graphics are written once: a second printout finds the printer's sums equal to
+// the files' and sends none of them again.
+TEST(FpdemoGraphics, NonFiscalPrintoutWritesOnlyChangedGraphics) {
+    fptest::SimProcess sim;
+    const fptest::ProcessResult r = fptest::RunProcess(
+        FPDEMO_PATH, {"--run", "NonFiscalPrintout", "NonFiscalPrintout", "--port",
+                      "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()),
+                      "--driver", "TRIVEL ONLINE PL 2.0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    sim.JournalCount("1;200;1;3$w", 2);
+    const std::vector<std::string> journal = sim.Journal();
+    int firstPieces = 0, sums = 0, deletes = 0;
+    for (const std::string& line : journal) {
+        const std::string body = Body(line);
+        firstPieces += body.starts_with("0^F0/776/0/128/") ? 1 : 0;
+        sums += body.starts_with("10^F0/0/0/0/<CR>") ? 1 : 0;
+        deletes += body.starts_with("1^F0/0/0/0/<CR>") ? 1 : 0;
+    }
+    EXPECT_EQ(firstPieces, 12);
+    EXPECT_EQ(sums, 24);
+    EXPECT_EQ(deletes, 0);  // nothing was stored before: "0000"
+}
 
 }  // namespace

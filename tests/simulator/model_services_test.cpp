@@ -101,21 +101,64 @@ TEST(SimUploads, AFileComesInBase64PiecesMarkedFirstAndFollowing) {
     EXPECT_EQ(model.State().services.files.at("reklama.anim").size, 25000u);
     EXPECT_EQ(model.State().services.files.at("reklama.anim").crc, fp::Crc32(file));
 
-    // Its checksum, the number of files and the free memory, each with a checksummed reply.
+    // Its checksum, the one playing and the list of files, each with a checksummed reply.
     std::optional<fpsim::Reply> reply = model.Execute("10;0@A0/0/reklama.anim\r\r");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body, "10@A" + fp::Crc32Text(fp::Crc32(file)) + "/");
     EXPECT_TRUE(reply->checksum);
     EXPECT_EQ(model.Execute("10;0@A0/0/brak\r\r")->body, "10@A/");
-    EXPECT_EQ(model.Execute("21;0@A0/0/0\r\r")->body, "21@A1/");
-    EXPECT_EQ(model.Execute("30;0@A0/0/\r\r")->body,
-              "30@A" + std::to_string(2097152 - 25000) + "/");
+    EXPECT_EQ(model.Execute("21;0@A0/0/0\r\r")->body, "21@A/");
+    EXPECT_EQ(model.Execute("30;0@A0/0/\r\r")->body, "30@Areklama.anim/");
+    model.Execute(FilePiece(0, 3, "logo.png", "abc"));
+    EXPECT_EQ(model.Execute("30;0@A0/0/\r\r")->body, "30@Alogo.png;reklama.anim/");
+    model.Execute("9;0@A0/0/logo.png\r\r");
     model.Execute("20;0@A0/0/reklama.anim\r\r");
     EXPECT_EQ(model.State().services.playing, "reklama.anim");
+    EXPECT_EQ(model.Execute("21;0@A0/0/0\r\r")->body, "21@Areklama.anim/");
     model.Execute("9;0@A0/0/reklama.anim\r\r");
     EXPECT_TRUE(model.State().services.files.empty());
     model.Execute("9;0@A0/0/reklama.anim\r\r");
     EXPECT_EQ(model.State().lastError, 4);
+}
+
+// A schedule plays a file the printer holds and reads back as it was written; deleting the
+// files deletes their schedules.
+TEST(SimUploads, AnimationSchedulesAreKeptForTheirFiles) {
+    PrinterModel model;
+    const std::string schedule = "40;0@A2/1/a.png\r26/12/13/26/12/23/10/0/0/14/0/0/62/10/1/9/1/";
+    auto refusal = [&](const std::string& body) {
+        model.Execute(body);
+        return model.State().lastError;
+    };
+    EXPECT_EQ(refusal(schedule), 4);  // no such file yet
+    model.Execute(FilePiece(0, 3, "a.png", "abc"));
+    EXPECT_EQ(refusal(schedule), 0);
+    std::optional<fpsim::Reply> reply = model.Execute("41;0@A2/0/\r\r");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, "41@A2/1/a.png\r26/12/13/26/12/23/10/0/0/14/0/0/62/10/1/9/1/");
+    EXPECT_TRUE(reply->checksum);
+    EXPECT_EQ(model.Execute("41;0@A3/0/\r\r")->body, "41@A3/");
+
+    const std::string dates = "26/12/13/26/12/23/";
+    for (const auto& [body, code] : std::vector<std::pair<std::string, int>>{
+             {"40;0@A2/1/a.png\r" + dates + "10/0/0/14/0/0/0/10/1/9/1/", 4},    // no day
+             {"40;0@A2/1/a.png\r" + dates + "10/0/0/14/0/0/62/10/1/5/1/", 4},   // left and right
+             {"40;0@A2/1/a.png\r" + dates + "10/0/0/14/0/0/62/10/2/9/1/", 4},   // not a flag
+             {"40;0@A16/1/a.png\r" + dates + "10/0/0/14/0/0/62/10/1/9/1/", 4},  // no such id
+             {"40;0@A2/1/a.png\r26/12/13/26/12/12/10/0/0/14/0/0/62/10/1/9/1/", 7},  // ends first
+             {"40;0@A2/1/a.png\r26/2/30/26/12/23/10/0/0/14/0/0/62/10/1/9/1/", 7},   // 30 February
+             {"40;0@A2/1/a.png\r" + dates + "24/0/0/14/0/0/62/10/1/9/1/", 7},       // hour 24
+         }) {
+        EXPECT_EQ(refusal(body), code) << body;
+    }
+    // The one schedule kept is still the first.
+    EXPECT_EQ(model.Execute("41;0@A2/0/\r\r")->body,
+              "41@A2/1/a.png\r26/12/13/26/12/23/10/0/0/14/0/0/62/10/1/9/1/");
+
+    EXPECT_EQ(refusal("99;0@A0/0/\r\r"), 0);
+    EXPECT_TRUE(model.State().services.files.empty());
+    EXPECT_EQ(model.Execute("41;0@A2/0/\r\r")->body, "41@A2/");
+    EXPECT_EQ(model.Execute("30;0@A0/0/\r\r")->body, "30@A/");
 }
 
 TEST(SimUploads, FilePiecesThatDoNotFitAreRefused) {
@@ -133,6 +176,7 @@ TEST(SimUploads, FilePiecesThatDoNotFitAreRefused) {
         {{"0;1@A6/8/a\rYWJj*GVm\r"}, 4},                       // not Base64
         {{FilePiece(0, 3 * 1024 * 1024, "a", kPiece)}, 1079},  // no room
         {{"2;1@A6/8/a\rYWJjZGVm\r"}, 4},
+        {{"0;1@A6/8/a;b\rYWJjZGVm\r"}, 4},  // the list of files could not tell it apart
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pieces.back());

@@ -208,6 +208,8 @@ TEST_F(ControlPages, AnimationIsUploadedCheckedAndRemoved) {
     choose(2);
     EXPECT_EQ(page->AnimationCRCLabel->text().size(), QStringLiteral("CRC: ").size() + 8)
         << page->AnimationCRCLabel->text().toStdString();
+    choose(5);  // the list of files
+    EXPECT_EQ(page->AnimationList->toPlainText(), QStringLiteral("intro.anm"));
     choose(3);  // active
     choose(4);  // switched off
     choose(1);  // removed
