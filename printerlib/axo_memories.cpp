@@ -37,6 +37,76 @@ std::string DateStart(const DateTime& d) {
            Two(d.minute) + ";" + Two(d.second) + "#s";
 }
 
+// A JPK file of a few hundred records is well below this many packets of 256 bytes.
+constexpr long long kMaxJpkPackets = 20000;
+
+// The JPK text of a read started with `start`: packets in order until the printer marks the
+// last one.
+template <typename QueryFn>
+std::string JpkText(QueryFn query, const std::string& start) {
+    std::string text;
+    JpkPacket packet = ParseJpkPacket(query(start));
+    for (long long expected = 0;; ++expected) {
+        if (packet.index != expected)
+            throw LibraryError(kErrBadReply, "The printer sent JPK packet " +
+                                                 std::to_string(packet.index) + " instead of " +
+                                                 std::to_string(expected));
+        text += packet.bytes;
+        if (packet.end) return text;
+        if (expected + 1 == kMaxJpkPackets)
+            throw LibraryError(kErrBadReply, "The printer did not end the JPK file after " +
+                                                 std::to_string(kMaxJpkPackets) + " packets");
+        packet = ParseJpkPacket(query("2@PMI"));
+    }
+}
+
+void CheckContentType(int contentType) {
+    if (contentType != jpk_content::Record && contentType != jpk_content::Printout)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown content type " + std::to_string(contentType));
+}
+
+// "dd-mm-yyyy hh:nn" of a day number, at the day's first or last minute.
+std::string DayTime(long long dayNumber, bool end) {
+    const DateTime d = FromDayNumber(static_cast<int>(dayNumber));
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d %s", d.day, d.month, d.year,
+                  end ? "23:59" : "00:00");
+    return text;
+}
+
+// The "@PMR" fields of a range: printout numbers, days or JPK identifiers.
+std::string CopyRange(int rangeType, const Variant& from, const Variant& to) {
+    const long long a = WholeOf(from, "the range start");
+    const long long b = WholeOf(to, "the range end");
+    if (a < 0 || b < a)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: the range ends before it starts");
+    switch (rangeType) {
+        case 1: return "0/";
+        case 2: return "1/";
+        case 3: return "2/";
+        default:
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: unknown range type " + std::to_string(rangeType));
+    }
+}
+
+std::string CopyRangeTexts(int rangeType, const Variant& from, const Variant& to) {
+    const long long a = WholeOf(from, "the range start");
+    const long long b = WholeOf(to, "the range end");
+    if (rangeType == 2) return DayTime(a, false) + "\r" + DayTime(b, true) + "\r";
+    return std::to_string(a) + "\r" + std::to_string(b) + "\r";
+}
+
+std::string CopyBody(int mode, int rangeType, int types, const Variant& from, const Variant& to) {
+    if (types < 1 || types > document_type::All)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown document types " + std::to_string(types));
+    return std::to_string(mode) + "@PMR" + CopyRange(rangeType, from, to) + std::to_string(types) +
+           "/" + CopyRangeTexts(rangeType, from, to);
+}
+
 std::string Iso(const DateTime& d) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
@@ -120,6 +190,70 @@ bool TAXOFiscalPrinter::ReadFMEvent(FMEvent& event) {
 
 bool TAXOFiscalPrinter::ReadProtectedMemoryInfo(InfoBlock& info) {
     return Call([&] { info = ParseProtectedMemoryInfo(Query("210#s", kFramedChecked)); });
+}
+
+bool TAXOFiscalPrinter::ReadJPK(long long jpkId, int contentType, std::string& text) {
+    return Call([&] {
+        CheckContentType(contentType);
+        if (jpkId < 1)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: JPK identifier " + std::to_string(jpkId));
+        const std::string id = std::to_string(jpkId);
+        text = JpkText([&](const std::string& body) { return Query(body, kFramed); },
+                       "0;" + std::to_string(contentType) + "@PMI" + id + "/" + id + "/");
+    });
+}
+
+bool TAXOFiscalPrinter::ReadReceiptJPK(int dailyReportNumber, int receiptNumber, int contentType,
+                                       std::string& text) {
+    return Call([&] {
+        CheckContentType(contentType);
+        if (dailyReportNumber < 0 || receiptNumber < 1)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: daily report " +
+                                                        std::to_string(dailyReportNumber) +
+                                                        ", receipt " +
+                                                        std::to_string(receiptNumber));
+        text = JpkText([&](const std::string& body) { return Query(body, kFramed); },
+                       "1;" + std::to_string(contentType) + "@PMI" +
+                           std::to_string(dailyReportNumber) + "/" + std::to_string(receiptNumber) +
+                           "/");
+    });
+}
+
+bool TAXOFiscalPrinter::ReadRepositoryDataTransferInfo(RepositoryDataTransferInfo& info) {
+    return Call([&] { info = ParseRepositoryTransfers(Query("?PROC", kFramed)); });
+}
+
+bool TAXOFiscalPrinter::PrintCopyOfDocumentsFromGroup(int rangeType, const Variant& from,
+                                                      const Variant& to, int dataType,
+                                                      int printingMode) {
+    return Call([&] {
+        if (printingMode != 0 && printingMode != 1)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: unknown printing mode " +
+                                                        std::to_string(printingMode));
+        Command(CopyBody(printingMode, rangeType, dataType, from, to));
+    });
+}
+
+bool TAXOFiscalPrinter::PrintCopyOfDocumentsByType(int rangeType, int documentTypes,
+                                                   const Variant& from, const Variant& to) {
+    return Call([&] { Command(CopyBody(0, rangeType, documentTypes, from, to)); });
+}
+
+bool TAXOFiscalPrinter::PrintDocumentsFromECopy(int rangeType, int documentType, int dataSource,
+                                                const std::string& from, const std::string& to) {
+    return Call([&] {
+        if (rangeType < 1 || rangeType > 3 || documentType < 0 || documentType > 4 ||
+            dataSource != 0)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: range type " + std::to_string(rangeType) +
+                                   ", document type " + std::to_string(documentType) +
+                                   ", data source " + std::to_string(dataSource));
+        if ((from + to).find_first_of("\r\x1b") != std::string::npos)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: the range holds a CR");
+        Command(std::to_string(rangeType) + ";" + std::to_string(documentType) + ";" +
+                std::to_string(dataSource) + "@ER" + from + "\r" + to + "\r");
+    });
 }
 
 bool TAXOFiscalPrinter::SDReadIDFile(InfoBlock& idFile) {

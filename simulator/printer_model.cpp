@@ -32,6 +32,7 @@ PrinterModel::PrinterModel() {
     RegisterOnlineSettings(*this);
     RegisterDrawerCounter(*this);
     RegisterElectronicCopy(*this);
+    RegisterProtectedMemory(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {
