@@ -3,6 +3,7 @@
 
 #include "core/framing.h"
 #include "printerlib/axo_fiscal_printer.h"
+#include "printerlib/jpk_read.h"
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
@@ -35,29 +36,6 @@ long long WholeOf(const Variant& value, const char* what) {
 std::string DateStart(const DateTime& d) {
     return "25;" + Two(d.year) + ";" + Two(d.month) + ";" + Two(d.day) + ";" + Two(d.hour) + ";" +
            Two(d.minute) + ";" + Two(d.second) + "#s";
-}
-
-// A JPK file of a few hundred records is well below this many packets of 256 bytes.
-constexpr long long kMaxJpkPackets = 20000;
-
-// The JPK text of a read started with `start`: packets in order until the printer marks the
-// last one.
-template <typename QueryFn>
-std::string JpkText(QueryFn query, const std::string& start) {
-    std::string text;
-    JpkPacket packet = ParseJpkPacket(query(start));
-    for (long long expected = 0;; ++expected) {
-        if (packet.index != expected)
-            throw LibraryError(kErrBadReply, "The printer sent JPK packet " +
-                                                 std::to_string(packet.index) + " instead of " +
-                                                 std::to_string(expected));
-        text += packet.bytes;
-        if (packet.end) return text;
-        if (expected + 1 == kMaxJpkPackets)
-            throw LibraryError(kErrBadReply, "The printer did not end the JPK file after " +
-                                                 std::to_string(kMaxJpkPackets) + " packets");
-        packet = ParseJpkPacket(query("2@PMI"));
-    }
 }
 
 void CheckContentType(int contentType) {
@@ -199,8 +177,8 @@ bool TAXOFiscalPrinter::ReadJPK(long long jpkId, int contentType, std::string& t
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: JPK identifier " + std::to_string(jpkId));
         const std::string id = std::to_string(jpkId);
-        text = JpkText([&](const std::string& body) { return Query(body, kFramed); },
-                       "0;" + std::to_string(contentType) + "@PMI" + id + "/" + id + "/");
+        text = ReadJpkText([&](const std::string& body) { return Query(body, kFramed); },
+                           "0;" + std::to_string(contentType) + "@PMI" + id + "/" + id + "/");
     });
 }
 
@@ -213,10 +191,10 @@ bool TAXOFiscalPrinter::ReadReceiptJPK(int dailyReportNumber, int receiptNumber,
                                                         std::to_string(dailyReportNumber) +
                                                         ", receipt " +
                                                         std::to_string(receiptNumber));
-        text = JpkText([&](const std::string& body) { return Query(body, kFramed); },
-                       "1;" + std::to_string(contentType) + "@PMI" +
-                           std::to_string(dailyReportNumber) + "/" + std::to_string(receiptNumber) +
-                           "/");
+        text = ReadJpkText([&](const std::string& body) { return Query(body, kFramed); },
+                           "1;" + std::to_string(contentType) + "@PMI" +
+                               std::to_string(dailyReportNumber) + "/" +
+                               std::to_string(receiptNumber) + "/");
     });
 }
 
