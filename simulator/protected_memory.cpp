@@ -14,6 +14,7 @@ namespace {
 // The protected memory of a real printer holds years of documents; the simulator keeps the
 // latest ones so that a long run stays small.
 constexpr std::size_t kMaxStored = 5000;
+constexpr std::size_t kMaxStoredBytes = 32 * 1024 * 1024;
 // One copy printout holds at most this many documents, or lines.
 constexpr std::size_t kMaxCopies = 100;
 constexpr std::size_t kMaxCopyLines = 10000;
@@ -152,8 +153,13 @@ void KeepInProtectedMemory(PrinterState& state, const std::string& title, const 
         doc.jpk = InvoiceJpk(state, doc);
     }
     if (!store.documents.empty() && store.documents.back().number >= doc.number) return;
-    if (store.documents.size() == kMaxStored) store.documents.pop_front();
+    store.bytes += doc.text.size() + doc.jpk.size();
     store.documents.push_back(std::move(doc));
+    while (store.documents.size() > kMaxStored || store.bytes > kMaxStoredBytes) {
+        const StoredDocument& oldest = store.documents.front();
+        store.bytes -= oldest.text.size() + oldest.jpk.size();
+        store.documents.pop_front();
+    }
 }
 
 const StoredDocument* FindStored(const PrinterState& state, long number) {

@@ -181,4 +181,19 @@ TEST_F(SimProtectedMemory, ElectronicCopyPrintsTheLatestDocumentOfAType) {
     EXPECT_EQ(paper.size(), 5u);
 }
 
+// The oldest documents go when the memory is full; the rest stay found by their numbers.
+TEST_F(SimProtectedMemory, KeepsTheLatestDocumentsWhenFull) {
+    Run(simtest::kSampleReceipt);
+    for (int i = 0; i < 5000; ++i) model.Execute("^d0/0/");
+    ASSERT_EQ(state.printoutCount, 5001);
+    EXPECT_EQ(Refusal("0;0@PMI1/1/"), kNoData);
+    EXPECT_EQ(Refusal("@PMR0/2/1\r1\r"), kNoData);
+    paper.clear();
+    Run({"@PMR0/256/1\r2\r", "@PMR0/256/5001\r5001\r"});
+    ASSERT_EQ(paper.size(), 2u);
+    EXPECT_NE(paper[0].find("KOPIA wydruku nr 2"), std::string::npos) << paper[0];
+    EXPECT_EQ(paper[0].find("KOPIA wydruku nr 1"), std::string::npos) << paper[0];
+    EXPECT_NE(paper[1].find("KOPIA wydruku nr 5001"), std::string::npos) << paper[1];
+}
+
 }  // namespace
