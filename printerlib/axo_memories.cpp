@@ -53,36 +53,32 @@ std::string DayTime(long long dayNumber, bool end) {
     return text;
 }
 
-// The "@PMR" fields of a range: printout numbers, days or JPK identifiers.
-std::string CopyRange(int rangeType, const Variant& from, const Variant& to) {
+// Day numbers up to 9999-12-31.
+constexpr long long kLastDayNumber = 2958465;
+
+// "[mode]@PMR" range "/" types "/" from CR to CR; the library's range types 1 printout numbers,
+// 2 day numbers, 3 JPK identifiers are the printer's 0, 1 and 2.
+std::string CopyBody(int mode, int rangeType, int types, const Variant& from, const Variant& to) {
+    if (rangeType < 1 || rangeType > 3)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown range type " + std::to_string(rangeType));
+    if (types < 1 || types > document_type::All)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown document types " + std::to_string(types));
     const long long a = WholeOf(from, "the range start");
     const long long b = WholeOf(to, "the range end");
     if (a < 0 || b < a)
         throw LibraryError(kErrInvalidArgument,
                            "Invalid argument: the range ends before it starts");
-    switch (rangeType) {
-        case 1: return "0/";
-        case 2: return "1/";
-        case 3: return "2/";
-        default:
+    std::string range = std::to_string(a) + "\r" + std::to_string(b) + "\r";
+    if (rangeType == 2) {
+        if (b > kLastDayNumber)
             throw LibraryError(kErrInvalidArgument,
-                               "Invalid argument: unknown range type " + std::to_string(rangeType));
+                               "Invalid argument: day number " + std::to_string(b));
+        range = DayTime(a, false) + "\r" + DayTime(b, true) + "\r";
     }
-}
-
-std::string CopyRangeTexts(int rangeType, const Variant& from, const Variant& to) {
-    const long long a = WholeOf(from, "the range start");
-    const long long b = WholeOf(to, "the range end");
-    if (rangeType == 2) return DayTime(a, false) + "\r" + DayTime(b, true) + "\r";
-    return std::to_string(a) + "\r" + std::to_string(b) + "\r";
-}
-
-std::string CopyBody(int mode, int rangeType, int types, const Variant& from, const Variant& to) {
-    if (types < 1 || types > document_type::All)
-        throw LibraryError(kErrInvalidArgument,
-                           "Invalid argument: unknown document types " + std::to_string(types));
-    return std::to_string(mode) + "@PMR" + CopyRange(rangeType, from, to) + std::to_string(types) +
-           "/" + CopyRangeTexts(rangeType, from, to);
+    return std::to_string(mode) + "@PMR" + std::to_string(rangeType - 1) + "/" +
+           std::to_string(types) + "/" + range;
 }
 
 std::string Iso(const DateTime& d) {
