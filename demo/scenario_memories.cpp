@@ -160,15 +160,18 @@ void MemoryScenarios::ReadJPK() {
 }
 
 void MemoryScenarios::ReadReceiptJPK() {
+    // The fiscal memory part gives the daily report count; the receipt number of the day is
+    // in the general part, which that read leaves out, so the same object reads it too.
     auto info = FP.CreatePrnInfo();
-    if (!FP.ReadPrinterInfo(*info, fplib::info_type::PrnFiscalMemoryInfo)) {
+    if (!FP.ReadPrinterInfo(*info, fplib::info_type::PrnFiscalMemoryInfo) ||
+        (!info->hasStatus && !FP.ReadPrinterInfo(*info, fplib::info_type::PrnInfo))) {
         Report(false, "ReadPrinterInfo");
         return;
     }
     const fplib::InfoBlock* memory = info->Block(fplib::info_type::PrnFiscalMemoryInfo);
     const std::string reports = memory ? memory->Value("DailyReportCount") : std::string();
     const int report = static_cast<int>(std::strtol(reports.c_str(), nullptr, 10));
-    const int receipt = info->hasStatus ? info->status.receiptCount : FP.ReceiptCount();
+    const int receipt = info->status.receiptCount;
     std::string text;
     if (FP.ReadReceiptJPK(report, receipt, fplib::jpk_content::Record, text)) {
         Report(true, Captioned("ReadReceiptJPK:", text));

@@ -764,14 +764,14 @@ const std::vector<Scenario> kProtectedMemory = {
      {"210#s", "0$h", "210#s", "0;0@PMI1/1/", "2@PMI"},
      "idle",
      {"Receipt1", "ReadJPK"}},
-    // The receipt number comes from the printer information RefreshPrinterInfo read.
+    // The day's receipt number comes from the general part of the printer information.
     {"ReadReceiptJPK",
      {"ReadReceiptJPK" + kFailed, "   LastError: Invalid argument: daily report 0, receipt 0",
       "CloseReceipt: OK", "ReadReceiptJPK:", "<NrRaportu>0</NrRaportu>",
       "<NrParagonu>1</NrParagonu>", "</JPK>", kOk},
      {"1$i", "0$h", "1$i", "1;0@PMI0/1/", "2@PMI"},
      "idle",
-     {"Receipt1", "RefreshPrinterInfo", "ReadReceiptJPK"}},
+     {"Receipt1", "ReadReceiptJPK"}},
     {"ReadRepositoryDataTransferInfo",
      {"LastShippingDate:        ", "LastCorrectShippingDate: ", "JPKToShipCount:          0",
       "LastShippedJPK:          0", "CloseReceipt: OK", "JPKToShipCount:          1"},
