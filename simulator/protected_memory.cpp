@@ -143,16 +143,20 @@ void KeepInProtectedMemory(PrinterState& state, const std::string& title, const 
     doc.minuteOfDay = now.hour * 60 + now.minute;
     doc.report = static_cast<int>(state.records.size());
     doc.text = text;
-    // The document's closing counted it: its number is the JPK identifier.
-    if (doc.type == stored_type::Receipt && state.lastReceipt.stage == ReceiptStage::Closed) {
+    // The document's closing counted it: its number is the JPK identifier, given once.
+    const LastReceipt& receipt = state.lastReceipt;
+    const bool counted = state.documentCount > store.lastJpkId;
+    if (counted && doc.type == stored_type::Receipt && receipt.stage == ReceiptStage::Closed &&
+        receipt.printout == doc.number) {
         doc.jpkId = state.documentCount;
-        doc.receipt = state.lastReceipt.number;
+        doc.receipt = receipt.number;
         doc.jpk = ReceiptJpk(state, doc);
-    } else if (doc.type == stored_type::Invoice) {
+    } else if (counted && doc.type == stored_type::Invoice) {
         doc.jpkId = state.documentCount;
         doc.jpk = InvoiceJpk(state, doc);
     }
     if (!store.documents.empty() && store.documents.back().number >= doc.number) return;
+    if (doc.jpkId != 0) store.lastJpkId = doc.jpkId;
     store.bytes += doc.text.size() + doc.jpk.size();
     store.documents.push_back(std::move(doc));
     while (store.documents.size() > kMaxStored || store.bytes > kMaxStoredBytes) {

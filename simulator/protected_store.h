@@ -49,6 +49,7 @@ struct JpkRead {
 struct ProtectedStore {
     std::deque<StoredDocument> documents;  // the oldest go when it is full
     std::size_t bytes = 0;                 // of their texts and JPK records
+    long lastJpkId = 0;
     JpkRead jpkRead;
     long lastShippedJpk = 0;
     std::string lastShipping;         // "2025-03-14 10:22"; empty: never

@@ -111,6 +111,19 @@ TEST_F(SimProtectedMemory, JpkReadsOfNothingOrOutOfTurnAreRefused) {
     EXPECT_EQ(Refusal("2@PMI"), 4);
 }
 
+// A cancelled receipt is kept as one, without a JPK record of its own.
+TEST_F(SimProtectedMemory, CancelledReceiptsAreKeptWithoutAJpkRecord) {
+    Run(simtest::kSampleReceipt);
+    Run({"0$h", "1$lChleb\r2\rA/3.50/7.00/", "0$e"});
+    EXPECT_EQ(Reply("?PROC"), "?PROC\r\r1/0/");
+    EXPECT_EQ(Refusal("0;0@PMI2/2/"), kNoData);
+    EXPECT_EQ(Refusal("@PMR0/2/2\r2\r"), kNoData);
+    paper.clear();
+    Run({"@PMR0/4/2\r2\r"});
+    ASSERT_EQ(paper.size(), 1u);
+    EXPECT_NE(paper[0].find("ANULOWANY"), std::string::npos) << paper[0];
+}
+
 TEST_F(SimProtectedMemory, RepositoryShippingCountsTheJpkRecordsKept) {
     EXPECT_EQ(Reply("?PROC"), "?PROC\r\r0/0/");
     Run(simtest::kSampleReceipt);
