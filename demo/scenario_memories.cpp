@@ -29,6 +29,12 @@ public:
     void RangeRead();
     void Events();
     void ProtectedMemoryInfo();
+    void ReadJPK();
+    void ReadReceiptJPK();
+    void RepositoryDataTransferInfo();
+    void PrintCopyOfDocumentsFromGroup();
+    void PrintCopyOfDocumentsByType();
+    void PrintDocumentsFromECopy();
     void ReadSDFile();
     void ReadSDIDFile();
     void ReadSDCard(int rangeType);
@@ -123,6 +129,95 @@ void MemoryScenarios::ProtectedMemoryInfo() {
     } else {
         Report(false, "ReadProtectedMemoryInfo");
     }
+}
+
+// The JPK text shown below its caption, on lines of its own.
+std::string Captioned(const std::string& caption, const std::string& text) {
+    std::string out = caption + "\r\n" + text;
+    if (!out.ends_with('\n')) out += "\r\n";
+    return out;
+}
+
+void MemoryScenarios::ReadJPK() {
+    auto info = FP.CreateProtectedMemoryInfo();
+    if (!FP.ReadProtectedMemoryInfo(*info)) {
+        Report(false, "ReadProtectedMemoryInfo");
+        return;
+    }
+    const std::string id = info->Value("LastJPKID");
+    char* end = nullptr;
+    const long long jpkId = std::strtoll(id.c_str(), &end, 10);
+    if (id.empty() || *end != '\0') {
+        demo_.AddLine("The protected memory names no JPK file: \"" + id + "\"");
+        return;
+    }
+    std::string text;
+    if (FP.ReadJPK(jpkId, fplib::jpk_content::Record, text)) {
+        Report(true, Captioned("ReadJPK:", text));
+    } else {
+        Report(false, "ReadJPK");
+    }
+}
+
+void MemoryScenarios::ReadReceiptJPK() {
+    // The fiscal memory part gives the daily report count; the receipt number of the day is
+    // in the general part, which that read leaves out, so the same object reads it too.
+    auto info = FP.CreatePrnInfo();
+    if (!FP.ReadPrinterInfo(*info, fplib::info_type::PrnFiscalMemoryInfo) ||
+        (!info->hasStatus && !FP.ReadPrinterInfo(*info, fplib::info_type::PrnInfo))) {
+        Report(false, "ReadPrinterInfo");
+        return;
+    }
+    const fplib::InfoBlock* memory = info->Block(fplib::info_type::PrnFiscalMemoryInfo);
+    const std::string reports = memory ? memory->Value("DailyReportCount") : std::string();
+    const int report = static_cast<int>(std::strtol(reports.c_str(), nullptr, 10));
+    const int receipt = info->status.receiptCount;
+    std::string text;
+    if (FP.ReadReceiptJPK(report, receipt, fplib::jpk_content::Record, text)) {
+        Report(true, Captioned("ReadReceiptJPK:", text));
+    } else {
+        Report(false, "ReadReceiptJPK");
+    }
+}
+
+void MemoryScenarios::RepositoryDataTransferInfo() {
+    auto info = FP.CreateRepositoryDataTransferInfo();
+    if (!FP.ReadRepositoryDataTransferInfo(*info)) {
+        Report(false, "ReadRepositoryDataTransferInfo");
+        return;
+    }
+    demo_.AddLine("LastShippingDate:        " + info->LastShippingDate);
+    demo_.AddLine("LastCorrectShippingDate: " + info->LastCorrectShippingDate);
+    demo_.AddLine("JPKToShipCount:          " + std::to_string(info->JPKToShipCount));
+    demo_.AddLine("LastShippedJPK:          " + std::to_string(info->LastShippedJPK));
+}
+
+// Prints the non-fiscal printout 200 and returns the printer's number of it.
+int PrintSampleDocument(DemoScenarios& demo, fplib::IAXOFiscalPrinter& fp) {
+    demo.Run("NonFiscalPrintout200_1");
+    int number = 0;
+    bool zeroTotals = false;
+    demo.ShowTestResult(fp.ReadDocumentInfo(number, zeroTotals), "ReadDocumentInfo");
+    return number;
+}
+
+void MemoryScenarios::PrintCopyOfDocumentsFromGroup() {
+    const fplib::Variant number(static_cast<long long>(PrintSampleDocument(demo_, FP)));
+    for (int mode : {0, 1}) {
+        Report(FP.PrintCopyOfDocumentsFromGroup(1, number, number, fplib::document_type::NonFiscal,
+                                                mode),
+               "PrintCopyOfDocumentsFromGroup");
+    }
+}
+
+void MemoryScenarios::PrintCopyOfDocumentsByType() {
+    const fplib::Variant number(static_cast<long long>(PrintSampleDocument(demo_, FP)));
+    Report(FP.PrintCopyOfDocumentsByType(1, fplib::document_type::NonFiscal, number, number),
+           "PrintCopyOfDocumentsByType");
+}
+
+void MemoryScenarios::PrintDocumentsFromECopy() {
+    Report(FP.PrintDocumentsFromECopy(3, 1, 0, "", ""), "PrintDocumentsFromECopy");
 }
 
 void MemoryScenarios::ReadSDFile() {
@@ -259,6 +354,16 @@ void DemoScenarios::RegisterMemories() {
     Register("ReadSDCardUsingDates", [this] { ReadSDCard(1); });
     Register("ReadProtectedMemoryInfo",
              [this] { MemoryScenarios(*this, FP).ProtectedMemoryInfo(); });
+    Register("ReadJPK", [this] { MemoryScenarios(*this, FP).ReadJPK(); });
+    Register("ReadReceiptJPK", [this] { MemoryScenarios(*this, FP).ReadReceiptJPK(); });
+    Register("ReadRepositoryDataTransferInfo",
+             [this] { MemoryScenarios(*this, FP).RepositoryDataTransferInfo(); });
+    Register("PrintCopyOfDocumentsFromGroup",
+             [this] { MemoryScenarios(*this, FP).PrintCopyOfDocumentsFromGroup(); });
+    Register("PrintCopyOfDocumentsByType",
+             [this] { MemoryScenarios(*this, FP).PrintCopyOfDocumentsByType(); });
+    Register("PrintDocumentsFromECopy",
+             [this] { MemoryScenarios(*this, FP).PrintDocumentsFromECopy(); });
 }
 
 }  // namespace fpdemo

@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseProtectedMemoryInfo(body); });
     Allowing([&] { ParseLabelledLines(body, "$sdid"); });
     Allowing([&] { ParseCopyPacket(body); });
+    Allowing([&] { ParseJpkPacket(body); });
+    Allowing([&] { ParseRepositoryTransfers(body); });
     Allowing([&] { ParseAnimationChecksum(body); });
     Allowing([&] { ParseAnimationList(body); });
     Allowing([&] { ParseAnimationSchedule(body); });

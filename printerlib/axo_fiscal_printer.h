@@ -182,6 +182,16 @@ public:
     bool SetReadFMEventRange(int type, const Variant& from, const Variant& to) override;
     bool ReadFMEvent(FMEvent& event) override;
     bool ReadProtectedMemoryInfo(InfoBlock& info) override;
+    bool ReadJPK(long long jpkId, int contentType, std::string& text) override;
+    bool ReadReceiptJPK(int dailyReportNumber, int receiptNumber, int contentType,
+                        std::string& text) override;
+    bool ReadRepositoryDataTransferInfo(RepositoryDataTransferInfo& info) override;
+    bool PrintCopyOfDocumentsFromGroup(int rangeType, const Variant& from, const Variant& to,
+                                       int dataType, int printingMode) override;
+    bool PrintCopyOfDocumentsByType(int rangeType, int documentTypes, const Variant& from,
+                                    const Variant& to) override;
+    bool PrintDocumentsFromECopy(int rangeType, int documentType, int dataSource,
+                                 const std::string& from, const std::string& to) override;
 
     bool SDReadIDFile(InfoBlock& idFile) override;
     bool SDReadFile(const std::string& name, VariantList& lines) override;

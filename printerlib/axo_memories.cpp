@@ -3,6 +3,7 @@
 
 #include "core/framing.h"
 #include "printerlib/axo_fiscal_printer.h"
+#include "printerlib/jpk_read.h"
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
@@ -35,6 +36,49 @@ long long WholeOf(const Variant& value, const char* what) {
 std::string DateStart(const DateTime& d) {
     return "25;" + Two(d.year) + ";" + Two(d.month) + ";" + Two(d.day) + ";" + Two(d.hour) + ";" +
            Two(d.minute) + ";" + Two(d.second) + "#s";
+}
+
+void CheckContentType(int contentType) {
+    if (contentType != jpk_content::Record && contentType != jpk_content::Printout)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown content type " + std::to_string(contentType));
+}
+
+// "dd-mm-yyyy hh:nn" of a day number, at the day's first or last minute.
+std::string DayTime(long long dayNumber, bool end) {
+    const DateTime d = FromDayNumber(static_cast<int>(dayNumber));
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d %s", d.day, d.month, d.year,
+                  end ? "23:59" : "00:00");
+    return text;
+}
+
+// Day numbers up to 9999-12-31.
+constexpr long long kLastDayNumber = 2958465;
+
+// "[mode]@PMR" range "/" types "/" from CR to CR; the library's range types 1 printout numbers,
+// 2 day numbers, 3 JPK identifiers are the printer's 0, 1 and 2.
+std::string CopyBody(int mode, int rangeType, int types, const Variant& from, const Variant& to) {
+    if (rangeType < 1 || rangeType > 3)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown range type " + std::to_string(rangeType));
+    if (types < 1 || types > document_type::All)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: unknown document types " + std::to_string(types));
+    const long long a = WholeOf(from, "the range start");
+    const long long b = WholeOf(to, "the range end");
+    if (a < 0 || b < a)
+        throw LibraryError(kErrInvalidArgument,
+                           "Invalid argument: the range ends before it starts");
+    std::string range = std::to_string(a) + "\r" + std::to_string(b) + "\r";
+    if (rangeType == 2) {
+        if (b > kLastDayNumber)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: day number " + std::to_string(b));
+        range = DayTime(a, false) + "\r" + DayTime(b, true) + "\r";
+    }
+    return std::to_string(mode) + "@PMR" + std::to_string(rangeType - 1) + "/" +
+           std::to_string(types) + "/" + range;
 }
 
 std::string Iso(const DateTime& d) {
@@ -120,6 +164,70 @@ bool TAXOFiscalPrinter::ReadFMEvent(FMEvent& event) {
 
 bool TAXOFiscalPrinter::ReadProtectedMemoryInfo(InfoBlock& info) {
     return Call([&] { info = ParseProtectedMemoryInfo(Query("210#s", kFramedChecked)); });
+}
+
+bool TAXOFiscalPrinter::ReadJPK(long long jpkId, int contentType, std::string& text) {
+    return Call([&] {
+        CheckContentType(contentType);
+        if (jpkId < 1)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: JPK identifier " + std::to_string(jpkId));
+        const std::string id = std::to_string(jpkId);
+        text = ReadJpkText([&](const std::string& body) { return Query(body, kFramed); },
+                           "0;" + std::to_string(contentType) + "@PMI" + id + "/" + id + "/");
+    });
+}
+
+bool TAXOFiscalPrinter::ReadReceiptJPK(int dailyReportNumber, int receiptNumber, int contentType,
+                                       std::string& text) {
+    return Call([&] {
+        CheckContentType(contentType);
+        if (dailyReportNumber < 0 || receiptNumber < 1)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: daily report " +
+                                                        std::to_string(dailyReportNumber) +
+                                                        ", receipt " +
+                                                        std::to_string(receiptNumber));
+        text = ReadJpkText([&](const std::string& body) { return Query(body, kFramed); },
+                           "1;" + std::to_string(contentType) + "@PMI" +
+                               std::to_string(dailyReportNumber) + "/" +
+                               std::to_string(receiptNumber) + "/");
+    });
+}
+
+bool TAXOFiscalPrinter::ReadRepositoryDataTransferInfo(RepositoryDataTransferInfo& info) {
+    return Call([&] { info = ParseRepositoryTransfers(Query("?PROC", kFramed)); });
+}
+
+bool TAXOFiscalPrinter::PrintCopyOfDocumentsFromGroup(int rangeType, const Variant& from,
+                                                      const Variant& to, int dataType,
+                                                      int printingMode) {
+    return Call([&] {
+        if (printingMode != 0 && printingMode != 1)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: unknown printing mode " +
+                                                        std::to_string(printingMode));
+        Command(CopyBody(printingMode, rangeType, dataType, from, to));
+    });
+}
+
+bool TAXOFiscalPrinter::PrintCopyOfDocumentsByType(int rangeType, int documentTypes,
+                                                   const Variant& from, const Variant& to) {
+    return Call([&] { Command(CopyBody(0, rangeType, documentTypes, from, to)); });
+}
+
+bool TAXOFiscalPrinter::PrintDocumentsFromECopy(int rangeType, int documentType, int dataSource,
+                                                const std::string& from, const std::string& to) {
+    return Call([&] {
+        if (rangeType < 1 || rangeType > 3 || documentType < 0 || documentType > 4 ||
+            dataSource != 0)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: range type " + std::to_string(rangeType) +
+                                   ", document type " + std::to_string(documentType) +
+                                   ", data source " + std::to_string(dataSource));
+        if ((from + to).find_first_of("\r\x1b") != std::string::npos)
+            throw LibraryError(kErrInvalidArgument, "Invalid argument: the range holds a CR");
+        Command(std::to_string(rangeType) + ";" + std::to_string(documentType) + ";" +
+                std::to_string(dataSource) + "@ER" + from + "\r" + to + "\r");
+    });
 }
 
 bool TAXOFiscalPrinter::SDReadIDFile(InfoBlock& idFile) {

@@ -119,6 +119,7 @@ public:
     std::unique_ptr<FiscalMemoryRecord> CreateFiscalMemoryRecord() const;
     std::unique_ptr<FMEvent> CreateFMEvent() const;
     std::unique_ptr<InfoBlock> CreateProtectedMemoryInfo() const;
+    std::unique_ptr<RepositoryDataTransferInfo> CreateRepositoryDataTransferInfo() const;
     std::unique_ptr<CashPaidData> CreateCashPaid() const;
     std::unique_ptr<PrintoutHeader> CreatePrintoutHeader() const;
     std::unique_ptr<PreparedTaxRates> CreatePreparedTaxRates() const;
@@ -348,6 +349,26 @@ public:
     virtual bool SetReadFMEventRange(int type, const Variant& from, const Variant& to);
     virtual bool ReadFMEvent(FMEvent& event);
     virtual bool ReadProtectedMemoryInfo(InfoBlock& info);
+
+    // ---- protected memory: JPK records, repository shipping, copies of kept documents
+    // The JPK record (content type jpk_content) of a fiscal document by its JPK identifier,
+    // or of a receipt by the daily report count when it was printed and its number that day.
+    virtual bool ReadJPK(long long jpkId, int contentType, std::string& text);
+    virtual bool ReadReceiptJPK(int dailyReportNumber, int receiptNumber, int contentType,
+                                std::string& text);
+    virtual bool ReadRepositoryDataTransferInfo(RepositoryDataTransferInfo& info);
+    // Copies of the kept documents whose type is among `dataType` (document_type bits): range
+    // type 1 printout numbers, 2 dates as day numbers, 3 JPK identifiers; printing mode 0 the
+    // whole documents, 1 a list of them.
+    virtual bool PrintCopyOfDocumentsFromGroup(int rangeType, const Variant& from,
+                                               const Variant& to, int dataType, int printingMode);
+    virtual bool PrintCopyOfDocumentsByType(int rangeType, int documentTypes, const Variant& from,
+                                            const Variant& to);
+    // Documents of the electronic copy: range type 1 dates "ddmmyyyy", 2 printout numbers,
+    // 3 the latest document (empty range); document type 0 any, 1 receipts, 2 invoices,
+    // 3 daily reports, 4 non-fiscal printouts; data source 0 the printer's own copy.
+    virtual bool PrintDocumentsFromECopy(int rangeType, int documentType, int dataSource,
+                                         const std::string& from, const std::string& to);
 
     // ---- electronic copy on the memory card
     virtual bool SDReadIDFile(InfoBlock& idFile);

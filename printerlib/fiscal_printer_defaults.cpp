@@ -367,6 +367,32 @@ std::unique_ptr<InfoBlock> IAXOFiscalPrinter::CreateProtectedMemoryInfo() const 
     return std::make_unique<InfoBlock>();
 }
 
+std::unique_ptr<RepositoryDataTransferInfo> IAXOFiscalPrinter::CreateRepositoryDataTransferInfo()
+    const {
+    return std::make_unique<RepositoryDataTransferInfo>();
+}
+
+bool IAXOFiscalPrinter::ReadJPK(long long, int, std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadReceiptJPK(int, int, int, std::string&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::ReadRepositoryDataTransferInfo(RepositoryDataTransferInfo&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrintCopyOfDocumentsFromGroup(int, const Variant&, const Variant&, int,
+                                                      int) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrintCopyOfDocumentsByType(int, int, const Variant&, const Variant&) {
+    return NotSupported();
+}
+bool IAXOFiscalPrinter::PrintDocumentsFromECopy(int, int, int, const std::string&,
+                                                const std::string&) {
+    return NotSupported();
+}
+
 std::unique_ptr<PrinterOptions> IAXOFiscalPrinter::CreateOptions() const {
     return std::make_unique<PrinterOptions>();
 }

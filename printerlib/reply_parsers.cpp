@@ -182,7 +182,7 @@ FMEvent ParseEvent(std::string_view body) {
 InfoBlock ParseProtectedMemoryInfo(std::string_view body) {
     const std::string text = PrinterTextToUtf8(After(body, "210#X;"));
     const std::vector<std::string> f = Fields(body, text, ";\r\r\r\r\r");
-    static const char* const kLabels[] = {"Number",  "Label",     "DocumentCount",
+    static const char* const kLabels[] = {"Number",  "Label",     "LastJPKID",
                                           "Written", "FreeBytes", "CapacityBytes"};
     InfoBlock block;
     for (std::size_t i = 0; i < f.size(); ++i) block.Add(kLabels[i], f[i]);
@@ -309,6 +309,63 @@ CopyPacket ParseCopyPacket(std::string_view body) {
         BadReply(body);
     }
     return packet;
+}
+
+namespace {
+
+// The whole numbers ended by "/" at the front of the text, and what follows them.
+std::vector<long long> Numbers(std::string_view body, std::string_view text, std::size_t count,
+                               std::string_view& rest) {
+    std::vector<long long> out;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t stop = text.find('/', at);
+        if (stop == std::string_view::npos) BadReply(body);
+        const std::optional<long long> value =
+            fp::ParseWholeNumber<long long>(text.substr(at, stop - at));
+        if (!value || *value < 0) BadReply(body);
+        out.push_back(*value);
+        at = stop + 1;
+    }
+    rest = text.substr(at);
+    return out;
+}
+
+}  // namespace
+
+JpkPacket ParseJpkPacket(std::string_view body) {
+    const std::string text = After(body, "@PMD");
+    std::string_view rest;
+    const std::vector<long long> n = Numbers(body, text, 4, rest);
+    if (n[3] > 1 || rest.empty() || rest.back() != '\r') BadReply(body);
+    rest.remove_suffix(1);
+    JpkPacket packet;
+    packet.jpkId = n[0];
+    packet.printout = n[1];
+    packet.index = n[2];
+    packet.end = n[3] == 1;
+    try {
+        packet.bytes = fp::HexToBytes(rest);
+    } catch (const std::exception&) {
+        BadReply(body);
+    }
+    return packet;
+}
+
+RepositoryDataTransferInfo ParseRepositoryTransfers(std::string_view body) {
+    const std::string text = PrinterTextToUtf8(After(body, "?PROC"));
+    const std::vector<std::string> dates = Fields(body, text, "\r\r");
+    std::string_view rest;
+    const std::size_t numbersAt = dates[0].size() + dates[1].size() + 2;
+    const std::vector<long long> n =
+        Numbers(body, std::string_view(text).substr(numbersAt), 2, rest);
+    if (!rest.empty()) BadReply(body);
+    RepositoryDataTransferInfo info;
+    info.LastShippingDate = dates[0];
+    info.LastCorrectShippingDate = dates[1];
+    info.JPKToShipCount = n[0];
+    info.LastShippedJPK = n[1];
+    return info;
 }
 
 std::pair<std::string, std::string> ParseProgramNameVersion(std::string_view body) {

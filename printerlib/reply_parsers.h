@@ -73,7 +73,7 @@ std::pair<std::string, std::string> ParseProgramNameVersion(std::string_view bod
 FiscalMemoryRecord ParseFiscalMemoryRecord(std::string_view body);
 // "40#X" number "/" type "/" size "/" data CR: one event; number 0 ends the read.
 FMEvent ParseEvent(std::string_view body);
-// "210#X;" number ";" label CR documents CR written CR free CR capacity CR.
+// "210#X;" number ";" label CR last JPK identifier CR written CR free CR capacity CR.
 InfoBlock ParseProtectedMemoryInfo(std::string_view body);
 
 // "$sdid" or "$sdf" then "Label=value" lines each ended by CR.
@@ -85,6 +85,20 @@ struct CopyPacket {
     std::string bytes;
 };
 CopyPacket ParseCopyPacket(std::string_view body);
+
+// "@PMD" JPK identifier "/" printout number "/" packet "/" end "/" hexadecimal bytes CR: one
+// packet of a JPK read.
+struct JpkPacket {
+    long long jpkId = 0;
+    long long printout = 0;
+    long long index = 0;
+    bool end = false;
+    std::string bytes;
+};
+JpkPacket ParseJpkPacket(std::string_view body);
+
+// "?PROC" last shipping CR last correct shipping CR JPK records to ship "/" last shipped "/".
+RepositoryDataTransferInfo ParseRepositoryTransfers(std::string_view body);
 
 // "10@A" checksum "/" + checksum: an animation file's checksum, empty when there is none.
 std::string ParseAnimationChecksum(std::string_view body);

@@ -34,6 +34,7 @@ PrinterModel::PrinterModel() {
     RegisterElectronicCopy(*this);
     RegisterArticles(*this);
     RegisterRegional(*this);
+    RegisterProtectedMemory(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -82,6 +82,7 @@ void RegisterOnlineSettings(PrinterModel& model);
 void RegisterDiscounts(PrinterModel& model);
 void RegisterDrawerCounter(PrinterModel& model);
 void RegisterElectronicCopy(PrinterModel& model);
+void RegisterProtectedMemory(PrinterModel& model);
 void RegisterAdvances(PrinterModel& model);
 void RegisterReceiptFooter(PrinterModel& model);
 void RegisterHeaders(PrinterModel& model);

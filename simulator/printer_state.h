@@ -15,6 +15,7 @@
 #include "simulator/fiscal_memory.h"
 #include "simulator/graphics_state.h"
 #include "simulator/online_settings.h"
+#include "simulator/protected_store.h"
 #include "simulator/service_state.h"
 
 namespace fpsim {
@@ -101,6 +102,7 @@ struct Paper {
     std::vector<std::string> current;   // UTF-8 lines
     std::vector<std::string> finished;  // whole printouts, each line ended by "\n"
     long lines = 0;                     // printed since the paper counter was reset
+    std::string title;                  // of the printout in progress
 };
 
 // Everything the virtual printer remembers between commands.
@@ -187,6 +189,7 @@ struct PrinterState {
     OnlineSettings onlineSettings;
     PlannedChanges planned;
     ElectronicCopyRead eCopyRead;
+    ProtectedStore stored;  // the printouts the protected memory keeps
     ControlState control;
 
     // What "@c" set for the next invoice, as its lines (UTF-8).

@@ -2,6 +2,7 @@
 
 #include "simulator/clock.h"
 #include "simulator/printer_text.h"
+#include "simulator/protected_memory.h"
 #include "simulator/refusal.h"
 
 namespace fpsim {
@@ -45,6 +46,7 @@ void RequireRoom(const PrinterState& state) {
 void BeginPrintout(PrinterState& state, std::string_view title) {
     if (!state.paper.current.empty()) EndPrintout(state);
     ++state.printoutCount;
+    state.paper.title = std::string(title);
     for (const std::string& line : state.header) Print(state, Centred(line));
     Print(state,
           Row(FormatDateTime(PrinterNow(state)), "wydruk " + std::to_string(state.printoutCount)));
@@ -60,6 +62,7 @@ void EndPrintout(PrinterState& state) {
     paper.lines += static_cast<long>(paper.current.size());
     state.device.memory.used += text.size();
     if (state.lastReceipt.printout == state.printoutCount) state.lastReceiptText = text;
+    KeepInProtectedMemory(state, paper.title, text);
     paper.finished.push_back(std::move(text));
     paper.current.clear();
 }

@@ -945,4 +945,52 @@ TEST(FpdemoGraphics, NonFiscalPrintoutWritesOnlyChangedGraphics) {
     EXPECT_EQ(deletes, 0);  // nothing was stored before: "0000"
 }
 
+// A fresh printer keeps no document yet: the reads and prints of the protected memory fail
+// honestly; after a receipt they give its JPK record and print its copy.
+const std::vector<Scenario> kProtectedMemory = {
+    {"ReadJPK",
+     {"ReadJPK" + kFailed, "   LastError: Invalid argument: JPK identifier 0", "CloseReceipt: OK",
+      "ReadJPK:", "<JPK JPKID=\"1\" IDZ=\"1\">", "<NrParagonu>1</NrParagonu>",
+      "<Nazwa>Mąka wrocławska</Nazwa>", "<Nazwa>Mąka poznańska</Nazwa>", "<Suma>5.30</Suma>",
+      "</JPK>", kOk},
+     {"210#s", "0$h", "210#s", "0;0@PMI1/1/", "2@PMI"},
+     "idle",
+     {"Receipt1", "ReadJPK"}},
+    // The day's receipt number comes from the general part of the printer information.
+    {"ReadReceiptJPK",
+     {"ReadReceiptJPK" + kFailed, "   LastError: Invalid argument: daily report 0, receipt 0",
+      "CloseReceipt: OK", "ReadReceiptJPK:", "<NrRaportu>0</NrRaportu>",
+      "<NrParagonu>1</NrParagonu>", "</JPK>", kOk},
+     {"1$i", "0$h", "1$i", "1;0@PMI0/1/", "2@PMI"},
+     "idle",
+     {"Receipt1", "ReadReceiptJPK"}},
+    {"ReadRepositoryDataTransferInfo",
+     {"LastShippingDate:        ", "LastCorrectShippingDate: ", "JPKToShipCount:          0",
+      "LastShippedJPK:          0", "CloseReceipt: OK", "JPKToShipCount:          1"},
+     {"?PROC", "0$h", "?PROC"},
+     "idle",
+     {"Receipt1", "ReadRepositoryDataTransferInfo"}},
+    {"PrintCopyOfDocumentsFromGroup",
+     {"NonFiscalPrintout200_1: OK", "ReadDocumentInfo: OK", "PrintCopyOfDocumentsFromGroup: OK",
+      "PrintCopyOfDocumentsFromGroup: OK"},
+     {"0;200;0$w", "1;200;0;0$w", "50#s", "0@PMR0/64/1<CR>1<CR>", "1@PMR0/64/1<CR>1<CR>"}},
+    // The second sample printout is number 3: the copy of the first one came between.
+    {"PrintCopyOfDocumentsByType",
+     {"NonFiscalPrintout200_1: OK", "ReadDocumentInfo: OK", "PrintCopyOfDocumentsByType: OK",
+      "NonFiscalPrintout200_1: OK", "ReadDocumentInfo: OK", "PrintCopyOfDocumentsByType: OK"},
+     {"0;200;0$w", "50#s", "0@PMR0/64/1<CR>1<CR>", "0;200;0$w", "50#s", "0@PMR0/64/3<CR>3<CR>"},
+     "idle",
+     {"PrintCopyOfDocumentsByType"}},
+    {"PrintDocumentsFromECopy",
+     {"PrintDocumentsFromECopy" + kFailed, "   LastError: The printer reported error 1046",
+      "   LastNativeError: Brak danych kopii elektronicznej", "CloseReceipt: OK",
+      "PrintDocumentsFromECopy: OK"},
+     {"3;1;0@ER<CR><CR>", "0$h", "3;1;0@ER<CR><CR>"},
+     "idle",
+     {"Receipt1", "PrintDocumentsFromECopy"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ProtectedMemory, FpdemoScenario, ::testing::ValuesIn(kProtectedMemory),
+                         Name);
+
 }  // namespace

@@ -1,0 +1,105 @@
+// The protected memory handlers pass on what their first reads gave, and stop when those fail.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "demo/scenarios.h"
+#include "tests/printerlib/recording_printer.h"
+
+namespace fpdemo {
+namespace {
+
+class JpkPrinter : public fplib::RecordingFiscalPrinter {
+public:
+    std::string lastJpkId = "12345678901";
+    bool infoFails = false;
+    std::string dailyReports = "4";
+    int receiptCount = 7;
+    int printerInfoFailsAt = -1;  // the read of this info type fails
+    std::vector<long long> jpkReads;
+    std::vector<std::tuple<int, int, int>> receiptReads;
+    std::vector<int> infoTypes;
+
+    bool ReadProtectedMemoryInfo(fplib::InfoBlock& info) override {
+        ClearLastError();
+        if (infoFails) return Fail(fplib::LibraryError(fplib::kErrTimeout, "no answer"));
+        info = {};
+        info.Add("Number", "1");
+        info.Add("LastJPKID", lastJpkId);
+        return true;
+    }
+    // Each read adds its part to the object, as the library does.
+    bool ReadPrinterInfo(fplib::PrnInfo& info, int infoType) override {
+        ClearLastError();
+        infoTypes.push_back(infoType);
+        if (infoType == printerInfoFailsAt)
+            return Fail(fplib::LibraryError(fplib::kErrTimeout, "no answer"));
+        if (infoType == fplib::info_type::PrnFiscalMemoryInfo) {
+            info.blocks[infoType].Add("DailyReportCount", dailyReports);
+        } else if (infoType == fplib::info_type::PrnInfo) {
+            info.hasStatus = true;
+            info.status.receiptCount = receiptCount;
+        }
+        return true;
+    }
+    bool ReadJPK(long long jpkId, int contentType, std::string& text) override {
+        ClearLastError();
+        jpkReads.push_back(jpkId);
+        EXPECT_EQ(contentType, 0);
+        text = "<JPK/>\n";
+        return true;
+    }
+    bool ReadReceiptJPK(int report, int receipt, int contentType, std::string& text) override {
+        ClearLastError();
+        receiptReads.emplace_back(report, receipt, contentType);
+        text = "<JPK/>";
+        return true;
+    }
+};
+
+class ProtectedMemoryScenarios : public ::testing::Test {
+protected:
+    std::string Run(const std::string& name) {
+        DemoScenarios scenarios(fp, output);
+        EXPECT_TRUE(scenarios.Run(name));
+        return output.Text();
+    }
+
+    JpkPrinter fp;
+    TextOutput output;
+};
+
+TEST_F(ProtectedMemoryScenarios, ReadJpkReadsTheLastIdentifierTheMemoryNames) {
+    EXPECT_EQ(Run("ReadJPK"), "ReadJPK:\n<JPK/>\n: OK\n");
+    EXPECT_EQ(fp.jpkReads, (std::vector<long long>{12345678901LL}));
+}
+
+TEST_F(ProtectedMemoryScenarios, ReadJpkStopsWithoutAnIdentifier) {
+    fp.infoFails = true;
+    EXPECT_EQ(Run("ReadJPK"),
+              "ReadProtectedMemoryInfo: ErrorMessage occured\n   LastError: no answer\n");
+    fp.infoFails = false;
+    fp.lastJpkId = "12x";
+    output.Clear();
+    EXPECT_EQ(Run("ReadJPK"), "The protected memory names no JPK file: \"12x\"\n");
+    EXPECT_TRUE(fp.jpkReads.empty());
+}
+
+TEST_F(ProtectedMemoryScenarios, ReadReceiptJpkTakesTheReportCountAndTheDaysReceipt) {
+    EXPECT_EQ(Run("ReadReceiptJPK"), "ReadReceiptJPK:\n<JPK/>\n: OK\n");
+    EXPECT_EQ(fp.infoTypes, (std::vector<int>{8, 0}));
+    EXPECT_EQ(fp.receiptReads, (std::vector<std::tuple<int, int, int>>{{4, 7, 0}}));
+}
+
+TEST_F(ProtectedMemoryScenarios, ReadReceiptJpkStopsWhenThePrinterInformationFails) {
+    for (int failing : {8, 0}) {
+        fp.printerInfoFailsAt = failing;
+        output.Clear();
+        EXPECT_EQ(Run("ReadReceiptJPK"),
+                  "ReadPrinterInfo: ErrorMessage occured\n   LastError: no answer\n");
+    }
+    EXPECT_TRUE(fp.receiptReads.empty());
+}
+
+}  // namespace
+}  // namespace fpdemo

@@ -1,0 +1,109 @@
+// The protected memory through the real library against fpsim: JPK records of a receipt, and
+// copies that come out on fpsim's paper.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "printerlib/axo_fiscal_printer.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace fplib {
+namespace {
+
+const std::string kRuntimeDir = [] {
+    char folder[] = "/tmp/printerlib-pm-XXXXXX";
+    const std::string path = mkdtemp(folder) ? folder : "/tmp";
+    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+    return path;
+}();
+
+class ProtectedMemoryAgainstSim : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fp.PortConfigString =
+            "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
+            ";ConnectionTimeout=3000;Timeout=3000";
+        fp.SetActive(true);
+        ASSERT_TRUE(fp.Active()) << fp.LastErrorMessage();
+    }
+
+    std::string Describe() const {
+        return fp.LastErrorMessage() + " / " + fp.LastNativeErrorMessage();
+    }
+
+    void PrintReceipt() {
+        ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+        ASSERT_TRUE(
+            fp.ReceiptItem("Ser żółty", "A", ToCurrency(22.59), 0.13, "kg", ToCurrency(2.94)))
+            << Describe();
+        ASSERT_TRUE(fp.CloseReceipt(ToCurrency(2.94), ToCurrency(5.00), 0, 0)) << Describe();
+    }
+
+    // fpsim hands a printout to the paper before it answers the command that ended it.
+    std::string Paper() const {
+        std::ifstream in(paperPath);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+
+    fptest::TempDir dir;
+    std::string paperPath = dir.Path() + "/paper.txt";
+    fptest::SimProcess sim{{"--tcp", "0", "--paper", paperPath}};
+    TAXOFiscalPrinter fp;
+};
+
+TEST_F(ProtectedMemoryAgainstSim, ReadsTheJpkRecordOfAReceiptByIdentifierAndByNumber) {
+    PrintReceipt();
+    std::string record, printout, byNumber;
+    ASSERT_TRUE(fp.ReadJPK(1, jpk_content::Record, record)) << Describe();
+    EXPECT_NE(record.find("<Nazwa>Ser żółty</Nazwa>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<Suma>2.94</Suma>"), std::string::npos) << record;
+    ASSERT_TRUE(fp.ReadReceiptJPK(0, 1, jpk_content::Record, byNumber)) << Describe();
+    EXPECT_EQ(byNumber, record);
+    ASSERT_TRUE(fp.ReadJPK(1, jpk_content::Printout, printout)) << Describe();
+    EXPECT_NE(printout.find("PARAGON FISKALNY"), std::string::npos) << printout;
+
+    EXPECT_FALSE(fp.ReadJPK(2, jpk_content::Record, record));
+    EXPECT_EQ(fp.LastNativeError(), 1046);
+    RepositoryDataTransferInfo info;
+    ASSERT_TRUE(fp.ReadRepositoryDataTransferInfo(info)) << Describe();
+    EXPECT_EQ(info.JPKToShipCount, 1);
+    EXPECT_EQ(info.LastShippingDate, "");
+}
+
+TEST_F(ProtectedMemoryAgainstSim, PrintsCopiesByDayAndFromTheElectronicCopy) {
+    PrintReceipt();
+    const Variant today(static_cast<long long>(DayNumber(Now())));
+    ASSERT_TRUE(fp.PrintCopyOfDocumentsFromGroup(2, today, today, document_type::Receipt, 0))
+        << Describe();
+    std::string paper = Paper();
+    EXPECT_NE(paper.find("KOPIA WYDRUKU"), std::string::npos) << paper;
+    EXPECT_NE(paper.find("KOPIA wydruku nr 1"), std::string::npos) << paper;
+
+    ASSERT_TRUE(fp.PrintDocumentsFromECopy(3, 1, 0, "", "")) << Describe();
+    paper = Paper();
+    EXPECT_NE(paper.find("WYDRUK Z KOPII ELEKTRONICZNEJ"), std::string::npos) << paper;
+
+    // Arguments the printer would not understand never leave the library.
+    const int sent = sim.JournalCount("@PMR", 1, 10);
+    const Variant one(1LL);
+    EXPECT_FALSE(fp.PrintCopyOfDocumentsFromGroup(4, one, one, document_type::Receipt, 0));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
+    EXPECT_FALSE(fp.PrintCopyOfDocumentsFromGroup(1, one, one, 0, 0));
+    EXPECT_FALSE(fp.PrintCopyOfDocumentsFromGroup(1, one, one, document_type::Receipt, 2));
+    EXPECT_FALSE(fp.PrintCopyOfDocumentsByType(1, document_type::Receipt, Variant(2LL), one));
+    EXPECT_FALSE(
+        fp.PrintCopyOfDocumentsByType(2, document_type::Receipt, one, Variant(99999999LL)));
+    EXPECT_FALSE(fp.PrintDocumentsFromECopy(3, 1, 1, "", ""));
+    EXPECT_FALSE(fp.ReadJPK(0, jpk_content::Record, paper));
+    EXPECT_FALSE(fp.ReadJPK(1, 2, paper));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
+    EXPECT_EQ(sim.JournalCount("@PMR", 1, 10), sent);
+}
+
+}  // namespace
+}  // namespace fplib
