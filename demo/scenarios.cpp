@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "demo/command_catalogue.h"
 #include "demo/test_result.h"
 
 namespace fpdemo {
@@ -23,15 +22,6 @@ DemoScenarios::DemoScenarios(fplib::IAXOFiscalPrinter& fp, DemoOutput& output)
     RegisterRegional();
     Register("TestAll", [this] { TestAll(); });
     Register("About", [this] { FP.About(); });
-    // The scenarios of the other families come with their own changes; until then their
-    // commands say so instead of pretending to work.
-    TCommands catalogue;
-    BuildCommandCatalogue(catalogue);
-    for (std::size_t i = 0; i < catalogue.Count(); ++i) {
-        const std::string& method = catalogue[i].Method();
-        if (!method.empty() && !Has(method))
-            Register(method, [this, method] { NotImplemented(method); });
-    }
 }
 
 void DemoScenarios::Register(const std::string& name, std::function<void()> handler) {
@@ -57,10 +47,6 @@ void DemoScenarios::ShowTestResult(bool result, const std::string& text, bool ra
     output_.Add(report);
     output_.Repaint();
     if (!result && raise) throw ScenarioAbort(report);
-}
-
-void DemoScenarios::NotImplemented(const std::string& name) {
-    ShowTestResult(false, name + " (not implemented)");
 }
 
 fplib::Currency DemoScenarios::RoundAmount(double value) {

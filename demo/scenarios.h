@@ -50,7 +50,6 @@ public:
 
 private:
     void Register(const std::string& name, std::function<void()> handler);
-    void NotImplemented(const std::string& name);
     void RegisterReceipts();
     void RegisterDeviceInfo();
     void RegisterNonFiscal();
