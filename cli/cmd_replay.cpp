@@ -88,25 +88,6 @@ struct Outcome {
     std::int64_t ms = 0;
 };
 
-std::string XmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default:
-                // Control characters other than tab and line breaks cannot appear in XML 1.0.
-                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                    out += ' ';
-                else
-                    out += c;
-        }
-    }
-    return out;
-}
-
 std::string Seconds(std::int64_t ms) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", static_cast<double>(ms) / 1000.0);
@@ -125,13 +106,13 @@ std::string JunitXml(const std::string& suite, const std::vector<Outcome>& cases
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<testsuites>\n"
-        << "  <testsuite name=\"" << XmlEscaped(suite) << "\" tests=\"" << cases.size()
+        << "  <testsuite name=\"" << fp::XmlEscaped(suite) << "\" tests=\"" << cases.size()
         << "\" failures=\"" << failures << "\" errors=\"" << errors << "\" skipped=\"" << skipped
         << "\" time=\"" << Seconds(total) << "\">\n";
     for (const Outcome& c : cases) {
-        xml << "    <testcase classname=\"" << XmlEscaped(suite) << "\" name=\""
-            << XmlEscaped(c.name) << "\" time=\"" << Seconds(c.ms) << "\"";
-        const std::string message = XmlEscaped(c.message);
+        xml << "    <testcase classname=\"" << fp::XmlEscaped(suite) << "\" name=\""
+            << fp::XmlEscaped(c.name) << "\" time=\"" << Seconds(c.ms) << "\"";
+        const std::string message = fp::XmlEscaped(c.message);
         switch (c.kind) {
             case Outcome::Kind::Ok: xml << "/>\n"; continue;
             case Outcome::Kind::Refused:

@@ -37,6 +37,10 @@ std::string BytesToHex(std::string_view bytes);
 // Two hex digits per byte. Throws ConversionError on an odd length or a non-hex digit.
 std::string HexToBytes(std::string_view hex);
 
+// Text fit for an XML attribute or element: markup characters escaped, and control characters
+// that XML 1.0 cannot hold (all but tab and line breaks) turned into blanks.
+std::string XmlEscaped(std::string_view text);
+
 enum class PadAlign { Right = 0, Left = 1, Center = 2 };
 
 // Pads to `width` with `fill`: Left puts the fill in front, Center on both sides (an odd fill

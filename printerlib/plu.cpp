@@ -2,31 +2,15 @@
 
 #include <vector>
 
-#include "core/notation.h"
-#include "core/reply_check.h"
 #include "core/whole_number.h"
 #include "printerlib/currency.h"
 #include "printerlib/lib_error.h"
+#include "printerlib/reply_parsers.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib {
 
 namespace {
-
-[[noreturn]] void BadReply(std::string_view body) {
-    throw LibraryError(kErrBadReply, "The printer's reply could not be understood: " +
-                                         fp::ControlCharsToText(body.substr(0, 200)));
-}
-
-std::string Checked(std::string_view body) {
-    if (body.size() < 2) BadReply(body);
-    const fp::ReplyChecksumCheck check = fp::CheckReplyChecksum(body);
-    if (!check.ok)
-        throw LibraryError(kErrBadReply, "The printer's reply has a wrong checksum (" +
-                                             check.received + " instead of " + check.expected +
-                                             ")");
-    return check.body;
-}
 
 int Whole(std::string_view text, std::string_view body) {
     const std::optional<int> value = fp::ParseWholeNumber<int>(text);

@@ -11,12 +11,22 @@
 
 namespace fplib {
 
-namespace {
-
 [[noreturn]] void BadReply(std::string_view body) {
     throw LibraryError(kErrBadReply, "The printer's reply could not be understood: " +
                                          fp::ControlCharsToText(body.substr(0, 200)));
 }
+
+std::string Checked(std::string_view body) {
+    if (body.size() < 2) BadReply(body);
+    const fp::ReplyChecksumCheck check = fp::CheckReplyChecksum(body);
+    if (!check.ok)
+        throw LibraryError(kErrBadReply, "The printer's reply has a wrong checksum (" +
+                                             check.received + " instead of " + check.expected +
+                                             ")");
+    return check.body;
+}
+
+namespace {
 
 int Int(std::string_view text, std::string_view body) {
     const std::optional<int> value = fp::ParseWholeNumber<int>(text);
@@ -34,17 +44,6 @@ Currency Money(std::string_view text, std::string_view body) {
     std::optional<Currency> value = ParseCurrency(text);
     if (!value) BadReply(body);
     return *value;
-}
-
-// Strips and checks the two checksum digits at the end of a body.
-std::string Checked(std::string_view body) {
-    if (body.size() < 2) BadReply(body);
-    const fp::ReplyChecksumCheck check = fp::CheckReplyChecksum(body);
-    if (!check.ok)
-        throw LibraryError(kErrBadReply, "The printer's reply has a wrong checksum (" +
-                                             check.received + " instead of " + check.expected +
-                                             ")");
-    return check.body;
 }
 
 // The text after `code` in the body; a body without it is not the expected reply.

@@ -20,6 +20,11 @@ namespace fplib {
 // Decoders of the printer's reply bodies (the text between ESC "P" and ESC "\"). A reply that
 // is not of the expected form throws LibraryError (kErrBadReply).
 
+// Throws the bad-reply error naming (the start of) the body.
+[[noreturn]] void BadReply(std::string_view body);
+// The body without its two checksum digits, which must match.
+std::string Checked(std::string_view body);
+
 // "code#Zcommand": the error report sent after a command; nullopt for another reply.
 std::optional<int> ErrorReportCode(std::string_view body);
 

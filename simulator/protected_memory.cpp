@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text_utils.h"
 #include "simulator/clock.h"
 #include "simulator/printout.h"
 #include "simulator/receipt_paper.h"
@@ -65,22 +66,8 @@ int TypeOf(const std::string& title, const std::string& text) {
     return stored_type::Information;
 }
 
-std::string Xml(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string Element(std::string_view name, std::string_view value) {
-    return "<" + std::string(name) + ">" + Xml(value) + "</" + std::string(name) + ">\n";
+    return "<" + std::string(name) + ">" + fp::XmlEscaped(value) + "</" + std::string(name) + ">\n";
 }
 
 std::string JpkHead(const PrinterState& state, const StoredDocument& doc) {

@@ -9,22 +9,13 @@
 #include "core/framing.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/lib_error.h"
+#include "tests/printerlib/reply_test_support.h"
 
 namespace fplib {
 namespace {
 
-std::string WithChecksum(const std::string& body) {
-    return body + fp::NativeChecksum(body);
-}
-
-int ErrorCodeOf(const std::function<void()>& parse) {
-    try {
-        parse();
-    } catch (const LibraryError& e) {
-        return e.Code();
-    }
-    return kErrNone;
-}
+using test::ErrorCodeOf;
+using test::WithChecksum;
 
 TEST(PLUText, OneLineWithTwoDecimalsOfThePrice) {
     PLU plu;

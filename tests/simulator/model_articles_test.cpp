@@ -4,34 +4,22 @@
 
 #include "core/money.h"
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 #include "tests/simulator/sample_receipt.h"
 
 namespace {
 
 using fpsim::PrinterModel;
 
-class SimArticles : public ::testing::Test {
+class SimArticles : public simtest::ModelTest {
 protected:
     SimArticles() {
         model.SetPaper([this](const std::string& printout) { printouts.push_back(printout); });
     }
 
-    int Run(const std::string& command) {
-        model.Execute(command);
-        return state.lastError;
-    }
-    void Ok(const std::vector<std::string>& commands) {
-        for (const std::string& c : commands) ASSERT_EQ(Run(c), 0) << c;
-    }
-    std::string Reply(const std::string& command) {
-        auto reply = model.Execute(command);
-        return reply ? reply->body : std::string("(none)");
-    }
     // The last printout on paper.
     std::string Paper() { return printouts.empty() ? std::string() : printouts.back(); }
 
-    PrinterModel model;
-    fpsim::PrinterState& state = model.State();
     std::vector<std::string> printouts;
 };
 

@@ -4,27 +4,14 @@
 
 #include "core/money.h"
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
 using fpsim::PrinterModel;
 
-class SimControl : public ::testing::Test {
+class SimControl : public simtest::ModelTest {
 protected:
-    PrinterModel model;
-    fpsim::PrinterState& state = model.State();
-
-    int Run(const std::string& command) {
-        model.Execute(command);
-        return state.lastError;
-    }
-    void Ok(const std::vector<std::string>& commands) {
-        for (const std::string& c : commands) ASSERT_EQ(Run(c), 0) << c;
-    }
-    std::string Reply(const std::string& command) {
-        auto reply = model.Execute(command);
-        return reply ? reply->body : std::string("(none)");
-    }
     fp::Money Sum() {
         fp::Money sum = 0;
         for (fp::Money s : state.document.sums) sum += s;

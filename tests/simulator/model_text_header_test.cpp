@@ -3,29 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
 using fpsim::PrinterModel;
 
-class SimTextHeader : public ::testing::Test {
+class SimTextHeader : public simtest::ModelTest {
 protected:
     void SetUp() override {
         model.SetPaper([this](const std::string& printout) { last = printout; });
     }
 
-    int Run(const std::string& command) {
-        model.Execute(command);
-        return state.lastError;
-    }
-    std::string Reply(const std::string& command) {
-        const auto reply = model.Execute(command);
-        return reply ? reply->body : std::string("(none)");
-    }
-
-    PrinterModel model;
     std::string last;
-    fpsim::PrinterState& state = model.State();
 };
 
 TEST_F(SimTextHeader, RefusesWhatCannotBeAHeader) {
