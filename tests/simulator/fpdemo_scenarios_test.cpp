@@ -189,6 +189,10 @@ const std::vector<Scenario> kReceipts = {
       "0;0;0;0;0;0;0;1;0;0;1;0$y<CR><CR>@www.vormena.example/produkty/drukarki-fiskalne<CR>"
       "391.36/"}},
     // The sale of rate A grows.
+    {"Receipt255",
+     {"OpenReceipt: OK", "ReceiptItem: OK", "CloseReceipt: OK"},
+     {"1$lTowar 1<CR>1 szt<CR>A/1.00/1.00/", "255$lTowar 255<CR>1 szt<CR>A/1.00/1.00/",
+      "1;0$e00A<CR>255.00/255.00/"}},
     {"Receipt20",
      {"ReadPrinterInfo: OK", "OpenReceipt: OK", "PrintReceiptItem: OK", "PrintReceiptItem: OK",
       "PrintReceiptItem: OK", "PrintCustomerIdentifier: OK", "CloseReceiptEx: OK",
@@ -580,6 +584,7 @@ const std::vector<Scenario> kDevice = {
      {"SendAndRead", "   Send: <ESC>P#nB2<ESC>\\", "   Read: <ESC>P1#E0<ESC>\\", kOk},
      {"#n"}},
     {"Beep", {"Beep: OK"}, {}},
+    {"Feed", {"Feed: OK"}, {"10#l"}},
     {"FeedEx", {"FeedEx: OK"}, {"10;1#l"}},
     {"DisplayText",
      {"DisplayTextEx - ofpdinOperator: OK", "DisplayTextEx - ofpdinCustomer: OK",
@@ -589,6 +594,7 @@ const std::vector<Scenario> kDevice = {
       "0!dLinia nr 2<CR>"}},
     {"OpenDrawer", {"OpenDrawer: OK"}, {"1$d "}},
     {"CheckDrawer", {"CheckDrawer: OK", "Stan szuflady: ZAMKNIĘTA"}, {"4$i"}},
+    {"ReadDrawerOpenCounter", {"ReadDrawerOpenCounter:", "   0: OK"}, {"?dr"}},
     {"ResetDrawerOpenCounter",
      {"OpenDrawer: OK", "ReadDrawerOpenCounter:", "   1: OK", "ResetDrawerOpenCounter: OK",
       "ReadDrawerOpenCounter:", "   0: OK"},
@@ -605,6 +611,15 @@ const std::vector<Scenario> kDevice = {
      {"PC -> PC2", "   Send: <STX>DA#12    <ETX>3EE1", kOk, "   Read: ", kFailed,
       "   (this exchange needs a printer answering on its second computer port, PC2)"},
      {}},
+    // The header read goes out on the first port, which answers it: the first byte comes back.
+    {"PC2ToECRPC",
+     {"PC2 -> PC", "   Send: <ESC>P^hC9<ESC>\\", kOk, "   Send: <ENQ>", kOk, "   Read: <ESC>", kOk},
+     {"^h"}},
+    {"PC2ToECRPCAndECRPCToPC2",
+     {"PC2 -> PC", "   Read: <ESC>", kOk, "PC -> PC2", "   Send: <STX>DA#12    <ETX>3EE1", kOk,
+      "   Read: ", kFailed,
+      "   (this exchange needs a printer answering on its second computer port, PC2)"},
+     {"^h"}},
 };
 
 // After a daily report: its record, then the end of the fiscal memory (kind 25).
@@ -992,5 +1007,18 @@ const std::vector<Scenario> kProtectedMemory = {
 
 INSTANTIATE_TEST_SUITE_P(ProtectedMemory, FpdemoScenario, ::testing::ValuesIn(kProtectedMemory),
                          Name);
+
+// "About" shows the library's window only; "TestAll" runs its list to the end, the animation
+// calls that follow a deletion failing as the printer refuses them.
+const std::vector<Scenario> kWhole = {
+    {"About", {}, {}},
+    {"TestAll",
+     {"InvoiceClose: OK", "CanPrintInvoices: Yes", "SetActiveAnimation('VORMENA.PNG')" + kFailed,
+      "WriteAnimationSchedule" + kFailed, "ReadAnimationSchedule" + kFailed,
+      "DeleteAllAnimationFiles: OK"},
+     {"#n", "*$yKasa 1<CR>J.Demo<CR>Faktura 123/01/05<CR>", "99;0@A"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Whole, FpdemoScenario, ::testing::ValuesIn(kWhole), Name);
 
 }  // namespace
