@@ -52,13 +52,14 @@ std::string RebuildFrame(std::string_view frame, CodePageRow to) {
 }  // namespace
 
 std::string ReencodeStoredText(std::string_view text, PrinterCharset set) {
-    CodePageRow to;
-    if (set == PrinterCharset::IbmLatin2) {
-        to = CodePageRow::Cp852;
-    } else if (set == PrinterCharset::IsoLatin2) {
-        to = CodePageRow::Iso8859_2;
-    } else {
-        return std::string(text);
+    // Sequence files keep Mazovia letters whatever set they were recorded under, so every
+    // other set, the Windows one too, gets its own letters back.
+    CodePageRow to = CodePageRow::Windows1250;
+    switch (set) {
+        case PrinterCharset::IbmLatin2: to = CodePageRow::Cp852; break;
+        case PrinterCharset::IsoLatin2: to = CodePageRow::Iso8859_2; break;
+        case PrinterCharset::Windows: break;
+        case PrinterCharset::Mazovia: return std::string(text);
     }
     std::string out;
     out.reserve(text.size() + 8);
@@ -71,6 +72,13 @@ std::string ReencodeStoredText(std::string_view text, PrinterCharset set) {
         if (open != std::string_view::npos) {
             out += piece.substr(0, open);
             piece.remove_prefix(open);
+        }
+        // The Windows set always went out as stored: only frames with letters to change are
+        // rebuilt, so the others keep their bytes (and no checksum is added to a query).
+        if (set == PrinterCharset::Windows &&
+            ConvertLetters(piece, CodePageRow::Mazovia, to) == piece) {
+            out += piece;
+            continue;
         }
         out += RebuildFrame(piece, to);
     }

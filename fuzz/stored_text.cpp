@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fpfuzz::AsText(data, size);
     fp::ReencodeStoredText(text, fp::PrinterCharset::IbmLatin2);
     fp::ReencodeStoredText(text, fp::PrinterCharset::IsoLatin2);
-    fpfuzz::Expect(fp::ReencodeStoredText(text, fp::PrinterCharset::Mazovia) == text &&
-                       fp::ReencodeStoredText(text, fp::PrinterCharset::Windows) == text,
-                   "Mazovia and Windows printers get the text as stored");
+    fp::ReencodeStoredText(text, fp::PrinterCharset::Windows);
+    fpfuzz::Expect(fp::ReencodeStoredText(text, fp::PrinterCharset::Mazovia) == text,
+                   "a Mazovia printer gets the text as stored");
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/framing.h"
+
 namespace {
 
 using fp::PrinterCharset;
@@ -12,6 +14,7 @@ using fp::PrinterCharset;
 const std::string kStored = "\x1bP1$lM\x86ka\r4A\x1b\\";
 const std::string kAs852 = "\x1bP1$lM\xA5ka\r69\x1b\\";
 const std::string kAsIso = "\x1bP1$lM\xB1ka\r7D\x1b\\";
+const std::string kAsWindows = fp::WrapNative("1$lM\xB9ka\r" + fp::NativeChecksum("1$lM\xB9ka\r"));
 // A status query stored without a checksum.
 const std::string kStatus = "\x1bP#s\x1b\\";
 
@@ -25,7 +28,10 @@ TEST(ReencodeStoredText, ConvertsLettersAndRewritesChecksums) {
         {"852", kStored, PrinterCharset::IbmLatin2, kAs852},
         {"iso", kStored, PrinterCharset::IsoLatin2, kAsIso},
         {"mazovia unchanged", kStored, PrinterCharset::Mazovia, kStored},
-        {"windows unchanged", kStored, PrinterCharset::Windows, kStored},
+        // Recorded under any set, replayed to a Windows printer: its letters, not Mazovia ones.
+        {"windows", kStored, PrinterCharset::Windows, kAsWindows},
+        {"windows leaves frames without letters", kStatus + kStored, PrinterCharset::Windows,
+         kStatus + kAsWindows},
         {"two frames", kStored + kStored, PrinterCharset::IbmLatin2, kAs852 + kAs852},
         // Without a checksum the body stays whole and gains one: "#s" is not a checksum.
         {"no checksum", kStatus, PrinterCharset::IbmLatin2, "\x1bP#sAF\x1b\\"},

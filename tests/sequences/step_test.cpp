@@ -37,7 +37,6 @@ TEST(Step, RecordedPacketsAreStoredInMazoviaWithAFreshChecksum) {
 
 TEST(Step, StoredPacketsReplayAsTheRecordedBytes) {
     for (const Letters& l : kSets) {
-        if (l.set == fp::PrinterCharset::Windows) continue;  // replay sends Mazovia as stored
         std::string sent = fp::WrapNative(Body(l) + fp::NativeChecksum(Body(l)));
         EXPECT_EQ(fp::ReencodeStoredText(fp::ToStoredCharset(sent, l.set), l.set), sent)
             << int(l.set);
