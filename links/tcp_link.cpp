@@ -101,6 +101,17 @@ void TcpLink::Disconnect() {
     pending_.clear();
 }
 
+void TcpLink::DisconnectGracefully(int timeoutMs) {
+    if (fd_ >= 0 && ::shutdown(fd_, SHUT_WR) == 0) {
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        char block[4096];
+        while (WaitReady(fd_, POLLIN, deadline) == 0) {
+            if (::recv(fd_, block, sizeof block, 0) <= 0) break;  // closed, or failed
+        }
+    }
+    Disconnect();
+}
+
 bool TcpLink::Connected() const {
     return fd_ >= 0;
 }

@@ -31,6 +31,10 @@ public:
     // Closes an open connection first. Throws fp::Error with the system's reason on failure.
     void Connect(const std::string& host, std::uint16_t port, int timeoutMs = 3000);
     void Disconnect();
+    // Disconnects once the peer has taken what was sent: writing ends, and what the peer still
+    // answers is read and dropped until it closes or `timeoutMs` passes. A plain close with
+    // answers unread resets the connection, and the peer may lose commands it has not read.
+    void DisconnectGracefully(int timeoutMs);
     bool Connected() const;
 
     // False on any failure; nothing is thrown.

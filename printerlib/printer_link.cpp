@@ -37,6 +37,9 @@ std::uint32_t FlowFlags(char letter) {
     }
 }
 
+// How long a closing TCP link waits for the printer to take what it was sent.
+constexpr int kCloseWaitMs = 2000;
+
 LibraryError OpenFailed(const std::string& name, const std::string& why) {
     return LibraryError(kErrOpenFailed, "Cannot open the port " + name + ": " + why);
 }
@@ -90,6 +93,9 @@ void PrinterLink::Open(const LinkSettings& settings) {
 void PrinterLink::Close() {
     if (serial_) serial_->SetActive(false);
     serial_.reset();
+    // Commands written without waiting for their answers (raw sends) must still reach the
+    // printer after the port is closed.
+    if (tcp_) tcp_->DisconnectGracefully(kCloseWaitMs);
     tcp_.reset();
 }
 

@@ -45,6 +45,9 @@ struct Scenario {
     // Scenarios run after it in the same call, to read back what it left.
     std::vector<std::string> then;
     std::vector<std::string> options;  // of fpdemo, after the port
+    // The printer's answers may still be arriving when a later read of the row comes: which
+    // of its reads fail is not fixed, so failures are not counted.
+    bool failuresVary = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Scenario& s) {
@@ -615,11 +618,16 @@ const std::vector<Scenario> kDevice = {
     {"PC2ToECRPC",
      {"PC2 -> PC", "   Send: <ESC>P^hC9<ESC>\\", kOk, "   Send: <ENQ>", kOk, "   Read: <ESC>", kOk},
      {"^h"}},
-    {"PC2ToECRPCAndECRPCToPC2",
-     {"PC2 -> PC", "   Read: <ESC>", kOk, "PC -> PC2", "   Send: <STX>DA#12    <ETX>3EE1", kOk,
-      "   Read: ", kFailed,
-      "   (this exchange needs a printer answering on its second computer port, PC2)"},
-     {"^h"}},
+    // The rest of the header read's answer may still be coming in when the second port's
+    // message is sent: its read gets those bytes or nothing.
+    [] {
+        Scenario s("PC2ToECRPCAndECRPCToPC2",
+                   {"PC2 -> PC", "   Read: <ESC>", kOk, "PC -> PC2",
+                    "   Send: <STX>DA#12    <ETX>3EE1", kOk},
+                   {"^h"});
+        s.failuresVary = true;
+        return s;
+    }(),
 };
 
 // After a daily report: its record, then the end of the fiscal memory (kind 25).
@@ -726,7 +734,9 @@ TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
         ASSERT_NE(at, lines.end()) << "missing or out of order: \"" << wanted << "\"\n" << r.out;
         ++at;
     }
-    EXPECT_EQ(Failures(lines), Failures(s.output)) << r.out;
+    if (!s.failuresVary) {
+        EXPECT_EQ(Failures(lines), Failures(s.output)) << r.out;
+    }
 
     // The journal is written beside the reply: wait for the last command wanted.
     if (!s.bodies.empty()) sim.JournalCount(s.bodies.back());
