@@ -107,28 +107,24 @@ void TBGenForm::Build() {
     auto* menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
     outer->setMenuBar(menuBar);
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
-                          std::function<void()> run) {
-        return AddMenuItem(this, menu, name, caption, std::move(run));
-    };
     QMenu* file = menuBar->addMenu(QStringLiteral("&Plik"));
-    addItem(file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] { OpenClick(); });
-    addItem(file, "ImportReceiptItem", QStringLiteral("&Importuj paragon..."),
-            [this] { ImportClick(); });
-    addItem(file, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
-    addItem(file, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
-            [this] { SaveDocumentAs(); });
+    AddMenuItem(this, file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] { OpenClick(); });
+    AddMenuItem(this, file, "ImportReceiptItem", QStringLiteral("&Importuj paragon..."),
+                [this] { ImportClick(); });
+    AddMenuItem(this, file, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
+    AddMenuItem(this, file, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
+                [this] { SaveDocumentAs(); });
     QMenu* printer = menuBar->addMenu(QStringLiteral("&Drukarka"));
-    addItem(printer, "SendItem", QStringLiteral("&Wyślij do ZE115"), [this] {
+    AddMenuItem(this, printer, "SendItem", QStringLiteral("&Wyślij do ZE115"), [this] {
         SendDocument();
     })->setShortcut(QKeySequence(Qt::Key_F6));
-    addItem(printer, "CancelReceiptItem", QStringLiteral("Anuluj paragon"), [this] {
+    AddMenuItem(this, printer, "CancelReceiptItem", QStringLiteral("Anuluj paragon"), [this] {
         if (context_.engine) context_.engine->CancelTransaction();
     });
-    addItem(printer, "DatabaseCheckItem", QStringLiteral("&Kontrola bazy danych"),
-            [this] { DatabaseCheckClick(); });
-    addItem(printer, "NameCheckItem", QStringLiteral("Sprawdzenie &nazw"),
-            [this] { NameCheckClick(); });
+    AddMenuItem(this, printer, "DatabaseCheckItem", QStringLiteral("&Kontrola bazy danych"),
+                [this] { DatabaseCheckClick(); });
+    AddMenuItem(this, printer, "NameCheckItem", QStringLiteral("Sprawdzenie &nazw"),
+                [this] { NameCheckClick(); });
 
     goods_ = new QTableWidget(fp::doc::kGeneratorGoodsShown, 4, this);
     goods_->setObjectName(QStringLiteral("BaseGridSG"));

@@ -89,23 +89,20 @@ void TBillForm::Build() {
     menuBar->setNativeMenuBar(false);
     outer->setMenuBar(menuBar);
     fileMenu_ = menuBar->addMenu(QStringLiteral("&Plik"));
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
-                          std::function<void()> run) {
-        return AddMenuItem(this, menu, name, caption, std::move(run));
-    };
     // Opened by the main window: the file may hold another kind of document.
-    addItem(fileMenu_, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] {
+    AddMenuItem(this, fileMenu_, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] {
         if (context_.openFile) context_.openFile();
     });
-    addItem(fileMenu_, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
-    addItem(fileMenu_, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
-            [this] { SaveDocumentAs(); });
+    AddMenuItem(this, fileMenu_, "FileSaveItem", QStringLiteral("&Zapisz"),
+                [this] { SaveDocument(); });
+    AddMenuItem(this, fileMenu_, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
+                [this] { SaveDocumentAs(); });
     QMenu* printer = menuBar->addMenu(QStringLiteral("&Drukarka"));
-    addItem(printer, "SendItem", QStringLiteral("&Wyslij do ZE115"), [this] {
+    AddMenuItem(this, printer, "SendItem", QStringLiteral("&Wyslij do ZE115"), [this] {
         SendDocument();
     })->setShortcut(QKeySequence(Qt::Key_F6));
-    addItem(printer, "DatabaseCheckItem", QStringLiteral("&Kontrola bazy danych"),
-            [this] { DatabaseCheckClick(); });
+    AddMenuItem(this, printer, "DatabaseCheckItem", QStringLiteral("&Kontrola bazy danych"),
+                [this] { DatabaseCheckClick(); });
 
     auto* top = new QHBoxLayout;
     receiptType_ = new QComboBox(this);

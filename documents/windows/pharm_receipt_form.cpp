@@ -53,24 +53,20 @@ void TPharmReceiptForm::Build() {
     auto* menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
     outer->setMenuBar(menuBar);
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
-                          std::function<void()> run) {
-        return AddMenuItem(this, menu, name, caption, std::move(run));
-    };
     QMenu* file = menuBar->addMenu(QStringLiteral("&Plik"));
     // Opened by the main window: the file may hold another kind of document.
-    addItem(file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] {
+    AddMenuItem(this, file, "FileOpenItem", QStringLiteral("&Otwórz..."), [this] {
         if (context_.openFile) context_.openFile();
     });
-    addItem(file, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
-    addItem(file, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
-            [this] { SaveDocumentAs(); });
+    AddMenuItem(this, file, "FileSaveItem", QStringLiteral("&Zapisz"), [this] { SaveDocument(); });
+    AddMenuItem(this, file, "FileSaveAsItem", QStringLiteral("Zapisz &jako..."),
+                [this] { SaveDocumentAs(); });
     QMenu* printer = menuBar->addMenu(QStringLiteral("&Drukarka"));
-    addItem(printer, "SendItem", QStringLiteral("&Wyślij do ZE115"), [this] {
+    AddMenuItem(this, printer, "SendItem", QStringLiteral("&Wyślij do ZE115"), [this] {
         SendDocument();
     })->setShortcut(QKeySequence(Qt::Key_F6));
-    addItem(printer, "DatabaseCheckItem", QStringLiteral("&Kontrola bazy danych"),
-            [this] { DatabaseCheckClick(); });
+    AddMenuItem(this, printer, "DatabaseCheckItem", QStringLiteral("&Kontrola bazy danych"),
+                [this] { DatabaseCheckClick(); });
 
     online_ = new QCheckBox(QStringLiteral("Paragon ON-LINE"), this);
     online_->setObjectName(QStringLiteral("ParOnLnCB"));
