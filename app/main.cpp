@@ -19,6 +19,7 @@
 
 #include "documents/windows/document_windows.h"
 #include "graphics/windows/graphics_windows.h"
+#include "operations/operations_dialog.h"
 #include "operations/operations_window.h"
 #include "operations/packets_dry_run.h"
 #include "sequences/windows/sequences_install.h"
@@ -92,7 +93,10 @@ int main(int argc, char** argv) {
                                            std::cerr);
 
     fpservice::ServiceProgram program(parsed.options);
-    fpservice::InstallSequenceWindows(program, *fpservice::InstallOperationsDialog(program));
+    // The operations dialog edits the sequences window's steps; its Show opens that window.
+    fpservice::TOperationsDlg* operations = fpservice::InstallOperationsDialog(program);
+    operations->SetSequencesWindow(
+        fpservice::InstallSequenceWindows(program, *operations, operations));
     fpservice::InstallGraphicsWindows(program);
     fpdocs::InstallDocumentWindows(program);
     program.Show();

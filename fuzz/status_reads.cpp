@@ -1,7 +1,7 @@
 // The status and device-information replies the operation frames decode: a reply of any shape
 // gives lines, or the frames' own exceptions (fp::Error).
+#include "frameio/packet_checks.h"
 #include "fuzz/fuzz_support.h"
-#include "operations/model/core/packet_checks.h"
 #include "operations/model/replies/device_information.h"
 #include "operations/model/replies/ereceipt_state.h"
 #include "operations/model/replies/events_reply.h"

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "core/ini_file.h"
-#include "operations/tfs115_frame_engine.h"
+#include "frameio/tfs115_frame_engine.h"
 #include "sequences/model/recorder.h"
 #include "sequences/model/step.h"
+#include "sequences/model/step_editor.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -34,8 +35,8 @@ class TOptionsDlg;
 class TSentSequencePage;
 
 // "Operacje sterujące drukarki fiskalnej": every printer operation, a tree on the left and
-// the selected operation's page on the right.
-class TOperationsDlg : public QDialog {
+// the selected operation's page on the right. It is the editor of recorded steps too.
+class TOperationsDlg : public QDialog, public fp::StepEditor {
     Q_OBJECT
 
 public:
@@ -96,14 +97,14 @@ public:
     // The step made again on its page in a modal window ("Edycja sekwencji sterującej"): the
     // page's controls, and one step per packet its action builds, nothing sent. Empty when
     // cancelled.
-    std::optional<fp::Sequence> EditSequenceStep(const fp::Step& step);
+    std::optional<fp::Sequence> EditSequenceStep(const fp::Step& step) override;
     // The catalogue in a modal window ("Wybór wstawianej operacji"): the chosen operation's
     // number, or nothing on cancel.
-    std::optional<int> ChooseInsertedOperation();
+    std::optional<int> ChooseInsertedOperation() override;
     // The selected catalogue node's text, Windows-1250.
-    std::string NodeText() const;
+    std::string NodeText() const override;
     // The inputs of operation page `tag` as a step keeps them.
-    std::vector<fp::SequenceControl> CaptureOperation(int tag) const;
+    std::vector<fp::SequenceControl> CaptureOperation(int tag) const override;
 
 public slots:
     void TreeChange();

@@ -15,6 +15,7 @@
 
 #include "core/whole_number.h"
 #include "operations/datetime/datetime_selector.h"
+#include "shell/grid_cells.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -88,8 +89,7 @@ fp::ControlState Capture(QWidget* widget) {
                            std::vector<std::string>(static_cast<std::size_t>(cells.rows)));
         for (int c = 0; c < cells.columns; ++c)
             for (int r = 0; r < cells.rows; ++r)
-                if (const QTableWidgetItem* item = grid->item(r, c))
-                    cells.cells[std::size_t(c)][std::size_t(r)] = To1250(item->text());
+                cells.cells[std::size_t(c)][std::size_t(r)] = To1250(CellText(grid, r, c));
         state.grid = std::move(cells);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         state.checked = button->isChecked();
@@ -127,14 +127,8 @@ void RestoreGrid(QTableWidget* grid, const fp::GridState& state) {
     const int columns = std::min(state.columns, grid->columnCount());
     for (int c = 0; c < columns; ++c) {
         const auto& column = state.cells[std::size_t(c)];
-        for (int r = 0; r < grid->rowCount() && r < int(column.size()); ++r) {
-            QTableWidgetItem* item = grid->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid->setItem(r, c, item);
-            }
-            item->setText(From1250(column[std::size_t(r)]));
-        }
+        for (int r = 0; r < grid->rowCount() && r < int(column.size()); ++r)
+            SetCellText(grid, r, c, From1250(column[std::size_t(r)]));
     }
 }
 

@@ -20,6 +20,12 @@ std::string To1250(const QString& text) {
     return fp::Utf8ToCp1250(text.toStdString());
 }
 
+QStringList List1250(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items) list << From1250(item);
+    return list;
+}
+
 bool Fits1250(const QString& text) {
     return From1250(To1250(text)) == text;
 }

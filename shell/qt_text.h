@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fpservice {
 
@@ -11,6 +13,8 @@ QString FromEngine(std::string_view text);
 // Printer and file texts are Windows-1250 bytes.
 QString From1250(const std::string& bytes);
 std::string To1250(const QString& text);
+// Windows-1250 names for a list or combo box.
+QStringList List1250(const std::vector<std::string>& items);
 // True when the text survives the trip to Windows-1250 and back.
 bool Fits1250(const QString& text);
 

@@ -26,6 +26,7 @@
 #include "documents/windows/engine_plan_target.h"
 #include "documents/windows/line_table.h"
 #include "engine/tfs115.h"
+#include "shell/grid_cells.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -33,29 +34,13 @@ namespace fpdocs {
 
 namespace {
 
-QStringList List1250(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const std::string& item : items) list << fpservice::From1250(item);
-    return list;
-}
+using fpservice::CellText;
+using fpservice::List1250;
+using fpservice::SetCellText;
 
 QStringList SplitLines(const QString& text) {
     if (text.isEmpty()) return {};
     return text.split(QLatin1Char('\n'));
-}
-
-QString CellText(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
-void SetCellText(QTableWidget* table, int row, int column, const QString& text) {
-    QTableWidgetItem* item = table->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        table->setItem(row, column, item);
-    }
-    item->setText(text);
 }
 
 char Separator() {

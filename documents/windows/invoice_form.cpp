@@ -22,11 +22,7 @@ namespace {
 // Day numbers count from 1899-12-30.
 const QDate kDayZero(1899, 12, 30);
 
-QStringList List1250(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const std::string& item : items) list << fpservice::From1250(item);
-    return list;
-}
+using fpservice::List1250;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "documents/windows/doc_text.h"
+#include "shell/grid_cells.h"
 
 namespace fpdocs {
 
@@ -26,13 +27,9 @@ void ShowGrid(QTableWidget* table, const fp::doc::LineGrid& grid, bool cyrillic)
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
             const QString text = FromDoc(grid.Cell(row + 1, column), cyrillic);
-            QTableWidgetItem* item = table->item(row, column);
-            if (!item && text.isEmpty()) continue;
-            if (!item) {
-                item = new QTableWidgetItem;
-                table->setItem(row, column, item);
-            }
-            item->setText(text);
+            // Cells never filled stay without an item.
+            if (text.isEmpty() && !table->item(row, column)) continue;
+            fpservice::SetCellText(table, row, column, text);
         }
     }
     table->blockSignals(blocked);
@@ -41,8 +38,7 @@ void ShowGrid(QTableWidget* table, const fp::doc::LineGrid& grid, bool cyrillic)
 void TakeGrid(const QTableWidget* table, fp::doc::LineGrid& grid, bool cyrillic) {
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem* item = table->item(row, column);
-            grid.SetCell(row + 1, column, item ? ToDoc(item->text(), cyrillic) : std::string());
+            grid.SetCell(row + 1, column, ToDoc(fpservice::CellText(table, row, column), cyrillic));
         }
     }
 }

@@ -33,11 +33,7 @@ namespace {
 // The pharmacy receipt is Polish only.
 constexpr bool kCyrillic = false;
 
-QStringList List1250(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const std::string& item : items) list << fpservice::From1250(item);
-    return list;
-}
+using fpservice::List1250;
 
 }  // namespace
 

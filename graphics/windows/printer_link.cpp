@@ -3,8 +3,8 @@
 #include "core/framing.h"
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
-#include "operations/model/core/frame_io.h"
-#include "operations/model/core/packet_checks.h"
+#include "frameio/frame_io.h"
+#include "frameio/packet_checks.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 

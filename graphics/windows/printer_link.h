@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "frameio/tfs115_frame_engine.h"
 #include "graphics/model/printing_devices.h"
-#include "operations/tfs115_frame_engine.h"
 
 class QWidget;
 

@@ -23,7 +23,7 @@
 #include "graphics/windows/mono_image.h"
 #include "graphics/windows/printer_link.h"
 #include "graphics/windows/rtf_editor_frame.h"
-#include "operations/frames/base/frame_helpers.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice::gfxwin {

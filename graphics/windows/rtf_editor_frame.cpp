@@ -19,10 +19,10 @@
 #include <cmath>
 
 #include "core/errors.h"
+#include "frameio/packet_checks.h"
 #include "graphics/model/printing_devices.h"
 #include "graphics/model/rtf_document.h"
 #include "graphics/windows/printer_link.h"
-#include "operations/model/core/packet_checks.h"
 #include "shell/qt_text.h"
 
 namespace fpservice::gfxwin {

@@ -9,8 +9,8 @@
 
 #include "core/command_builders.h"
 #include "engine/tfs115.h"
-#include "operations/frames/base/frame_helpers.h"
 #include "operations/model/control/control_bodies.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

@@ -10,7 +10,7 @@
 
 #include "core/framing.h"
 #include "engine/tfs115.h"
-#include "operations/tfs115_frame_engine.h"
+#include "frameio/tfs115_frame_engine.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

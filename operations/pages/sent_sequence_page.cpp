@@ -15,7 +15,7 @@
 #include "core/notation.h"
 #include "core/text_utils.h"
 #include "engine/engine_errors.h"
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include "frameio/frame_engine.h"
 #include "operations/frames/base/packet_source.h"
-#include "operations/model/core/frame_engine.h"
 
 class QLineEdit;
 class QPlainTextEdit;

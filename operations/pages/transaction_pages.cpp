@@ -9,7 +9,8 @@
 #include <QTableWidget>
 
 #include "core/service_builders.h"
-#include "operations/frames/base/frame_helpers.h"
+#include "shell/grid_cells.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -38,17 +39,12 @@ QTableWidget* AddGrid(QWidget* page, QFormLayout* form, const char* name, const 
     return grid;
 }
 
-QString Cell(const QTableWidget* grid, int row, int column) {
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
 // The grid's rows as names and amounts, without the trailing rows that have no amount.
 void TakeGrid(const QTableWidget* grid, std::vector<std::string>& names,
               std::vector<std::string>& amounts) {
     for (int row = 0; row < grid->rowCount(); ++row) {
-        names.push_back(To1250(Cell(grid, row, 0)));
-        amounts.push_back(To1250(Cell(grid, row, 1)));
+        names.push_back(To1250(CellText(grid, row, 0)));
+        amounts.push_back(To1250(CellText(grid, row, 1)));
     }
     while (!amounts.empty() && amounts.back().empty()) {
         amounts.pop_back();

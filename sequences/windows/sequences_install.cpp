@@ -5,7 +5,6 @@
 
 #include "core/errors.h"
 #include "core/scope_guard.h"
-#include "operations/operations_dialog.h"
 #include "sequences/windows/sequence_list_window.h"
 #include "sequences/windows/sequences_window.h"
 #include "shell/document_window.h"
@@ -14,13 +13,13 @@
 
 namespace fpservice {
 
-void InstallSequenceWindows(ServiceProgram& program, TOperationsDlg& operations) {
+StepsWindow InstallSequenceWindows(ServiceProgram& program, fp::StepEditor& editor,
+                                   QWidget* owner) {
     // One window, made with the program; each showing starts from a fresh copy.
-    QPointer<TSequencesForm> form = new TSequencesForm(operations, &operations);
+    QPointer<TSequencesForm> form = new TSequencesForm(editor, owner);
     auto edit = [form](fp::Sequence& steps, bool withCancel) {
         return form && form->Edit(steps, withCancel);
     };
-    operations.SetSequencesWindow(edit);
     QPointer<TMainForm> main = &program.MainWindow();
     // A generator window on the file, or the reason there is none.
     auto openGenerator = [main](const std::string& path) -> QWidget* {
@@ -57,6 +56,7 @@ void InstallSequenceWindows(ServiceProgram& program, TOperationsDlg& operations)
         window->raise();
         window->activateWindow();
     });
+    return edit;
 }
 
 }  // namespace fpservice

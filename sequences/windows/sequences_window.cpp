@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "operations/operations_dialog.h"
 #include "sequences/model/sequence_grid.h"
 #include "sequences/model/test_script.h"
 #include "shell/dialog_buttons.h"
@@ -48,8 +47,8 @@ std::optional<QString> AskDelay(QWidget* parent) {
 
 }  // namespace
 
-TSequencesForm::TSequencesForm(TOperationsDlg& operations, QWidget* parent)
-    : QDialog(parent), operations_(operations) {
+TSequencesForm::TSequencesForm(fp::StepEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
     setObjectName(QStringLiteral("SequencesForm"));
     setWindowTitle(QStringLiteral("Zarejestrowane operacje"));
     auto* layout = new QVBoxLayout(this);
@@ -151,7 +150,7 @@ void TSequencesForm::AddAfterBTClick() {
 void TSequencesForm::Insert(bool after) {
     std::optional<int> tag;
     try {
-        tag = operations_.ChooseInsertedOperation();
+        tag = editor_.ChooseInsertedOperation();
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
         return;
@@ -161,11 +160,11 @@ void TSequencesForm::Insert(bool after) {
     std::size_t at = current ? *current : 0;
     if (after && current) ++at;
     if (after && !current) at = steps_.size();
-    fp::Step step{.name = operations_.NodeText(),
+    fp::Step step{.name = editor_.NodeText(),
                   .pause = kInsertedPause,
                   .packets = {},
                   .operation = *tag,
-                  .controls = operations_.CaptureOperation(*tag)};
+                  .controls = editor_.CaptureOperation(*tag)};
     steps_.insert(steps_.begin() + std::ptrdiff_t(at), std::move(step));
     Refresh();
     SequencesSG->setCurrentCell(int(at), 0);
@@ -179,7 +178,7 @@ void TSequencesForm::Insert(bool after) {
 bool TSequencesForm::EditStep(std::size_t row) {
     std::optional<fp::Sequence> made;
     try {
-        made = operations_.EditSequenceStep(steps_[row]);
+        made = editor_.EditSequenceStep(steps_[row]);
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
         return false;

@@ -3,14 +3,13 @@
 #include <QDialog>
 
 #include "sequences/model/step.h"
+#include "sequences/model/step_editor.h"
 
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 
 namespace fpservice {
-
-class TOperationsDlg;
 
 // "Zarejestrowane operacje": the recorded steps listed, edited in place or on their pages,
 // given pauses, and exported as a printer test script (Shift+Ctrl and a click on the tool
@@ -19,7 +18,7 @@ class TSequencesForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TSequencesForm(TOperationsDlg& operations, QWidget* parent = nullptr);
+    explicit TSequencesForm(fp::StepEditor& editor, QWidget* parent = nullptr);
 
     // Shows `steps` (OK and Cancel, or OK alone); true when closed with OK, `steps` then
     // holds the edited list.
@@ -60,7 +59,7 @@ private:
     void CellChanged(QTableWidgetItem* item);
     void ExportTestScriptClick();
 
-    TOperationsDlg& operations_;
+    fp::StepEditor& editor_;
     fp::Sequence steps_;
     bool filling_ = false;
 };

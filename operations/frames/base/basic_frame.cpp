@@ -7,7 +7,7 @@
 
 #include "core/scope_guard.h"
 #include "engine/engine_errors.h"
-#include "operations/model/core/frame_io.h"
+#include "frameio/frame_io.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 

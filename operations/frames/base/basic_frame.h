@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "frameio/frame_engine.h"
+#include "frameio/packet_checks.h"
 #include "operations/frames/base/packet_source.h"
-#include "operations/model/core/frame_engine.h"
-#include "operations/model/core/packet_checks.h"
 
 class QBoxLayout;
 class QHBoxLayout;

@@ -19,6 +19,7 @@
 #include "core/whole_number.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
+#include "shell/grid_cells.h"
 
 namespace fpservice {
 
@@ -123,12 +124,7 @@ void SetCell(QTableWidget* grid, const Target& target, const QString& value) {
                                     .arg(target.name)
                                     .arg(target.row)
                                     .arg(target.column));
-    QTableWidgetItem* cell = grid->item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        grid->setItem(row, column, cell);
-    }
-    cell->setText(value);
+    SetCellText(grid, row, column, value);
 }
 
 void SetControl(QWidget* control, const QString& name, const QString& value) {

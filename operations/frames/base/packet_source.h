@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/model/core/collecting_engine.h"
+#include "frameio/collecting_engine.h"
 
 namespace fpservice {
 

@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "operations/frames/base/frame_helpers.h"
 #include "operations/frames/cash/frame_form.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 
 #include "core/errors.h"
-#include "operations/frames/base/frame_helpers.h"
 #include "operations/frames/cash/frame_form.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/transactions/cash_bodies.h"
 #include "operations/model/transactions/cashier_replies.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

@@ -11,10 +11,10 @@
 
 #include "core/errors.h"
 #include "engine/tfs115.h"
+#include "frameio/tfs115_frame_engine.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/control/control_bodies.h"
 #include "operations/model/control/database_replies.h"
-#include "operations/tfs115_frame_engine.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 
 #include "core/errors.h"
-#include "operations/frames/base/frame_helpers.h"
 #include "operations/model/control/control_bodies.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

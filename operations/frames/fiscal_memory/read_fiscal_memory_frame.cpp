@@ -11,9 +11,9 @@
 
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/base/frame_helpers.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/fiscal_memory/read_commands.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {

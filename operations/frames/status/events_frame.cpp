@@ -10,9 +10,9 @@
 
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/base/frame_helpers.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/replies/events_reply.h"
+#include "shell/input_controls.h"
 
 namespace fpservice {
 

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "shell/grid_cells.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -27,17 +28,7 @@ QTableWidget* AddGrid(QWidget* parent, const char* name, const QStringList& titl
 }
 
 std::string Cell(const QTableWidget* grid, int row, int column) {
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? To1250(item->text()) : std::string();
-}
-
-void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    item->setText(text);
+    return To1250(CellText(grid, row, column));
 }
 
 int KindIndex(const std::string& cell, const QStringList& kinds) {

@@ -17,7 +17,6 @@ std::vector<std::string> MemoLines(const QPlainTextEdit* memo);
 QTableWidget* AddGrid(QWidget* parent, const char* name, const QStringList& titles, int rows);
 // A cell's text (Windows-1250), empty for a cell never filled.
 std::string Cell(const QTableWidget* grid, int row, int column);
-void SetCell(QTableWidget* grid, int row, int column, const QString& text);
 // The position of a kind typed in a cell: its name in `kinds`, or its number; 0 for none.
 int KindIndex(const std::string& cell, const QStringList& kinds);
 

@@ -8,10 +8,11 @@
 #include <QTableWidget>
 
 #include "core/money.h"
-#include "operations/frames/base/frame_helpers.h"
 #include "operations/frames/cash/frame_form.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/transactions/receipt_bodies.h"
+#include "shell/grid_cells.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -57,8 +58,8 @@ TDepositsFrame::TDepositsFrame(QWidget* parent) : TSendFrame(parent) {
                 {QStringLiteral("Rodzaj kaucji(p/z)"), QStringLiteral("Kwota(storno gdy < 0)"),
                  QStringLiteral("Nr(opcja)"), QStringLiteral("Ilość(opcja)")},
                 5);
-    SetCell(Deposits, 0, 0, QStringLiteral("Pobrana"));
-    SetCell(Deposits, 0, 1, QStringLiteral("1,00"));
+    SetCellText(Deposits, 0, 0, QStringLiteral("Pobrana"));
+    SetCellText(Deposits, 0, 1, QStringLiteral("1,00"));
     Body()->addWidget(Deposits, 1);
     auto* row = new QHBoxLayout;
     auto* insert = new QPushButton(QStringLiteral("Wstaw linię"), this);
@@ -112,8 +113,8 @@ TPaymentFormsFrame::TPaymentFormsFrame(QWidget* parent) : TSendFrame(parent) {
             item->setCheckState(Qt::Unchecked);
             PaymentForms->setItem(row, column, item);
         }
-    SetCell(PaymentForms, 0, Kind, QStringLiteral("Gotówka"));
-    SetCell(PaymentForms, 0, Amount, QStringLiteral("10.00"));
+    SetCellText(PaymentForms, 0, Kind, QStringLiteral("Gotówka"));
+    SetCellText(PaymentForms, 0, Amount, QStringLiteral("10.00"));
     Body()->addWidget(PaymentForms, 1);
     auto* row = new QHBoxLayout;
     auto* sum = new QPushButton(QStringLiteral("Zsumuj"), this);
@@ -135,7 +136,7 @@ TPaymentFormsFrame::TPaymentFormsFrame(QWidget* parent) : TSendFrame(parent) {
     // Picking a kind puts it into the current row.
     connect(PaymentType, &QComboBox::activated, this, [this](int index) {
         const int current = std::max(0, PaymentForms->currentRow());
-        SetCell(PaymentForms, current, Kind, kPaymentKinds.value(index));
+        SetCellText(PaymentForms, current, Kind, kPaymentKinds.value(index));
     });
 }
 
@@ -185,7 +186,7 @@ void TPaymentFormsFrame::Recalculate() {
         if (*rate <= 0) continue;
         const fp::Money value =
             fp::ShareOf(*amount, *rate, plain ? kRateUnits * fp::kUnit : fp::kUnit);
-        SetCell(PaymentForms, row, Amount, QString::fromStdString(fp::FormatMoney(value)));
+        SetCellText(PaymentForms, row, Amount, QString::fromStdString(fp::FormatMoney(value)));
     }
 }
 

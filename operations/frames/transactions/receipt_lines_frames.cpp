@@ -12,10 +12,11 @@
 #include <QTableWidget>
 
 #include "core/errors.h"
+#include "frameio/collecting_engine.h"
 #include "operations/frames/transactions/frame_inputs.h"
-#include "operations/model/core/collecting_engine.h"
 #include "operations/model/transactions/receipt_bodies.h"
 #include "shell/file_dialog_folder.h"
+#include "shell/grid_cells.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -102,7 +103,7 @@ void TLineGridFrame::SetGridRows(const fp::ops::GridRows& rows) {
         for (int column = 0;
              column < Lines->columnCount() && column < static_cast<int>(cells.size()); ++column)
             if (!cells[static_cast<std::size_t>(column)].empty())
-                SetCell(Lines, row, column, From1250(cells[static_cast<std::size_t>(column)]));
+                SetCellText(Lines, row, column, From1250(cells[static_cast<std::size_t>(column)]));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "core/cp1250.h"
 #include "core/notation.h"
 #include "core/text_utils.h"
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 #include "operations/model/fiscal_memory/event_names.h"
 #include "operations/model/fiscal_memory/record_tables.h"
 #include "operations/model/replies/reply_fields.h"

@@ -1,7 +1,7 @@
 #include "operations/model/replies/last_receipt.h"
 
 #include "core/cp1250.h"
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {

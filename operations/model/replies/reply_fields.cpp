@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/whole_number.h"
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 
 namespace fp::ops {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "operations/model/core/frame_engine.h"
+#include "frameio/frame_engine.h"
 
 namespace fp::ops {
 

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "frameio/tfs115_frame_engine.h"
 #include "operations/frames/fiscal_memory/read_fiscal_memory_frame.h"
-#include "operations/tfs115_frame_engine.h"
 #include "tests/operations/gui/operations_fixture.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <QPushButton>
 
 #include "core/framing.h"
+#include "frameio/packet_checks.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
 #include "operations/frames/fiscal_memory/read_fiscal_memory_frame.h"
-#include "operations/model/core/packet_checks.h"
 #include "operations/model/fiscal_memory/read_commands.h"
-#include "tests/operations/model/core/recording_frame_engine.h"
+#include "tests/frameio/recording_frame_engine.h"
 #include "tests/shell/gui_support.h"
 
 using fpservice::TReadFiscalMemoryFrame;

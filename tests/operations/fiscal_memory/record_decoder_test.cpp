@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/framing.h"
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 #include "operations/model/fiscal_memory/event_names.h"
 #include "operations/model/fiscal_memory/record_csv.h"
 

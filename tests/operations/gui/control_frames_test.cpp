@@ -18,16 +18,16 @@
 
 #include "core/framing.h"
 #include "core/service_builders.h"
+#include "frameio/packet_checks.h"
 #include "operations/frames/control/database_frames.h"
 #include "operations/frames/control/device_control_frames.h"
 #include "operations/model/control/database_replies.h"
-#include "operations/model/core/packet_checks.h"
 #include "operations/operation_pages.h"
 #include "operations/pages/control_read_pages.h"
 #include "operations/pages/graphic_display_page.h"
 #include "operations/pages/hidden_pages.h"
+#include "tests/frameio/recording_frame_engine.h"
 #include "tests/operations/gui/operations_fixture.h"
-#include "tests/operations/model/core/recording_frame_engine.h"
 #include "tests/support/temp_dir.h"
 
 using namespace fpservice;

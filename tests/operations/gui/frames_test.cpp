@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "core/framing.h"
+#include "frameio/packet_checks.h"
 #include "operations/frames/base/basic_frame.h"
 #include "operations/frames/status/device_informations_frame.h"
 #include "operations/frames/status/dle_enq_status_frame.h"
@@ -17,8 +18,7 @@
 #include "operations/frames/status/extended_status_frame.h"
 #include "operations/frames/status/last_receipt_frame.h"
 #include "operations/frames/status/read_last_error_frame.h"
-#include "operations/model/core/packet_checks.h"
-#include "tests/operations/model/core/recording_frame_engine.h"
+#include "tests/frameio/recording_frame_engine.h"
 #include "tests/shell/gui_support.h"
 
 using fpservice::TBasicFrame;

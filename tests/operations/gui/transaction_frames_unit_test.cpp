@@ -11,11 +11,11 @@
 #include <QTableWidget>
 
 #include "core/framing.h"
+#include "frameio/packet_checks.h"
 #include "operations/frames/cash/cashier_frames.h"
 #include "operations/frames/transactions/receipt_lines_frames.h"
-#include "operations/model/core/packet_checks.h"
 #include "operations/model/transactions/cashier_replies.h"
-#include "tests/operations/model/core/recording_frame_engine.h"
+#include "tests/frameio/recording_frame_engine.h"
 #include "tests/shell/gui_support.h"
 #include "tests/support/temp_dir.h"
 

@@ -17,7 +17,7 @@ class SequencesTest : public optest::OperationsTest {
 protected:
     void SetUp() override {
         OperationsTest::SetUp();
-        fpservice::InstallSequenceWindows(*program, *dialog);
+        dialog->SetSequencesWindow(fpservice::InstallSequenceWindows(*program, *dialog, dialog));
         form = dialog->findChild<fpservice::TSequencesForm*>();
         ASSERT_NE(form, nullptr);
     }

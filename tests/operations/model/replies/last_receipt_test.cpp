@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 #include "tests/operations/model/replies/canned_replies.h"
 
 namespace {

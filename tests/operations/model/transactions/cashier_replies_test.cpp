@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 
 using namespace fp::ops;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/operations/model/core/recording_frame_engine.h"
+#include "tests/frameio/recording_frame_engine.h"
 
 namespace optest {
 

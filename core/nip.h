@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace fp::ops {
+namespace fp {
 
 // Polish tax number checks. `nip` is the text as typed; only ten-character texts pass.
 bool NipHasTenCharacters(std::string_view nip);
@@ -12,4 +12,4 @@ bool NipSecondAndThirdDigitsZero(std::string_view nip);
 // mod 11. A remainder of 10 fits no digit, so no valid NIP has it.
 bool NipCheckDigitValid(std::string_view nip);
 
-}  // namespace fp::ops
+}  // namespace fp

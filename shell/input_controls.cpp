@@ -1,4 +1,4 @@
-#include "operations/frames/base/frame_helpers.h"
+#include "shell/input_controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "operations/model/core/nip.h"
+#include "core/nip.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -85,12 +85,12 @@ void CheckEditChars(QLineEdit* edit, bool allowEmpty, const QString& allowedChar
 
 bool NipPrefixCheck(const QString& nip, bool ask, QWidget* parent) {
     const std::string text = To1250(nip);
-    if (!fp::ops::NipHasTenCharacters(text)) return false;
+    if (!fp::NipHasTenCharacters(text)) return false;
     if (!ask) return true;
-    if (fp::ops::NipFirstDigitZero(text) &&
+    if (fp::NipFirstDigitZero(text) &&
         !AskNip(parent, QStringLiteral("Pierwsza cyfra NIP nie może być zerowa.") + kAskToContinue))
         return false;
-    if (fp::ops::NipSecondAndThirdDigitsZero(text) &&
+    if (fp::NipSecondAndThirdDigitsZero(text) &&
         !AskNip(parent, QStringLiteral("Druga i trzecia cyfra NIP nie mogą jednocześnie być "
                                        "zerowe.") +
                             kAskToContinue))
@@ -100,8 +100,8 @@ bool NipPrefixCheck(const QString& nip, bool ask, QWidget* parent) {
 
 bool NipCheckDigit(const QString& nip, bool ask, QWidget* parent) {
     const std::string text = To1250(nip);
-    if (!fp::ops::NipHasTenCharacters(text)) return false;
-    if (fp::ops::NipCheckDigitValid(text)) return true;
+    if (!fp::NipHasTenCharacters(text)) return false;
+    if (fp::NipCheckDigitValid(text)) return true;
     return ask &&
            AskNip(parent, QStringLiteral("Cyfra kontrolna NIP %1 nie jest prawidłowa.").arg(nip) +
                               kAskToContinue);

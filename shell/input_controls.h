@@ -8,6 +8,9 @@ class QWidget;
 
 namespace fpservice {
 
+// Input controls as the windows share them: shown, enabled and coloured by their content,
+// with the NIP checks and their questions.
+
 // Shows or hides, enables or greys out a control; inputs get the window colour when enabled
 // and their parent's when not. With `focus` a usable control becomes the active one.
 void SetControlState(QWidget* control, bool enabled, bool visible = true, bool focus = false);

@@ -1,12 +1,11 @@
-// The input checks frames share: allowed characters and NIP numbers, with their questions.
+// The input checks windows share: allowed characters and NIP numbers, with their questions.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "operations/frames/base/frame_helpers.h"
-#include "operations/unanswered_boxes.h"
+#include "shell/input_controls.h"
 #include "tests/shell/gui_support.h"
 
 using namespace fpservice;
@@ -26,7 +25,7 @@ void Answer(shelltest::ModalScript& modals, const QString& caption) {
 
 }  // namespace
 
-TEST(FrameHelpers, CheckEditCharsDropsTheLastStrangerAndColours) {
+TEST(InputControls, CheckEditCharsDropsTheLastStrangerAndColours) {
     shelltest::ModalScript modals;
     QLineEdit edit;
     edit.setText(QStringLiteral("ab1c2"));
@@ -55,7 +54,7 @@ TEST(FrameHelpers, CheckEditCharsDropsTheLastStrangerAndColours) {
               QStringLiteral("Pole to może zawierać jedynie następujące znaki: 0123456789"));
 }
 
-TEST(FrameHelpers, NipEditChecksDigitsAndAsks) {
+TEST(InputControls, NipEditChecksDigitsAndAsks) {
     shelltest::ModalScript modals;
     QLineEdit edit;
     edit.setText(QStringLiteral("123-456-32-18"));
@@ -89,22 +88,4 @@ TEST(FrameHelpers, NipEditChecksDigitsAndAsks) {
     EXPECT_TRUE(modals.messages.last().startsWith(
         QStringLiteral("Pierwsza cyfra NIP nie może być zerowa.")));
     modals.Finish();
-}
-
-// In a dry run nobody answers: warnings and questions close with their default answer and
-// their texts are kept, so the run ends instead of waiting.
-TEST(FrameHelpers, DryRunBoxesCloseWithTheirDefaultAnswer) {
-    UnansweredBoxes boxes;
-    QLineEdit edit;
-    edit.setText(QStringLiteral("1x"));
-    CheckEditChars(&edit, false, QStringLiteral("0123456789"), false, true, kBad);
-    EXPECT_EQ(edit.text(), QStringLiteral("1"));
-    // A first digit of zero is refused by the default "Nie".
-    EXPECT_FALSE(NipPrefixCheck(QStringLiteral("0123456789"), true));
-    EXPECT_EQ(boxes.Take(),
-              (QStringList{QStringLiteral("Pole to może zawierać jedynie następujące znaki: "
-                                          "0123456789"),
-                           QStringLiteral("Pierwsza cyfra NIP nie może być zerowa. Czy pomimo to "
-                                          "chcesz wprowadzić taki NIP?")}));
-    EXPECT_TRUE(boxes.Take().isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "operations/tfs115_frame_engine.h"
+#include "frameio/tfs115_frame_engine.h"
 
 #include "core/charset.h"
 #include "engine/tfs115.h"

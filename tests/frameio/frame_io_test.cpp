@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "operations/model/core/frame_io.h"
-#include "operations/model/core/packet_checks.h"
-#include "tests/operations/model/core/recording_frame_engine.h"
+#include "frameio/frame_io.h"
+#include "frameio/packet_checks.h"
+#include "tests/frameio/recording_frame_engine.h"
 
 using namespace fp::ops;
 

@@ -1,10 +1,10 @@
-#include "operations/model/core/nip.h"
+#include "core/nip.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-namespace fp::ops {
+namespace fp {
 
 namespace {
 
@@ -36,4 +36,4 @@ bool NipCheckDigitValid(std::string_view nip) {
     return remainder != 10 && nip[9] - '0' == remainder;
 }
 
-}  // namespace fp::ops
+}  // namespace fp

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/framing.h"
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 
 using namespace fp::ops;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "operations/model/core/nip.h"
+#include "core/nip.h"
 
-using namespace fp::ops;
+using namespace fp;
 
 TEST(Nip, CheckDigit) {
     struct Case {

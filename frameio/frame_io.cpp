@@ -1,8 +1,8 @@
-#include "operations/model/core/frame_io.h"
+#include "frameio/frame_io.h"
 
 #include <optional>
 
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 
 namespace fp::ops {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "operations/model/core/frame_engine.h"
+#include "frameio/frame_engine.h"
 
 namespace optest {
 

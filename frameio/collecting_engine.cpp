@@ -1,4 +1,4 @@
-#include "operations/model/core/collecting_engine.h"
+#include "frameio/collecting_engine.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "operations/model/core/packet_checks.h"
+#include "frameio/packet_checks.h"
 
 #include <algorithm>
 #include <cctype>

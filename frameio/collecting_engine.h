@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/charset.h"
-#include "operations/model/core/frame_engine.h"
+#include "frameio/frame_engine.h"
 
 namespace fp::ops {
 
