@@ -1,6 +1,7 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
@@ -12,12 +13,13 @@
 #include "core/money.h"
 #include "core/regional.h"
 #include "documents/model/document_types.h"
-#include "documents/model/generator_run.h"
+#include "documents/model/generation_run.h"
 #include "documents/model/invoice.h"
 #include "documents/model/pharmacy.h"
 #include "documents/model/profile_date.h"
 #include "documents/model/receipt_file.h"
 #include "documents/model/receipt_send.h"
+#include "documents/model/tfs115_generator_printer.h"
 #include "engine/engine_errors.h"
 
 namespace fpcli {
@@ -167,128 +169,70 @@ int CmdPrint(const Words& words) {
 
 namespace {
 
-// What a generation run needs before the port opens; a file that cannot run stops here.
-struct Generation {
-    fp::doc::Generator generator;
-    std::uint32_t seed = 0;
-    std::optional<fp::doc::ResultsLog> results{};
-    std::string resultsPath{};
-};
-
-Generation PrepareGeneration(const std::string& path, std::optional<long> count,
-                             std::optional<std::uint32_t> seed) {
+// A generator file read and checked before the port opens; a file that cannot run stops here.
+std::unique_ptr<fp::doc::GenerationRun> PrepareGeneration(const std::string& path,
+                                                          std::optional<long> count,
+                                                          std::uint32_t seed) {
     if (fp::doc::DocumentTypeOfPath(path) != fp::doc::DocumentType::Generator)
         throw UsageError(path + " is no generator: the name ends in .pgr");
-    Generation run{.generator = fp::doc::LoadGenerator(ReadDocumentFile(path)),
-                   .seed = seed ? *seed : std::random_device{}()};
-    fp::doc::Generator& generator = run.generator;
+    fp::doc::Generator generator = fp::doc::LoadGenerator(ReadDocumentFile(path));
     if (generator.Empty()) throw UsageError(path + " holds no goods");
     if (count) generator.settings.receipts = std::to_string(*count);
 
     // Without a user to ask, a results file outside the generator file's folder is refused.
+    std::string resultsPath;
     if (generator.settings.saveResults) {
         if (fp::doc::ResultsOutsideQuestion(path, generator.settings.resultsFile))
             throw UsageError("the results file lies outside the folder of " + path + ": " +
                              fp::doc::ResolveResultsPath(path, generator.settings.resultsFile));
-        run.resultsPath = fp::doc::ResolveResultsPath(path, generator.settings.resultsFile);
-        run.results.emplace(generator.settings);
+        resultsPath = fp::doc::ResolveResultsPath(path, generator.settings.resultsFile);
     }
-    {
-        // A count that is no number stops before the port opens.
-        std::mt19937 unused;
-        fp::doc::ReceiptGenerator check(generator, "A", unused);
-    }
-    return run;
+    // A count that is no number stops here.
+    return std::make_unique<fp::doc::GenerationRun>(std::move(generator), seed, resultsPath);
 }
 
-int RunGeneration(Session& session, Generation& run) {
-    const fp::doc::Generator& generator = run.generator;
-    std::optional<fp::doc::ResultsLog>& results = run.results;
-    const std::string& resultsPath = run.resultsPath;
-    const std::uint32_t seed = run.seed;
-    std::mt19937 random(seed);
-    fp::TFS115& engine = *session.engine;
-    EnterStatusMode(session);
-    engine.OutputDecimalSeparator = '.';
-    const char separator = fp::RegionalSettings::Current().decimalSeparator;
-    const fp::doc::StatusForm form = fp::doc::StatusFormOf(generator.settings.protocol);
-    const fp::StatusRead statusRead{.form = form.variant23  ? fp::StatusForm::Form23
-                                            : form.longForm ? fp::StatusForm::Long
-                                                            : fp::StatusForm::Plain};
-    const bool control = generator.settings.checkCalculations;
-    // Random names take their tax letter from the printer's rates only under "Kontroluj".
-    const std::string rates = control ? engine.ReadActiveRates(form.longForm, form.variant23) : "";
-    fp::doc::ReceiptGenerator gen(generator, rates.empty() ? "A" : rates, random);
-    const int count = gen.Receipts();
-    std::cout << "seed: " << seed << '\n';
-
-    auto send = [&](std::vector<fp::doc::Packet> packets) {
-        fp::doc::SendPlan plan;
-        plan.clearInput = false;
-        plan.errorQuestion = fp::doc::kStopGenerationQuestion;
-        plan.packets = std::move(packets);
-        return Deliver(plan, session);
-    };
-    auto dailyReport = [&] {
-        if (!send({{fp::cmd::DailyReport(engine.BuildContext(), std::nullopt)}})) return false;
-        gen.ZeroTotals();
+// A run's face on a terminal: a line per receipt, nobody to ask. A printer error ends the
+// run: going on past an error nobody has seen would hide it.
+class ConsoleGenerationHost : public fp::doc::GenerationHost {
+public:
+    bool EndAfterPrinterError() override {
+        std::cerr << fp::doc::kStopGenerationQuestion << " -> OK\n";
         return true;
-    };
-
-    if (results) fp::doc::WriteFileBytes(resultsPath, results->Text());
-    // The kept totals start from zero: so must the printer's, since the run ends with their
-    // check even without "Kontroluj".
-    if (fp::doc::AnyTotalizerSet(engine.ReadStatus(statusRead)) && !dailyReport()) return 1;
-    int printed = 0;
-    bool failed = false;
-    int nextReport = gen.NextDailyReport(0);
-    for (int number = 1; number <= count; ++number) {
-        const fp::doc::GeneratedReceipt receipt = gen.Next(engine.BuildContext());
-        if (results) {
-            for (const fp::doc::GeneratedLine& line : receipt.lines) results->Append(line.good);
-            fp::doc::WriteFileBytes(resultsPath, results->Text());
-        }
-        if (!send(receipt.packets)) {
-            std::cout << "receipt " << number << ": refused\n";
-            failed = true;
-            break;
-        }
-        ++printed;
-        std::cout << "receipt " << number << ": " << receipt.lines.size() << " lines, total "
-                  << fp::FormatMoney(receipt.total, 2, '.') << '\n';
-        if (control) {
-            const std::vector<std::string> mismatch =
-                gen.TotalsMismatch(engine.ReadStatus(statusRead), separator);
-            if (!mismatch.empty()) {
-                std::cout << TerminalText(fp::doc::CalculationErrorMessage(mismatch)) << '\n';
-                failed = true;
-                if (!dailyReport()) break;
-            }
-        }
-        if (nextReport != 0 && number == nextReport) {
-            if (!dailyReport()) {
-                failed = true;
-                break;
-            }
-            nextReport = gen.NextDailyReport(number);
-        }
-        if (gen.PauseSeconds() > 0 && number < count)
-            std::this_thread::sleep_for(std::chrono::seconds(gen.PauseSeconds()));
     }
-    // Whatever stopped the run, no receipt is left open.
-    engine.CancelTransaction();
-
-    const std::vector<std::string> mismatch =
-        gen.TotalsMismatch(engine.ReadStatus(statusRead), separator);
-    std::cout << "printed: " << printed << " of " << count << ", totals: ";
-    if (mismatch.empty()) {
-        std::cout << "ok\n";
-    } else {
-        std::cout << "mismatch\n";
-        for (const std::string& line : mismatch) std::cout << line << '\n';
-        failed = true;
+    void CalculationError(const std::string& message) override {
+        std::cout << TerminalText(message) << '\n';
     }
-    return failed || session.host.Failures() != 0 ? 1 : 0;
+    void ReceiptDone(int number, int, const fp::doc::GeneratedReceipt& receipt,
+                     fp::doc::ReceiptFate fate) override {
+        std::cout << "receipt " << number << ": ";
+        if (fate == fp::doc::ReceiptFate::Printed)
+            std::cout << receipt.lines.size() << " lines, total "
+                      << fp::FormatMoney(receipt.total, 2, '.') << '\n';
+        else
+            std::cout << "refused\n";
+    }
+    bool StopRequested() override { return false; }
+    bool Pause(int seconds) override {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        return true;
+    }
+    void PrinterSilent() override { std::cerr << "fpcli: the printer did not reply in time\n"; }
+};
+
+int RunGeneration(Session& session, fp::doc::GenerationRun& run, std::uint32_t seed) {
+    EnterStatusMode(session);
+    std::cout << "seed: " << seed << '\n';
+    fp::doc::Tfs115GeneratorPrinter printer(*session.engine);
+    ConsoleGenerationHost host;
+    const fp::doc::GenerationResult result = run.Run(printer, host);
+    std::cout << "printed: " << result.printed << " of " << result.count << ", totals: "
+              << (!result.checked     ? "not checked"
+                  : result.mismatches ? "mismatch"
+                                      : "ok")
+              << '\n';
+    const bool clean =
+        result.end == fp::doc::GenerationEnd::Done && result.refused == 0 && result.mismatches == 0;
+    return clean && session.host.Failures() == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -300,16 +244,18 @@ int CmdGenerate(const Words& words) {
     const std::string& path = args.Single("FILE");
     std::optional<long> count;
     if (args.Has("count")) count = args.Number("count", 1, 1, 1000000);
-    std::optional<std::uint32_t> seed;
-    if (args.Has("seed")) seed = static_cast<std::uint32_t>(args.Number("seed", 0, 0, 4294967295L));
-    Generation run = PrepareGeneration(path, count, seed);
+    const std::uint32_t seed =
+        args.Has("seed") ? static_cast<std::uint32_t>(args.Number("seed", 0, 0, 4294967295L))
+                         : std::random_device{}();
+    const auto run = PrepareGeneration(path, count, seed);
     Session session(args);
-    return RunGeneration(session, run);
+    return RunGeneration(session, *run, seed);
 }
 
 int GenerateInSession(Session& session, const std::string& path) {
-    Generation run = PrepareGeneration(path, std::nullopt, std::nullopt);
-    return RunGeneration(session, run);
+    const std::uint32_t seed = std::random_device{}();
+    const auto run = PrepareGeneration(path, std::nullopt, seed);
+    return RunGeneration(session, *run, seed);
 }
 
 }  // namespace fpcli

@@ -15,8 +15,8 @@
 #include "core/charset.h"
 #include "core/framing.h"
 #include "operations/model/fiscal_memory/read_commands.h"
+#include "operations/model/fiscal_memory/read_loop.h"
 #include "operations/model/fiscal_memory/record_csv.h"
-#include "operations/model/fiscal_memory/record_decoder.h"
 
 namespace fpcli {
 
@@ -105,6 +105,69 @@ Range TakeRange(const Words& words) {
     return range;
 }
 
+// The session's engine as the read's link: a read that ended with no reply is silence.
+class EngineReadLink : public fm::ReadLink {
+public:
+    explicit EngineReadLink(fp::TFS115& engine)
+        : engine_(engine), timeouts_(engine.ReplyTimeouts()) {}
+
+    void Prepare() override {
+        if (!engine_.StatusMode()) engine_.ClearInput();
+    }
+    bool SendStart(const std::string& body) override {
+        return engine_.Send(body, fp::opt::ChecksumAndWrap);
+    }
+    std::optional<std::string> Request(const std::string& body) override {
+        if (!engine_.SendQuery(body, fp::opt::ChecksumAndWrap)) return std::nullopt;
+        std::string reply = engine_.EndMarker();
+        engine_.Receive(reply, kReplyLimit);
+        if (engine_.ReplyTimeouts() != timeouts_) return std::string();
+        return reply;
+    }
+    fp::ProtocolKind Kind() const override { return engine_.ProtocolKind; }
+    std::string ToWindows(std::string_view text) const override {
+        return fp::FromPrinterCharset(text, engine_.CharacterSet);
+    }
+
+private:
+    fp::TFS115& engine_;
+    const unsigned timeouts_;
+};
+
+// The records of the wanted range on stdout and in the CSV text; the first one past the range
+// ends the read, and the end-of-data record always shows.
+class RangePrinter : public fm::ReadHost {
+public:
+    RangePrinter(std::optional<Moment> until, std::optional<std::pair<long, long>> numbers)
+        : until_(until), numbers_(numbers) {}
+
+    bool Record(const fm::FiscalRecord& record) override {
+        if (!record.last) {
+            if (until_ && !record.writtenAt.empty()) {
+                const auto at = WrittenAt(record.writtenAt);
+                if (at && at->Key() > until_->Key()) return false;
+            }
+            ++counted_;
+            if (numbers_) {
+                const long number = record.Hexadecimal()
+                                        ? record.number
+                                        : std::max(numbers_->first, 1L) + counted_ - 1;
+                if (number > numbers_->second) return false;
+            }
+        }
+        for (const std::string& line : record.lines) std::cout << line << '\n';
+        csv_ += fm::CsvRow(record);
+        return true;
+    }
+    const std::string& Csv() const { return csv_; }
+
+private:
+    std::optional<Moment> until_;
+    std::optional<std::pair<long, long>> numbers_;
+    long counted_ = 0;
+    std::string csv_;
+};
+
 }  // namespace
 
 int CmdFmRead(const Words& words) {
@@ -118,76 +181,40 @@ int CmdFmRead(const Words& words) {
     const std::string csvPath = args.Value("csv");
     if (args.Has("csv") && csvPath.empty()) throw UsageError("--csv needs a file name");
 
-    std::string start;
+    fm::ReadPlan plan;
     std::optional<Moment> until;
-    long firstNumber = 0, lastNumber = 0;
+    std::optional<std::pair<long, long>> numbers;
     if (!range.dates.empty()) {
         const Moment from = ParseMoment(range.dates[0], false, "FROM");
         until = ParseMoment(range.dates[1], true, "TO");
         if (until->Key() < from.Key()) throw UsageError("TO is before FROM");
-        start = fm::BuildStartByDate(version, from.Text());
+        plan.start = fm::BuildStartByDate(version, from.Text());
     } else {
-        firstNumber = ParseNumber(range.numbers[0], "the first record number", 0, 2147483647);
-        lastNumber = ParseNumber(range.numbers[1], "the last record number", 0, 2147483647);
-        if (lastNumber < firstNumber) throw UsageError("B is below A");
-        start = fm::BuildStartByNumber(version, std::to_string(firstNumber));
+        const long first = ParseNumber(range.numbers[0], "the first record number", 0, 2147483647);
+        const long last = ParseNumber(range.numbers[1], "the last record number", 0, 2147483647);
+        if (last < first) throw UsageError("B is below A");
+        numbers.emplace(first, last);
+        plan.start = fm::BuildStartByNumber(version, std::to_string(first));
     }
-    const std::string next = fm::BuildReadNext(version, hexadecimal);
+    plan.next = fm::BuildReadNext(version, hexadecimal);
 
     Session session(args);
     session.host.SetTraffic(args.Has("traffic"));
-    fp::TFS115& engine = *session.engine;
-    if (!engine.StatusMode()) engine.ClearInput();
-    const unsigned timeoutsBefore = engine.ReplyTimeouts();
-
-    // The start command has no reply of its own.
-    // A send that fails has mostly said why already.
-    auto unsent = [&session] {
-        std::cout.flush();
-        if (session.host.Failures() == 0) std::cerr << "fpcli: the command could not be sent\n";
-        return 1;
-    };
-    if (!engine.Send(start, fp::opt::ChecksumAndWrap)) return unsent();
-    fm::RecordDecoder decoder([&engine](std::string_view text) {
-        return fp::FromPrinterCharset(text, engine.CharacterSet);
-    });
-    std::string csv;
-    long counted = 0;
-    for (int i = 0;; ++i) {
-        if (i == fm::kMaxRecords) throw fp::Error(fm::TooManyRecordsMessage());
-        if (!engine.SendQuery(next, fp::opt::ChecksumAndWrap)) return unsent();
-        std::string reply = engine.EndMarker();
-        engine.Receive(reply, kReplyLimit);
-        if (engine.ReplyTimeouts() != timeoutsBefore || reply.empty()) {
-            std::cout.flush();
-            std::cerr << kNoReply << '\n';
-            return 1;
-        }
-        // The record travels as a native frame inside the HS one.
-        if (engine.ProtocolKind == fp::ProtocolKind::Hs) reply = fp::UnwrapHs(reply);
-        if (engine.ProtocolKind == fp::ProtocolKind::Channel) {
-            if (const auto open = reply.find("\x1bP"); open != std::string::npos)
-                reply.erase(0, open);
-        }
-        const fm::FiscalRecord record = decoder.Decode(reply);
-        if (!record.last) {
-            // Records past the range end the read; the end-of-data record always shows.
-            if (until && !record.writtenAt.empty()) {
-                const auto at = WrittenAt(record.writtenAt);
-                if (at && at->Key() > until->Key()) break;
-            }
-            ++counted;
-            const long number =
-                record.kind == 40 ? record.number : std::max(firstNumber, 1L) + counted - 1;
-            if (range.dates.empty() && number > lastNumber) break;
-        }
-        for (const std::string& line : record.lines) std::cout << line << '\n';
-        csv += fm::CsvRow(record);
-        if (record.last) break;
-    }
+    EngineReadLink link(*session.engine);
+    RangePrinter printer(until, numbers);
+    const fm::ReadResult read = fm::ReadFiscalMemory(link, plan, printer);
     std::cout.flush();
+    switch (read.end) {
+        case fm::ReadEnd::Unsent:
+            // A send that fails has mostly said why already.
+            if (session.host.Failures() == 0) std::cerr << "fpcli: the command could not be sent\n";
+            return 1;
+        case fm::ReadEnd::Silent: std::cerr << kNoReply << '\n'; return 1;
+        case fm::ReadEnd::EndOfData:
+        case fm::ReadEnd::Stopped: break;
+    }
     if (!csvPath.empty()) {
-        if (const int error = fp::WriteFileAtomically(csvPath, csv); error != 0)
+        if (const int error = fp::WriteFileAtomically(csvPath, printer.Csv()); error != 0)
             throw fp::Error("fpcli: cannot write " + csvPath + ": " + std::strerror(error));
     }
     return session.host.Failures() ? 1 : 0;

@@ -1,11 +1,9 @@
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "cli/args.h"
 #include "cli/commands.h"
@@ -17,68 +15,16 @@
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 #include "engine/engine_errors.h"
-#include "engine/status_reply.h"
 #include "sequences/model/list_player.h"
 #include "sequences/model/opr_file.h"
+#include "sequences/model/replay_clocks.h"
+#include "sequences/model/tfs115_replay.h"
 
 namespace fpcli {
 
 namespace {
 
 constexpr const char* kNoReply = "the printer did not reply in time";
-
-// The player's view of the one engine of the session. A silent printer stops the play: its
-// missing answer must not pass for a refusal.
-class EngineForReplay : public fp::ReplayEngine {
-public:
-    explicit EngineForReplay(fp::TFS115& engine) : engine_(engine) {}
-
-    void ClearInput() override { engine_.ClearInput(); }
-    void SendStoredText(const std::string& frame) override {
-        Answered([&] { engine_.SendStoredText(frame); });
-    }
-    std::uint8_t QueryEnq() override {
-        std::uint8_t status = 0;
-        Answered([&] { status = engine_.QueryStatusByte(fp::ctl::ENQ); });
-        return status;
-    }
-    Status ReadFullStatus() override {
-        // The error number is needed as a number, which the engine's decoded lines do not keep.
-        std::string reply = engine_.EndMarker();
-        Answered([&] {
-            engine_.SendQuery("23#s", fp::opt::Wrap);
-            engine_.Receive(reply, 1024);
-        });
-        const bool taxi = engine_.ProtocolKind == fp::ProtocolKind::Taxi;
-        fp::StatusReport report = fp::ParseStatusReply(reply, taxi, false);
-        return {report.lastError.value_or(0), std::move(report.lines)};
-    }
-    int ErrorHandlingMode() const override { return static_cast<int>(engine_.ErrorMode()); }
-    void SetErrorHandlingMode(int mode) override {
-        Answered([&] { engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode)); });
-    }
-
-private:
-    template <typename Exchange>
-    void Answered(Exchange exchange) {
-        const unsigned before = engine_.ReplyTimeouts();
-        exchange();
-        if (engine_.ReplyTimeouts() != before) throw fp::Error(kNoReply);
-    }
-
-    fp::TFS115& engine_;
-};
-
-// Real time; nobody presses Stop on a headless run.
-class SteadyClock : public fp::ReplayClock {
-public:
-    std::int64_t NowMs() override { return fp::SteadyMs(); }
-    bool Wait(std::int64_t ms) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        return true;
-    }
-    bool Stopped() override { return false; }
-};
 
 // One line of the output and one test case of the report.
 struct Outcome {
@@ -199,9 +145,6 @@ private:
     int errors_ = 0;
 };
 
-// Ends a list whose generator file could not run; its case is already in the report.
-struct ListEnded {};
-
 // A list played with nobody at the terminal.
 class HeadlessListHost : public fp::ListPlayHost {
 public:
@@ -227,7 +170,7 @@ public:
     // Runs as "fpcli generate FILE" does, on the list's link. A file that cannot run ends
     // the list, as a missing operations file does; refused receipts or totals that do not
     // agree fail its case and the list goes on.
-    void RunGenerator(const std::string& path) override {
+    bool RunGenerator(const std::string& path) override {
         const std::size_t item = FindFile(fp::ListItemKind::Generator, path);
         const std::string name = Prefix(item) + "generator " + path;
         const std::int64_t start = fp::SteadyMs();
@@ -236,13 +179,14 @@ public:
             code = GenerateInSession(session_, path);
         } catch (const UsageError& e) {
             log_.Other(name, Outcome::Kind::Error, e.what());
-            throw ListEnded{};
+            return false;
         }
         const std::int64_t ms = fp::SteadyMs() - start;
         if (code == 0)
             log_.Done(name, ms);
         else
             log_.Failed(name, "the generation did not end cleanly", ms);
+        return true;
     }
     fp::RefusalAction AskAfterRefusal(const fp::StepReport&) override {
         return fp::RefusalAction::Next;
@@ -321,10 +265,9 @@ int CmdReplay(const Words& words) {
 
     Session session(args);
     session.host.SetTraffic(false);
-    EngineForReplay engine(*session.engine);
-    SteadyClock clock;
+    fp::Tfs115ReplayEngine engine(*session.engine);
+    fp::SteadyReplayClock clock;
     ReplayLog log(std::cout);
-    const unsigned timeoutsBefore = session.engine->ReplyTimeouts();
 
     auto writeReport = [&] {
         if (junit.empty()) return;
@@ -332,12 +275,16 @@ int CmdReplay(const Words& words) {
             throw fp::Error("cannot write " + junit + ": " + std::strerror(error));
     };
 
+    bool silent = false;
     try {
         if (isList) {
             HeadlessListHost host(list, path, log, args.Has("allow-outside"), session);
-            for (long round = 0; round < repeat; ++round) {
+            for (long round = 0; round < repeat && !silent; ++round) {
                 host.BeginRound(RoundPrefix(repeat, static_cast<int>(round)));
-                if (fp::PlaySequenceList(list, 0, path, engine, clock, host).failed) break;
+                const fp::ListPlayResult played =
+                    fp::PlaySequenceList(list, 0, path, engine, clock, host);
+                silent = played.silent;
+                if (played.failed) break;
             }
         } else {
             fp::ReplayOptions play;
@@ -346,19 +293,18 @@ int CmdReplay(const Words& words) {
             play.onStep = [&](const fp::StepReport& r) {
                 log.Step(r, RoundPrefix(repeat, r.round));
             };
-            fp::PlaySequence(sequence, engine, clock, play);
+            silent = fp::PlaySequence(sequence, engine, clock, play).silent;
         }
-    } catch (const ListEnded&) {
-        writeReport();
-        return 1;
     } catch (const fp::Error& e) {
         log.Other("link", Outcome::Kind::Error, e.what());
         writeReport();
         throw;
     }
-    if (session.engine->ReplyTimeouts() != timeoutsBefore) {
+    // Silence is no refusal: the run stops with one message.
+    if (silent || engine.Silent()) {
         log.Other("link", Outcome::Kind::Error, kNoReply);
         writeReport();
+        std::cerr << "fpcli replay: " << kNoReply << '\n';
         return 1;
     }
     writeReport();

@@ -4,6 +4,11 @@
 
 namespace fp {
 
+// A long run (a replay, a generation, a fiscal memory read) whose printer stopped answering
+// ends with this message, once, instead of taking the silence for answers.
+inline constexpr const char* kPrinterSilentMessage =
+    "Drukarka przestała odpowiadać: nie otrzymano odpowiedzi w wyznaczonym czasie.";
+
 // Link and transmission failures.
 class EFS115CommError : public Error {
 public:

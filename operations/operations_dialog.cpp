@@ -36,10 +36,10 @@
 #include "operations/operation_pages.h"
 #include "operations/page_controls.h"
 #include "operations/pages/sent_sequence_page.h"
-#include "operations/replay_engine.h"
-#include "operations/window_replay_clock.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/player.h"
+#include "sequences/model/replay_clocks.h"
+#include "sequences/model/tfs115_replay.h"
 #include "shell/dialog_buttons.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/options_dialog.h"
@@ -480,8 +480,9 @@ void TOperationsDlg::Play(int count) {
         savedTimeout = engine_.ReplyTimeout();
         engine_.SetReplyTimeout(kReplayTcpTimeout);
     }
-    WindowReplayClock clock([this] { return !playing_; });
-    Tfs115ReplayEngine replay(engine_);
+    fp::PumpingReplayClock clock([] { QCoreApplication::processEvents(); },
+                                 [this] { return !playing_; });
+    fp::Tfs115ReplayEngine replay(engine_);
     fp::ReplayOptions options;
     options.rounds = count;
     options.readStatusOnRefusal = false;
@@ -491,7 +492,9 @@ void TOperationsDlg::Play(int count) {
     const fp::Sequence steps = steps_;
     try {
         const fp::ReplayResult result = fp::PlaySequence(steps, replay, clock, options);
-        if (!result.stopped) {
+        if (result.silent) {
+            ShowActionError(this, FromEngine(fp::kPrinterSilentMessage));
+        } else if (!result.stopped) {
             TimePanel->setText(QString::fromStdString(fp::ExecutionTimeText(result.ms)));
             TimePanel->show();
         }

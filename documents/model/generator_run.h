@@ -12,9 +12,7 @@
 #include "documents/model/send_plan.h"
 
 // A generation run's receipts, drawn with the caller's random engine so that a seed repeats a
-// run. The caller sends each receipt's packets with a status step after each, and ends the
-// run with a transaction cancel. A printer error asks kStopGenerationQuestion: OK ends the run,
-// No goes on with the next receipt.
+// run. The run itself (sending, checks, reports, questions) is GenerationRun.
 namespace fp::doc {
 
 // 0 .. n-1; 0 when n is not above 0.
@@ -52,6 +50,8 @@ public:
     ReceiptGenerator(const Generator& generator, std::string activeLetters, std::mt19937& random);
 
     int Receipts() const { return receipts_; }
+    // The printer's tax letters, once read; random names take their letter from them.
+    void SetActiveLetters(std::string letters) { active_ = std::move(letters); }
     // Seconds to wait after each receipt: 0 for "Bez przerwy".
     int PauseSeconds() const { return pauseSeconds_; }
 

@@ -11,6 +11,7 @@ SendOutcome RunPlan(const SendPlan& plan, PlanTarget& target) {
     ScopeGuard dropCollected([&] { target.CancelCollect(); });
     if (!plan.collect) dropCollected.Dismiss();
     for (const Packet& packet : plan.packets) {
+        if (target.StopPressed()) return SendOutcome::UserStopped;
         if (target.Send(packet)) continue;
         if (!packet.line) target.RaisePrinterError();
         if (target.AskStop(plan.errorQuestion)) return SendOutcome::Stopped;

@@ -48,13 +48,19 @@ public:
     virtual bool AskStop(const std::string& question) = 0;
     // A printer error outside the lines ends the send: throws the error the user sees.
     virtual void RaisePrinterError() = 0;
+    // Asked before each packet: true once the user pressed Stop.
+    virtual bool StopPressed() { return false; }
 };
 
-enum class SendOutcome { Done, Stopped };
+enum class SendOutcome {
+    Done,
+    Stopped,      // the question after a printer error was answered with stop
+    UserStopped,  // the user pressed Stop before the last packet
+};
 
 // Sends a plan: a printer error on a line asks whether to stop (going on takes the next
-// packet); any other error ends the send. However the send ends before its last packet,
-// collected packets are dropped, never written.
+// packet); any other error ends the send, and so does Stop. However the send ends before its
+// last packet, collected packets are dropped, never written.
 SendOutcome RunPlan(const SendPlan& plan, PlanTarget& target);
 
 // "Czas: 1,25 s", shown after a send when the program measures printing time.

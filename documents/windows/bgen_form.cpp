@@ -21,13 +21,11 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
-#include <optional>
 #include <random>
 
-#include "core/regional.h"
-#include "core/scope_guard.h"
-#include "documents/model/generator_run.h"
+#include "documents/model/generation_run.h"
 #include "documents/model/receipt_file.h"
+#include "documents/model/tfs115_generator_printer.h"
 #include "documents/windows/doc_text.h"
 #include "documents/windows/editor_support.h"
 #include "documents/windows/engine_plan_target.h"
@@ -35,7 +33,7 @@
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 #include "shell/file_dialog_folder.h"
-#include "shell/printer_actions.h"
+#include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
 namespace fpdocs {
@@ -43,11 +41,6 @@ namespace fpdocs {
 namespace {
 
 constexpr bool kCyrillic = false;
-constexpr std::uint8_t kEnq = 0x05;
-constexpr std::uint8_t kDle = 0x10;
-
-// "No" after a printer error: the rest of this receipt is dropped, the run goes on.
-struct SkipReceipt {};
 
 QStringList List1250(const std::vector<std::string>& items) {
     QStringList list;
@@ -55,41 +48,48 @@ QStringList List1250(const std::vector<std::string>& items) {
     return list;
 }
 
-// One generated receipt sent with the run's status step after each command. A printer error
-// asks whether to end the run: OK ends it, No goes on with the next receipt.
-class GeneratorTarget : public fp::doc::PlanTarget {
+// A generation run's face in the window: questions and messages in boxes, the progress row
+// and its Stop.
+class WindowGenerationHost : public fp::doc::GenerationHost {
 public:
-    GeneratorTarget(fp::TFS115& engine, QWidget* parent, bool enq, bool dle)
-        : engine_(engine), parent_(parent), enq_(enq), dle_(dle) {}
+    WindowGenerationHost(QWidget* parent, LongRun& run, QLabel* status, QProgressBar* bar,
+                         int count)
+        : parent_(parent), run_(run), status_(status), bar_(bar), count_(count) {}
 
-    void ClearInput() override { engine_.ClearInput(); }
-    void BeginCollect() override {}
-    void EndCollect() override {}
-    void CancelCollect() override {}
-    bool Send(const fp::doc::Packet& packet) override {
-        if (!engine_.Send(packet.body, packet.options)) throw fp::ECommError("");
-        if (engine_.StatusMode()) {
-            try {
-                engine_.CheckPrinterError();
-            } catch (const fp::EFS115Error&) {
-                return false;
-            }
-            return true;
+    bool EndAfterPrinterError() override {
+        return AskStopAfterPrinterError(parent_, fp::doc::kStopGenerationQuestion);
+    }
+    void CalculationError(const std::string& message) override {
+        QMessageBox::warning(parent_, QStringLiteral("Generator"), fpservice::FromEngine(message));
+    }
+    void ReceiptDone(int number, int count, const fp::doc::GeneratedReceipt&,
+                     fp::doc::ReceiptFate fate) override {
+        if (fate == fp::doc::ReceiptFate::EndedTheRun) return;
+        done_ = number;
+        status_->setText(QString::fromStdString(fp::doc::ProgressMessage(number, count)));
+        bar_->setValue(static_cast<int>(100LL * number / count));
+    }
+    bool StopRequested() override { return run_.Step(done_, count_); }
+    bool Pause(int seconds) override {
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < seconds * 1000LL) {
+            if (run_.Step(done_, count_)) return false;
+            QThread::msleep(20);
         }
-        if (enq_) engine_.QueryStatusByte(kEnq);
-        if (dle_) engine_.QueryStatusByte(kDle);
         return true;
     }
-    bool AskStop(const std::string& question) override {
-        if (AskStopAfterPrinterError(parent_, question)) throw RunStopped{};
-        throw SkipReceipt{};
+    void PrinterSilent() override {
+        fpservice::ShowActionError(parent_, fpservice::FromEngine(fp::kPrinterSilentMessage));
     }
-    void RaisePrinterError() override { AskStop(fp::doc::kStopGenerationQuestion); }
 
 private:
-    fp::TFS115& engine_;
     QWidget* parent_;
-    bool enq_, dle_;
+    LongRun& run_;
+    QLabel* status_;
+    QProgressBar* bar_;
+    int count_;
+    int done_ = 0;
 };
 
 }  // namespace
@@ -425,15 +425,10 @@ void TBGenForm::DatabaseCheckClick() {
 }
 
 void TBGenForm::SendDocument() {
-    if (!context_.engine) return;
-    try {
-        Generate();
-    } catch (const RunStopped&) {
-    }
+    if (context_.engine) Generate();
 }
 
 void TBGenForm::Generate() {
-    fp::TFS115& engine = *context_.engine;
     const fp::doc::Generator g = Collect();
     if (g.Empty()) return;
     const bool loaded = fileName_ != QString::fromUtf8(fp::doc::kNewGeneratorName);
@@ -441,7 +436,6 @@ void TBGenForm::Generate() {
 
     // The results file is rewritten by the run: one outside the generator file's folder is
     // written only with the user's word.
-    std::optional<fp::doc::ResultsLog> results;
     std::string resultsPath;
     if (g.settings.saveResults) {
         if (const auto question =
@@ -455,94 +449,15 @@ void TBGenForm::Generate() {
         }
         resultsPath = loaded ? fp::doc::ResolveResultsPath(generatorPath, g.settings.resultsFile)
                              : g.settings.resultsFile;
-        results.emplace(g.settings);
     }
 
-    const fp::doc::StatusForm form = fp::doc::StatusFormOf(g.settings.protocol);
-    const fp::StatusRead statusRead{.form = form.variant23  ? fp::StatusForm::Form23
-                                            : form.longForm ? fp::StatusForm::Long
-                                                            : fp::StatusForm::Plain};
-    const bool control = g.settings.checkCalculations;
-    const std::string rates = control ? engine.ReadActiveRates(form.longForm, form.variant23) : "";
-    std::random_device seed;
-    std::mt19937 random(seed());
     // Counts that are no number, or "Losowo" with no named good, stop here with a message.
-    fp::doc::ReceiptGenerator gen(g, rates.empty() ? "A" : rates, random);
-    const int count = gen.Receipts();
-    const char separator = fp::RegionalSettings::Current().decimalSeparator;
-
-    engine.OutputDecimalSeparator = '.';
-    fp::ScopeGuard reset([&engine] { engine.OutputDecimalSeparator = 0; });
-    auto dailyReport = [&] {
-        fpservice::DailyReportForPrinterDate(engine);
-        gen.ZeroTotals();
-    };
-    if (control) {
-        gen.ZeroTotals();
-        if (fp::doc::AnyTotalizerSet(engine.ReadStatus(statusRead))) dailyReport();
-    }
-    if (results) fp::doc::WriteFileBytes(resultsPath, results->Text());
-
-    LongRun run(stop_, progress_);
-    int nextReport = gen.NextDailyReport(0);
+    fp::doc::GenerationRun run(g, std::random_device{}(), resultsPath);
+    fp::doc::Tfs115GeneratorPrinter printer(*context_.engine);
+    LongRun longRun(stop_, progress_);
     status_->clear();
-    auto receipts = [&] {
-        for (int number = 1; number <= count; ++number) {
-            if (run.Step(number - 1, count)) throw RunStopped{};
-            const fp::doc::GeneratedReceipt receipt = gen.Next(engine.BuildContext());
-            if (results) {
-                for (const fp::doc::GeneratedLine& line : receipt.lines) results->Append(line.good);
-                fp::doc::WriteFileBytes(resultsPath, results->Text());
-            }
-            fp::doc::SendPlan plan;
-            plan.clearInput = false;
-            plan.errorQuestion = fp::doc::kStopGenerationQuestion;
-            plan.packets = receipt.packets;
-            GeneratorTarget target(engine, this, g.settings.enq, g.settings.dle);
-            try {
-                fp::doc::RunPlan(plan, target);
-            } catch (const SkipReceipt&) {
-                engine.CancelTransaction();
-            }
-            if (g.settings.cashInfo) engine.ReadStatus(statusRead);
-            if (control) {
-                const std::vector<std::string> mismatch =
-                    gen.TotalsMismatch(engine.ReadStatus(statusRead), separator);
-                if (!mismatch.empty()) {
-                    QMessageBox::warning(
-                        this, QStringLiteral("Generator"),
-                        fpservice::FromEngine(fp::doc::CalculationErrorMessage(mismatch)));
-                    dailyReport();
-                }
-            }
-            status_->setText(QString::fromStdString(fp::doc::ProgressMessage(number, count)));
-            progress_->setValue(static_cast<int>(100LL * number / count));
-            if (nextReport != 0 && number == nextReport) {
-                dailyReport();
-                nextReport = gen.NextDailyReport(number);
-            }
-            if (gen.PauseSeconds() > 0 && number < count) {
-                QElapsedTimer pause;
-                pause.start();
-                while (pause.elapsed() < gen.PauseSeconds() * 1000LL) {
-                    if (run.Step(number, count)) throw RunStopped{};
-                    QThread::msleep(20);
-                }
-            }
-        }
-    };
-    try {
-        receipts();
-    } catch (const fp::EFS115CommError&) {
-        throw;  // the link is gone: nothing more can be sent
-    } catch (const fp::ECommError&) {
-        throw;
-    } catch (...) {
-        // Stopped, or ended after a printer error: no receipt is left open.
-        engine.CancelTransaction();
-        throw;
-    }
-    engine.CancelTransaction();
+    WindowGenerationHost host(this, longRun, status_, progress_, run.Receipts());
+    run.Run(printer, host);
 }
 
 }  // namespace fpdocs

@@ -388,16 +388,12 @@ void TBillForm::SendDocument() {
     if (!context_.engine) return;
     // Built whole before the first byte: a copy count that is no number sends nothing.
     const fp::doc::SendPlan plan = BuildPlan();
-    try {
-        SendPlan(plan);
-    } catch (const RunStopped&) {
-        // Stopped by the user: a receipt begun is not left open in the printer.
-        Engine().CancelTransaction();
-    }
+    // Stopped by the user: a receipt begun is not left open in the printer.
+    if (SendPlan(plan) == fp::doc::SendOutcome::UserStopped) Engine().CancelTransaction();
 }
 
-void TBillForm::SendPlan(const fp::doc::SendPlan& plan) {
-    SendWithProgress(Engine(), plan, this, stop_, progress_);
+fp::doc::SendOutcome TBillForm::SendPlan(const fp::doc::SendPlan& plan) {
+    return SendWithProgress(Engine(), plan, this, stop_, progress_);
 }
 
 }  // namespace fpdocs

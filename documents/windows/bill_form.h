@@ -79,7 +79,7 @@ protected:
     void LayOut(fp::doc::PrinterVersion version);
     // Runs a user action of the window: its failure is shown, the window stays usable.
     void Run(const std::function<void()>& action);
-    void SendPlan(const fp::doc::SendPlan& plan);
+    fp::doc::SendOutcome SendPlan(const fp::doc::SendPlan& plan);
     void WriteTo(const QString& path);
     void SetFileName(const QString& name);
     fp::TFS115& Engine() const { return *context_.engine; }

@@ -28,7 +28,6 @@ namespace fpdocs {
 void RunUserAction(QWidget* parent, const std::function<void()>& action) {
     try {
         action();
-    } catch (const RunStopped&) {
     } catch (const fp::ECommError&) {
         // Its message box has been shown already.
     } catch (const std::exception& e) {

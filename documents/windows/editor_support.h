@@ -21,7 +21,7 @@ class TFS115;
 namespace fpdocs {
 
 // Runs a user action of an editor: a failure is shown in the program's error box and the
-// window stays usable; a run the user stopped ends quietly.
+// window stays usable.
 void RunUserAction(QWidget* parent, const std::function<void()>& action);
 
 // A menu item named for tests whose action runs as a user action of the window.
@@ -32,8 +32,7 @@ QAction* AddMenuItem(QWidget* window, QMenu* menu, const char* name, const QStri
 QHBoxLayout* AddRunRow(QWidget* window, QBoxLayout* outer, QProgressBar*& bar, QPushButton*& stop);
 
 // Sends a plan with amounts written with ".", the progress shown and Stop (or Esc) heeded;
-// "Czas: ..." follows a complete send when the program measures printing time. Throws
-// RunStopped when the user stopped it.
+// "Czas: ..." follows a complete send when the program measures printing time.
 fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPlan& plan,
                                       QWidget* parent, QPushButton* stop, QProgressBar* bar);
 

@@ -29,8 +29,11 @@ void EnginePlanTarget::CancelCollect() {
     engine_.CancelCollect();
 }
 
+bool EnginePlanTarget::StopPressed() {
+    return run_ && run_->Step(sent_, packets_);
+}
+
 bool EnginePlanTarget::Send(const fp::doc::Packet& packet) {
-    if (run_ && run_->Step(sent_, packets_)) throw RunStopped{};
     ++sent_;
     const bool collecting = engine_.Collecting();
     // A write that did not go out has been reported by the engine: the rest stays unsent.

@@ -15,12 +15,9 @@ namespace fpdocs {
 
 class LongRun;
 
-// The user stopped a run: nothing more is sent, nothing is reported.
-struct RunStopped {};
-
 // A document's plan sent through the engine from a window: a printer error on a line asks the
 // plan's question in an error box (No goes on, OK stops); a link failure throws the engine's
-// exception; between packets the run shows its progress and may be stopped (RunStopped).
+// exception; between packets the run shows its progress and heeds Stop.
 class EnginePlanTarget : public fp::doc::PlanTarget {
 public:
     EnginePlanTarget(fp::TFS115& engine, QWidget* parent, LongRun* run, int packets);
@@ -32,6 +29,7 @@ public:
     bool Send(const fp::doc::Packet& packet) override;
     bool AskStop(const std::string& question) override;
     void RaisePrinterError() override;
+    bool StopPressed() override;
 
 private:
     fp::TFS115& engine_;

@@ -192,11 +192,11 @@ void TPharmReceiptForm::SaveDocumentAs() {
     SetFileName(path);
 }
 
-void TPharmReceiptForm::SendLogged(const fp::doc::SendPlan& plan) {
+fp::doc::SendOutcome TPharmReceiptForm::SendLogged(const fp::doc::SendPlan& plan) {
     fp::TFS115& engine = *context_.engine;
     engine.StartSentLog();
     fp::ScopeGuard stopLog([&engine] { engine.StopSentLog(); });
-    SendWithProgress(engine, plan, this, stop_, progress_);
+    return SendWithProgress(engine, plan, this, stop_, progress_);
 }
 
 void TPharmReceiptForm::SendDocument() {
@@ -204,12 +204,8 @@ void TPharmReceiptForm::SendDocument() {
     // Built whole first: a copy count that is no number sends nothing.
     const fp::doc::SendPlan plan =
         fp::doc::PharmacySendPlan(Collect(), context_.engine->BuildContext());
-    try {
-        SendLogged(plan);
-    } catch (const RunStopped&) {
-        // Stopped by the user: a receipt begun is not left open in the printer.
-        context_.engine->CancelTransaction();
-    }
+    // Stopped by the user: a receipt begun is not left open in the printer.
+    if (SendLogged(plan) == fp::doc::SendOutcome::UserStopped) context_.engine->CancelTransaction();
 }
 
 void TPharmReceiptForm::DatabaseCheckClick() {

@@ -41,7 +41,7 @@ private:
     void WriteTo(const QString& path);
     // Every command goes into the sent log while the document goes out; the log stops however
     // the send ends.
-    void SendLogged(const fp::doc::SendPlan& plan);
+    fp::doc::SendOutcome SendLogged(const fp::doc::SendPlan& plan);
 
     EditorContext context_;
     QString fileName_;

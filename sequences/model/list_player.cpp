@@ -26,9 +26,11 @@ ListPlayResult PlaySequenceList(const SequenceList& list, std::size_t first,
     };
     ScopeGuard<decltype(restoreQuietly)> guard(restoreQuietly);
     engine.SetErrorHandlingMode(kStatusReadingMode);
+    result.silent = engine.Silent();
 
-    for (std::size_t i = first;
-         i < list.size() && !result.stopped && !result.cancelled && !result.failed; ++i) {
+    for (std::size_t i = first; i < list.size() && !result.stopped && !result.cancelled &&
+                                !result.failed && !result.silent;
+         ++i) {
         const ListItem& item = list[i];
         if (item.kind == ListItemKind::Message) {
             if (!host.ShowMessage(item.data)) result.stopped = true;
@@ -36,7 +38,8 @@ ListPlayResult PlaySequenceList(const SequenceList& list, std::size_t first,
             const std::string path = ResolveListPath(listFile, item.data);
             if (LiesOutsideListFolder(item.data) && !host.ConfirmOutsideFile(path)) continue;
             if (item.kind == ListItemKind::Generator) {
-                host.RunGenerator(path);
+                result.failed = !host.RunGenerator(path);
+                result.silent = engine.Silent();
             } else {
                 Sequence steps;
                 try {
@@ -55,7 +58,8 @@ ListPlayResult PlaySequenceList(const SequenceList& list, std::size_t first,
                     ReplayResult played = PlaySequence(steps, engine, clock, options);
                     result.stopped = played.stopped;
                     result.cancelled = played.cancelled;
-                    if (played.stopped || played.cancelled || !item.repeat ||
+                    result.silent = played.silent;
+                    if (played.stopped || played.cancelled || played.silent || !item.repeat ||
                         !host.AskRepeatFile(path))
                         break;
                 }
@@ -64,7 +68,11 @@ ListPlayResult PlaySequenceList(const SequenceList& list, std::size_t first,
         if (clock.Stopped()) result.stopped = true;
     }
     guard.Dismiss();
-    engine.SetErrorHandlingMode(userMode);
+    // A silent printer has ended the play already: the mode goes back as far as it can.
+    if (result.silent)
+        restoreQuietly();
+    else
+        engine.SetErrorHandlingMode(userMode);
     return result;
 }
 

@@ -23,34 +23,38 @@ public:
         }
     }
 
-    // False when the play was cancelled.
-    bool PlayStep(const Step& step, StepReport& report) {
+    enum class StepEnd { Go, Cancelled, Silent };
+
+    StepEnd PlayStep(const Step& step, StepReport& report) {
         std::vector<std::string> frames = CutFrames(step.packets);
         if (frames.empty()) {
             report.outcome = StepOutcome::NothingToSend;
-            return true;
+            return StepEnd::Go;
         }
         const std::int64_t start = clock_.NowMs();
-        bool go = true;
+        StepEnd end = StepEnd::Go;
         bool leftRefused = false;  // a refused frame the user went past
-        for (std::size_t i = 0; i < frames.size() && go; ++i) {
+        for (std::size_t i = 0; i < frames.size() && end == StepEnd::Go; ++i) {
             for (;;) {
                 engine_.SendStoredText(frames[i]);
                 engine_.ClearInput();
-                if (engine_.QueryEnq() & kEnqAccepted) break;
+                const std::uint8_t status = engine_.QueryEnq();
+                if (engine_.Silent()) return StepEnd::Silent;
+                if (status & kEnqAccepted) break;
                 Refused(report);
+                if (engine_.Silent()) return StepEnd::Silent;
                 RefusalAction action =
                     options_.onRefusal ? options_.onRefusal(report) : RefusalAction::Next;
                 if (action == RefusalAction::Repeat && !clock_.Stopped()) continue;
                 leftRefused = true;
-                go = action == RefusalAction::Next;
+                if (action != RefusalAction::Next) end = StepEnd::Cancelled;
                 break;
             }
         }
         if (!leftRefused)
             report = StepReport{.step = report.step, .round = report.round, .name = report.name};
         report.ms = clock_.NowMs() - start;
-        return go;
+        return end;
     }
 
 private:
@@ -96,6 +100,12 @@ ReplayResult PlaySequence(const Sequence& sequence, ReplayEngine& engine, Replay
         guard.Dismiss();
     }
 
+    if (switchMode && engine.Silent()) {
+        result.silent = true;
+        result.ms = clock.NowMs() - start;
+        return result;  // the guard tries the user's mode once more
+    }
+
     Player player(engine, clock, options);
     bool done = false;
     for (int round = 0; round < options.rounds && !done; ++round) {
@@ -107,10 +117,15 @@ ReplayResult PlaySequence(const Sequence& sequence, ReplayEngine& engine, Replay
                 break;
             }
             StepReport report{.step = i, .round = round, .name = step.name};
-            bool go = player.PlayStep(step, report);
+            const Player::StepEnd end = player.PlayStep(step, report);
+            if (end == Player::StepEnd::Silent) {
+                result.silent = true;
+                done = true;
+                break;
+            }
             result.steps.push_back(report);
             if (options.onStep) options.onStep(result.steps.back());
-            if (!go) {
+            if (end == Player::StepEnd::Cancelled) {
                 result.cancelled = true;
                 done = true;
                 break;
@@ -125,10 +140,15 @@ ReplayResult PlaySequence(const Sequence& sequence, ReplayEngine& engine, Replay
     if (!done && options.finalEnq) {
         engine.ClearInput();
         engine.QueryEnq();
+        result.silent = engine.Silent();
     }
     if (switchMode) {
         guard.Dismiss();
-        engine.SetErrorHandlingMode(userMode);
+        // A silent printer has ended the play already: the mode goes back as far as it can.
+        if (result.silent)
+            restoreQuietly();
+        else
+            engine.SetErrorHandlingMode(userMode);
     }
     result.ms = clock.NowMs() - start;
     return result;

@@ -28,6 +28,9 @@ public:
     virtual Status ReadFullStatus() = 0;
     virtual int ErrorHandlingMode() const = 0;
     virtual void SetErrorHandlingMode(int mode) = 0;
+    // True once a request since the play began went unanswered: its missing answer must not
+    // pass for a refusal.
+    virtual bool Silent() const { return false; }
 };
 
 // Time and the user's Stop, so that waiting keeps the window alive and tests run at once.
@@ -81,13 +84,15 @@ struct ReplayResult {
     std::vector<StepReport> steps{};
     bool stopped = false;    // the user pressed Stop
     bool cancelled = false;  // a refusal was answered with Cancel
+    bool silent = false;     // the printer stopped answering: nothing more was sent
     std::int64_t ms = 0;     // the whole play
 };
 
 // Plays the steps in order: waits each step's pause (from the end of the previous step),
 // sends each complete frame of it with a drained input and an ENQ after it, and on a status
 // without "accepted" reads the full status and asks whether to repeat the frame, go on or
-// cancel. Link failures leave as exceptions, after the error-handling mode is restored.
+// cancel. A printer that stops answering ends the play (its step is not reported). Link
+// failures leave as exceptions, after the error-handling mode is restored.
 ReplayResult PlaySequence(const Sequence& sequence, ReplayEngine& engine, ReplayClock& clock,
                           const ReplayOptions& options = {});
 

@@ -20,10 +20,10 @@
 
 #include "documents/model/generator.h"
 #include "engine/engine_errors.h"
-#include "operations/replay_engine.h"
-#include "operations/window_replay_clock.h"
 #include "sequences/model/list_player.h"
 #include "sequences/model/opr_file.h"
+#include "sequences/model/replay_clocks.h"
+#include "sequences/model/tfs115_replay.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/msg_dialog.h"
 #include "shell/qt_engine_host.h"
@@ -68,10 +68,11 @@ public:
         box->hide();
         return !form_.stop_;
     }
-    void RunGenerator(const std::string& path) override {
+    bool RunGenerator(const std::string& path) override {
         if (!form_.services_.runGenerator)
             throw fp::Error("Generator paragonów nie jest dostępny w tej wersji programu.");
         form_.services_.runGenerator(path);
+        return true;
     }
     fp::RefusalAction AskAfterRefusal(const fp::StepReport& report) override {
         const auto answer = QMessageBox::question(
@@ -432,13 +433,15 @@ void TSequetionForm::PlayBTClick() {
     playing_ = true;
     stop_ = false;
     UpdateButtons();
-    WindowReplayClock clock([this] { return stop_; });
-    Tfs115ReplayEngine engine(*services_.engine);
+    fp::PumpingReplayClock clock([] { QCoreApplication::processEvents(); },
+                                 [this] { return stop_; });
+    fp::Tfs115ReplayEngine engine(*services_.engine);
     ListWindowHost host(*this);
     // The list is the play's own: edits meanwhile cannot pull it away.
     const fp::SequenceList list = list_;
     try {
-        fp::PlaySequenceList(list, first, listFile_.toStdString(), engine, clock, host);
+        if (fp::PlaySequenceList(list, first, listFile_.toStdString(), engine, clock, host).silent)
+            ShowActionError(this, FromEngine(fp::kPrinterSilentMessage));
     } catch (const fp::ECommError&) {
         // Already shown to the user.
     } catch (const std::exception& e) {

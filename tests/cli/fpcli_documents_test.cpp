@@ -141,6 +141,7 @@ protected:
         g.settings.lines = "4";
         g.settings.quantitiesOption = 1;
         g.settings.quantity = "3";
+        g.settings.checkCalculations = true;  // "Kontroluj": the totals are compared
         return Write("sklep.pgr", fp::doc::StoreGenerator(g));
     }
     fptest::ProcessResult Generate(const std::string& path, std::vector<std::string> more) {
@@ -184,18 +185,19 @@ TEST_F(FpcliGenerate, TheSameSeedPrintsTheSameReceipts) {
     EXPECT_NE(Results(other.out), results);
 }
 
-TEST_F(FpcliGenerate, ARefusedReceiptEndsTheRunAndItsTotalsDoNotAgree) {
+TEST_F(FpcliGenerate, ARefusedReceiptEndsTheRunUnasked) {
     fp::doc::Generator g = fp::doc::NewGenerator(dir.Path());
     g.goods = {{"Chleb", "A", "3.50"}, {"Ser", "X", "12.49"}};  // no tax rate X
     g.settings.lines = "2";
     auto r = Generate(Write("zly.pgr", fp::doc::StoreGenerator(g)), {"--count", "2"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("Błąd drukarki fiskalnej!"), std::string::npos) << r.err;
-    // The bread line counted here was cancelled with its receipt on the printer.
+    // The window's question, answered as nobody is there to answer it.
+    EXPECT_NE(r.err.find("Drukarka zgłosiła błąd! Czy zakończyć generację? -> OK"),
+              std::string::npos)
+        << r.err;
+    // Without "Kontroluj" no totalizer is read.
     EXPECT_TRUE(
-        Results(r.out).ends_with("receipt 1: refused\nprinted: 0 of 2, totals: mismatch\n"
-                                 "Totalizer drukarki: Totalizer A = 0.00, komputera: "
-                                 "3.50\n"))
+        Results(r.out).ends_with("receipt 1: refused\nprinted: 0 of 2, totals: not checked\n"))
         << Results(r.out);
     // The run leaves no receipt open.
     EXPECT_NE(State().find("mode=idle"), std::string::npos);

@@ -151,7 +151,7 @@ TEST_F(FpcliReplay, PlaysAListWithItsMessagesGeneratorsAndSkips) {
     std::size_t at = 0;
     for (const std::string& part :
          {std::string("item 1 message: Włóż papier\n"), std::string("item 2 step 1 Szuflada: ok ("),
-          std::string("\nreceipt 2: "), std::string("printed: 2 of 2, totals: ok\n"),
+          std::string("\nreceipt 2: "), std::string("printed: 2 of 2, totals: not checked\n"),
           "item 3 generator " + dir / "l/gen.pgr" + ": ok (",
           "item 4 " + dir / "out.opr" +
               ": skipped, outside the list's folder (--allow-outside "

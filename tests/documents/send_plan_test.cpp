@@ -15,6 +15,7 @@ class Recorder : public PlanTarget {
 public:
     std::set<std::string> refused;
     std::string linkBreaksOn;
+    std::string stopAfter;  // the user presses Stop once this packet is sent
     bool stop = false;
     std::vector<std::string> log;
 
@@ -32,6 +33,7 @@ public:
         return stop;
     }
     void RaisePrinterError() override { throw std::logic_error("printer"); }
+    bool StopPressed() override { return !log.empty() && log.back() == stopAfter; }
 };
 
 SendPlan Plan(bool collect) {
@@ -68,6 +70,13 @@ TEST(RunPlan, ALineErrorAsksAndGoesOnOrStops) {
     stop.stop = true;
     EXPECT_EQ(RunPlan(Plan(true), stop), SendOutcome::Stopped);
     EXPECT_EQ(stop.log, (Log{"collect", "begin", "line1", "ask stop?", "drop"}));
+}
+
+TEST(RunPlan, StopPressedBetweenPacketsSendsNothingMore) {
+    Recorder target;
+    target.stopAfter = "line1";
+    EXPECT_EQ(RunPlan(Plan(true), target), SendOutcome::UserStopped);
+    EXPECT_EQ(target.log, (Log{"collect", "begin", "line1", "drop"}));
 }
 
 TEST(RunPlan, OtherErrorsEndTheSendAndDropWhatWasCollected) {

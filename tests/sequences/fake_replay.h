@@ -33,6 +33,8 @@ struct FakeEngine : fp::ReplayEngine {
     int mode = 0;
     bool failSends = false;
     bool failRestore = false;  // the link is gone when the user's mode goes back
+    int answeredEnqs = -1;     // the printer falls silent after this many ENQs (-1: never)
+    bool silent = false;
 
     void ClearInput() override { log.push_back("clear"); }
     void SendStoredText(const std::string& frame) override {
@@ -43,6 +45,8 @@ struct FakeEngine : fp::ReplayEngine {
     }
     std::uint8_t QueryEnq() override {
         log.push_back("enq");
+        if (answeredEnqs >= 0 && answeredEnqs-- == 0) silent = true;
+        if (silent) return 0;
         if (enq.empty()) return kAccepted;
         std::uint8_t b = enq.front();
         enq.pop_front();
@@ -52,6 +56,7 @@ struct FakeEngine : fp::ReplayEngine {
         log.push_back("23#s");
         return {1022, {"Ostatni błąd = Nierozpoznany rozkaz"}};
     }
+    bool Silent() const override { return silent; }
     int ErrorHandlingMode() const override { return mode; }
     void SetErrorHandlingMode(int m) override {
         if (failRestore && m != fp::kStatusReadingMode) throw fp::Error("Port zamknięty.");

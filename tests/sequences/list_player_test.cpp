@@ -20,13 +20,15 @@ struct ScriptedHost : fp::ListPlayHost {
     int repeatsLeft = 0;
     bool allowOutside = false;
     bool confirmMessages = true;
+    bool generatorRuns = true;
 
     bool ShowMessage(const std::string& text) override {
         log.push_back("message " + text);
         return confirmMessages;
     }
-    void RunGenerator(const std::string& path) override {
+    bool RunGenerator(const std::string& path) override {
         log.push_back("generator " + path.substr(path.rfind('/') + 1));
+        return generatorRuns;
     }
     RefusalAction AskAfterRefusal(const fp::StepReport& report) override {
         log.push_back("ask " + fp::RefusalQuestion(report));
@@ -122,6 +124,29 @@ TEST_F(ListPlayer, FilesOutsideTheFolderAskFirstAndAMissingOneEndsThePlay) {
     host.allowOutside = true;
     Play({list[0]});
     EXPECT_EQ(engine.Sends(), (std::vector<std::string>{"x"}));
+}
+
+TEST_F(ListPlayer, AGeneratorThatCannotRunOrASilentPrinterEndsThePlay) {
+    const fp::SequenceList list = {{ListItemKind::Generator, "gen.pgr", false},
+                                   {ListItemKind::Operations, "ops.opr", true},
+                                   {ListItemKind::Message, "m", false}};
+    host.generatorRuns = false;
+    fp::ListPlayResult result = Play(list);
+    EXPECT_TRUE(result.failed);
+    EXPECT_TRUE(engine.Sends().empty());
+    EXPECT_EQ(engine.mode, 0);
+
+    host.generatorRuns = true;
+    host.log.clear();
+    host.repeatsLeft = 5;
+    engine.answeredEnqs = 0;
+    result = Play(list);
+    EXPECT_TRUE(result.silent);
+    EXPECT_FALSE(result.failed);
+    // The silent frame is neither reported nor offered again, and nothing follows it.
+    EXPECT_EQ(engine.Sends(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"generator gen.pgr"}));
+    EXPECT_EQ(engine.mode, 0);
 }
 
 TEST_F(ListPlayer, StoppingAtAMessageEndsThePlay) {

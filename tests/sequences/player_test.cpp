@@ -115,6 +115,35 @@ TEST(Player, LinkFailureLeavesWithTheModeRestored) {
     }
 }
 
+TEST(Player, ASilentPrinterEndsThePlayWithoutARefusal) {
+    // Silent at the second frame's ENQ, and silent at the final ENQ of a play that got there.
+    const struct {
+        int answeredEnqs;
+        std::vector<std::string> sends;
+        std::size_t reported;
+    } cases[] = {{1, {"a", "b1"}, 1}, {4, {"a", "b1", "b2", "c"}, 3}};
+    for (const auto& c : cases) {
+        FakeClock clock;
+        FakeEngine engine(clock);
+        engine.mode = 1;
+        engine.answeredEnqs = c.answeredEnqs;
+        std::vector<std::string> asked;
+        ReplayOptions options;
+        options.finalEnq = true;
+        options.onRefusal = [&](const fp::StepReport& r) {
+            asked.push_back(r.name);
+            return RefusalAction::Repeat;
+        };
+        fp::ReplayResult result = fp::PlaySequence(ThreeSteps(), engine, clock, options);
+        EXPECT_TRUE(result.silent);
+        EXPECT_EQ(engine.Sends(), c.sends);
+        EXPECT_TRUE(asked.empty()) << "silence is no refusal to ask about";
+        EXPECT_EQ(result.steps.size(), c.reported);
+        for (const std::string& line : engine.log) EXPECT_NE(line, "23#s");
+        EXPECT_EQ(engine.log.back(), "mode 1") << "the user's mode is tried once more";
+    }
+}
+
 TEST(Player, RoundsStartStepEmptyStepsAndTheFinalEnq) {
     FakeClock clock;
     FakeEngine engine(clock);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <cstdio>
 
+#include "engine/engine_errors.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
 #include "operations/frames/status/memo_frame.h"
@@ -98,10 +99,8 @@ void TReadFiscalMemoryFrame::GetPackets(fp::ops::TPackets& packets) {
 }
 
 void TReadFiscalMemoryFrame::Execute() {
-    auto& engine = BeginExchange();
+    Engine();  // none assigned: nothing is built or shown
     Data->clear();
-    decoder_ = fm::RecordDecoder(
-        [&engine](std::string_view text) { return engine.FromPrinterCharset(text); });
     RecordNumber = 0;
     ReadState = 0;
     Phase = 1;
@@ -109,22 +108,47 @@ void TReadFiscalMemoryFrame::Execute() {
     GetPackets(packets);
     // Nothing to start from: an empty body would reach the printer as a command of its own.
     if (packets.empty()) throw fp::Error(std::string(fm::kNoRangeTypeMessage));
-    SendPacket(packets.front());
+    const fm::ReadPlan plan{
+        .start = packets.front(), .next = BuildReadNext(), .maxRecords = MaxRecords};
     Phase = 2;
-    for (int i = 0; i < MaxRecords; ++i) {
-        GetPackets(packets);
-        SendRequest(packets.front());
-        ProcessReply(ReadPacket());
-        if (ReadState != 2) return;
-    }
-    throw fp::Error(fm::TooManyRecordsMessage(MaxRecords));
+    if (fm::ReadFiscalMemory(*this, plan, *this).end == fm::ReadEnd::Silent)
+        throw fp::Error(fp::kPrinterSilentMessage);
 }
 
+// One record outside a read: numbered as the first of one.
 void TReadFiscalMemoryFrame::ProcessReply(const std::string& reply) {
-    const fm::FiscalRecord record = decoder_.Decode(reply);
+    fm::RecordDecoder decoder(
+        [this](std::string_view text) { return Engine().FromPrinterCharset(text); });
+    Record(decoder.Decode(reply));
+}
+
+void TReadFiscalMemoryFrame::Prepare() {
+    BeginExchange();
+}
+
+bool TReadFiscalMemoryFrame::SendStart(const std::string& body) {
+    SendPacket(body);
+    return true;
+}
+
+std::optional<std::string> TReadFiscalMemoryFrame::Request(const std::string& body) {
+    SendRequest(body);
+    return ReadPacket();
+}
+
+fp::ProtocolKind TReadFiscalMemoryFrame::Kind() const {
+    return Engine().Kind();
+}
+
+std::string TReadFiscalMemoryFrame::ToWindows(std::string_view text) const {
+    return Engine().FromPrinterCharset(text);
+}
+
+bool TReadFiscalMemoryFrame::Record(const fm::FiscalRecord& record) {
     ReadState = record.last ? 3 : 2;
-    RecordNumber = decoder_.RecordNumber();
+    RecordNumber = record.number;
     AppendLines(Data, record.lines);
+    return true;
 }
 
 }  // namespace fpservice

@@ -4,7 +4,7 @@
 
 #include "operations/frames/base/basic_frame.h"
 #include "operations/model/fiscal_memory/read_commands.h"
-#include "operations/model/fiscal_memory/record_decoder.h"
+#include "operations/model/fiscal_memory/read_loop.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,10 @@ namespace fpservice {
 
 // "Odczyt pamięci fiskalnej": the records of the fiscal memory one by one, from a date and
 // time or from a record number, as labelled lines, up to the printer's end-of-data record.
-class TReadFiscalMemoryFrame : public TSendAndReadFrame {
+// The read itself is the reader's one loop; the frame is its link and its page.
+class TReadFiscalMemoryFrame : public TSendAndReadFrame,
+                               private fp::ops::fm::ReadLink,
+                               private fp::ops::fm::ReadHost {
     Q_OBJECT
 
 public:
@@ -55,7 +58,12 @@ public:
 private:
     void RangeTypeChange();
 
-    fp::ops::fm::RecordDecoder decoder_;
+    void Prepare() override;
+    bool SendStart(const std::string& body) override;
+    std::optional<std::string> Request(const std::string& body) override;
+    fp::ProtocolKind Kind() const override;
+    std::string ToWindows(std::string_view text) const override;
+    bool Record(const fp::ops::fm::FiscalRecord& record) override;
 };
 
 }  // namespace fpservice

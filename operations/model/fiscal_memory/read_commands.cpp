@@ -8,21 +8,21 @@ namespace fp::ops::fm {
 
 namespace {
 
+// The next-record command depends on the format as well: BuildReadNext.
 struct Version {
     std::string_view name;
     std::string_view byDate;
     std::string_view byNumber;
-    std::string_view next;
 };
 
 constexpr std::array<Version, kVersionCount> kVersions = {{
-    {"Podstawowa", "25", "26", "27#s"},
-    {"Rozszerzona", "52", "62", "37#s"},
-    {"Dla urządzeń z kopią elektroniczną - 53", "53", "63", "27#s"},
-    {"Dla urządzeń z kopią elektroniczną - 54", "54", "64", "27#s"},
-    {"Dla urządzeń z kopią elektroniczną - 55", "55", "65", "27#s"},
-    {"Dla urządzeń z kopią elektroniczną - 56", "56", "66", "27#s"},
-    {"Macedońska", "54", "64", "28#s"},
+    {"Podstawowa", "25", "26"},
+    {"Rozszerzona", "52", "62"},
+    {"Dla urządzeń z kopią elektroniczną - 53", "53", "63"},
+    {"Dla urządzeń z kopią elektroniczną - 54", "54", "64"},
+    {"Dla urządzeń z kopią elektroniczną - 55", "55", "65"},
+    {"Dla urządzeń z kopią elektroniczną - 56", "56", "66"},
+    {"Macedońska", "54", "64"},
 }};
 
 const Version* Find(int version) {

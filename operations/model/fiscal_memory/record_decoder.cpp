@@ -126,7 +126,7 @@ FiscalRecord RecordDecoder::Decode(std::string_view reply) {
     record.kind = *kind;
     Writer writer(tokens, record);
 
-    if (*kind == 40) {
+    if (record.Hexadecimal()) {
         const auto number = WholeNumber(writer.Field('/'));
         if (!number) throw EInvalidFiscalRecord(reply);
         recordNumber_ = *number;
@@ -140,7 +140,7 @@ FiscalRecord RecordDecoder::Decode(std::string_view reply) {
         writer.Line("Rodzaj rekordu: " + EventKindName(event));
         writer.Line("Całkowity rozmiar danych: " + Cp1250ToUtf8(writer.Field('/')));
         writer.Line("Dane: " + Cp1250ToUtf8(writer.Field('\r')));
-        record.last = event == 0;
+        record.last = event == kEndOfReadEvent;
         return record;
     }
 

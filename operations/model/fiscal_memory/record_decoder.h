@@ -17,6 +17,11 @@ public:
     explicit EInvalidFiscalRecord(std::string_view received);
 };
 
+// The record kind of the hexadecimal format, which has no common header and no field table.
+enum class RecordKind { Hexadecimal = 40 };
+// The event kind of a hexadecimal record that ends the read.
+inline constexpr int kEndOfReadEvent = 0;
+
 struct FiscalRecord {
     int number = 0;  // the reader's record number: counted, or the printer's in hexadecimal
     int kind = 0;
@@ -26,6 +31,8 @@ struct FiscalRecord {
     std::size_t headerLines = 0;     // the leading lines naming number, kind and date
     bool checksumOk = true;
     bool last = false;  // the end-of-data record
+
+    bool Hexadecimal() const { return kind == static_cast<int>(RecordKind::Hexadecimal); }
 };
 
 // The line that marks a record whose checksum does not match: it is shown all the same, since

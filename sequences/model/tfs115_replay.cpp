@@ -1,4 +1,4 @@
-#include "operations/replay_engine.h"
+#include "sequences/model/tfs115_replay.h"
 
 #include <utility>
 
@@ -6,7 +6,10 @@
 #include "engine/status_reply.h"
 #include "engine/tfs115.h"
 
-namespace fpservice {
+namespace fp {
+
+Tfs115ReplayEngine::Tfs115ReplayEngine(TFS115& engine)
+    : engine_(engine), timeouts_(engine.ReplyTimeouts()) {}
 
 void Tfs115ReplayEngine::ClearInput() {
     engine_.ClearInput();
@@ -17,16 +20,16 @@ void Tfs115ReplayEngine::SendStoredText(const std::string& frame) {
 }
 
 std::uint8_t Tfs115ReplayEngine::QueryEnq() {
-    return engine_.QueryStatusByte(fp::ctl::ENQ);
+    return engine_.QueryStatusByte(ctl::ENQ);
 }
 
-fp::ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
+ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
     // The error number is wanted as a number, which the decoded lines do not keep.
     std::string reply = engine_.EndMarker();
-    engine_.SendQuery("23#s", fp::opt::Wrap);
+    engine_.SendQuery("23#s", opt::Wrap);
     engine_.Receive(reply, 1024);
-    const bool taxi = engine_.ProtocolKind == fp::ProtocolKind::Taxi;
-    fp::StatusReport report = fp::ParseStatusReply(reply, taxi, false);
+    const bool taxi = engine_.ProtocolKind == ProtocolKind::Taxi;
+    StatusReport report = ParseStatusReply(reply, taxi, false);
     return {report.lastError.value_or(0), std::move(report.lines)};
 }
 
@@ -38,4 +41,8 @@ void Tfs115ReplayEngine::SetErrorHandlingMode(int mode) {
     engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
 }
 
-}  // namespace fpservice
+bool Tfs115ReplayEngine::Silent() const {
+    return engine_.ReplyTimeouts() != timeouts_;
+}
+
+}  // namespace fp

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sequences/model/player.h"
+
+namespace fp {
+
+class TFS115;
+
+// The one engine as the sequence players see it, in the windows and in fpcli alike. A read
+// over TCP or the hub that ended without a reply makes it silent for good.
+class Tfs115ReplayEngine : public ReplayEngine {
+public:
+    explicit Tfs115ReplayEngine(TFS115& engine);
+
+    void ClearInput() override;
+    void SendStoredText(const std::string& frame) override;
+    std::uint8_t QueryEnq() override;
+    Status ReadFullStatus() override;
+    int ErrorHandlingMode() const override;
+    void SetErrorHandlingMode(int mode) override;
+    bool Silent() const override;
+
+private:
+    TFS115& engine_;
+    unsigned timeouts_;  // the engine's count of unanswered reads when the play began
+};
+
+}  // namespace fp
