@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: fpdemo [--run NAME... [--port STRING]]";
+constexpr const char* kUsage = "usage: fpdemo [--run NAME... [--port STRING] [--driver NAME]]";
 
 std::string SampleSourceFile() {
     return QCoreApplication::applicationDirPath().toStdString() +

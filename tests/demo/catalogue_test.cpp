@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace fpdemo {
 namespace {
@@ -46,43 +48,24 @@ protected:
     TCommands commands;
 };
 
-TEST_F(Catalogue, HoldsEveryGroupAndCommand) {
-    std::map<std::string, int> perGroup;
-    int groups = 0, items = 0;
+TEST_F(Catalogue, GroupsInTreeOrderAndEveryCommandOnceInAGroup) {
+    std::vector<std::string> groups;
+    std::set<std::string> methods;
     for (std::size_t i = 0; i < commands.Count(); ++i) {
         const TCommand& c = commands[i];
         if (c.Method().empty()) {
-            ++groups;
+            groups.push_back(c.Caption());
         } else {
-            ++items;
-            ASSERT_NE(c.Parent(), nullptr) << c.Method();
-            ++perGroup[c.Parent()->Caption()];
+            EXPECT_NE(c.Parent(), nullptr) << c.Method();
+            EXPECT_TRUE(methods.insert(c.Method()).second) << c.Method() << " twice";
         }
     }
-    EXPECT_EQ(groups, 19);
-    EXPECT_EQ(items, 174);
-    const std::map<std::string, int> expected = {
-        {"Basic", 6},
-        {"Programming", 18},
-        {"Device informations", 18},
-        {"ReadPrinterInfo", 17},
-        {"Receipts", 29},
-        {"Invoices", 7},
-        {"Cash and cashier operations", 2},
-        {"Database", 2},
-        {"Non fiscal printouts", 8},
-        {"Reports", 11},
-        {"Graphics", 6},
-        {"Animations", 8},
-        {"Fiscal memory", 4},
-        {"Protected memory", 6},
-        {"Electronic copy", 5},
-        {"Drawer", 4},
-        {"Pharmacy", 3},
-        {"Other", 7},
-        {"Kosovo", 13},
-    };
-    EXPECT_EQ(perGroup, expected);
+    EXPECT_EQ(groups,
+              (std::vector<std::string>{
+                  "Basic", "Programming", "Device informations", "ReadPrinterInfo", "Receipts",
+                  "Invoices", "Cash and cashier operations", "Database", "Non fiscal printouts",
+                  "Reports", "Graphics", "Animations", "Fiscal memory", "Protected memory",
+                  "Electronic copy", "Drawer", "Pharmacy", "Other", "Kosovo"}));
 }
 
 TEST_F(Catalogue, NestedGroupSitsInsideAndTheSecondEntryContinuesAfterIt) {

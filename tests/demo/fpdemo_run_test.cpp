@@ -1,6 +1,5 @@
 // fpdemo --run as a script runs it: the real library against fpsim.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,14 +10,8 @@
 
 namespace {
 
-// Settings, logs and the simulator's port announcement in folders of this test's own.
-const std::string kHome = [] {
-    char folder[] = "/tmp/fpdemo-run-XXXXXX";
-    const std::string path = mkdtemp(folder) ? folder : "/tmp";
-    setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
-    return path;
-}();
+// Settings, logs and the simulator's port announcement in a folder of this test's own.
+const fptest::TempHome kHome;
 
 std::string TcpPort(const fptest::SimProcess& sim) {
     return "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
@@ -69,7 +62,7 @@ TEST(FpdemoRun, ReadsTheDeviceInformationBack) {
     EXPECT_NE(r.out.find("ReadClock:\n   "), std::string::npos);
 
     // The transmission log of the last command lies in the program's data folder.
-    std::ifstream log(kHome + "/config/Vormena/fpdemo/AXOFiscalPrinterLib.log");
+    std::ifstream log(kHome / "config/Vormena/fpdemo/AXOFiscalPrinterLib.log");
     std::string first;
     ASSERT_TRUE(std::getline(log, first));
     EXPECT_NE(first.find(" > <ESC>P#v<ESC>\\"), std::string::npos) << first;

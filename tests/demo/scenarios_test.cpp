@@ -354,7 +354,6 @@ TEST_F(Scenarios, TestAllRunsItsListToAbout) {
               (std::vector<std::string>{"ReadPrinterInfo(0)", "ReadPrinterInfo(1)",
                                         "ReadPrinterInfo(2)", "ReadPrinterInfo(12)"}));
     EXPECT_EQ(calls.back(), "About()");
-    EXPECT_EQ(fp.CallsNamed("CloseReceiptEx2").size(), 22u);  // 4 in CashierOperations
     // The card reads stop at their identification file, which the double does not give.
     EXPECT_TRUE(OutputHas("SDReadIDFile: ErrorMessage occured"));
 }

@@ -11,6 +11,7 @@
 #include "documents/model/generator_run.h"
 #include "documents/model/receipt_file.h"
 #include "tests/documents/document_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace fp::doc {
 namespace {
@@ -316,8 +317,8 @@ TEST(GeneratorFile, ImportTakesTheReceiptsGoods) {
 
 TEST(GeneratorResults, AFileOutsideTheGeneratorsFolderIsAskedAbout) {
     namespace fs = std::filesystem;
-    const std::string dir = ::testing::TempDir() + "/generator_results_test";
-    fs::remove_all(dir);
+    const fptest::TempDir temp;
+    const std::string dir = temp.Path();
     fs::create_directories(dir + "/gen/sub");
     fs::create_directories(dir + "/gen2");
     const std::string pgr = dir + "/gen/test.pgr";
@@ -335,7 +336,6 @@ TEST(GeneratorResults, AFileOutsideTheGeneratorsFolderIsAskedAbout) {
     fs::create_directory_symlink(dir + "/gen2", dir + "/gen/link");
     EXPECT_TRUE(ResultsOutsideQuestion(pgr, "link/x.pgr"));
     EXPECT_FALSE(ResultsOutsideQuestion("", "/anywhere/x.pgr"));
-    fs::remove_all(dir);
 }
 
 TEST(GeneratorNamesCheck, FirstRepeatedNameLetterCaseAside) {

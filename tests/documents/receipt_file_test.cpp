@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/errors.h"
 #include "documents/model/receipt_file.h"
+#include "tests/support/temp_dir.h"
 
 namespace fp::doc {
 namespace {
@@ -129,8 +129,8 @@ TEST(ReceiptFile, GarbageLoadsAsAnEmptyReceipt) {
 }
 
 TEST(ReceiptFile, ReadsAndWritesFilesWithClearMessages) {
-    const std::string dir = ::testing::TempDir() + "/receipt_file_test";
-    std::filesystem::remove_all(dir);
+    const fptest::TempDir temp;
+    const std::string dir = temp.Path();
     const std::string path = dir + "/sub/paragon.par";
     WriteFileBytes(path, StoreReceipt(Sample()));
     EXPECT_EQ(LoadReceipt(ReadFileBytes(path), PrinterVersion::Polish).cashier, "01B");
@@ -147,7 +147,6 @@ TEST(ReceiptFile, ReadsAndWritesFilesWithClearMessages) {
         }
     }
     EXPECT_THROW(WriteFileBytes(path + "/below_a_file.par", "x"), Error);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/charset.h"
@@ -9,6 +7,7 @@
 #include "graphics/model/header_errors.h"
 #include "graphics/model/header_packet.h"
 #include "tests/graphics/header_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -165,9 +164,7 @@ TEST(HeaderFile, LineIsTheFramedPacketWithChecksumInNotation) {
 }
 
 TEST(HeaderFile, SavedAndOpenedOnDisk) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gfxXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
+    const fptest::TempDir dir;
     const std::string path = dir / "naglowek.txt";
     fp::gfx::SaveHeaderFile(path, ValidHeader(), PrinterCharset::Mazovia);
     TPrintoutHeader back;
@@ -175,7 +172,6 @@ TEST(HeaderFile, SavedAndOpenedOnDisk) {
     EXPECT_EQ(back.Line(1).Text(), "00-950 Warszawa");
     EXPECT_THROW(fp::gfx::OpenHeaderFile(dir / "brak.txt", PrinterCharset::Mazovia, back),
                  fp::Error);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

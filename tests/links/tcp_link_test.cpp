@@ -9,12 +9,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "core/errors.h"
+#include "core/scope_guard.h"
 
 using fp::TcpReadStatus;
 
@@ -54,10 +57,26 @@ public:
 
     std::uint16_t Port() const { return port_; }
 
+    // The client's wait hook: each call is one more turn of its read loop.
+    std::function<void()> CountTurns() {
+        return [this] {
+            std::lock_guard lock(mutex_);
+            ++turns_;
+            turned_.notify_all();
+        };
+    }
+
     // Script steps.
-    void Send(const std::string& bytes, int pauseMs = 20) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    void Send(const std::string& bytes) {
         ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+    // Sends and waits until the client has taken the bytes in: three turns of its loop later it
+    // has read them, whichever step of the loop they arrived in. False when it stopped turning.
+    bool SendAndAwaitRead(const std::string& bytes) {
+        std::unique_lock lock(mutex_);
+        const int sent = turns_;
+        Send(bytes);
+        return turned_.wait_for(lock, std::chrono::seconds(2), [&] { return turns_ >= sent + 3; });
     }
     std::string Receive(std::size_t count) {
         std::string got;
@@ -80,6 +99,9 @@ private:
     int listen_ = -1;
     int client_ = -1;
     std::uint16_t port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable turned_;
+    int turns_ = 0;
     std::thread thread_;
 };
 
@@ -95,18 +117,19 @@ TEST(TcpLink, ReplyInSeveralSegmentsIsAssembled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each piece is read before the next one goes, so the link sees them apart.
         LoopbackServer server([&](LoopbackServer& s) {
-            for (const auto& piece : c.segments) s.Send(piece);
+            for (std::size_t i = 0; i + 1 < c.segments.size(); ++i)
+                EXPECT_TRUE(s.SendAndAwaitRead(c.segments[i])) << "the client stopped waiting";
+            s.Send(c.segments.back());
         });
         fp::TcpLink link;
         link.Connect("127.0.0.1", server.Port());
-        int pumps = 0;
         fp::WaitHooks hooks;
-        hooks.pump = [&] { ++pumps; };
+        hooks.pump = server.CountTurns();
         const auto r = link.ReadReply(kEnd, 2000, hooks);
         EXPECT_EQ(r.status, TcpReadStatus::Complete);
         EXPECT_EQ(r.data, "\x1bP1#X12\x1b\\");
-        EXPECT_GT(pumps, 0);
     }
 }
 
@@ -133,7 +156,7 @@ TEST(TcpLink, ReplyLongerThanItsLimitIsAnOverflow) {
     } cases[] = {{5, TcpReadStatus::Complete}, {4, TcpReadStatus::Overflow}};
     for (const auto& c : cases) {
         LoopbackServer server([](LoopbackServer& s) {
-            s.Send("\x1bPA\x1b\\", 0);
+            s.Send("\x1bPA\x1b\\");
             s.Receive(1);
         });
         fp::TcpLink link;
@@ -149,7 +172,7 @@ TEST(TcpLink, PeerSendingWithoutAnEndCannotGrowTheBuffer) {
     LoopbackServer server([](LoopbackServer& s) {
         // Until the client goes away: far more than any reply may hold.
         const std::string block(64 * 1024, 'x');
-        for (int i = 0; i < 64; ++i) s.Send(block, 0);
+        for (int i = 0; i < 64; ++i) s.Send(block);
     });
     {
         fp::TcpLink link;
@@ -219,29 +242,30 @@ TEST(TcpLink, CancelKeyEndsTheRead) {
 
 TEST(TcpLink, ClearInputDropsWhatWaits) {
     LoopbackServer server([](LoopbackServer& s) {
-        s.Send("old\x1b\\ junk", 0);
+        // One segment: the junk has come in with the reply.
+        s.Send("old\x1b\\ junk");
         s.Receive(2);
-        s.Send("new\x1b\\", 0);
+        s.Send("new\x1b\\");
     });
     fp::TcpLink link;
     link.Connect("127.0.0.1", server.Port());
     ASSERT_EQ(link.ReadReply(kEnd, 1000).data, "old\x1b\\");  // " junk" now pending
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     link.ClearInput();
     ASSERT_TRUE(link.Write("go"));
     EXPECT_EQ(link.ReadReply(kEnd, 1000).data, "new\x1b\\");
 }
 
 TEST(TcpLink, ConnectFailuresThrow) {
-    // A port nobody listens on: bind one, then let it go.
-    int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    // A port bound but not listening refuses connections, and nobody else can take it while
+    // the probe holds it.
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&addr), len);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(probe);
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&addr), len), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    const fp::ScopeGuard closeProbe([probe] { ::close(probe); });
 
     fp::TcpLink link;
     try {

@@ -3,7 +3,6 @@
 #include "printerlib/bitmap_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "graphics/model/graphic_data.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/lib_error.h"
+#include "tests/support/temp_dir.h"
 
 namespace fplib {
 namespace {
@@ -142,13 +142,8 @@ TEST(BitmapFile, ScalingTakesThePixelUnderEachCentre) {
 
 class BitmapChecksum : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char folder[] = "/tmp/bitmap-crc-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        dir_ = folder;
-    }
     std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = dir_ + "/" + name;
+        const std::string path = dir_ / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -159,7 +154,7 @@ protected:
     }
     TAXOFiscalPrinter fp_;
     bool ok_ = false;
-    std::string dir_;
+    fptest::TempDir dir_;
 };
 
 // The sum is CRC-32 of the graphic data text the printer would keep, so it needs no printer.
@@ -195,7 +190,7 @@ TEST_F(BitmapChecksum, ALargePictureDependsOnThePrinter) {
 
 // Files and arguments are checked before the printer is asked anything.
 TEST_F(BitmapChecksum, BadFilesAndArgumentsFailWithTheirReason) {
-    const std::string missing = dir_ + "/missing.bmp";
+    const std::string missing = dir_ / "missing.bmp";
     EXPECT_FALSE(fp_.WriteBitmap(1, 0, 0, missing));
     EXPECT_EQ(fp_.LastError(), kErrInvalidArgument);
     EXPECT_EQ(fp_.LastErrorMessage(), "Invalid argument: cannot read the file \"" + missing +

@@ -1,6 +1,5 @@
 // The real library against fpsim, over TCP and over the simulator's pseudo-terminal.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,12 +14,7 @@ namespace fplib {
 namespace {
 
 // The simulator announces its serial port in a registry of this test's own.
-const std::string kRuntimeDir = [] {
-    char folder[] = "/tmp/printerlib-run-XXXXXX";
-    const std::string path = mkdtemp(folder) ? folder : "/tmp";
-    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
-    return path;
-}();
+const fptest::TempHome kHome;
 
 std::string TcpConfig(const fptest::SimProcess& sim, int timeout = 3000) {
     return "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +

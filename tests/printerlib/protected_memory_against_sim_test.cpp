@@ -1,7 +1,6 @@
 // The protected memory through the real library against fpsim: JPK records of a receipt, and
 // copies that come out on fpsim's paper.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -13,12 +12,8 @@
 namespace fplib {
 namespace {
 
-const std::string kRuntimeDir = [] {
-    char folder[] = "/tmp/printerlib-pm-XXXXXX";
-    const std::string path = mkdtemp(folder) ? folder : "/tmp";
-    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
-    return path;
-}();
+// Whatever fpsim and the library keep lands in a folder of this test's own.
+const fptest::TempHome kHome;
 
 class ProtectedMemoryAgainstSim : public ::testing::Test {
 protected:

@@ -5,11 +5,11 @@
 #include "core/money.h"
 #include "simulator/clock.h"
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
 using fp::Money;
-using fpsim::PrinterModel;
 
 constexpr Money kFloat = 100 * fp::kUnit;
 
@@ -17,17 +17,7 @@ Money Zl(double amount) {
     return static_cast<Money>(amount * 100 + (amount < 0 ? -0.5 : 0.5)) * 100;
 }
 
-class SimAccounts : public ::testing::Test {
-protected:
-    PrinterModel model;
-    fpsim::PrinterState& state = model.State();
-
-    // Runs the commands in order; the error number of the last one.
-    int Run(std::initializer_list<std::string> commands) {
-        for (const std::string& command : commands) model.Execute(command);
-        return state.lastError;
-    }
-};
+class SimAccounts : public simtest::ModelTest {};
 
 TEST_F(SimAccounts, AClosedReceiptAddsItsSalesCountsItselfAndTakesTheCash) {
     ASSERT_EQ(Run({"0$h", "1$lChleb\r3\rA/3.50/10.50/",
@@ -111,14 +101,14 @@ TEST_F(SimAccounts, EndingsCheckTheTotalAndThePayment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
-        PrinterModel fresh;
-        fresh.Execute("0$h");
-        fresh.Execute("1$lMasło\r1\rA/10.00/10.00/");
-        fresh.Execute(c.end);
-        EXPECT_EQ(fresh.State().lastError, c.code);
-        EXPECT_EQ(fresh.State().mode, fpsim::Mode::Receipt);
-        EXPECT_EQ(fresh.State().receiptCount, 0);
-        EXPECT_EQ(fresh.State().cash, kFloat);
+        Restart();
+        model.Execute("0$h");
+        model.Execute("1$lMasło\r1\rA/10.00/10.00/");
+        model.Execute(c.end);
+        EXPECT_EQ(state.lastError, c.code);
+        EXPECT_EQ(state.mode, fpsim::Mode::Receipt);
+        EXPECT_EQ(state.receiptCount, 0);
+        EXPECT_EQ(state.cash, kFloat);
     }
 }
 
@@ -139,15 +129,15 @@ TEST_F(SimAccounts, AWholeReceiptDiscountIsSharedOutOverTheRates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
-        PrinterModel fresh;
-        fresh.Execute("0$h");
-        fresh.Execute("1$lMasło\r1\rA/10.00/10.00/");
-        fresh.Execute("2$lSer\r1\rB/30.00/30.00/");
-        fresh.Execute(c.end);
-        ASSERT_EQ(fresh.State().lastError, 0);
-        EXPECT_EQ(fresh.State().totals[0], c.a);
-        EXPECT_EQ(fresh.State().totals[1], c.b);
-        EXPECT_EQ(fresh.State().cash, kFloat + c.cashIn);
+        Restart();
+        model.Execute("0$h");
+        model.Execute("1$lMasło\r1\rA/10.00/10.00/");
+        model.Execute("2$lSer\r1\rB/30.00/30.00/");
+        model.Execute(c.end);
+        ASSERT_EQ(state.lastError, 0);
+        EXPECT_EQ(state.totals[0], c.a);
+        EXPECT_EQ(state.totals[1], c.b);
+        EXPECT_EQ(state.cash, kFloat + c.cashIn);
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-using fpsim::PrinterModel;
-
 class SimArticles : public simtest::ModelTest {
 protected:
     SimArticles() {

@@ -3,32 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
-using fpsim::PrinterModel;
-
-class SimCashiers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        model.SetPaper([this](const std::string& printout) { last = printout; });
-    }
-
-    PrinterModel model;
-    std::string last;  // the last printout handed out
-    fpsim::PrinterState& state = model.State();
-
-    // Runs the commands in order; the error number of the last one.
-    int Run(std::initializer_list<std::string> commands) {
-        for (const std::string& command : commands) model.Execute(command);
-        return state.lastError;
-    }
-    std::string Reply(const std::string& command) {
-        const auto reply = model.Execute(command);
-        return reply ? reply->body : std::string("(none)");
-    }
-    const std::string& LastPrintout() const { return last; }
-};
+class SimCashiers : public simtest::ModelTest {};
 
 TEST_F(SimCashiers, RefusesWhatAPrinterRefuses) {
     struct Case {
@@ -60,9 +39,9 @@ TEST_F(SimCashiers, RefusesWhatAPrinterRefuses) {
         {"a login without its till", {"#pOla\r"}, 3},
     };
     for (const auto& c : cases) {
-        PrinterModel fresh;
-        for (const std::string& command : c.commands) fresh.Execute(command);
-        EXPECT_EQ(fresh.State().lastError, c.error) << c.what;
+        Restart();
+        for (const std::string& command : c.commands) model.Execute(command);
+        EXPECT_EQ(state.lastError, c.error) << c.what;
     }
 }
 

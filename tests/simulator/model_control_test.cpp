@@ -8,8 +8,6 @@
 
 namespace {
 
-using fpsim::PrinterModel;
-
 class SimControl : public simtest::ModelTest {
 protected:
     fp::Money Sum() {

@@ -5,22 +5,14 @@
 
 #include "core/money.h"
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
 using fp::kUnit;
-using fpsim::PrinterModel;
 
-class SimEuroTill : public ::testing::Test {
+class SimEuroTill : public simtest::ModelTest {
 protected:
-    void SetUp() override {
-        model.SetPaper([this](const std::string& printout) { last = printout; });
-    }
-
-    int Run(std::initializer_list<std::string> commands) {
-        for (const std::string& command : commands) model.Execute(command);
-        return state.lastError;
-    }
     // The cash field of a status reply: the one before the unique number.
     std::string CashOf(const std::string& command) {
         const auto reply = model.Execute(command);
@@ -30,10 +22,6 @@ protected:
         const std::size_t start = body.rfind('/', end - 1);
         return body.substr(start + 1, end - start - 1);
     }
-
-    PrinterModel model;
-    std::string last;
-    fpsim::PrinterState& state = model.State();
 };
 
 TEST_F(SimEuroTill, PayInsAndPayOutsKeepTheTillsApart) {
@@ -41,18 +29,18 @@ TEST_F(SimEuroTill, PayInsAndPayOutsKeepTheTillsApart) {
     ASSERT_EQ(Run({"99#i3.12/"}), 0);
     EXPECT_EQ(state.cashEuro, 312 * kUnit / 100);
     EXPECT_EQ(state.cash, cash);
-    EXPECT_NE(last.find("WPŁATA DO KASY EUR"), std::string::npos) << last;
+    EXPECT_NE(LastPrintout().find("WPŁATA DO KASY EUR"), std::string::npos) << LastPrintout();
     EXPECT_EQ(CashOf("99#s"), "3.12");
     EXPECT_EQ(CashOf("#s"), fp::FormatMoney(cash));
 
     ASSERT_EQ(Run({"99;1#d1.12/"}), 0);
     EXPECT_EQ(CashOf("99#s"), "2.00");
-    EXPECT_NE(last.find("Podpis"), std::string::npos) << last;
+    EXPECT_NE(LastPrintout().find("Podpis"), std::string::npos) << LastPrintout();
     // More than the euro till holds empties it, and says so; the cash is not touched.
     EXPECT_EQ(Run({"99#d5.00/"}), 32);
     EXPECT_EQ(state.cashEuro, 0);
     EXPECT_EQ(state.cash, cash);
-    EXPECT_NE(last.find("Stan kasy EUR"), std::string::npos) << last;
+    EXPECT_NE(LastPrintout().find("Stan kasy EUR"), std::string::npos) << LastPrintout();
 }
 
 TEST_F(SimEuroTill, EuroTakenInAReceiptGoesToTheEuroTill) {

@@ -11,6 +11,7 @@
 #include "simulator/fiscal_memory.h"
 #include "simulator/printer_model.h"
 #include "simulator/refusal.h"
+#include "tests/simulator/model_fixture.h"
 #include "tests/simulator/sample_receipt.h"
 
 namespace {
@@ -18,23 +19,14 @@ namespace {
 using fp::ops::fm::FiscalRecord;
 using fp::ops::fm::RecordDecoder;
 
-class SimFiscalMemory : public ::testing::Test {
+class SimFiscalMemory : public simtest::ModelTest {
 protected:
-    fpsim::PrinterModel model;
-    fpsim::PrinterState& state = model.State();
-
-    void Run(const std::string& command) {
-        model.Execute(command);
-        ASSERT_EQ(state.lastError, 0) << command;
-    }
-
     // One receipt and a daily report, a rate change, a service event, another report.
     void Fill() {
-        for (const std::string& command : simtest::kSampleReceipt) Run(command);
-        Run("#r");
-        Run("4$p22.00/8.00/5.00/0.00/");
+        Ok(simtest::kSampleReceipt);
+        Ok({"#r", "4$p22.00/8.00/5.00/0.00/"});
         fpsim::WriteServiceEventRecord(state, fpsim::reason::ServiceLock);
-        Run("#r");
+        Ok({"#r"});
     }
 
     // The reader's whole read: the start (no reply), then next-record commands until the end.

@@ -6,51 +6,45 @@
 #include "core/crc32.h"
 #include "simulator/device_info.h"
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
-
-using fpsim::PrinterModel;
 
 // Mazovia: "Ł" 0x9C, "ó" 0xA2.
 const std::string kHeaderBody =
     "3;1;2;2#a1/0/1/SKLEP \x9C"
     "AD\r1/1/7/4/ul. Kr\xA2tka\r5\r0/8/2/3/00-950\rWarszawa\r";
 
-std::string Reply(PrinterModel& model, const std::string& body) {
-    std::optional<fpsim::Reply> reply = model.Execute(body);
-    return reply ? reply->body : std::string("(none)");
-}
+class SimDeviceModels : public simtest::ModelTest {};
+class SimGraphics : public simtest::ModelTest {};
+class SimHeader : public simtest::ModelTest {};
 
-TEST(SimHeader, AProgrammedHeaderReadsBackInTheSameForm) {
-    PrinterModel model;
+TEST_F(SimHeader, AProgrammedHeaderReadsBackInTheSameForm) {
     model.Execute(kHeaderBody);
     ASSERT_EQ(model.State().lastError, 0);
-    EXPECT_EQ(Reply(model, "^h"), kHeaderBody);
+    EXPECT_EQ(Reply("^h"), kHeaderBody);
     // Documents from now on carry it.
     ASSERT_EQ(model.State().header.size(), 3u);
     EXPECT_EQ(model.State().header[0], "SKLEP ŁAD");
     EXPECT_EQ(model.State().header[1], "ul. Krótka 5");
 }
 
-TEST(SimHeader, TheDefaultHeaderIsAValidOne) {
-    PrinterModel model;
-    EXPECT_EQ(Reply(model, "^h"),
+TEST_F(SimHeader, TheDefaultHeaderIsAValidOne) {
+    EXPECT_EQ(Reply("^h"),
               "3;1;4;1#a1/0/1/SKLEP TESTOWY\r1/0/7/4/2/3/ul. Testowa\r1,\r00-001\rWarszawa\r"
               "1/0/8/NIP 123-456-32-18\r");
 }
 
-TEST(SimHeader, TheWindowsCodePagePrintersAnswerInIt) {
-    PrinterModel model;
+TEST_F(SimHeader, TheWindowsCodePagePrintersAnswerInIt) {
     fpsim::ApplyDeviceModel(model.State(), *fpsim::FindDeviceModel("darven"));
     model.Execute(kHeaderBody);
     ASSERT_EQ(model.State().lastError, 0);
-    EXPECT_NE(Reply(model, "^h")
-                  .find("SKLEP \xA3"
-                        "AD\r"),
+    EXPECT_NE(Reply("^h").find("SKLEP \xA3"
+                               "AD\r"),
               std::string::npos);
 }
 
-TEST(SimHeader, BadHeadersAreRefusedAndTheOldOneStays) {
+TEST_F(SimHeader, BadHeadersAreRefusedAndTheOldOneStays) {
     struct Case {
         const char* body;
         int error;
@@ -70,18 +64,18 @@ TEST(SimHeader, BadHeadersAreRefusedAndTheOldOneStays) {
         {"1;3#a1/0/1/2/3/A\r00-001\rB\r1/0/8/", 0},         // what follows is ignored
     };
     for (const Case& c : cases) {
-        PrinterModel model;
-        const std::string before = Reply(model, "^h");
+        Restart();
+        const std::string before = Reply("^h");
         model.Execute(c.body);
         EXPECT_EQ(model.State().lastError, c.error) << c.body;
         if (c.error != 0) {
-            EXPECT_EQ(Reply(model, "^h"), before) << c.body;
+            EXPECT_EQ(Reply("^h"), before) << c.body;
         }
     }
 
-    PrinterModel model;
     const std::string tooLong = "1;3#a1/0/1/2/3/" + std::string(50, 'A') + "\r00-001\r" +
                                 std::string(7, 'B') + "\r";  // 65 characters
+    Restart();
     model.Execute(tooLong);
     EXPECT_EQ(model.State().lastError, 12);
     model.Execute("1$h");
@@ -109,9 +103,9 @@ struct Form {
 };
 const Form kForms[] = {{"classic", Classic, "^f"}, {"online", Online, "^F"}};
 
-TEST(SimGraphics, AGraphicInPiecesIsReadBackPieceByPieceWithItsChecksum) {
+TEST_F(SimGraphics, AGraphicInPiecesIsReadBackPieceByPieceWithItsChecksum) {
     for (const Form& form : kForms) {
-        PrinterModel model;
+        Restart();
         const std::string total = std::to_string(kGraphic.size());
         model.Execute(form.build(0, 7, "0/" + total + "/0/10/" + kGraphic.substr(0, 10)));
         EXPECT_EQ(model.State().lastError, 0) << form.name;
@@ -119,13 +113,13 @@ TEST(SimGraphics, AGraphicInPiecesIsReadBackPieceByPieceWithItsChecksum) {
         EXPECT_EQ(model.State().lastError, 0) << form.name;
 
         const std::string code = form.code;
-        EXPECT_EQ(Reply(model, form.build(11, 7, "0/0/0/0/")),
+        EXPECT_EQ(Reply(form.build(11, 7, "0/0/0/0/")),
                   "11" + std::string(form.build == Classic ? ";0;7" : "") + code + "0/16/0/16/" +
                       kGraphic + "\r")
             << form.name;
-        EXPECT_NE(Reply(model, form.build(11, 7, "0/0/16/0/")).find(code + "0/16/16/0/\r"),
+        EXPECT_NE(Reply(form.build(11, 7, "0/0/16/0/")).find(code + "0/16/16/0/\r"),
                   std::string::npos);
-        EXPECT_NE(Reply(model, form.build(10, 7, "0/0/0/0/"))
+        EXPECT_NE(Reply(form.build(10, 7, "0/0/0/0/"))
                       .find(code + "0/0/0/0/" + fp::Crc32Text(fp::Crc32(kGraphic)) + "\r"),
                   std::string::npos)
             << form.name;
@@ -135,14 +129,14 @@ TEST(SimGraphics, AGraphicInPiecesIsReadBackPieceByPieceWithItsChecksum) {
         EXPECT_EQ(model.State().lastError, 1076) << form.name;
         model.Execute(form.build(1, 7, "0/0/0/0/"));
         EXPECT_EQ(model.State().lastError, 0) << form.name;
-        EXPECT_NE(Reply(model, form.build(11, 7, "0/0/0/0/")).find(code + "0/0/0/0/\r"),
+        EXPECT_NE(Reply(form.build(11, 7, "0/0/0/0/")).find(code + "0/0/0/0/\r"),
                   std::string::npos);
         model.Execute(form.build(0, 7, "0/" + total + "/0/16/" + kGraphic));
         EXPECT_EQ(model.State().lastError, 0) << form.name;
     }
 }
 
-TEST(SimGraphics, PiecesThatDoNotFitAreRefused) {
+TEST_F(SimGraphics, PiecesThatDoNotFitAreRefused) {
     struct Case {
         const char* what;
         std::vector<std::string> bodies;
@@ -163,22 +157,21 @@ TEST(SimGraphics, PiecesThatDoNotFitAreRefused) {
         {"unknown kind", {Classic(5, 1, "0/0/0/0/")}, 4},
     };
     for (const Case& c : cases) {
-        PrinterModel model;
+        Restart();
         for (const std::string& body : c.bodies) model.Execute(body);
         EXPECT_EQ(model.State().lastError, c.error) << c.what;
         EXPECT_TRUE(model.State().printoutGraphics.stored.empty()) << c.what;
     }
 }
 
-TEST(SimGraphics, TheAdvertisementsAreStillClearedThroughTheClassicCode) {
-    PrinterModel model;
+TEST_F(SimGraphics, TheAdvertisementsAreStillClearedThroughTheClassicCode) {
     model.State().services.advertsRunning = true;
     model.Execute("2^f0/0/0/0/\r");
     EXPECT_EQ(model.State().lastError, 0);
     EXPECT_FALSE(model.State().services.advertsRunning);
 }
 
-TEST(SimDeviceModels, EachModelNamesItselfAndItsVersionAndWidth) {
+TEST_F(SimDeviceModels, EachModelNamesItselfAndItsVersionAndWidth) {
     struct Case {
         const char* key;
         const char* name;
@@ -191,11 +184,11 @@ TEST(SimDeviceModels, EachModelNamesItselfAndItsVersionAndWidth) {
         {"dp614", "1#RDRUKARKA FISKALNA", "1#VDP614 1.00/100/", "40"},
     };
     for (const Case& c : cases) {
-        PrinterModel model;
+        Restart();
         fpsim::ApplyDeviceModel(model.State(), *fpsim::FindDeviceModel(c.key));
-        EXPECT_EQ(Reply(model, "#v"), c.name);
-        EXPECT_EQ(Reply(model, "1$v"), c.version);
-        EXPECT_TRUE(Reply(model, "3$i").starts_with("3$I1.00\r" + std::string(c.width) + "\r"));
+        EXPECT_EQ(Reply("#v"), c.name);
+        EXPECT_EQ(Reply("1$v"), c.version);
+        EXPECT_TRUE(Reply("3$i").starts_with("3$I1.00\r" + std::string(c.width) + "\r"));
     }
     EXPECT_EQ(fpsim::FindDeviceModel("nothing"), nullptr);
 }

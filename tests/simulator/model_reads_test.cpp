@@ -7,24 +7,13 @@
 #include "simulator/clock.h"
 #include "simulator/printer_model.h"
 #include "simulator/wire_decoder.h"
+#include "tests/simulator/model_fixture.h"
 #include "tests/simulator/sample_receipt.h"
 
 namespace {
 
-using fpsim::PrinterModel;
-
-class SimReads : public ::testing::Test {
+class SimReads : public simtest::ModelTest {
 protected:
-    PrinterModel model;
-    fpsim::PrinterState& state = model.State();
-
-    void Run(const std::vector<std::string>& commands) {
-        for (const std::string& command : commands) {
-            model.Execute(command);
-            ASSERT_EQ(state.lastError, 0) << command;
-        }
-    }
-
     // The body of the command's own reply, which always carries a checksum.
     std::string Read(const std::string& command) {
         std::optional<fpsim::Reply> reply = model.Execute(command);
@@ -56,7 +45,7 @@ std::string Timeless(const std::string& text) {
 }
 
 TEST_F(SimReads, LastReceiptRecordsShowTheLinesDepositsAndPaymentsAsTheyWent) {
-    Run(simtest::kSampleReceipt);
+    Ok(simtest::kSampleReceipt);
     const std::string head =
         "2/0/1/<when>\r1/123456\r01\rJan\r2/1/2/9.70/0/0.00/\r9.70/0/0.50/0.00/10.20/";
     const std::string amounts = "5.00/5.20/0.00/0.00/0.00/0.00/0.00/0.00/0.00/";
@@ -91,19 +80,19 @@ TEST_F(SimReads, LastReceiptRecordsShowTheLinesDepositsAndPaymentsAsTheyWent) {
 
 TEST_F(SimReads, TheLastReceiptFollowsItsStageAndTheReceiptDiscount) {
     EXPECT_TRUE(Read("0;0?l").starts_with("0?l0/0/0/\r0/")) << Read("0;0?l");
-    Run({"0$h", "1$lChleb\r2\rA/3.50/7.00/", "6$d0.50/"});
+    Ok({"0$h", "1$lChleb\r2\rA/3.50/7.00/", "6$d0.50/"});
     EXPECT_TRUE(Timeless(Read("0;0?l")).starts_with("0?l1/0/1/<when>\r1/\r\r\r1/1/0/7.00/"));
-    Run({"0$e"});
+    Ok({"0$e"});
     EXPECT_TRUE(Read("0;0?l").starts_with("0?l3/0/1/"));
     EXPECT_EQ(Read("2;0?l"), "2?l1/\r1\r0.50/0.50/");
     EXPECT_EQ(Read("7;0?l"), "7?l");  // no card payment
 
     // 10 % off the whole receipt; then one of deposits only, a settlement of packages.
-    Run({"0$h", "1$lChleb\r2\rA/3.50/7.00/", "1;10$e00A\r0/7.00/"});
+    Ok({"0$h", "1$lChleb\r2\rA/3.50/7.00/", "1;10$e00A\r0/7.00/"});
     EXPECT_TRUE(Read("0;0?l").starts_with("0?l2/0/1/"));  // the cancelled one got no number
     EXPECT_EQ(Read("1;0?l"), "1?l1/Chleb\r\r2\rA/3.50/7.00/0/0/0.00/\r10.00/6.30/");
     EXPECT_EQ(Read("3;0?l"), "3?l1/0/6.30/\r");
-    Run({"0$h", "10$d0.50/B7\r2\r", "0;0;0;0;0;0;0;0;0;0;1;0$y\r\r\r0/0/0/0/0/"});
+    Ok({"0$h", "10$d0.50/B7\r2\r", "0;0;0;0;0;0;0;0;0;0;1;0$y\r\r\r0/0/0/0/0/"});
     EXPECT_EQ(Read("2;0?l"), "2?l1/B7\r2\r0.25/-0.50/");
     EXPECT_TRUE(Read("0;0?l").starts_with("0?l2/1/2/")) << Read("0;0?l");
 }
@@ -111,22 +100,22 @@ TEST_F(SimReads, TheLastReceiptFollowsItsStageAndTheReceiptDiscount) {
 TEST_F(SimReads, ExtendedStatusCarriesTheCountersAndTheStateBits) {
     EXPECT_EQ(model.ExtendedStatus().body, "@s0;0;0;0;");
     EXPECT_TRUE(model.ExtendedStatus().checksum);
-    Run(simtest::kSampleReceipt);
-    Run({"0$h"});
+    Ok(simtest::kSampleReceipt);
+    Ok({"0$h"});
     EXPECT_EQ(model.ExtendedStatus().body, "@s0;2;1;800000;");
     model.Execute("#r");  // refused in a transaction
     EXPECT_EQ(model.ExtendedStatus().body, "@s95;2;1;808000;");
-    Run({"0$e", "#r"});
+    Ok({"0$e", "#r"});
     state.paperOut = true;
     EXPECT_EQ(model.ExtendedStatus().body, "@s0;3;1;4;");
 }
 
 TEST_F(SimReads, TheEventLogKeepsWhatTheCommandsDidAndIsReadToItsEnd) {
     const std::string invoice = "0;3;1;0;0;0;1;0;0;0$hFV 7/2031\r\r\r\r5252525252\r";
-    Run({"31;5;6;10;0;0$c",  // the clock to 2031-05-06 10:00
-         "0$h", "1$lChleb\r1\rA/3.50/3.50/", "1;0$e00A\r0/3.50/", "0$h", "0$e", invoice,
-         "1$lUsługa\r1\rA/10.00/10.00/", "1;0$e00A\r0/10.00/", invoice, "0$e", "#r",
-         "$p23.00/8.00/5.00/7.00/"});
+    Ok({"31;5;6;10;0;0$c",  // the clock to 2031-05-06 10:00
+        "0$h", "1$lChleb\r1\rA/3.50/3.50/", "1;0$e00A\r0/3.50/", "0$h", "0$e", invoice,
+        "1$lUsługa\r1\rA/10.00/10.00/", "1;0$e00A\r0/10.00/", invoice, "0$e", "#r",
+        "$p23.00/8.00/5.00/7.00/"});
     EXPECT_EQ(model.Execute("11$o1/100/"), std::nullopt);  // opens the read, no reply
 
     const std::regex record(R"(40#X(\d+)/(\d+)/(\d+)/(2031-05-06 10:00;[^\r]*)\r)");
@@ -155,7 +144,7 @@ TEST_F(SimReads, TheEventLogKeepsWhatTheCommandsDidAndIsReadToItsEnd) {
     EXPECT_EQ(state.lastError, fpsim::err::BadDate);
 
     // Without a reply of their own they follow the error mode.
-    Run({"2#e"});
+    Ok({"2#e"});
     EXPECT_EQ(model.Execute("11$o1/2/")->body, "0#Z  ");
     EXPECT_EQ(model.Execute("11$o1/x/")->body, "4#Z$o");
     EXPECT_EQ(Read("12$o").substr(0, 8), "40#X1/27");
@@ -175,8 +164,8 @@ TEST_F(SimReads, DeviceInformationBlocksHaveTheirFieldsAndFollowTheState) {
     }
     EXPECT_EQ(Read("99$i"), "99$I");
 
-    Run(simtest::kSampleReceipt);
-    Run({"1$d ", "0#b", "1#bSer\rB/", "2#b", "#r", "$p23.00/8.00/5.00/7.00/"});
+    Ok(simtest::kSampleReceipt);
+    Ok({"1$d ", "0#b", "1#bSer\rB/", "2#b", "#r", "$p23.00/8.00/5.00/7.00/"});
     std::vector<std::string> memory = Fields("10$i", "10$I");
     EXPECT_EQ(memory[2], "1");                                   // fiscal
     EXPECT_EQ(memory[6], "4");                                   // records
@@ -193,7 +182,7 @@ TEST_F(SimReads, DeviceInformationBlocksHaveTheirFieldsAndFollowTheState) {
     EXPECT_EQ(Fields("5$i", "5$I")[5], "0");  // nothing being printed
     EXPECT_EQ(Fields("50$i", "50$I")[0], "RS232");
 
-    Run({"0$h"});
+    Ok({"0$h"});
     EXPECT_EQ(Fields("4$i", "4$I")[0], "1");  // shut for the next customer
     EXPECT_NE(Fields("5$i", "5$I")[5], "0");  // the receipt's head
     state.paperOut = true;
@@ -222,7 +211,7 @@ TEST_F(SimReads, NetworkInterfacesAreListedOnceFromTheStart) {
 
 TEST_F(SimReads, OneShotReadsAnswerAndTheDisplayRequestDoesNot) {
     EXPECT_EQ(Read("?e"), "?e0/2/");
-    Run(simtest::kSampleReceipt);
+    Ok(simtest::kSampleReceipt);
     EXPECT_EQ(Read("?e"), "?e1/2/");
     EXPECT_EQ(Read("?DevID"), "?DevIDTRV-0001-00042\r");
     EXPECT_EQ(Read("0?gsKey"), "$gsKey2025-01-02\r2027-01-02\r2029-01-02\r");
@@ -233,7 +222,7 @@ TEST_F(SimReads, OneShotReadsAnswerAndTheDisplayRequestDoesNot) {
     EXPECT_EQ(Read("0?EFTa"), "$EFTa0/");
     EXPECT_EQ(Read("3?EFTa"), "$EFTa1/");
     EXPECT_EQ(model.Execute("1;10?si"), std::nullopt);
-    Run({"3#e"});
+    Ok({"3#e"});
     EXPECT_EQ(model.Execute("1;10?si")->body, "0#Z  ");
     EXPECT_EQ(model.Execute("2;10?si")->body, "4#Z?si");
 }

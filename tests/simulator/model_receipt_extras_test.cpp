@@ -10,6 +10,7 @@
 #include "core/cp1250.h"
 #include "core/money.h"
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
@@ -53,29 +54,7 @@ std::vector<std::string> Lines(const std::string& printout) {
     return lines;
 }
 
-class SimReceiptExtras : public ::testing::Test {
-protected:
-    SimReceiptExtras() {
-        model.SetPaper([this](const std::string& printout) { printouts.push_back(printout); });
-    }
-
-    // Runs the commands in order; the error number of the last one.
-    int Run(std::initializer_list<std::string> commands) {
-        for (const std::string& command : commands) model.Execute(command);
-        return state.lastError;
-    }
-    bool Printed(const std::string& line) const {
-        for (const std::string& printout : printouts) {
-            std::vector<std::string> lines = Lines(printout);
-            if (std::find(lines.begin(), lines.end(), line) != lines.end()) return true;
-        }
-        return false;
-    }
-
-    fpsim::PrinterModel model;
-    fpsim::PrinterState& state = model.State();
-    std::vector<std::string> printouts;
-};
+class SimReceiptExtras : public simtest::ModelTest {};
 
 const char* const kFlour = "1$lMaka\r10\rA/2.13/21.30/";
 const char* const kFlour2 = "2$lMaka 2\r10\rA/2.11/21.10/";

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
-using fpsim::PrinterModel;
+class SimSaleQuantity : public simtest::ModelTest {};
 
-TEST(SimSaleQuantity, TakesTheUnitWithOrWithoutABlank) {
+TEST_F(SimSaleQuantity, TakesTheUnitWithOrWithoutABlank) {
     struct Case {
         const char* quantity;
         const char* value;
@@ -20,16 +21,14 @@ TEST(SimSaleQuantity, TakesTheUnitWithOrWithoutABlank) {
         {"0szt", "0.00", 17}, {"1szt", "2.00", 20},
     };
     for (const Case& c : cases) {
-        PrinterModel model;
+        Restart();
         model.Execute("0$h");
         model.Execute(std::string("1$lTowar\r") + c.quantity + "\rA/1.00/" + c.value + "/");
         EXPECT_EQ(model.State().lastError, c.error) << c.quantity << " for " << c.value;
     }
 }
 
-TEST(SimSaleQuantity, ALongReceiptOfOneUnitLinesCloses) {
-    PrinterModel model;
-    model.SetPaper([](const std::string&) {});
+TEST_F(SimSaleQuantity, ALongReceiptOfOneUnitLinesCloses) {
     model.Execute("1$h");
     for (int i = 1; i <= 255; ++i) {
         model.Execute("1$lTowar " + std::to_string(i) + "\r1szt\rA/1/1/");

@@ -4,10 +4,9 @@
 
 #include "core/crc32.h"
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
-
-using fpsim::PrinterModel;
 
 // The picture text of a 10 × 3 black picture: 0A03 and ten columns of three dots.
 std::string BlackPicture() {
@@ -46,8 +45,12 @@ std::string FilePiece(int marker, std::size_t size, const std::string& name,
            std::to_string(encoded.size()) + "/" + name + "\r" + encoded + "\r";
 }
 
-TEST(SimUploads, APictureComesInPiecesAndIsKeptWithItsChecksum) {
-    PrinterModel model;
+class SimAdverts : public simtest::ModelTest {};
+class SimPharmacyTables : public simtest::ModelTest {};
+class SimTunnel : public simtest::ModelTest {};
+class SimUploads : public simtest::ModelTest {};
+
+TEST_F(SimUploads, APictureComesInPiecesAndIsKeptWithItsChecksum) {
     std::string data = BlackPicture();
     model.Execute(GraphicPiece(3, data, 0, 10));
     EXPECT_EQ(model.State().lastError, 0);
@@ -61,7 +64,7 @@ TEST(SimUploads, APictureComesInPiecesAndIsKeptWithItsChecksum) {
     EXPECT_EQ(slot.crc, fp::Crc32(data));
 }
 
-TEST(SimUploads, PicturePiecesOutOfOrderOrMisshapenAreRefused) {
+TEST_F(SimUploads, PicturePiecesOutOfOrderOrMisshapenAreRefused) {
     struct Case {
         std::vector<std::string> pieces;
         int code;  // of the last one
@@ -81,15 +84,14 @@ TEST(SimUploads, PicturePiecesOutOfOrderOrMisshapenAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pieces.back());
-        PrinterModel model;
+        Restart();
         for (const std::string& piece : c.pieces) model.Execute(piece);
         EXPECT_EQ(model.State().lastError, c.code);
         EXPECT_TRUE(model.State().services.graphics.empty());
     }
 }
 
-TEST(SimUploads, AFileComesInBase64PiecesMarkedFirstAndFollowing) {
-    PrinterModel model;
+TEST_F(SimUploads, AFileComesInBase64PiecesMarkedFirstAndFollowing) {
     std::string file;
     for (int i = 0; i < 25000; ++i) file += static_cast<char>(i * 7 % 256);
     model.Execute(FilePiece(0, file.size(), "reklama.anim", file.substr(0, 10000)));
@@ -123,8 +125,7 @@ TEST(SimUploads, AFileComesInBase64PiecesMarkedFirstAndFollowing) {
 
 // A schedule plays a file the printer holds and reads back as it was written; deleting the
 // files deletes their schedules.
-TEST(SimUploads, AnimationSchedulesAreKeptForTheirFiles) {
-    PrinterModel model;
+TEST_F(SimUploads, AnimationSchedulesAreKeptForTheirFiles) {
     const std::string schedule = "40;0@A2/1/a.png\r26/12/13/26/12/23/10/0/0/14/0/0/62/10/1/9/1/";
     auto refusal = [&](const std::string& body) {
         model.Execute(body);
@@ -161,7 +162,7 @@ TEST(SimUploads, AnimationSchedulesAreKeptForTheirFiles) {
     EXPECT_EQ(model.Execute("30;0@A0/0/\r\r")->body, "30@A/");
 }
 
-TEST(SimUploads, FilePiecesThatDoNotFitAreRefused) {
+TEST_F(SimUploads, FilePiecesThatDoNotFitAreRefused) {
     struct Case {
         std::vector<std::string> pieces;
         int code;  // of the last one
@@ -180,15 +181,14 @@ TEST(SimUploads, FilePiecesThatDoNotFitAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pieces.back());
-        PrinterModel model;
+        Restart();
         for (const std::string& piece : c.pieces) model.Execute(piece);
         EXPECT_EQ(model.State().lastError, c.code);
         EXPECT_TRUE(model.State().services.files.empty());
     }
 }
 
-TEST(SimAdverts, ClipsAndThePlayListAreKeptWithinTheirLimits) {
-    PrinterModel model;
+TEST_F(SimAdverts, ClipsAndThePlayListAreKeptWithinTheirLimits) {
     auto run = [&](const std::string& command) {
         model.Execute(command);
         return model.State().lastError;
@@ -211,8 +211,7 @@ TEST(SimAdverts, ClipsAndThePlayListAreKeptWithinTheirLimits) {
     EXPECT_FALSE(model.State().services.advertsRunning);
 }
 
-TEST(SimTunnel, BytesSentToADeviceComeBackFromIt) {
-    PrinterModel model;
+TEST_F(SimTunnel, BytesSentToADeviceComeBackFromIt) {
     EXPECT_EQ(model.Execute("1;2;0^x0/\r")->body, "1^x0/");
     model.Execute("3;2;2^x3/0A1BFF\r");
     EXPECT_EQ(model.State().lastError, 0);
@@ -228,8 +227,7 @@ TEST(SimTunnel, BytesSentToADeviceComeBackFromIt) {
     EXPECT_EQ(model.State().services.lastNotification, (std::vector<long>{2, 7}));
 }
 
-TEST(SimPharmacyTables, ValuationsAndDescriptionsAreKeptByName) {
-    PrinterModel model;
+TEST_F(SimPharmacyTables, ValuationsAndDescriptionsAreKeptByName) {
     std::string valuation = "1;0;0;0;0;0*w";
     for (int i = 0; i < 16; ++i) valuation += (i == 0 ? "Aspiryna" : "") + std::string("\r");
     for (int i = 0; i < 9; ++i) valuation += "1.00/";

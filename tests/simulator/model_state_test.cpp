@@ -4,6 +4,7 @@
 
 #include "simulator/printer_model.h"
 #include "simulator/state_rules.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ struct Case {
     std::array<int, 6> codes;  // idle, receipt, invoice, pharmacy, non-fiscal, receipt closing
 };
 
-TEST(SimStateMachine, EachStateTakesWhatFitsAndRefusesTheRestWithItsErrorNumber) {
+class SimStateMachine : public simtest::ModelTest {};
+
+TEST_F(SimStateMachine, EachStateTakesWhatFitsAndRefusesTheRestWithItsErrorNumber) {
     const Case cases[] = {
         {"0$h", {0, 1002, 1002, 1002, 82, 1002}},
         {kInvoiceBegin, {0, 1002, 1002, 1002, 82, 1002}},
@@ -78,7 +81,7 @@ TEST(SimStateMachine, EachStateTakesWhatFitsAndRefusesTheRestWithItsErrorNumber)
     for (const Case& c : cases) {
         for (std::size_t m = 0; m < std::size(kModes); ++m) {
             SCOPED_TRACE(std::string(c.command) + " in " + fpsim::ModeName(kModes[m]));
-            PrinterModel model;
+            Restart();
             Enter(model, kModes[m]);
             fpsim::PrinterState before = model.State();
             model.Execute(c.command);
@@ -93,7 +96,7 @@ TEST(SimStateMachine, EachStateTakesWhatFitsAndRefusesTheRestWithItsErrorNumber)
     }
 }
 
-TEST(SimStateMachine, DocumentsEndWhereTheyBegan) {
+TEST_F(SimStateMachine, DocumentsEndWhereTheyBegan) {
     struct Step {
         const char* command;
         Mode after;
@@ -114,7 +117,6 @@ TEST(SimStateMachine, DocumentsEndWhereTheyBegan) {
         {"200;0;0;0;0;0;0$wTekst\r", Mode::ReceiptClosing},
         {"28;0$z", Mode::Idle},
     };
-    PrinterModel model;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
         model.Execute(step.command);
@@ -127,8 +129,7 @@ TEST(SimStateMachine, DocumentsEndWhereTheyBegan) {
     EXPECT_TRUE(model.State().lastTransactionOk);
 }
 
-TEST(SimStateMachine, EnqShowsTheTransactionAndTheVerdictOnTheLastCommand) {
-    PrinterModel model;
+TEST_F(SimStateMachine, EnqShowsTheTransactionAndTheVerdictOnTheLastCommand) {
     EXPECT_EQ(model.EnqStatus(), 0x6D);
     model.Execute("0$h");
     EXPECT_EQ(model.EnqStatus(), 0x6F);  // in a transaction

@@ -9,14 +9,7 @@ namespace {
 
 using fpsim::PrinterModel;
 
-class SimTextHeader : public simtest::ModelTest {
-protected:
-    void SetUp() override {
-        model.SetPaper([this](const std::string& printout) { last = printout; });
-    }
-
-    std::string last;
-};
+class SimTextHeader : public simtest::ModelTest {};
 
 TEST_F(SimTextHeader, RefusesWhatCannotBeAHeader) {
     struct Case {
@@ -45,11 +38,11 @@ TEST_F(SimTextHeader, RefusesWhatCannotBeAHeader) {
         {"a language out of range", "0;0;10;1$fSklep\xFF", 4},
     };
     for (const Case& c : cases) {
-        PrinterModel fresh;
-        fresh.Execute(c.command);
-        EXPECT_EQ(fresh.State().lastError, c.error) << c.what;
+        Restart();
+        model.Execute(c.command);
+        EXPECT_EQ(state.lastError, c.error) << c.what;
         if (c.error != 0) {
-            EXPECT_EQ(fresh.State().header, PrinterModel().State().header) << c.what;
+            EXPECT_EQ(state.header, PrinterModel().State().header) << c.what;
         }
     }
 }
@@ -57,10 +50,10 @@ TEST_F(SimTextHeader, RefusesWhatCannotBeAHeader) {
 TEST_F(SimTextHeader, PrintsOnLaterPrintoutsAndReadsBack) {
     const std::string text = "\x1B+\x1B|Sklep \x86 Ma\x92y\n\x1B>ul. Polna 1";  // Mazovia ą, ł
     ASSERT_EQ(Run("0;0;0;1$f" + text + "\xFF"), 0);
-    EXPECT_NE(last.find("Sklep ą Mały"), std::string::npos) << last;
+    EXPECT_NE(LastPrintout().find("Sklep ą Mały"), std::string::npos) << LastPrintout();
     ASSERT_EQ(Run("#t"), 0);
-    EXPECT_NE(last.find("ul. Polna 1"), std::string::npos) << last;
-    EXPECT_EQ(last.find("SKLEP TESTOWY"), std::string::npos) << last;
+    EXPECT_NE(LastPrintout().find("ul. Polna 1"), std::string::npos) << LastPrintout();
+    EXPECT_EQ(LastPrintout().find("SKLEP TESTOWY"), std::string::npos) << LastPrintout();
     EXPECT_EQ(Reply("^u"), "1#U" + text);
     EXPECT_EQ(Reply("0;1^u"), "1#U" + text);
 }

@@ -3,23 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "simulator/printer_model.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
-using fpsim::PrinterModel;
-
-class SimTransactionLines : public ::testing::Test {
-protected:
-    void SetUp() override {
-        model.SetPaper([this](const std::string& printout) { paper += printout; });
-    }
-    int Run(std::initializer_list<std::string> commands) {
-        for (const std::string& command : commands) model.Execute(command);
-        return model.State().lastError;
-    }
-    PrinterModel model;
-    std::string paper;
-};
+class SimTransactionLines : public simtest::ModelTest {};
 
 TEST_F(SimTransactionLines, DescribedLinesAndDepositsBookAndPrint) {
     ASSERT_EQ(Run({"0$h", "1;2;16^lChleb\rRazowy\r2\rA/1.50/3.00/10/Promocja\r",
@@ -40,8 +28,8 @@ TEST_F(SimTransactionLines, DescribedLinesAndDepositsBookAndPrint) {
     };
     for (const auto& c : refused) EXPECT_EQ(Run({c.line}), c.error) << c.what;
     ASSERT_EQ(Run({"1;0$e00A\r10/3.70/"}), 0);
-    EXPECT_NE(paper.find("Razowy"), std::string::npos) << paper;
-    EXPECT_NE(paper.find("Promocja"), std::string::npos) << paper;
+    EXPECT_NE(Paper().find("Razowy"), std::string::npos) << Paper();
+    EXPECT_NE(Paper().find("Promocja"), std::string::npos) << Paper();
 }
 
 TEST_F(SimTransactionLines, PharmacyLinesWithCodeAndDescription) {
@@ -95,8 +83,8 @@ TEST_F(SimTransactionLines, SingleLineReceiptIsAWholeReceiptAnsweredByItsNumber)
     EXPECT_EQ(reply->body, ">F1/");
     EXPECT_EQ(model.State().mode, fpsim::Mode::Idle);
     EXPECT_EQ(model.State().totals[0], 49.11 * fp::kUnit);
-    EXPECT_NE(paper.find("Szynka surowa"), std::string::npos) << paper;
-    EXPECT_NE(paper.find("VISA"), std::string::npos) << paper;
+    EXPECT_NE(Paper().find("Szynka surowa"), std::string::npos) << Paper();
+    EXPECT_NE(Paper().find("VISA"), std::string::npos) << Paper();
     struct Case {
         const char* what;
         std::string body;

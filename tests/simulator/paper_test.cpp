@@ -8,6 +8,7 @@
 #include "core/cp1250.h"
 #include "simulator/printer_model.h"
 #include "simulator/printer_text.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
@@ -43,17 +44,11 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
     for (const std::string& line : wanted) {
         at = std::find(at, lines.end(), line);
         ASSERT_NE(at, lines.end()) << "missing or out of order: \"" << line << "\"";
+        ++at;
     }
 }
 
-class SimPaper : public ::testing::Test {
-protected:
-    SimPaper() {
-        model.SetPaper([this](const std::string& printout) { printouts.push_back(printout); });
-    }
-    fpsim::PrinterModel model;
-    std::vector<std::string> printouts;
-};
+class SimPaper : public simtest::ModelTest {};
 
 TEST_F(SimPaper, AReceiptComesOutWhenItIsClosed) {
     model.Execute("0$h");

@@ -6,12 +6,15 @@
 #include "core/text_utils.h"
 #include "simulator/command.h"
 #include "simulator/status_reply.h"
+#include "tests/simulator/model_fixture.h"
 
 namespace {
 
 using fpsim::Command;
 using fpsim::PrinterModel;
 using fpsim::PrinterProtocol;
+
+class SimPrinterModel : public simtest::ModelTest {};
 
 TEST(SimParseCommand, SplitsParametersCodeAndFieldsAndSpotsTheChecksum) {
     struct Case {
@@ -41,12 +44,11 @@ TEST(SimParseCommand, SplitsParametersCodeAndFieldsAndSpotsTheChecksum) {
     }
 }
 
-TEST(SimPrinterModel, ProtocolSwitchesAreRemembered) {
+TEST_F(SimPrinterModel, ProtocolSwitchesAreRemembered) {
     auto packet = [](const char* value) {
         return std::string("<pakiet><konfiguracja akcja=\"ustaw\"><ustaw identyfikator=\"5\">") +
                value + "</ustaw></konfiguracja></pakiet>";
     };
-    PrinterModel model;
     model.Execute("1^c5\r2\r");
     EXPECT_EQ(model.State().protocol, PrinterProtocol::Xml);
     model.ApplyXml(packet("1"));
@@ -70,8 +72,7 @@ TEST(SimPrinterModel, ProtocolSwitchesAreRemembered) {
 
 // Only the printer's own parameters, 0 to 331, with values of 255 bytes at most: nothing a host
 // sends can make the settings grow beyond them.
-TEST(SimPrinterModel, SettingsStayWithinThePrintersParameters) {
-    PrinterModel model;
+TEST_F(SimPrinterModel, SettingsStayWithinThePrintersParameters) {
     const auto& settings = model.State().settings;
     const std::string longest(255, 'x');
     struct Case {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -201,14 +202,24 @@ std::vector<std::string> SimProcess::Journal() const {
     return lines;
 }
 
-int SimProcess::JournalCount(const std::string& part, int atLeast, int timeoutMs) const {
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+std::vector<std::string> SimProcess::JournalWhen(
+    const std::function<bool(const std::vector<std::string>&)>& done, int timeoutMs) const {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (true) {
-        int count = 0;
-        for (const std::string& line : Journal()) count += line.find(part) != std::string::npos;
-        if (count >= atLeast || Clock::now() >= deadline) return count;
+        std::vector<std::string> lines = Journal();
+        if (done(lines) || Clock::now() >= deadline) return lines;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+int SimProcess::JournalCount(const std::string& part, int atLeast, int timeoutMs) const {
+    const auto count = [&](const std::vector<std::string>& lines) {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.find(part) != std::string::npos;
+        }));
+    };
+    return count(
+        JournalWhen([&](const auto& lines) { return count(lines) >= atLeast; }, timeoutMs));
 }
 
 int SimProcess::Stop(int signal) {

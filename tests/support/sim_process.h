@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +47,12 @@ public:
     std::string Control(const std::string& line) const;
     // Lines of the journal written so far.
     std::vector<std::string> Journal() const;
-    // How many journal lines contain `part`, waiting up to `timeoutMs` for at least `atLeast`
-    // (the journal is written beside the reply, so a client may be ahead of it).
+    // The journal once `done` holds for it, or as it stands after `timeoutMs` (the journal is
+    // written beside the reply, so a client may be ahead of it).
+    std::vector<std::string> JournalWhen(
+        const std::function<bool(const std::vector<std::string>&)>& done,
+        int timeoutMs = 2000) const;
+    // How many journal lines contain `part`, waiting up to `timeoutMs` for at least `atLeast`.
     int JournalCount(const std::string& part, int atLeast = 1, int timeoutMs = 2000) const;
     // The next line it prints; empty when none comes in time or it has ended.
     std::string NextLine(int timeoutMs = 5000);

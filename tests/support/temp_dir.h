@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace fptest {
 
-// A fresh folder below the system's temporary folder, removed with its contents.
+// A fresh folder below the system's temporary folder, removed with its contents. It is never
+// the temporary folder itself: when no folder can be made, the constructor throws.
 class TempDir {
 public:
     TempDir();
@@ -18,6 +20,24 @@ public:
 
 private:
     std::string path_;
+};
+
+// A TempDir that holds the settings (XDG_CONFIG_HOME, its "config" folder) and the port
+// announcements (XDG_RUNTIME_DIR) of everything the test starts, for as long as it lives.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    const std::string& Path() const { return dir_.Path(); }
+    std::string operator/(std::string_view name) const { return dir_ / name; }
+
+private:
+    TempDir dir_;
+    std::optional<std::string> config_;
+    std::optional<std::string> runtime_;
 };
 
 // Writes a whole file, creating its folders.

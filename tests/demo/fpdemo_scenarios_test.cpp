@@ -1,29 +1,24 @@
-// Every receipt and device-information scenario of fpdemo, each on a fresh fpsim: what the
-// demo reports, which commands reached the printer and whether the printer ends idle.
+// The scenarios of fpdemo, each on a fresh fpsim: what the demo reports, which commands
+// reached the printer and the state the printer is left in.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/process.h"
 #include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-// Settings and logs in a folder of this test's own.
-const std::string kHome = [] {
-    char folder[] = "/tmp/fpdemo-scenarios-XXXXXX";
-    const std::string path = mkdtemp(folder) ? folder : "/tmp";
-    setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
-    return path;
-}();
+// Settings, logs and the sample pictures in a folder of this test's own.
+const fptest::TempHome kHome;
 
 struct Scenario {
     Scenario(std::string name, std::vector<std::string> output, std::vector<std::string> bodies,
@@ -712,6 +707,23 @@ std::string Body(const std::string& line) {
     return at == std::string::npos ? std::string() : line.substr(at + start.size());
 }
 
+// The first of the bodies wanted that the journal does not hold in their order: each as the
+// body begins, or with "*" in front anywhere in it (dates of today come before it).
+std::optional<std::string> FirstUnsent(const std::vector<std::string>& journal,
+                                       const std::vector<std::string>& bodies) {
+    auto entry = journal.begin();
+    for (const std::string& wanted : bodies) {
+        entry = std::find_if(entry, journal.end(), [&](const std::string& line) {
+            if (wanted.starts_with("*"))
+                return Body(line).find(wanted.substr(1)) != std::string::npos;
+            return Body(line).starts_with(wanted);
+        });
+        if (entry == journal.end()) return wanted;
+        ++entry;
+    }
+    return std::nullopt;
+}
+
 class FpdemoScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
@@ -738,20 +750,10 @@ TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
         EXPECT_EQ(Failures(lines), Failures(s.output)) << r.out;
     }
 
-    // The journal is written beside the reply: wait for the last command wanted.
-    if (!s.bodies.empty()) sim.JournalCount(s.bodies.back());
-    const std::vector<std::string> journal = sim.Journal();
-    auto entry = journal.begin();
-    for (const std::string& wanted : s.bodies) {
-        entry = std::find_if(entry, journal.end(), [&](const std::string& line) {
-            // "*" in front: anywhere in the body (dates of today come before it).
-            if (wanted.starts_with("*"))
-                return Body(line).find(wanted.substr(1)) != std::string::npos;
-            return Body(line).starts_with(wanted);
-        });
-        ASSERT_NE(entry, journal.end()) << "not sent or out of order: " << wanted;
-        ++entry;
-    }
+    // The journal is written beside the reply: wait until every command wanted is in.
+    const std::vector<std::string> journal = sim.JournalWhen(
+        [&](const std::vector<std::string>& sofar) { return !FirstUnsent(sofar, s.bodies); });
+    EXPECT_EQ(FirstUnsent(journal, s.bodies), std::nullopt) << "not sent or out of order";
     EXPECT_NE(sim.Control("state").find(" mode=" + s.mode + " "), std::string::npos)
         << sim.Control("state");
 }
@@ -833,7 +835,7 @@ INSTANTIATE_TEST_SUITE_P(HonestAnswers, FpdemoScenario, ::testing::ValuesIn(kHon
 // folder, as they lie next to the program.
 const bool kSamplesInWorkFolder = [] {
     namespace fs = std::filesystem;
-    const fs::path work = fs::path(kHome) / "work";
+    const fs::path work = kHome / "work";
     fs::create_directories(work);
     for (const char* name : {"VORMENA.bmp", "VORMENA.PNG"}) {
         fs::copy_file(fs::path(FPDEMO_PATH).parent_path() / name, work / name,
