@@ -1,70 +1,215 @@
-// Status exchanges against fpsim paced at a real line rate: how much the engine adds to the
-// time the bytes spend on the wire. A measured run that prints its table.
+// Status exchanges against fpsim paced at a real line rate: what the engine adds to a raw
+// client on the same printer, over the pty and over loopback TCP. A measured run that prints
+// its table.
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/sim_engine.h"
+#include "bench/syscall_counter.h"
+#include "core/framing.h"
+#include "core/unique_fd.h"
 #include "engine/tfs115.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Exchanges before each measured run that only warm caches, the pty and the connection.
+constexpr int kWarmUp = 3;
+// The clients take turns this often, so that a slow spell of the machine hits both.
+constexpr int kRounds = 4;
+
+const std::string kStatusBody = "#s";
+const std::string kReplyEnd = "\x1b\\";
 
 double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
-struct Row {
-    long baud;
-    int exchanges;
-    double median, p95, replyWire, requestWire;
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The smallest client there is: write the frame, then poll and read until its end marker.
+class RawClient {
+public:
+    static RawClient OnPty(const std::string& path) {
+        fp::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+        if (!fd.Valid()) throw std::runtime_error("cannot open " + path);
+        termios tio{};
+        tcgetattr(fd.Get(), &tio);
+        cfmakeraw(&tio);
+        tcsetattr(fd.Get(), TCSANOW, &tio);
+        return RawClient(std::move(fd));
+    }
+
+    static RawClient OnTcp(std::uint16_t port) {
+        fp::UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect to fpsim");
+        const int on = 1;
+        setsockopt(fd.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        fcntl(fd.Get(), F_SETFL, O_NONBLOCK);
+        return RawClient(std::move(fd));
+    }
+
+    std::string Exchange(const std::string& frame) {
+        if (::write(fd_.Get(), frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
+            throw std::runtime_error("the raw client's write failed");
+        std::string reply;
+        char block[4096];
+        while (!reply.ends_with(kReplyEnd)) {
+            pollfd p{fd_.Get(), POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0) throw std::runtime_error("fpsim did not answer");
+            const ssize_t n = ::read(fd_.Get(), block, sizeof block);
+            if (n > 0) reply.append(block, static_cast<std::size_t>(n));
+        }
+        return reply;
+    }
+
+private:
+    explicit RawClient(fp::UniqueFd fd) : fd_(std::move(fd)) {}
+    fp::UniqueFd fd_;
 };
 
-Row Measure(long baud, int exchanges) {
-    fpbench::SimEngine bench(baud);
-    fp::TFS115& engine = bench.engine;
+// One fpsim, its pty under COM7 and its TCP port, and the engine, counted from its start.
+struct Bench {
+    explicit Bench(long baud)
+        : sim({"--tcp", "0", "--baud", std::to_string(baud)}),
+          registry(sim.Dir() + "/config", sim.Dir() + "/run"),
+          settings(Settings(sim.TcpPort())),
+          engine(host, settings, &registry) {
+        registry.SetOverride("COM7", sim.PtyPath());
+    }
 
-    std::vector<double> times;
-    std::size_t requestBytes = 0, replyBytes = 0;
-    for (int i = 0; i < exchanges + 3; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        engine.Send("#s", fp::opt::Wrap);
+    static fp::MemorySettings Settings(std::uint16_t port) {
+        fp::MemorySettings settings = fpbench::NoSavedPorts();
+        settings.WriteString("IP", "127.0.0.1");
+        settings.WriteInteger("TCPPort", port);
+        return settings;
+    }
+
+    fptest::SimProcess sim;
+    fp::PortRegistry registry;
+    fpbench::QuietHost host;
+    fp::MemorySettings settings;
+    // Opened before the engine, so that its worker threads are counted too.
+    fpbench::SyscallCounter counter;
+    fp::TFS115 engine;
+};
+
+struct Sample {
+    std::vector<double> ms;
+    fpbench::SyscallCounter::Counts calls;
+    std::size_t replyBytes = 0;
+};
+
+// Runs `exchange` after a warm-up, adding the times and the calls it made to `sample`.
+template <typename Exchange>
+void Measure(int exchanges, const fpbench::SyscallCounter& counter, Sample& sample,
+             Exchange exchange) {
+    for (int i = 0; i < kWarmUp; ++i) exchange();
+    const fpbench::SyscallCounter::Counts before = counter.Read();
+    for (int i = 0; i < exchanges; ++i) {
+        const Clock::time_point start = Clock::now();
+        sample.replyBytes = exchange().size();
+        sample.ms.push_back(MsSince(start));
+    }
+    const fpbench::SyscallCounter::Counts after = counter.Read();
+    sample.calls.all += after.all - before.all;
+    sample.calls.futex += after.futex - before.futex;
+}
+
+void Print(const char* link, long baud, const char* client, const Sample& s, bool counted) {
+    const double n = static_cast<double>(s.ms.size());
+    const double wire =
+        static_cast<double>(s.replyBytes) * 10.0 * 1000.0 / static_cast<double>(baud);
+    std::printf("%-4s %7ld  %-6s %9zu %10.3f %8.3f %8.3f", link, baud, client, s.ms.size(),
+                Percentile(s.ms, 0.5), Percentile(s.ms, 0.95), wire);
+    if (counted) {
+        std::printf(" %9.1f %7.1f\n", static_cast<double>(s.calls.all) / n,
+                    static_cast<double>(s.calls.futex) / n);
+    } else {
+        std::printf(" %9s %7s\n", "-", "-");
+    }
+}
+
+void Run(long baud, int exchanges, bool& counted, std::string& why) {
+    Bench bench(baud);
+    fp::TFS115& engine = bench.engine;
+    counted = bench.counter.Available();
+    why = bench.counter.Why();
+    const std::string frame =
+        fp::FrameForSend(kStatusBody, fp::opt::Wrap, fp::ProtocolKind::Native);
+    auto viaEngine = [&] {
+        engine.Send(kStatusBody, fp::opt::Wrap);
         std::string reply = engine.EndMarker();
         engine.Receive(reply, 1024);
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        if (i >= 3) times.push_back(ms);  // the first ones warm up caches and the pty
-        requestBytes = engine.PendingPacket.size();
-        replyBytes = reply.size();
-    }
-    auto wire = [&](std::size_t bytes) {
-        return static_cast<double>(bytes) * 10.0 * 1000.0 / static_cast<double>(baud);
+        return reply;
     };
-    return {baud,
-            exchanges,
-            Percentile(times, 0.5),
-            Percentile(times, 0.95),
-            wire(replyBytes),
-            wire(requestBytes)};
+    const int perRound = std::max(1, exchanges / kRounds);
+
+    struct Link {
+        const char* name;
+        std::string port;
+    };
+    for (const Link& link : {Link{"pty", "COM7"}, Link{"tcp", "TCP/IP"}}) {
+        Sample raw, viaEngineSample;
+        for (int round = 0; round < kRounds; ++round) {
+            // Only one of them holds the pty at a time, as on a real port.
+            engine.SelectPort("BRAK", false);
+            {
+                RawClient client = link.port == "COM7" ? RawClient::OnPty(bench.sim.PtyPath())
+                                                       : RawClient::OnTcp(bench.sim.TcpPort());
+                Measure(perRound, bench.counter, raw, [&] { return client.Exchange(frame); });
+            }
+            engine.SelectPort(link.port, false);
+            Measure(perRound, bench.counter, viaEngineSample, viaEngine);
+        }
+        Print(link.name, baud, "raw", raw, counted);
+        Print(link.name, baud, "engine", viaEngineSample, counted);
+        std::printf("%-4s %7ld  engine overhead over the raw client (median difference): %.3f ms\n",
+                    link.name, baud, Percentile(viaEngineSample.ms, 0.5) - Percentile(raw.ms, 0.5));
+    }
+    engine.SelectPort("BRAK", false);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int exchanges = argc > 1 ? std::max(5, std::atoi(argv[1])) : 60;
-    std::printf("Status exchange (\"#s\", native frames) against fpsim over a pty.\n");
-    std::printf("fpsim paces its reply at 10 bits per byte; a pty carries the request at once,\n");
-    std::printf("so the overhead is the median less the reply's wire time.\n\n");
-    std::printf("%8s %10s %11s %9s %15s %17s %12s\n", "rate", "exchanges", "median ms", "p95 ms",
-                "reply wire ms", "request wire ms", "overhead ms");
+    const int exchanges = argc > 1 ? std::max(8, std::atoi(argv[1])) : 80;
+    std::printf("Status exchange (\"#s\", native frames) against one fpsim paced at 10 bits per\n");
+    std::printf("byte. The engine and a raw client (write, then poll and read until ESC \"\\\")\n");
+    std::printf("take turns on the same link, so their difference is what the engine adds.\n");
+    std::printf("Calls: system calls (all threads of this process) per exchange, counted by the\n");
+    std::printf("kernel's syscall tracepoints through perf_event_open.\n\n");
+    std::printf("%-4s %7s  %-6s %9s %10s %8s %8s %9s %7s\n", "link", "rate", "client", "exchanges",
+                "median ms", "p95 ms", "wire ms", "syscalls", "futex");
+    std::string why;
+    bool counted = true;
     for (long baud : {9600L, 115200L}) {
-        Row r = Measure(baud, exchanges);
-        std::printf("%8ld %10d %11.3f %9.3f %15.3f %17.3f %12.3f\n", r.baud, r.exchanges, r.median,
-                    r.p95, r.replyWire, r.requestWire, r.median - r.replyWire);
+        bool countedHere = false;
+        Run(baud, exchanges, countedHere, why);
+        counted = counted && countedHere;
     }
+    if (!counted) std::printf("\nSystem calls not counted: %s\n", why.c_str());
     return 0;
 }

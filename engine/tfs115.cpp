@@ -632,11 +632,12 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
         return EscPressed;
     };
     EscPressed = false;
-    int timeout = TcpReadTimeout == 0 ? 5000 : static_cast<int>(TcpReadTimeout);
+    const int timeout = TcpReadTimeout == 0 ? 5000 : static_cast<int>(TcpReadTimeout);
     TcpReadResult result;
     std::string text;
     if (end.empty()) {
-        result = tcp_.ReadExact(maxLength, 5000, hooks);
+        // The ENQ and DLE answers wait as long as the caller said, as on a serial port.
+        result = tcp_.ReadExact(maxLength, timeout, hooks);
         text = result.data;
     } else {
         // Each kind's own end mark: ESC "\" for native frames, EOT for HS, ETX for taxi.

@@ -16,7 +16,10 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/scope_guard.h"
@@ -34,6 +37,8 @@ constexpr std::array<std::uint32_t, 15> kBaudRates = {
     110,   300,   600,   1200,  2400,   4800,   9600,   14400,
     19200, 38400, 56000, 57600, 115200, 128000, 256000,
 };
+
+using Clock = std::chrono::steady_clock;
 
 // How long the caller sleeps between pumps; a finished transfer wakes it at once.
 constexpr auto kWaitSlice = std::chrono::milliseconds(15);
@@ -84,9 +89,12 @@ struct TMPXCommDevice::Impl {
     void Purge();
     bool Transfer(bool write, std::string_view data, std::size_t count, std::string_view terminator,
                   int timeoutMs, const std::string& info, std::string* target);
+    bool Conclude(CommResult result, int code);
     void WaitForTransfer();
     void RequestAbort();
     void AbortAndWait();
+    // A drain that cannot watch the clock or the key is ended from here.
+    void CutDrainIfDue(bool aborting);
     void Refuse();
     void Status(const std::string& text) const;
     void WorkerLoop();
@@ -100,6 +108,8 @@ struct TMPXCommDevice::Impl {
     LineSettings line;
     UniqueFd fd;
     bool isPty = false;
+    bool hasLine = false;       // a terminal with a line behind it: writes wait for the drain
+    bool lineCounters = false;  // its driver counts line errors
     CommResult lastResult = CommResult::None;
     int lastCode = -1;
     bool busy = false;
@@ -108,10 +118,10 @@ struct TMPXCommDevice::Impl {
     // owns `rxBuffer` while a transfer runs.
     struct Operation {
         bool write = false;
-        std::string data;  // write: the bytes; read: the bytes received
+        std::string data;  // write: the bytes still to go; read: the bytes received
         std::size_t count = 0;
         std::string terminator;
-        int timeoutMs = -1;
+        std::optional<Clock::time_point> deadline;
         int fd = -1;
         CommResult result = CommResult::None;
         int code = -1;
@@ -124,6 +134,7 @@ struct TMPXCommDevice::Impl {
     Operation op;
     bool quit = false;
     std::atomic<bool> abort{false};
+    OutputDrain drain;
     UniqueFd wakeFd;
     std::string rxBuffer;
     std::thread worker;
@@ -152,19 +163,15 @@ void TMPXCommDevice::Impl::WorkerLoop() {
         if (quit) return;
         op.posted = false;
         const bool write = op.write;
-        const std::string data = std::move(op.data);
+        std::string data = std::move(op.data);
         const std::size_t count = op.count;
         const std::string terminator = op.terminator;
-        TransferContext ctx{op.fd, wakeFd.Get(), &abort, std::nullopt};
-        if (op.timeoutMs >= 0) {
-            ctx.deadline =
-                std::chrono::steady_clock::now() + std::chrono::milliseconds(op.timeoutMs);
-        }
+        const TransferContext ctx{op.fd,       wakeFd.Get(), &abort,
+                                  op.deadline, lineCounters, hasLine ? &drain : nullptr};
         lock.unlock();
 
-        std::string received;
-        TransferOutcome outcome = write ? WriteTransfer(ctx, data)
-                                        : ReadTransfer(ctx, rxBuffer, received, count, terminator);
+        TransferOutcome outcome =
+            write ? WriteTransfer(ctx, data) : ReadTransfer(ctx, rxBuffer, data, count, terminator);
         if (outcome.aborted && !write) {
             tcflush(ctx.fd, TCIFLUSH);
             rxBuffer.clear();
@@ -173,9 +180,12 @@ void TMPXCommDevice::Impl::WorkerLoop() {
         lock.lock();
         op.result = outcome.result;
         op.code = outcome.code;
-        op.data = std::move(received);
+        op.data = write ? std::string() : std::move(data);
         op.done = true;
-        transferDone.notify_all();
+        // Woken after the unlock: the caller must not wake only to wait for the mutex.
+        lock.unlock();
+        transferDone.notify_one();
+        lock.lock();
     }
 }
 
@@ -183,13 +193,20 @@ void TMPXCommDevice::Impl::RequestAbort() {
     abort = true;
     const std::uint64_t one = 1;
     [[maybe_unused]] ssize_t n = ::write(wakeFd.Get(), &one, sizeof one);
+    drain.Cut(fd.Get());
 }
 
 void TMPXCommDevice::Impl::AbortAndWait() {
     std::unique_lock lock(mutex);
     if (op.done) return;
     RequestAbort();
-    transferDone.wait(lock, [this] { return op.done; });
+    // The drain may start after the cut: cut again until the worker is done.
+    while (!transferDone.wait_for(lock, kWaitSlice, [this] { return op.done; }))
+        drain.Cut(fd.Get());
+}
+
+void TMPXCommDevice::Impl::CutDrainIfDue(bool aborting) {
+    if (aborting || (op.deadline && Clock::now() >= *op.deadline)) drain.Cut(fd.Get());
 }
 
 void TMPXCommDevice::Impl::Status(const std::string& text) const {
@@ -212,6 +229,9 @@ int TMPXCommDevice::Impl::TryOpen() {
     if (flock(f.Get(), LOCK_EX | LOCK_NB) != 0) return errno;
     if (isatty(f.Get())) ioctl(f.Get(), TIOCEXCL);
     isPty = IsPseudoTerminal(f.Get());
+    // A pty has no line: what the driver took has reached the other side.
+    hasLine = !isPty && isatty(f.Get());
+    lineCounters = hasLine && DriverCountsLineErrors(f.Get());
     devicePath = *path;
     fd = std::move(f);
     return 0;
@@ -276,8 +296,15 @@ void TMPXCommDevice::Impl::WaitForTransfer() {
     bool cancelInForce = false;
     bool keyWasDown = false;
     std::unique_lock lock(mutex);
-    while (!transferDone.wait_for(lock, kWaitSlice, [this] { return op.done; })) {
+    const std::optional<Clock::time_point> deadline = op.deadline;
+    for (;;) {
+        // Awake at the deadline too, which a drain cannot see.
+        auto slice = std::chrono::duration_cast<Clock::duration>(kWaitSlice);
+        if (const Clock::time_point now = Clock::now(); deadline && *deadline > now)
+            slice = std::min(slice, *deadline - now);
+        if (transferDone.wait_for(lock, slice, [this] { return op.done; })) return;
         lock.unlock();
+        CutDrainIfDue(cancelInForce);
         if (owner.hooks.pump) owner.hooks.pump();
         if (!cancelInForce && owner.hooks.cancelRequested) {
             // Ask once per press: a handler that said no is asked again on the next press.
@@ -309,16 +336,30 @@ bool TMPXCommDevice::Impl::Transfer(bool write, std::string_view data, std::size
     ScopeGuard notBusy([this] { busy = false; });
     Status(info + " (Esc-STOP)");
     ScopeGuard statusOk([this] { Status("OK"); });
+    const Clock::time_point start = Clock::now();
+
+    // What needs no waiting is done here: the worker is woken only for what has to wait for
+    // the line, the printer or room in the driver.
+    std::string received;
+    std::size_t written = 0;
+    if (write) {
+        if (const int err = WriteNow(fd.Get(), data, written); err != 0)
+            return Conclude(CommResult::System, err);
+        if (written == data.size() && !hasLine) return Conclude(CommResult::None, -1);
+    } else if (TakeBuffered(rxBuffer, received, count, terminator)) {
+        if (target) *target = std::move(received);
+        return Conclude(CommResult::None, -1);
+    }
 
     {
         std::lock_guard lock(mutex);
         abort = false;
-        DrainWakeFd(wakeFd.Get());
         op.write = write;
-        op.data.assign(data);
+        op.data = write ? std::string(data.substr(written)) : std::move(received);
         op.count = count;
         op.terminator.assign(terminator);
-        op.timeoutMs = timeoutMs;
+        op.deadline.reset();
+        if (timeoutMs >= 0) op.deadline = start + std::chrono::milliseconds(timeoutMs);
         op.fd = fd.Get();
         op.done = false;
         op.posted = true;
@@ -327,9 +368,8 @@ bool TMPXCommDevice::Impl::Transfer(bool write, std::string_view data, std::size
 
     auto collect = [&] {
         std::lock_guard lock(mutex);
-        lastResult = op.result;
-        lastCode = op.code;
         if (target) *target = std::move(op.data);
+        return std::pair(op.result, op.code);
     };
     try {
         WaitForTransfer();
@@ -337,11 +377,17 @@ bool TMPXCommDevice::Impl::Transfer(bool write, std::string_view data, std::size
         // A handler gave up (the engine throws from its break question): stop the transfer
         // before the exception leaves.
         AbortAndWait();
-        collect();
+        std::tie(lastResult, lastCode) = collect();
         throw;
     }
-    collect();
-    if (lastResult == CommResult::None) return true;
+    const auto [result, code] = collect();
+    return Conclude(result, code);
+}
+
+bool TMPXCommDevice::Impl::Conclude(CommResult result, int code) {
+    lastResult = result;
+    lastCode = code;
+    if (result == CommResult::None) return true;
     if (owner.OnError) owner.OnError();
     return false;
 }

@@ -92,7 +92,8 @@ int ApplyLineSettings(int fd, const LineSettings& settings, bool isPty) {
     return 0;
 }
 
-LineErrorProbe::LineErrorProbe(int fd) : fd_(fd) {
+LineErrorProbe::LineErrorProbe(int fd, bool driverCounts) : fd_(fd) {
+    if (!driverCounts) return;
     serial_icounter_struct count{};
     if (ioctl(fd_, TIOCGICOUNT, &count) != 0) return;
     available_ = true;
@@ -101,6 +102,11 @@ LineErrorProbe::LineErrorProbe(int fd) : fd_(fd) {
     parity_ = count.parity;
     brk_ = count.brk;
     bufOverrun_ = count.buf_overrun;
+}
+
+bool DriverCountsLineErrors(int fd) {
+    serial_icounter_struct count{};
+    return ioctl(fd, TIOCGICOUNT, &count) == 0;
 }
 
 std::uint32_t LineErrorProbe::NewErrors() const {

@@ -31,7 +31,9 @@ int ApplyLineSettings(int fd, const LineSettings& settings, bool isPty);
 // counters (pseudo-terminals) report none.
 class LineErrorProbe {
 public:
-    explicit LineErrorProbe(int fd);
+    // `driverCounts`: the driver has the counters (DriverCountsLineErrors); without them
+    // the probe asks nothing.
+    LineErrorProbe(int fd, bool driverCounts);
     std::uint32_t NewErrors() const;
 
 private:
@@ -39,5 +41,8 @@ private:
     bool available_ = false;
     int frame_ = 0, overrun_ = 0, parity_ = 0, brk_ = 0, bufOverrun_ = 0;
 };
+
+// Whether the driver of `fd` counts line errors; asked once when the port opens.
+bool DriverCountsLineErrors(int fd);
 
 }  // namespace fp

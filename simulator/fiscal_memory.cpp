@@ -89,6 +89,15 @@ int EventKind(const FiscalMemoryRecord& record) {
 long FiscalMemory::Append(FiscalMemoryRecord record) {
     if (Full()) return 0;
     record.number = static_cast<long>(records_.size()) + 1;
+    // Kept as the records are written, so that a read need not add up all earlier ones.
+    if (!records_.empty()) {
+        record.taxSoFar = records_.back().taxSoFar;
+        record.salesSoFar = records_.back().salesSoFar;
+    }
+    if (record.type == FiscalMemoryRecord::Type::DailyReport) {
+        for (std::size_t i = 0; i < kMemoryRates; ++i) record.taxSoFar[i] += record.daily.tax[i];
+        record.salesSoFar += Sum(record.daily.sales);
+    }
     records_.push_back(std::move(record));
     return records_.back().number;
 }
@@ -211,15 +220,6 @@ std::string FiscalMemory::Body(const FiscalMemoryRecord& record, RecordFormat fo
                Amounts(MemoryAmounts{}) + std::to_string(d.invoices) + '/';
     }
 
-    // The running totals since the first record, up to and including this report.
-    MemoryAmounts taxSoFar{};
-    Money salesSoFar = 0;
-    for (const FiscalMemoryRecord& earlier : records_) {
-        if (earlier.number > record.number) break;
-        if (earlier.type != Type::DailyReport) continue;
-        for (std::size_t i = 0; i < kMemoryRates; ++i) taxSoFar[i] += earlier.daily.tax[i];
-        salesSoFar += Sum(earlier.daily.sales);
-    }
     const int kind = DailyKind(format);
     const bool later = kind != 32;
     std::string body = S(d.receipts) + S(d.cancelled) + S(0) + S(d.reportNumber) + M(sales) +
@@ -227,7 +227,8 @@ std::string FiscalMemory::Body(const FiscalMemoryRecord& record, RecordFormat fo
     if (later) body += S(0);
     body += M(d.cancelledValue);
     if (later) body += M(0);
-    body += Amounts(d.sales) + Amounts(taxSoFar) + M(Sum(taxSoFar)) + M(salesSoFar);
+    body += Amounts(d.sales) + Amounts(record.taxSoFar) + M(Sum(record.taxSoFar)) +
+            M(record.salesSoFar);
     body += Amounts(MemoryAmounts{}) + Amounts(MemoryAmounts{}) + M(0) + M(0);
     body += S(d.invoices) + S(0) + M(0) + M(0) + Rates(d.rates) + "PLN\r";
     if (later) body += S(0) + fp::Crc32Text(fp::Crc32(body)) + '\r';

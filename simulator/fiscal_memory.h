@@ -66,6 +66,9 @@ struct FiscalMemoryRecord {
     MemoryRates rates{};    // RateChange
     int reason = 0;         // RamReset, ServiceEvent
     int resetNumber = 0;    // RamReset
+    // The daily reports' totals from the first record up to and including this one.
+    MemoryAmounts taxSoFar{};
+    fp::Money salesSoFar = 0;
 };
 
 // The record kinds a read answers with; chosen by the start command, or by a next-record

@@ -14,12 +14,6 @@ namespace {
 // A host that stopped reading must not make the simulator grow without bound.
 constexpr std::size_t kMaxQueued = 1 << 20;
 
-ssize_t WriteSome(int fd, const char* data, std::size_t size) {
-    ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-    if (n < 0 && errno == ENOTSOCK) n = ::write(fd, data, size);
-    return n;
-}
-
 }  // namespace
 
 void OutputQueue::Push(std::string bytes, Clock::time_point notBefore) {
@@ -55,7 +49,8 @@ OutputQueue::Result OutputQueue::Flush(int fd, Clock::time_point now) {
         if (due > now) return Result::Ok;
         Item& item = items_.front();
         std::size_t size = std::min(item.bytes.size(), ChunkSize());
-        ssize_t n = WriteSome(fd, item.bytes.data(), size);
+        const ssize_t n = sink_ == Sink::Socket ? ::send(fd, item.bytes.data(), size, MSG_NOSIGNAL)
+                                                : ::write(fd, item.bytes.data(), size);
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return Result::Ok;
             return Result::Closed;

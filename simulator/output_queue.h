@@ -13,7 +13,11 @@ using Clock = std::chrono::steady_clock;
 // it; with a baud rate the bytes leave in small chunks paced at 10 bits per byte.
 class OutputQueue {
 public:
-    explicit OutputQueue(int baud = 0) : baud_(baud) {}
+    // What the descriptor is: a socket is written with send() (no SIGPIPE), a terminal with
+    // write().
+    enum class Sink { Socket, Terminal };
+
+    OutputQueue(int baud, Sink sink) : baud_(baud), sink_(sink) {}
 
     void Push(std::string bytes, Clock::time_point notBefore);
     bool Empty() const { return items_.empty(); }
@@ -33,6 +37,7 @@ private:
     std::size_t ChunkSize() const;
 
     int baud_;
+    Sink sink_;
     std::deque<Item> items_;
     std::size_t queued_ = 0;
     Clock::time_point lineFree_{};

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -105,8 +106,8 @@ void Server::OpenPty() {
     ptyLink_.reset();
     pty_.reset();
     pty_ = std::make_unique<PtyPort>();
-    ptyLink_ =
-        std::make_unique<Link>(pty_->Master(), model_, faults_, journal_.get(), options_.baud);
+    ptyLink_ = std::make_unique<Link>(pty_->Master(), model_, faults_, journal_.get(),
+                                      options_.baud, OutputQueue::Sink::Terminal);
     if (!options_.link.empty()) {
         if (symlink_) {
             symlink_->Retarget(pty_->Path());
@@ -127,17 +128,18 @@ void Server::OpenPty() {
 bool Server::ReadLink(Link& link) {
     char buffer[4096];
     ssize_t n = ::read(link.fd, buffer, sizeof buffer);
+    // A reply is timed from the request's last byte, not from when it has been run.
+    const Clock::time_point arrived = Clock::now();
     if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     if (n == 0) return false;
     if (&link == ptyLink_.get()) pty_->NoteHostInput();
-    return Deliver(link, std::string_view(buffer, static_cast<std::size_t>(n)));
+    return Deliver(link, std::string_view(buffer, static_cast<std::size_t>(n)), arrived);
 }
 
-bool Server::Deliver(Link& link, std::string_view bytes) {
+bool Server::Deliver(Link& link, std::string_view bytes, Clock::time_point arrived) {
     SessionOutput output = link.session.Feed(bytes);
-    Clock::time_point now = Clock::now();
     for (SessionOutput::Write& write : output.writes) {
-        link.out.Push(std::move(write.bytes), now + write.delay);
+        link.out.Push(std::move(write.bytes), arrived + write.delay);
     }
     return !output.disconnect;
 }
@@ -170,7 +172,7 @@ void Server::AcceptTcp() {
                                  kMaxStreamClients);
         if (!fd.Valid()) return;
         Link& link = streamLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(),
-                                               options_.baud, "TCP/IP");
+                                               options_.baud, OutputQueue::Sink::Socket, "TCP/IP");
         link.owned = std::move(fd);
     }
 }
@@ -213,11 +215,12 @@ void Server::ServeHubCaller(HubCaller& caller, short revents) {
     }
     ++nextHubChannel_;
     // From here on the connection is a link like a TCP one, with its own protocol state.
-    Link& link =
-        streamLinks_.emplace_back(caller.fd.Get(), model_, faults_, journal_.get(), options_.baud);
+    Link& link = streamLinks_.emplace_back(caller.fd.Get(), model_, faults_, journal_.get(),
+                                           options_.baud, OutputQueue::Sink::Socket);
     link.owned = std::move(caller.fd);
-    link.out.Push(std::move(line), Clock::now());
-    if (!Deliver(link, std::string_view(caller.in).substr(end + 1))) link.closed = true;
+    const Clock::time_point now = Clock::now();
+    link.out.Push(std::move(line), now);
+    if (!Deliver(link, std::string_view(caller.in).substr(end + 1), now)) link.closed = true;
 }
 
 void Server::AcceptControl() {
@@ -265,6 +268,8 @@ void Server::ServeControl(ControlClient& client, short revents) {
 }
 
 void Server::Run() {
+    // Paced replies are due to the microsecond; the default slack would wake the loop late.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::vector<pollfd> fds;
     std::vector<std::function<void(short)>> handlers;
     for (;;) {

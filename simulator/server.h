@@ -37,8 +37,8 @@ public:
 private:
     struct Link {
         Link(int fd, PrinterModel& model, FaultSet& faults, Journal* journal, int baud,
-             std::string portType = "RS232")
-            : fd(fd), session(model, faults, journal, std::move(portType)), out(baud) {}
+             OutputQueue::Sink sink, std::string portType = "RS232")
+            : fd(fd), session(model, faults, journal, std::move(portType)), out(baud, sink) {}
         int fd;
         UniqueFd owned;  // TCP connections own their socket; the pty link does not
         Session session;
@@ -61,8 +61,8 @@ private:
     void OpenPty();
     // Reads from the link; false when the link is gone.
     bool ReadLink(Link& link);
-    // Runs bytes from the host; false when a fault drops the link.
-    bool Deliver(Link& link, std::string_view bytes);
+    // Runs bytes from the host that arrived at `arrived`; false when a fault drops the link.
+    bool Deliver(Link& link, std::string_view bytes, Clock::time_point arrived);
     // A link whose descriptor went bad.
     void LinkFailed(Link& link);
     // The next client of a listener; invalid when none is waiting, there is no room for one

@@ -151,6 +151,18 @@ TEST_P(EngineE2E, MissingReplyTimesOutAndTheNextExchangeWorks) {
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
 }
 
+TEST_P(EngineE2E, StatusBytesWaitOnlyAsLongAsTheCallerSaid) {
+    // The answer comes well after the caller's time-out: it is not waited for, on any link.
+    engine->SetReplyTimeout(300);
+    sim->Control("fault delay 1 3000");
+    if (GetParam().tcp) {
+        EXPECT_EQ(engine->QueryStatusByte(fp::ctl::ENQ), 0);
+        EXPECT_EQ(engine->ReplyTimeouts(), 1u);
+    } else {
+        EXPECT_THROW(engine->QueryStatusByte(fp::ctl::ENQ), fp::EFS115CommError);
+    }
+}
+
 TEST_P(EngineE2E, CancelThroughTheHost) {
     sim->Control("fault delay 1 400");
     host.cancelAfterPumps = host.pumps + 3;

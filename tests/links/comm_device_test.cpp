@@ -159,14 +159,43 @@ TEST_F(CommDeviceTest, ReplyThatNeverEndsTimesOutKeepingWhatCame) {
     EXPECT_GT(pumps, 0);
 }
 
-TEST_F(CommDeviceTest, WriteThatCannotLeaveTimesOut) {
+TEST_F(CommDeviceTest, WriteThatCannotLeaveEndsByTimeOutOrEsc) {
+    struct {
+        const char* what;
+        bool esc;
+        CommResult result;
+    } cases[] = {{"time-out", false, CommResult::Timeout}, {"Esc", true, CommResult::UserBreak}};
     Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors = 0;
+        device->UseWrTimeouts = !c.esc;
+        device->WrTimeout = 200;
+        int polls = 0;
+        device->hooks.cancelRequested = [&] { return c.esc && ++polls > 2; };
+        // Nobody reads the master: the pty fills up and the write stalls.
+        EXPECT_FALSE(device->Write(std::string(1 << 20, 'x')));
+        EXPECT_EQ(device->LastResult(), c.result);
+        EXPECT_EQ(errors, 1);
+        device->hooks.cancelRequested = nullptr;
+        pty.Receive(1 << 20, 50);  // what the driver had taken
+    }
+}
+
+TEST_F(CommDeviceTest, WriteLargerThanTheDriverTakesArrivesWhole) {
+    Open();
+    UseReadTimeout(5000);
     device->UseWrTimeouts = true;
-    device->WrTimeout = 200;
-    // Nobody reads the master: the pty fills up and the write stalls.
-    EXPECT_FALSE(device->Write(std::string(1 << 20, 'x')));
-    EXPECT_EQ(device->LastResult(), CommResult::Timeout);
-    EXPECT_EQ(errors, 1);
+    device->WrTimeout = 5000;
+    std::string data;
+    for (int i = 0; i < 300000; ++i) data += static_cast<char>('a' + i % 26);
+    std::string got;
+    std::thread printer([&] { got = pty.Receive(data.size(), 2000); });
+    EXPECT_TRUE(device->Write(data));
+    printer.join();
+    EXPECT_EQ(got.size(), data.size());
+    EXPECT_TRUE(got == data);
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(CommDeviceTest, CancelKeyAsksAndBreaks) {

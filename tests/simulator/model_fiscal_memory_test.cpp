@@ -104,6 +104,14 @@ TEST_F(SimFiscalMemory, EveryVersionReadsTheSameRecordsInItsOwnKinds) {
         EXPECT_TRUE(Has(records[1], "Wartość stawki A: 22.00"));
         EXPECT_TRUE(Has(records[1], "Wartość stawki G: 99.99"));
         EXPECT_TRUE(Has(records[2], "Przyczyna: Blokada serwisowa"));
+        if (c.version >= 2 && c.version <= 5) {
+            // The running total carries the first report's sales past the records between.
+            const std::string total = c.version == 5 ? "Sumaryczna wartość sprzedaży narastająco: "
+                                                     : "Sumaryczna wartość sprzedaży na paragony "
+                                                       "narastająco: ";
+            EXPECT_TRUE(Has(records[0], total + "9.70"));
+            EXPECT_TRUE(Has(records[3], total + "9.70"));
+        }
     }
 }
 
