@@ -103,6 +103,7 @@ GenerationResult GenerationRun::Run(GeneratorPrinter& printer, GenerationHost& h
             ++result.printed;
         }
         if (s.cashInfo) printer.ReadStatus(form);
+        if (printer.Silent()) return finish(GenerationEnd::Silent);
         if (result.checked) {
             const std::vector<std::string> mismatch =
                 receipts_.TotalsMismatch(printer.ReadStatus(form), separator);
@@ -114,7 +115,6 @@ GenerationResult GenerationRun::Run(GeneratorPrinter& printer, GenerationHost& h
                     return finish(endOf(report));
             }
         }
-        if (printer.Silent()) return finish(GenerationEnd::Silent);
         host.ReceiptDone(number, result.count, receipt,
                          sent == Sent::Through ? ReceiptFate::Printed : ReceiptFate::GivenUp);
         if (nextReport != 0 && number == nextReport) {
