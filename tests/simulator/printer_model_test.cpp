@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error_tables.h"
 #include "core/framing.h"
 #include "core/text_utils.h"
 #include "simulator/command.h"
@@ -39,6 +40,12 @@ TEST(SimParseCommand, SplitsParametersCodeAndFieldsAndSpotsTheChecksum) {
         EXPECT_EQ(cmd.code, c.code);
         EXPECT_EQ(cmd.fields, c.fields);
     }
+}
+
+// Every code fpsim refuses with is one the printer has: the error code table names it.
+TEST(SimPrinterModel, EveryRefusalCodeHasItsText) {
+    for (const int code : fpsim::kErrorCodes)
+        EXPECT_FALSE(fp::ErrorDescription(code).starts_with("Nieznany")) << code;
 }
 
 TEST(SimPrinterModel, ProtocolSwitchesAreRemembered) {
