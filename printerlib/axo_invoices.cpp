@@ -8,9 +8,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramed = fp::opt::Wrap;
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
-
 std::vector<std::string> Texts(const VariantList& list) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < list.Count(); ++i) texts.push_back(VariantText(list.Item(i)));
