@@ -71,7 +71,7 @@ bool TAXOFiscalPrinter::InvoiceCloseEx(const InvoiceSummary& summary) {
         end.paidText = !invoicePaymentText_.empty() ? invoicePaymentText_
                        : !forms.empty()             ? forms
                                                     : FormatCurrency(end.paid, 2);
-        if (summary.closingMode == 3) {
+        if (summary.closingMode == closing_mode::KeepOpen) {
             pendingInvoiceEnd_ = std::move(end);
             return;
         }
