@@ -1,6 +1,7 @@
 #include "core/command_builders.h"
 
 #include "core/builder_fields.h"
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 
 #include <algorithm>
@@ -13,26 +14,21 @@ using namespace fields;
 
 namespace {
 
-std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::size_t CountMax(const std::vector<std::string>& list, std::size_t max) {
     return std::min(list.size(), max);
 }
 
-bool IsNegative(std::string_view quantity) {
-    const std::string t = Trim(quantity);
-    return !t.empty() && t.front() == '-';
-}
+// A quantity as the line sends it: blanks gone, and the minus of a storno too.
+struct LineQuantity {
+    std::string_view text;
+    bool storno = false;
+};
 
-std::string WithoutMinus(std::string_view quantity) {
-    std::string t = Trim(quantity);
-    if (!t.empty() && t.front() == '-') t.erase(0, 1);
-    return t;
+LineQuantity QuantityOf(std::string_view quantity) {
+    LineQuantity q{Trim(quantity)};
+    q.storno = q.text.starts_with('-');
+    if (q.storno) q.text.remove_prefix(1);
+    return q;
 }
 
 }  // namespace
@@ -48,12 +44,12 @@ std::string BuildContext::OptionalData() const {
     return OptionalDataSet() ? Text(cashName) + "\r" + Text(cashierName) + "\r" : std::string();
 }
 
-int DiscountType(std::string_view discount) {
-    const std::string t = Trim(discount);
-    if (t.empty()) return 0;
-    int type = t.back() == '%' ? 2 : 1;
-    if (t.front() == '-') type += 2;
-    return type;
+LineDiscount LineDiscountOf(std::string_view discount) {
+    discount = Trim(discount);
+    if (discount.empty()) return LineDiscount::None;
+    int kind = discount.ends_with('%') ? 2 : 1;
+    if (discount.starts_with('-')) kind += 2;
+    return static_cast<LineDiscount>(kind);
 }
 
 std::string BeginReceipt(int lines, bool macedonian, bool isReturn) {
@@ -90,48 +86,121 @@ std::string BeginInvoice(const BuildContext& ctx, const InvoiceBegin& v) {
            "\r" + v.receiver + "\r" + v.issuer + "\r" + v.systemNumber + "\r";
 }
 
-std::string ReceiptLine(const BuildContext& ctx, int row, std::string_view name,
-                        std::string_view discount, std::string_view value, std::string_view price,
-                        std::string_view rate, std::string_view quantity) {
-    const std::string rateText = Trim(rate);
-    if (!rateText.empty() && rateText.front() == 'P') {
-        const long n = ParseWholeNumber<long>(std::string_view(rateText).substr(1)).value_or(6);
-        return Num(n) + "$l" + ctx.Text(name) + "\r" + ctx.Amount(quantity) + "\rP/" +
-               ctx.Amount(price) + "/" + ctx.Amount(value) + "/";
+std::string SaleLineBody(const FieldForm& form, LineLayout layout, const SaleLine& line) {
+    const bool engine = layout == LineLayout::Engine;
+    const bool caret = layout == LineLayout::V2005 || layout == LineLayout::Macedonian;
+    const std::string command = line.ticket ? (caret ? "@L2" : "@L1") : (caret ? "^l" : "$l");
+    const std::string name = form.Text(line.name) + "\r";
+    const LineQuantity quantity = QuantityOf(line.quantity);
+    // The engine takes the quantity as an amount; the page sends it as typed.
+    const auto quantityText = [&](std::string_view text) {
+        return form.Text(engine ? form.Amount(text) : std::string(text)) + "\r";
+    };
+    const std::string amounts = form.Amount(line.price) + "/" + form.Amount(line.value) + "/";
+
+    const std::string_view rate = Trim(line.rate);
+    if (rate.starts_with('P')) {
+        // A deposit: the number after "P" is its kind (6 taken, 7, 10 returned, 11).
+        const long kind = ParseWholeNumber<long>(rate.substr(1)).value_or(6);
+        const std::string extra = caret ? form.Text(line.description) + "\r" : std::string();
+        return Num(kind) + command + name + extra +
+               quantityText(engine ? std::string_view(line.quantity) : quantity.text) + "P/" +
+               amounts;
     }
-    const bool negative = IsNegative(quantity);
-    const int type = DiscountType(discount);
-    std::string body = Num(negative ? 0 : row);
-    if (type > 0) body += ";" + Num(type);
-    body += "$l" + ctx.Text(name) + "\r" +
-            ctx.Amount(negative ? WithoutMinus(quantity) : Trim(quantity)) + "\r" +
-            std::string(rate) + "/" + ctx.Amount(price) + "/" + ctx.Amount(value) + "/";
-    if (type > 0) {
-        std::string d = Trim(discount);
-        if (!d.empty() && d.back() == '%') d.pop_back();
-        if (!d.empty() && d.front() == '-') d.erase(0, 1);
-        body += ctx.Amount(d) + "/";
+
+    const std::string pi = Num(quantity.storno ? 0 : line.row);
+    const int kind = static_cast<int>(LineDiscountOf(line.discount));
+    std::string_view discountText = Trim(line.discount);
+    if (discountText.ends_with('%')) discountText.remove_suffix(1);
+    if (discountText.starts_with('-')) discountText.remove_prefix(1);
+    const std::string discount = form.Amount(discountText) + "/";
+    const std::string sale = quantityText(quantity.text) + line.rate + "/" + amounts;
+    const std::string withKind = pi + ";" + Num(kind);
+    switch (layout) {
+        case LineLayout::Engine:
+            if (kind == 0) return pi + command + name + sale;
+            return withKind + command + name + sale + discount;
+        case LineLayout::V1: return pi + command + name + sale;
+        case LineLayout::V234: return withKind + command + name + sale + discount;
+        case LineLayout::V2004: {
+            const bool described = !line.description.empty();
+            std::string body = withKind + ";" +
+                               (kind == 0                     ? "0"
+                                : line.discountNumber.empty() ? "16"
+                                                              : line.discountNumber) +
+                               ";" + Flag(described) + command + name + sale;
+            if (kind != 0) body += discount + form.Text(line.discountName) + "\r";
+            if (described) body += form.Text(line.description) + "\r";
+            return body;
+        }
+        case LineLayout::V2005:
+        case LineLayout::Macedonian:
+            return withKind + ";" + line.discountNumber + command + name +
+                   form.Text(line.description) + "\r" + sale + discount +
+                   form.Text(line.discountName) + "\r";
+        case LineLayout::Kosovo:
+            return withKind + command + form.Text(line.index) + "\r" + name +
+                   form.Text(line.name2) + "\r" + form.Text(line.name3) + "\r" + sale +
+                   (kind != 0 ? discount : std::string());
     }
-    return body;
+    return {};
 }
 
-std::string PharmacyLine(const BuildContext& ctx, int row, std::string_view name,
+std::string ReceiptLine(const FieldForm& form, int row, std::string_view name,
+                        std::string_view discount, std::string_view value, std::string_view price,
+                        std::string_view rate, std::string_view quantity) {
+    SaleLine line;
+    line.row = row;
+    line.name = name;
+    line.quantity = quantity;
+    line.rate = rate;
+    line.price = price;
+    line.value = value;
+    line.discount = discount;
+    return SaleLineBody(form, LineLayout::Engine, line);
+}
+
+std::string PharmacyLineBody(const FieldForm& form, PharmacyLayout layout,
+                             const PharmacySale& line) {
+    const bool engine = layout == PharmacyLayout::Engine;
+    const LineQuantity quantity = QuantityOf(line.quantity);
+    const std::string quantityText =
+        engine ? form.Amount(quantity.text) : std::string(quantity.text);
+    const bool extended = layout == PharmacyLayout::Extended;
+    std::string body = Num(quantity.storno ? 0 : line.row) + (extended ? "^a" : "$a") +
+                       form.Text(line.name) + "\r" + form.Text(quantityText) + "\r" +
+                       form.Text(line.prescription) + "\r";
+    if (extended) body += form.Text(line.code) + "\r" + form.Text(line.description) + "\r";
+    return body + line.rate + "/" + form.Amount(line.price) + "/" + form.Amount(line.value) + "/" +
+           form.Amount(line.payment) + "/";
+}
+
+std::string PharmacyLine(const FieldForm& form, int row, std::string_view name,
                          std::string_view payment, std::string_view prescription,
                          std::string_view value, std::string_view price, std::string_view rate,
                          std::string_view quantity) {
-    const bool negative = IsNegative(quantity);
-    return Num(negative ? 0 : row) + "$a" + ctx.Text(name) + "\r" +
-           ctx.Amount(negative ? WithoutMinus(quantity) : Trim(quantity)) + "\r" +
-           ctx.Text(prescription) + "\r" + std::string(rate) + "/" + ctx.Amount(price) + "/" +
-           ctx.Amount(value) + "/" + ctx.Amount(payment) + "/";
+    PharmacySale line;
+    line.row = row;
+    line.name = name;
+    line.quantity = quantity;
+    line.prescription = prescription;
+    line.rate = rate;
+    line.price = price;
+    line.value = value;
+    line.payment = payment;
+    return PharmacyLineBody(form, PharmacyLayout::Engine, line);
 }
 
-std::string Deposit(const BuildContext& ctx, int kind, std::string_view amount,
+int DepositKind(bool returned, bool storno) {
+    return (returned ? 3 : 1) + (storno ? 1 : 0);
+}
+
+std::string Deposit(const FieldForm& form, int kind, std::string_view amount,
                     std::string_view number, std::string_view quantityText) {
     static const char* const kCodes[] = {"6$d", "7$d", "10$d", "11$d"};
-    std::string body = std::string(kCodes[std::clamp(kind, 1, 4) - 1]) + ctx.Amount(amount) + "/";
-    if (!number.empty() || !quantityText.empty()) body += ctx.Text(number) + "\r";
-    if (!quantityText.empty()) body += ctx.Text(quantityText) + "\r";
+    std::string body = std::string(kCodes[std::clamp(kind, 1, 4) - 1]) + form.Amount(amount) + "/";
+    if (!number.empty() || !quantityText.empty()) body += form.Text(number) + "\r";
+    if (!quantityText.empty()) body += form.Text(quantityText) + "\r";
     return body;
 }
 

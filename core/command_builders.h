@@ -12,7 +12,21 @@
 // decimal separator. Nothing here touches a link.
 namespace fp::cmd {
 
-struct BuildContext {
+// How a body writes its texts and amounts. The engine's values do it (BuildContext); the
+// operation frames hand in their engine's own conversions.
+class FieldForm {
+public:
+    virtual std::string Text(std::string_view text) const = 0;
+    virtual std::string Amount(std::string_view amount) const = 0;
+
+protected:
+    FieldForm() = default;
+    FieldForm(const FieldForm&) = default;
+    FieldForm& operator=(const FieldForm&) = default;
+    ~FieldForm() = default;
+};
+
+struct BuildContext : FieldForm {
     PrinterCharset charset = PrinterCharset::Windows;
     char systemDecimalSeparator = ',';
     char outputDecimalSeparator = 0;  // 0: amounts pass unchanged
@@ -20,15 +34,22 @@ struct BuildContext {
     std::string cashName;
     std::string cashierName;
 
-    std::string Text(std::string_view text) const { return ToPrinterCharset(text, charset); }
-    std::string Amount(std::string_view amount) const;
+    std::string Text(std::string_view text) const override {
+        return ToPrinterCharset(text, charset);
+    }
+    std::string Amount(std::string_view amount) const override;
     bool OptionalDataSet() const { return !cashName.empty() || !cashierName.empty(); }
     // "{CashName}CR{CashierName}CR" when either is set.
     std::string OptionalData() const;
 };
 
-// 1 amount discount, 2 percentage discount, 3 amount mark-up, 4 percentage mark-up, 0 none.
-int DiscountType(std::string_view discount);
+// A sale line's discount, from its text: "10%" a percentage, "5" an amount, a leading "-"
+// makes either a mark-up; an empty text none. The number is what the line sends.
+enum class LineDiscount { None = 0, Amount = 1, Percent = 2, AmountMarkUp = 3, PercentMarkUp = 4 };
+LineDiscount LineDiscountOf(std::string_view discount);
+
+// The whole receipt's discount as its closing commands number it.
+enum class ReceiptDiscount { None = 0, PercentOff = 1, PercentOn = 2, AmountOff = 3, AmountOn = 4 };
 
 std::string BeginReceipt(int lines, bool macedonian, bool isReturn);
 std::string BeginPharmacyReceipt(int lines);
@@ -51,15 +72,44 @@ struct InvoiceBegin {
 };
 std::string BeginInvoice(const BuildContext& ctx, const InvoiceBegin& v);
 
-std::string ReceiptLine(const BuildContext& ctx, int row, std::string_view name,
+// The layouts of a sale line: the engine's, whose discount parameter and field come only
+// with a discount, and the versions the receipt lines page offers.
+enum class LineLayout { Engine, V1, V234, V2004, V2005, Kosovo, Macedonian };
+
+struct SaleLine {
+    int row = 0;  // sent as 0, a storno, when the quantity is negative
+    std::string name, quantity, rate, price, value;
+    std::string discount;  // "10%", "-5", "": read by LineDiscountOf
+    // 2004, 2005 and Macedonian: the discount name's number and text, the goods' description.
+    std::string discountNumber, discountName, description;
+    // Kosovo: the index and the second and third names.
+    std::string index, name2, name3;
+    bool ticket = false;  // "@L1" ("@L2" in the "^l" versions): to the ticket printer
+};
+// "$l", "^l", "@L1", "@L2". A rate starting with "P" makes a deposit line in every layout.
+std::string SaleLineBody(const FieldForm& form, LineLayout layout, const SaleLine& line);
+// The engine's operation: the line in the engine's layout.
+std::string ReceiptLine(const FieldForm& form, int row, std::string_view name,
                         std::string_view discount, std::string_view value, std::string_view price,
                         std::string_view rate, std::string_view quantity);
-std::string PharmacyLine(const BuildContext& ctx, int row, std::string_view name,
+
+// The engine's "$a", the page's "$a" and its "^a" with the goods' code and description.
+enum class PharmacyLayout { Engine, Plain, Extended };
+struct PharmacySale {
+    int row = 0;
+    std::string name, quantity, prescription, rate, price, value, payment;
+    std::string code, description;  // Extended only
+};
+std::string PharmacyLineBody(const FieldForm& form, PharmacyLayout layout,
+                             const PharmacySale& line);
+std::string PharmacyLine(const FieldForm& form, int row, std::string_view name,
                          std::string_view payment, std::string_view prescription,
                          std::string_view value, std::string_view price, std::string_view rate,
                          std::string_view quantity);
-// kind 1..4: 6$d, 7$d, 10$d, 11$d
-std::string Deposit(const BuildContext& ctx, int kind, std::string_view amount,
+
+// Deposit kinds 1..4: taken, its storno, returned, its storno; sent as 6$d, 7$d, 10$d, 11$d.
+int DepositKind(bool returned, bool storno);
+std::string Deposit(const FieldForm& form, int kind, std::string_view amount,
                     std::string_view number, std::string_view quantityText);
 std::string CancelTransaction(const BuildContext& ctx);
 

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "core/errors.h"
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 
 namespace fp {
@@ -24,13 +25,6 @@ namespace fp {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::string_view CutAtLineBreak(std::string_view text) {
     return text.substr(0, text.find_first_of("\r\n"));

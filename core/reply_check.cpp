@@ -1,21 +1,9 @@
 #include "core/reply_check.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/framing.h"
+#include "core/text_utils.h"
 
 namespace fp {
-
-namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
 
 std::optional<char> HsPayloadFirstByte(std::string_view frame) {
     if (frame.size() <= kHsHeaderSize) return std::nullopt;

@@ -58,26 +58,10 @@ std::string DrugValuation(const BuildContext& ctx, const std::vector<std::string
     return Joined(params, 6) + "*w" + TextLines(ctx, lines, 16) + Amounts(ctx, amounts, 9);
 }
 
-std::string DrugValuationCancel(const BuildContext& ctx, std::string_view text) {
-    return "*c" + ctx.Text(text) + "\r";
-}
-
-std::string DrugValuationClearAll() {
-    return "*a";
-}
-
 std::string DrugDescription(const BuildContext& ctx, std::string_view name,
                             std::string_view description) {
     // The description may hold line breaks of its own: 0xFF ends it.
     return "*t" + ctx.Text(name) + "\r" + ctx.Text(description) + "\xFF";
-}
-
-std::string DrugDescriptionClear(const BuildContext& ctx, std::string_view name) {
-    return "*z" + ctx.Text(name) + "\r";
-}
-
-std::string AuxiliaryPortPrint(std::string_view first, std::string_view second) {
-    return std::string(first) + ";" + std::string(second) + "#y";
 }
 
 namespace {
@@ -95,14 +79,6 @@ std::string Count(std::size_t n) {
 }
 
 }  // namespace
-
-std::string ValuationList(const BuildContext& ctx, std::string_view flags, std::string_view text,
-                          const std::vector<ValuationItem>& items,
-                          const std::vector<std::string>& amounts,
-                          const std::vector<std::string>& lines) {
-    return Count(items.size()) + ";" + std::string(flags) + "*x" + ctx.Text(text) + "\r" +
-           Items(ctx, items, 4, 3) + Amounts(ctx, amounts, 6) + TextLines(ctx, lines, 6);
-}
 
 std::string PrescriptionValuation(const BuildContext& ctx, std::string_view flags,
                                   std::string_view text1, std::string_view text2,
@@ -126,16 +102,6 @@ std::string CompoundDrugValuation(const BuildContext& ctx, int type, std::string
                              kCodes[type < 0 || type > 2 ? 0 : type] +
                              TextLines(ctx, headLines, 6) + Items(ctx, items, 2, 1);
     return Compose(ctx, {}, head, tail);
-}
-
-std::string PharmacyCashReport(const BuildContext& ctx, const PharmacyCashReportValues& v) {
-    std::string body = Joined(v.params, 12) + (v.thirteenth ? ";1" : "") + "*r" +
-                       TextLines(ctx, v.lines4, 4) + Amounts(ctx, v.amounts4, 4);
-    if (v.withOptional2) body += Amounts(ctx, v.optional2, 2);
-    body += Amounts(ctx, v.amounts6, 6);
-    if (v.withOptional3) body += Amounts(ctx, v.optional3, 3);
-    return body + ctx.Amount(v.amount) + "/" + ctx.Text(v.line) + "\r" +
-           Amounts(ctx, v.amounts3, 3);
 }
 
 std::string ShiftReport(const BuildContext& ctx, const ShiftReportValues& v) {
@@ -172,19 +138,6 @@ std::string CardCreditTransaction(const BuildContext& ctx, bool flag, int number
 
 std::string PrinterTest(int number) {
     return Num(number) + "$t";
-}
-
-std::string TunnelTest1(std::string_view first, std::string_view second) {
-    return "1;" + std::string(first) + ";" + std::string(second) + "^x0/\r";
-}
-
-std::string TunnelTest2(std::string_view first, std::string_view second) {
-    return "2;" + std::string(first) + ";1^x" + std::string(second) + "/\r";
-}
-
-std::string TunnelTest3(std::string_view first, std::string_view hexData) {
-    return "3;" + std::string(first) + ";2^x" + Num(static_cast<long>(hexData.size() / 2)) + "/" +
-           std::string(hexData) + "\r";
 }
 
 std::string TunnelNotification(std::string_view first, std::string_view second) {
@@ -227,10 +180,6 @@ std::string ReadPaperLength() {
 std::string ResetPaperLength() {
     return "@p2/";
 }
-std::string ReadTextInfo(int number) {
-    return Num(number) + "$i";
-}
-
 std::string AdvertParameters(const AdvertParams& p) {
     return Flag(!p.isPicture) + "@AP" + Num(p.counter) + "/" + Num(p.clip) + "/" + Num(p.showTime) +
            "/" + Num(p.hideTime) + "/" + Num(p.pauseTime) + "/" + Num(p.repeats) + "/" +

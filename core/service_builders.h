@@ -30,24 +30,14 @@ std::string Compose(const BuildContext& ctx, const std::vector<std::string>& par
 std::string DrugValuation(const BuildContext& ctx, const std::vector<std::string>& params,
                           const std::vector<std::string>& lines,
                           const std::vector<std::string>& amounts);  // 6, 16, 9 values
-std::string DrugValuationCancel(const BuildContext& ctx, std::string_view text);
-std::string DrugValuationClearAll();
 std::string DrugDescription(const BuildContext& ctx, std::string_view name,
                             std::string_view description);
-std::string DrugDescriptionClear(const BuildContext& ctx, std::string_view name);
-std::string AuxiliaryPortPrint(std::string_view first, std::string_view second);
 
 // One medicine of a list valuation: its text lines and amounts, in the order of the layout.
 struct ValuationItem {
     std::vector<std::string> lines;
     std::vector<std::string> amounts;
 };
-// "Wycena listy leków": {count};{8 flags}*x text, per item 4 lines and 3 amounts, then 6
-// amounts and 6 lines.
-std::string ValuationList(const BuildContext& ctx, std::string_view flags, std::string_view text,
-                          const std::vector<ValuationItem>& items,
-                          const std::vector<std::string>& amounts,
-                          const std::vector<std::string>& lines);
 // "Wycena recepty": {count};{5 flags}@r two texts, per item 5 lines and 7 amounts, then one
 // amount, 2 lines, 5 amounts, 4 lines and two texts each ended by "/".
 struct PrescriptionTail {
@@ -64,17 +54,6 @@ std::string CompoundDrugValuation(const BuildContext& ctx, int type, std::string
                                   const std::vector<std::string>& headLines,
                                   const std::vector<ValuationItem>& items,
                                   const std::vector<Field>& tail);
-// "Raport kasowy": 12 numeric parameters (a 13th ";1" with its option), *r, 4 lines,
-// 4 amounts, [2 amounts], 6 amounts, [3 amounts], one amount, one line, 3 amounts.
-struct PharmacyCashReportValues {
-    std::vector<std::string> params;  // 12
-    bool thirteenth = false;
-    std::vector<std::string> lines4, amounts4, optional2, amounts6, optional3;
-    bool withOptional2 = false, withOptional3 = false;
-    std::string amount, line;
-    std::vector<std::string> amounts3;
-};
-std::string PharmacyCashReport(const BuildContext& ctx, const PharmacyCashReportValues& v);
 
 // The shift report with payment forms: lists A (8), B (4) and C (4) of names and amounts.
 struct ShiftReportValues {
@@ -99,9 +78,6 @@ std::string ProtocolOptionCommand(int value);
 
 // Tests, tunnelling, verification.
 std::string PrinterTest(int number);
-std::string TunnelTest1(std::string_view first, std::string_view second);
-std::string TunnelTest2(std::string_view first, std::string_view second);
-std::string TunnelTest3(std::string_view first, std::string_view hexData);
 std::string TunnelNotification(std::string_view first, std::string_view second);
 std::string SaleAllowedQuery(const BuildContext& ctx, std::string_view text,
                              std::string_view amount);
@@ -117,7 +93,6 @@ std::string ElectronicCopyCommand(const BuildContext& ctx, int number, std::stri
                                   std::string_view t2, bool flag, int n, std::string_view t3);
 std::string ReadPaperLength();
 std::string ResetPaperLength();
-std::string ReadTextInfo(int number);
 
 // Advertisement and play list.
 struct AdvertParams {

@@ -54,11 +54,21 @@ std::size_t CountChar(char c, std::string_view text) {
     return n;
 }
 
-std::string TrimNuls(std::string_view text) {
-    std::size_t first = text.find_first_not_of('\0');
+std::string_view Trim(std::string_view text, std::string_view chars) {
+    const std::size_t first = text.find_first_not_of(chars);
     if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of('\0');
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, text.find_last_not_of(chars) - first + 1);
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string TrimNuls(std::string_view text) {
+    return std::string(Trim(text, std::string_view("\0", 1)));
 }
 
 std::string BytesToHex(std::string_view bytes) {

@@ -30,8 +30,24 @@ std::int64_t HexToInt(std::string_view text);
 
 std::size_t CountChar(char c, std::string_view text);
 
+// The characters Trim takes away: blanks and tabs (cells, fields, INI values), those and line
+// breaks (lines of files), all white space (source text), or every byte up to the blank
+// (typed port strings).
+inline constexpr std::string_view kBlanks = " \t";
+inline constexpr std::string_view kBlanksAndBreaks = " \t\r\n";
+inline constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+inline constexpr std::string_view kControlsAndBlank{
+    "\0\1\2\3\4\5\6\7\10\11\12\13\14\15\16\17\20\21\22\23\24\25\26\27\30\31\32\33\34\35\36\37 ",
+    33};
+
+// `text` without the characters of `chars` at both ends.
+std::string_view Trim(std::string_view text, std::string_view chars = kBlanks);
+
 // Removes NUL bytes at both ends.
 std::string TrimNuls(std::string_view text);
+
+// ASCII letters in upper case; every other byte (Windows-1250 letters too) unchanged.
+std::string Upper(std::string_view text);
 
 std::string BytesToHex(std::string_view bytes);
 // Two hex digits per byte. Throws ConversionError on an odd length or a non-hex digit.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text_utils.h"
+
 namespace fp {
 
 // How a whole number may be written where the default (an optional "-", then decimal digits
@@ -15,14 +17,6 @@ struct WholeNumberRules {
     bool trimBlanks = false;  // spaces and tabs around the number are allowed
     int base = 10;
 };
-
-namespace detail {
-inline std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-}  // namespace detail
 
 // The leading whole number of `text`, which loses what was read. One sign at most, never a
 // wrapped value: a number that does not fit T reads as nothing, and `text` is left unchanged.
@@ -51,7 +45,7 @@ std::optional<T> TakeWholeNumber(std::string_view& text, WholeNumberRules rules 
 // second sign or a value outside T.
 template <std::integral T = long>
 std::optional<T> ParseWholeNumber(std::string_view text, WholeNumberRules rules = {}) {
-    if (rules.trimBlanks) text = detail::TrimBlanks(text);
+    if (rules.trimBlanks) text = Trim(text);
     std::optional<T> value = TakeWholeNumber<T>(text, rules);
     if (!value || !text.empty()) return std::nullopt;
     return value;

@@ -4,16 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/text_utils.h"
+
 namespace fpdemo {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    std::size_t first = 0, last = text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-    return text.substr(first, last - first);
-}
 
 bool IdentifierChar(char c, bool first) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_' ||
@@ -22,7 +17,7 @@ bool IdentifierChar(char c, bool first) {
 
 // "Name(" at the start of the trimmed line: the routine name, else "".
 std::string CalledRoutine(const std::string& line) {
-    const std::string text = Trim(line);
+    const std::string text(fp::Trim(line, fp::kWhiteSpace));
     std::size_t i = 0;
     while (i < text.size() && IdentifierChar(text[i], i == 0)) ++i;
     if (i == 0 || i >= text.size() || text[i] != '(') return {};

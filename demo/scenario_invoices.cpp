@@ -172,7 +172,7 @@ void InvoiceScenarios::Invoice2() {
         left -= part;
     }
     summary->closingText = "#F 13/9001/12";
-    summary->closingMode = 3;
+    summary->closingMode = fplib::closing_mode::KeepOpen;
     FP.CashierTxtSections[0] = "Kasjer 1";
     FP.FooterTxtSections[0] =
         "Dodatkowe linie drukowane po logo fiskalnym,\rktóre nie mogą się zmieniać przed "

@@ -205,7 +205,7 @@ void DemoScenarios::Receipt8() {
     ShowTestResult(FP.DepositItem(0, "2", ToCurrency(0.70), 3, ToCurrency(2.10)), "DepositItem");
     ShowTestResult(FP.DepositItem(1, "1", ToCurrency(0.60), 1, ToCurrency(0.60)), "DepositItem");
     auto s = FP.CreateReceiptSummary();
-    s->closingMode = 3;
+    s->closingMode = fplib::closing_mode::KeepOpen;
     AddAmount(*s, 7, "", 10.71);
     s->deposits.Add(0, ToCurrency(2.10), 3, "2");
     s->deposits.Add(1, ToCurrency(0.60), 1, "1");
@@ -321,7 +321,7 @@ void DemoScenarios::Receipt14() {
     auto s = FP.CreateReceiptSummary();
     AddAmount(*s, 7, "", 42.40);
     s->closingText = "Faktura 134/03/05";
-    s->closingMode = 3;
+    s->closingMode = fplib::closing_mode::KeepOpen;
     FP.CashierTxtSections[0] = "111  NIP nabywcy: 987-654-32-10";
     CloseEx(*s);
     const std::pair<int, const char*> footer[] = {
@@ -481,7 +481,7 @@ void DemoScenarios::ReceiptWithNonFiscalPart() {
     AddAmount(*s, 7, "Razem", 5.30);
     AddAmount(*s, 0, "Wpłata", 10.00);
     s->closingText = "#976934";
-    s->closingMode = 3;
+    s->closingMode = fplib::closing_mode::KeepOpen;
     CloseEx(*s, "CloseReceiptEx2");
     for (const NonFiscalLine& line : ReceiptNonFiscalLines()) {
         const std::string text = fplib::AnsiToMazovia(fplib::Utf8ToAnsi(line.text));
@@ -532,7 +532,7 @@ void DemoScenarios::Advance() {
     advance->name = "Telewizor Rubin";
     ShowTestResult(FP.Advance(*advance, 1), "Advance");
     auto s = FP.CreateReceiptSummary();
-    s->closingMode = 3;
+    s->closingMode = fplib::closing_mode::KeepOpen;
     AddAmount(*s, 7, "Razem", 761.00, kReceiptValue);
     CloseEx(*s, "CloseReceiptEx2");
     ShowTestResult(FP.FinalizeReceipt(0), "FinalizeReceipt");

@@ -3,7 +3,6 @@
 #include "engine/tfs115_guards.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <optional>
 #include <utility>
@@ -25,12 +24,6 @@ namespace fp {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 long ElapsedMs(Clock::time_point since) {
     return static_cast<long>(

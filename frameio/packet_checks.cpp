@@ -5,6 +5,7 @@
 
 #include "core/framing.h"
 #include "core/notation.h"
+#include "core/text_utils.h"
 
 namespace fp::ops {
 
@@ -15,12 +16,6 @@ constexpr std::string_view kClose = "\x1b\\";
 
 std::string Shown(std::string_view bytes) {
     return ControlCharsToText(bytes);
-}
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 }  // namespace

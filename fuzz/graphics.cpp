@@ -2,9 +2,9 @@
 // printer says of itself: any bytes parse or raise fp::Error. The first byte chooses the parser.
 #include "core/charset.h"
 #include "core/errors.h"
+#include "core/graphic_data.h"
+#include "core/graphic_packets.h"
 #include "fuzz/fuzz_support.h"
-#include "graphics/model/graphic_data.h"
-#include "graphics/model/graphic_packets.h"
 #include "graphics/model/header_packet.h"
 #include "graphics/model/printer_text.h"
 #include "graphics/model/printing_devices.h"

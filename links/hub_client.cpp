@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/text_utils.h"
 #include "core/unique_fd.h"
 #include "links/sys_error.h"
 
@@ -149,9 +150,7 @@ void SocketHubClient::Disconnect(std::unique_ptr<HubChannel> channel) {
 }
 
 bool IsHubPortName(const std::string& portName) {
-    std::string upper = portName;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    const std::string upper = Upper(portName);
     return upper.starts_with("O") || upper.starts_with("AXOCOMMHUB");
 }
 
@@ -167,9 +166,7 @@ HubChannelChoice ChooseHubChannel(const std::string& portName, bool taxiProtocol
         {"AXOCOMMHUB SCANNER3", {9, "Scanner3", true, "Scanner3"}},
         {"AXOCOMMHUB EFT", {13, "EFT", true, "EFT"}},
     };
-    std::string upper = portName;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    const std::string upper = Upper(portName);
     HubChannelChoice choice{1, "PRNChannel1", true, "PRNLink1"};
     for (const auto& row : kTable) {
         if (upper == row.port) choice = row.choice;

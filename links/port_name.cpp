@@ -1,16 +1,13 @@
 #include "links/port_name.h"
 
-#include <algorithm>
 #include <cctype>
 #include <tuple>
+
+#include "core/text_utils.h"
 
 namespace fp {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 std::tuple<int, unsigned long, std::string> SortKey(const std::string& name) {
     int group = name.starts_with("COM") ? 0 : name.starts_with("LPT") ? 1 : 2;
@@ -27,11 +24,7 @@ std::tuple<int, unsigned long, std::string> SortKey(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> NormalizePortName(std::string_view name) {
-    while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
-    while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
-    std::string upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string upper = Upper(Trim(name, kBlanksAndBreaks));
     if (upper.size() < 4 || upper.size() > 6) return std::nullopt;
     if (!upper.starts_with("COM") && !upper.starts_with("LPT")) return std::nullopt;
     bool nonZero = false;

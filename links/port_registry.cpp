@@ -14,6 +14,7 @@
 
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 #include "links/port_detect.h"
 #include "links/port_name.h"
@@ -26,13 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFirstDetectedUsbPort = 10;
-
-std::string Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
 
 std::string EnvOr(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
@@ -72,7 +66,7 @@ std::optional<Announcement> ReadAnnouncement(const fs::path& file) {
     Announcement a;
     std::string pidText;
     if (!std::getline(in, a.path) || !std::getline(in, pidText)) return std::nullopt;
-    const auto pid = ParseWholeNumber<decltype(a.pid)>(Trim(pidText));
+    const auto pid = ParseWholeNumber<decltype(a.pid)>(Trim(pidText, kBlanksAndBreaks));
     if (!pid || a.path.empty()) return std::nullopt;
     a.pid = *pid;
     return a;
@@ -124,12 +118,12 @@ std::map<std::string, std::string> PortRegistry::ReadMap() const {
     std::ifstream in(MapFilePath());
     std::string line;
     while (std::getline(in, line)) {
-        line = Trim(line);
+        line = std::string(Trim(line, kBlanksAndBreaks));
         if (line.empty() || line.front() == '#') continue;
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::optional<std::string> name = NormalizePortName(line.substr(0, eq));
-        const std::string path = Trim(line.substr(eq + 1));
+        const std::string path(Trim(std::string_view(line).substr(eq + 1), kBlanksAndBreaks));
         if (!name || path.empty()) continue;
         map[*name] = path;
     }
@@ -140,7 +134,8 @@ void PortRegistry::WriteMap(const std::map<std::string, std::string>& map) const
     std::vector<std::pair<std::string, std::string>> lines;
     for (const auto& [name, path] : map) {
         std::optional<std::string> normal = NormalizePortName(name);
-        if (normal && !Trim(path).empty()) lines.emplace_back(*normal, Trim(path));
+        const std::string_view device = Trim(path, kBlanksAndBreaks);
+        if (normal && !device.empty()) lines.emplace_back(*normal, device);
     }
     std::sort(lines.begin(), lines.end(),
               [](const auto& a, const auto& b) { return PortNameLess(a.first, b.first); });

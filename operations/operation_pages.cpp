@@ -12,14 +12,6 @@
 
 namespace fpservice {
 
-namespace {
-
-constexpr int kSentSequencePage = 47;
-// The notifications frame listens on the PC2 link.
-constexpr int kNotificationsPage = 80;
-
-}  // namespace
-
 OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engine) {
     FrameFactories factories;
     AddStatusFrames(factories);
@@ -43,7 +35,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
             frame->SetTitle(FromEngine(info.caption));
             layout->addWidget(frame);
             frames_[info.tag] = frame;
-        } else if (info.tag == kSentSequencePage) {
+        } else if (info.tag == fp::ops::kSentSequencePage) {
             sentSequence_ = new TSentSequencePage(engine, page);
             layout->addWidget(sentSequence_);
         } else {
@@ -57,7 +49,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
 void OperationPages::PrepareFrames(fp::ops::FrameEngine& engine, fp::IniFile& settings) {
     for (auto& [tag, frame] : frames_) {
         frame->SetCommunicationObject(&engine);
-        frame->SetPort(tag == kNotificationsPage ? 1 : 0);
+        frame->SetPort(tag == fp::ops::kNotificationsPage ? 1 : 0);
         frame->LoadSettings(settings);
     }
 }
@@ -74,7 +66,7 @@ TBasicFrame* OperationPages::Frame(int tag) const {
 
 PacketSource* OperationPages::Source(int tag) const {
     if (TBasicFrame* frame = Frame(tag)) return frame;
-    if (tag == kSentSequencePage) return sentSequence_;
+    if (tag == fp::ops::kSentSequencePage) return sentSequence_;
     return nullptr;
 }
 

@@ -52,7 +52,6 @@ namespace fpservice {
 namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
-constexpr int kReceivedSequencePage = 57;
 constexpr int kSheetMargin = 2;
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 640;
@@ -254,7 +253,7 @@ void TOperationsDlg::HookEngine() {
         fp::ScopeGuard done([this] { engineWriting_ = false; });
         SendSequenceME->setPlainText(text);
     };
-    if (auto* frame = dynamic_cast<TReadSequenceFrame*>(Frame(kReceivedSequencePage))) {
+    if (auto* frame = dynamic_cast<TReadSequenceFrame*>(Frame(fp::ops::kReceivedSequencePage))) {
         QPlainTextEdit* received = frame->Sequence;
         views.received = [received](const QString& text) { received->setPlainText(text); };
     }
@@ -339,8 +338,6 @@ namespace {
 
 constexpr std::uint32_t kReplayTcpTimeout = 250;
 constexpr const char* kBusyPlaying = "Trwa odtwarzanie zarejestrowanych operacji.";
-constexpr int kExecuteButtonTag = 1;
-constexpr int kReadButtonTag = 2;
 
 // "Rejestrowanie operacji": start afresh or append.
 fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
@@ -366,14 +363,13 @@ fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
     return restart->isChecked() ? fp::RegistrationMode::Restart : fp::RegistrationMode::Append;
 }
 
-// The page's own send and read buttons (tags 1 and 2): while a step is edited on the page its
+// The page's own send and read buttons: while a step is edited on the page its
 // OK builds the packets, and a read would wait for a reply that nothing asked for.
 void ActionButtons(QWidget* parent, QList<QAbstractButton*>& out) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         auto* button = qobject_cast<QAbstractButton*>(child);
         const int tag = button ? button->property("tag").toInt() : 0;
-        if (button && (tag == kExecuteButtonTag || tag == kReadButtonTag) && !button->isHidden())
-            out << button;
+        if (button && IsActionButtonTag(tag) && !button->isHidden()) out << button;
         ActionButtons(child, out);
     }
 }

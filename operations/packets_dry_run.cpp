@@ -8,6 +8,7 @@
 #include "core/whole_number.h"
 #include "operations/frames/base/control_values.h"
 #include "operations/frames/base/packet_source.h"
+#include "operations/model/catalogue/operation_catalogue.h"
 #include "operations/operation_pages.h"
 #include "operations/operations_window.h"
 #include "operations/unanswered_boxes.h"
@@ -16,8 +17,6 @@
 namespace fpservice {
 
 namespace {
-
-constexpr int kLastOperation = 189;
 
 void Complain(std::ostream& err, const QString& text) {
     err << "fpservice --packets: " << text.toStdString() << '\n';
@@ -36,7 +35,7 @@ fp::IniFile FrameSettings() {
 
 int RunPacketsDryRun(const QString& page, const QStringList& assignments, std::ostream& out,
                      std::ostream& err) {
-    const auto tag = fp::ParseWholeNumberIn<int>(page.toStdString(), 1, kLastOperation);
+    const auto tag = fp::ParseWholeNumberIn<int>(page.toStdString(), 1, fp::ops::kLastOperation);
     QStackedWidget stack;
     fp::ops::CollectingEngine collector;
     OperationPages pages(&stack, collector);

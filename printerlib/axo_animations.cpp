@@ -12,7 +12,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
 constexpr std::size_t kMaxIdentifier = 64;
 
 // CR and "/" end the field, ";" separates the names in the printer's list of files.

@@ -7,8 +7,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramed = fp::opt::Wrap;
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
 constexpr int kOperatorDisplay = 1;
 constexpr int kCustomerDisplay = 2;
 constexpr int kExternalDisplay = 4;

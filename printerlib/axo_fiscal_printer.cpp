@@ -8,9 +8,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramed = fp::opt::Wrap;
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
-
 [[noreturn]] void NotAStatusByte(std::uint8_t byte) {
     throw LibraryError(kErrBadReply, "The printer's reply could not be understood: status byte " +
                                          std::to_string(byte));

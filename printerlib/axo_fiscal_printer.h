@@ -2,13 +2,19 @@
 
 #include <functional>
 
-#include "graphics/model/graphic_packets.h"
+#include "core/framing.h"
+#include "core/graphic_packets.h"
 #include "printerlib/fiscal_printer.h"
 #include "printerlib/native_session.h"
 #include "printerlib/printer_link.h"
 #include "printerlib/transmission_log.h"
 
 namespace fplib {
+
+// How the operations' queries go: in the frame, and with its checksum where the printer
+// checks one.
+inline constexpr unsigned kFramed = fp::opt::Wrap;
+inline constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
 
 // TAXOFiscalPrinter: the library speaking the printer's native protocol over the link the
 // port configuration string names. Operations without a printer command fail with

@@ -9,8 +9,8 @@
 #include "core/crc32.h"
 #include "core/file_bytes.h"
 #include "core/framing.h"
-#include "graphics/model/graphic_data.h"
-#include "graphics/model/graphic_packets.h"
+#include "core/graphic_data.h"
+#include "core/graphic_packets.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/bitmap_file.h"
 #include "printerlib/reply_parsers.h"
@@ -19,7 +19,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
 constexpr int kPrintoutGraphic = 1;  // btPrintout
 // Grey levels darker than this print.
 constexpr int kBlackBelow = 128;
@@ -71,11 +70,11 @@ int SmallestWidthLimit() {
 
 fp::gfx::GraphicDevice TAXOFiscalPrinter::PrinterGraphicDevice() {
     const std::string name = ParseDeviceName(Query("#v", fp::opt::Wrap));
-    const std::optional<int> index = fp::gfx::GraphicDeviceFromName(name);
-    if (!index)
+    const std::optional<fp::gfx::GraphicDeviceId> id = fp::gfx::GraphicDeviceFromName(name);
+    if (!id)
         throw LibraryError(kErrNotSupported,
                            "Printout graphics are not known for the printer \"" + name + "\"");
-    return fp::gfx::GraphicDevices()[static_cast<std::size_t>(*index)];
+    return fp::gfx::GraphicDeviceOf(*id);
 }
 
 bool TAXOFiscalPrinter::WriteBitmap(int type, int number, int attributes,
@@ -158,10 +157,10 @@ bool TAXOFiscalPrinter::CalculateBitmapCRC(const std::string& device, const std:
                                            std::string& crc) {
     return Call([&] {
         const fp::gfx::GreyImage picture = LoadPicture(fileName);
-        const std::optional<int> index = fp::gfx::GraphicDeviceFromName(device);
+        const std::optional<fp::gfx::GraphicDeviceId> id = fp::gfx::GraphicDeviceFromName(device);
         int widthLimit = 0;
-        if (index) {
-            widthLimit = fp::gfx::GraphicDevices()[static_cast<std::size_t>(*index)].widthLimit;
+        if (id) {
+            widthLimit = fp::gfx::GraphicDeviceOf(*id).widthLimit;
         } else {
             // Without a known printer the sum holds only for a picture every printer keeps as
             // it is.

@@ -8,9 +8,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramed = fp::opt::Wrap;
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
-
 std::vector<std::string> Texts(const VariantList& list) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < list.Count(); ++i) texts.push_back(VariantText(list.Item(i)));
@@ -74,7 +71,7 @@ bool TAXOFiscalPrinter::InvoiceCloseEx(const InvoiceSummary& summary) {
         end.paidText = !invoicePaymentText_.empty() ? invoicePaymentText_
                        : !forms.empty()             ? forms
                                                     : FormatCurrency(end.paid, 2);
-        if (summary.closingMode == 3) {
+        if (summary.closingMode == closing_mode::KeepOpen) {
             pendingInvoiceEnd_ = std::move(end);
             return;
         }

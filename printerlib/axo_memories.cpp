@@ -10,9 +10,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
-constexpr unsigned kFramed = fp::opt::Wrap;
-
 std::string Two(int value) {
     char text[8];
     std::snprintf(text, sizeof text, "%02d", value % 100);

@@ -7,7 +7,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramed = fp::opt::Wrap;
 constexpr int kAnyPrintout = 255;
 constexpr int kMaxCopies = 9;
 

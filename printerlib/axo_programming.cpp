@@ -10,7 +10,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
 constexpr int kLastOption = 331;
 
 void CheckOptionNumber(int number) {
@@ -78,7 +77,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramed = fp::opt::Wrap;
 constexpr std::size_t kPrinterRates = 7;
 constexpr int kReceiptItemBarCode = 32;
 constexpr int kSystemNumberBarCode = 33;

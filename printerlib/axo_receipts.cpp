@@ -7,7 +7,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
 // A last receipt has far fewer records; a printer that never sends the end is cut off here.
 constexpr int kMaxReceiptRecords = 1000;
 constexpr const char* kDefaultCashierCode = "00A";

@@ -10,7 +10,6 @@ namespace fplib {
 
 namespace {
 
-constexpr unsigned kFramedChecked = fp::opt::Checksum | fp::opt::Wrap;
 // The printer's article numbers.
 constexpr int kMaxNumber = 99999;
 

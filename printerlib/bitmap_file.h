@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/model/mono_bitmap.h"
+#include "core/mono_bitmap.h"
 
 // Windows bitmap files (.bmp) as the library reads and writes printout graphics.
 namespace fplib {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 #include "links/port_registry.h"
 #include "printerlib/lib_error.h"
@@ -14,18 +15,6 @@ namespace {
 
 bool IsSeparator(char c) {
     return c == ';' || c == '|';
-}
-
-std::string TrimControls(std::string_view text) {
-    std::size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-    return std::string(text.substr(first, last - first));
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 int Number(std::string_view key, const std::string& text, int low, int high) {
@@ -50,7 +39,7 @@ LibraryError NoPortName() {
 
 // "X", "XON/XOFF", "H", "RTS/CTS", "N", "NONE".
 char FlowLetter(const std::string& text) {
-    const std::string upper = Upper(text);
+    const std::string upper = fp::Upper(text);
     if (upper.starts_with("X")) return 'X';
     if (upper.starts_with("H") || upper.starts_with("RTS")) return 'H';
     return 'N';
@@ -61,7 +50,7 @@ std::vector<std::string> SplitItems(std::string_view config) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= config.size(); ++i) {
         if (i == config.size() || IsSeparator(config[i])) {
-            items.push_back(TrimControls(config.substr(start, i - start)));
+            items.emplace_back(fp::Trim(config.substr(start, i - start), fp::kControlsAndBlank));
             start = i + 1;
         }
     }
@@ -107,7 +96,7 @@ std::string LookupConfigValue(std::string_view config, std::string_view key,
         const std::size_t start = at + pattern.size();
         std::size_t end = start;
         while (end < config.size() && !IsSeparator(config[end])) ++end;
-        const std::string value = TrimControls(config.substr(start, end - start));
+        const std::string value(fp::Trim(config.substr(start, end - start), fp::kControlsAndBlank));
         return value.empty() ? std::string(fallback) : value;
     }
     return std::string(fallback);
@@ -128,7 +117,7 @@ bool ValueBreaksConfigString(std::string_view value) {
 
 LinkSettings ParsePortConfigString(std::string_view config, const std::string& portName) {
     // Nothing to go by: guessing a port would only end in a time-out on the wrong one.
-    if (TrimControls(config).empty())
+    if (fp::Trim(config, fp::kControlsAndBlank).empty())
         throw LibraryError(kErrInvalidConfig, "Invalid port configuration string: it is empty");
     LinkSettings out;
     if (config.find('=') == std::string_view::npos) return Positional(config, portName);

@@ -39,12 +39,14 @@ std::string DiscountText(int type, double value) {
     return text;
 }
 
-// The printer's discount kinds: 1 % discount, 2 % surcharge, 3 amount discount, 4 amount
-// surcharge; 0 none.
+// The receipt's discount as the closing sends it; none for a zero value.
 int SummaryDiscountKind(int type, double value) {
-    if (value == 0) return 0;
-    const int base = type == discount_type::Amount ? 3 : 1;
-    return value < 0 ? base + 1 : base;
+    using fp::cmd::ReceiptDiscount;
+    if (value == 0) return static_cast<int>(ReceiptDiscount::None);
+    const bool amount = type == discount_type::Amount;
+    if (value < 0)
+        return static_cast<int>(amount ? ReceiptDiscount::AmountOn : ReceiptDiscount::PercentOn);
+    return static_cast<int>(amount ? ReceiptDiscount::AmountOff : ReceiptDiscount::PercentOff);
 }
 
 // Payment form numbers of the printer: 1 card, 2 cheque, 3 voucher, 4 other, 5 credit.
@@ -102,31 +104,27 @@ std::string NamedItemLine(int row, const std::string& name, const std::string& t
                           Currency price, double quantity, const std::string& unit, Currency value,
                           int discountType, double discountValue, int discountNameType,
                           const std::string& discountName, const std::string& description) {
-    const fp::cmd::BuildContext ctx = Context();
-    const std::string discount = DiscountText(discountType, discountValue);
-    const int kind = fp::cmd::DiscountType(discount);
-    const bool negative = quantity < 0;
-    std::string body =
-        std::to_string(negative ? 0 : row) + ";" + std::to_string(kind) + ";" +
-        (kind != 0 ? std::to_string(discountNameType != 0 ? discountNameType : kDiscountNamePrinted)
-                   : std::string("0")) +
-        ";" + (description.empty() ? "0" : "1");
-    body += "$l" + ctx.Text(Ansi(name)) + "\r" + Quantity(std::fabs(quantity), unit) + "\r" +
-            taxRate + "/" + Money(price) + "/" + Money(negative && value < 0 ? -value : value) +
-            "/";
-    if (kind != 0) {
-        body += FormatFixed2(std::fabs(discountValue)) + "/" + ctx.Text(Ansi(discountName)) + "\r";
-    }
-    if (!description.empty()) body += ctx.Text(Ansi(description)) + "\r";
-    return body;
+    fp::cmd::SaleLine line;
+    line.row = row;
+    line.name = Ansi(name);
+    line.quantity = Quantity(quantity, unit);
+    line.rate = taxRate;
+    line.price = Money(price);
+    line.value = Money(quantity < 0 && value < 0 ? -value : value);
+    line.discount = DiscountText(discountType, discountValue);
+    // Name type 0 leaves the number to the printer's default, the printed name.
+    if (discountNameType != 0) line.discountNumber = std::to_string(discountNameType);
+    line.discountName = Ansi(discountName);
+    line.description = Ansi(description);
+    return fp::cmd::SaleLineBody(Context(), fp::cmd::LineLayout::V2004, line);
 }
 
 std::string DepositLine(int type, const std::string& number, Currency price, double quantity,
                         Currency value) {
     (void)price;  // the printer takes the value; the price only explains it
     const bool cancel = value < 0;
-    const int kind = (type == 1 ? 3 : 1) + (cancel ? 1 : 0);
-    return fp::cmd::Deposit(Context(), kind, Money(cancel ? -value : value), Ansi(number),
+    return fp::cmd::Deposit(Context(), fp::cmd::DepositKind(type == 1, cancel),
+                            Money(cancel ? -value : value), Ansi(number),
                             FormatQuantity(std::fabs(quantity)));
 }
 

@@ -24,6 +24,13 @@ inline constexpr int Percentage = 0;
 inline constexpr int Amount = 1;
 }  // namespace discount_type
 
+// Closing modes of a receipt summary: 3 keeps the receipt open after CloseReceiptEx2 for
+// footer lines, a non-fiscal part or an advance; FinalizeReceipt ends it.
+namespace closing_mode {
+inline constexpr int Normal = 0;
+inline constexpr int KeepOpen = 3;
+}  // namespace closing_mode
+
 // Discount name type that prints the given name.
 inline constexpr int kDiscountNamePrinted = 16;
 
@@ -78,9 +85,7 @@ struct ReceiptSummary {
     DepositList deposits;
     int discountType = discount_type::Percentage;
     double discountValue = 0;
-    // 3 keeps the receipt open after the close for footer lines, a non-fiscal part or an
-    // advance; FinalizeReceipt ends it.
-    int closingMode = 0;
+    int closingMode = closing_mode::Normal;
     std::string closingText;
 };
 

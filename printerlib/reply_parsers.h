@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/model/graphic_packets.h"
+#include "core/graphic_packets.h"
 #include "printerlib/animation_schedule.h"
 #include "printerlib/date_time.h"
 #include "printerlib/info_block.h"

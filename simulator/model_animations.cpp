@@ -92,14 +92,14 @@ Outcome ReadSchedule(PrinterState& state, const Command& cmd) {
     const auto found = state.services.animationSchedules.find(id);
     // An id never written reads as the id alone.
     if (found == state.services.animationSchedules.end())
-        return {0, Reply{"41@A" + Fields({id}), true}};
+        return Answer("41@A" + Fields({id}), true);
     const AnimationSchedule& s = found->second;
     std::string body =
         "41@A" + Fields({id, s.active ? 1 : 0}) + s.name + "\r" +
         Fields({s.start[0], s.start[1], s.start[2], s.end[0], s.end[1], s.end[2], s.startTime[0],
                 s.startTime[1], s.startTime[2], s.endTime[0], s.endTime[1], s.endTime[2], s.days,
                 s.repetitions, s.isDefault ? 1 : 0, s.clockAlignment, s.clockVisible ? 1 : 0});
-    return {0, Reply{std::move(body), true}};
+    return Answer(std::move(body), true);
 }
 
 }  // namespace

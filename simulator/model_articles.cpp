@@ -99,10 +99,10 @@ Outcome Read(PrinterState& state, const Command& cmd) {
     if (next == db.items.end() || next->first > db.readTo) {
         db.reading = false;
         db.readLast.reset();
-        return {0, Reply{"0$kG", true}};
+        return Answer("0$kG", true);
     }
     db.readLast = next->first;
-    return {0, Reply{"1$kG" + ArticleFields(next->first, next->second), true}};
+    return Answer("1$kG" + ArticleFields(next->first, next->second), true);
 }
 
 // "{from};{to}$kR": the articles of the range on paper.
@@ -133,10 +133,10 @@ Outcome Print(PrinterState& state, const Command& cmd) {
 Outcome Info(PrinterState& state, const Command& cmd) {
     if (!cmd.params.empty() || !cmd.fields.empty()) throw Refusal{err::BadParameterCount};
     const ArticleDatabase& db = state.articles;
-    return {0, Reply{"$kI" + std::to_string(ArticleDatabase::kCapacity) + '/' +
-                         std::to_string(db.items.size()) + '/' +
-                         std::to_string(ArticleDatabase::kPriceDecimals) + '/',
-                     true}};
+    return Answer("$kI" + std::to_string(ArticleDatabase::kCapacity) + '/' +
+                      std::to_string(db.items.size()) + '/' +
+                      std::to_string(ArticleDatabase::kPriceDecimals) + '/',
+                  true);
 }
 
 }  // namespace

@@ -13,12 +13,6 @@ namespace fpsim {
 
 namespace {
 
-constexpr int kBadCashierName = 25;
-constexpr int kRecordExists = 36;
-constexpr int kBadCashDesk = 41;
-constexpr int kBadCashierNumber = 42;
-constexpr int kLoginRequired = 1121;
-constexpr int kLoginFailed = 1123;
 constexpr std::size_t kMaxCashiers = 16;
 constexpr std::size_t kMaxName = 32;
 constexpr std::size_t kMaxPassword = 16;
@@ -35,7 +29,7 @@ enum Action {
 };
 
 std::string CheckedName(std::string name) {
-    if (name.empty() || name.size() > kMaxName) throw Refusal{kBadCashierName};
+    if (name.empty() || name.size() > kMaxName) throw Refusal{err::BadCashierName};
     return name;
 }
 
@@ -62,13 +56,13 @@ Outcome LogIn(PrinterState& state, const Command& cmd, bool withPassword) {
     FieldReader reader(cmd.fields);
     std::string name = CheckedName(reader.Text());
     std::string desk = reader.Text();
-    if (desk.empty() || desk.size() > kMaxName) throw Refusal{kBadCashDesk};
+    if (desk.empty() || desk.size() > kMaxName) throw Refusal{err::BadCashDesk};
     const Cashier* listed = Find(state, name);
     if (withPassword) {
         std::string password = reader.Text();
-        if (!listed || listed->password != password) throw Refusal{kLoginFailed};
+        if (!listed || listed->password != password) throw Refusal{err::LoginFailed};
     } else if (listed && !listed->password.empty()) {
-        throw Refusal{kLoginFailed};
+        throw Refusal{err::LoginFailed};
     }
     state.cashierLoggedIn = true;
     state.loggedCashier = name;
@@ -84,9 +78,9 @@ Outcome LogOut(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     std::string name = reader.Text();
     std::string desk = reader.Text();
-    if (!state.cashierLoggedIn) throw Refusal{kLoginRequired};
-    if (name != state.loggedCashier) throw Refusal{kBadCashierName};
-    if (desk != state.loggedCashDesk) throw Refusal{kBadCashDesk};
+    if (!state.cashierLoggedIn) throw Refusal{err::LoginRequired};
+    if (name != state.loggedCashier) throw Refusal{err::BadCashierName};
+    if (desk != state.loggedCashDesk) throw Refusal{err::BadCashDesk};
     state.cashierLoggedIn = false;
     PrintNote(state, "WYLOGOWANIE KASJERA",
               {"Kasjer " + Shown(state, name), "Kasa " + Shown(state, desk)});
@@ -96,10 +90,9 @@ Outcome LogOut(PrinterState& state, const Command& cmd) {
 // "1#p": answered "1#P" cashier CR till CR state "/".
 Outcome ReadStatus(PrinterState& state) {
     const bool in = state.cashierLoggedIn;
-    return {0,
-            Reply{"1#P" + (in ? state.loggedCashier : std::string()) + "\r" +
+    return Answer("1#P" + (in ? state.loggedCashier : std::string()) + "\r" +
                       (in ? state.loggedCashDesk : std::string()) + "\r" + (in ? "1" : "0") + "/",
-                  true}};
+                  true);
 }
 
 // "2#p" cashier CR password CR.
@@ -108,7 +101,7 @@ Outcome AddCashier(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     std::string name = CheckedName(reader.Text());
     std::string password = CheckedPassword(reader.Text());
-    if (Find(state, name)) throw Refusal{kRecordExists};
+    if (Find(state, name)) throw Refusal{err::RecordExists};
     if (state.cashiers.size() >= kMaxCashiers) throw Refusal{err::MemoryFull};
     int number = 1;
     for (const Cashier& c : state.cashiers) number = std::max(number, c.number + 1);
@@ -125,7 +118,7 @@ Outcome RemoveCashier(PrinterState& state, const Command& cmd) {
     std::string name = reader.Text();
     auto found = std::find_if(state.cashiers.begin(), state.cashiers.end(),
                               [&name](const Cashier& c) { return c.name == name; });
-    if (found == state.cashiers.end()) throw Refusal{kBadCashierNumber};
+    if (found == state.cashiers.end()) throw Refusal{err::BadCashierNumber};
     state.cashiers.erase(found);
     if (state.cashierLoggedIn && state.loggedCashier == name) state.cashierLoggedIn = false;
     PrintNote(state, "USUNIĘCIE KASJERA", {"Kasjer " + Shown(state, name)});
@@ -147,10 +140,10 @@ Outcome ChangeCashierPassword(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     std::string oldPassword = reader.Text();
     std::string newPassword = CheckedPassword(reader.Text());
-    if (!state.cashierLoggedIn) throw Refusal{kLoginRequired};
+    if (!state.cashierLoggedIn) throw Refusal{err::LoginRequired};
     Cashier* cashier = Find(state, state.loggedCashier);
-    if (!cashier) throw Refusal{kBadCashierNumber};
-    if (cashier->password != oldPassword) throw Refusal{kLoginFailed};
+    if (!cashier) throw Refusal{err::BadCashierNumber};
+    if (cashier->password != oldPassword) throw Refusal{err::LoginFailed};
     cashier->password = std::move(newPassword);
     return {};
 }
@@ -166,7 +159,7 @@ Outcome ReadList(PrinterState& state, const Command& cmd) {
         const Cashier& c = state.cashiers[state.cashierListRead++];
         entry = c.name + "\r" + std::to_string(c.number) + "/1/";
     }
-    return {0, Reply{"7#P" + entry, true}};
+    return Answer("7#P" + entry, true);
 }
 
 Outcome Cashiers(PrinterState& state, const Command& cmd) {

@@ -534,7 +534,7 @@ Outcome SingleLineReceipt(PrinterState& state, const Command& cmd) {
     end.payments = {{PaymentLabel(state, form, paymentName), payment, form == 0,
                      static_cast<int>(form), paymentName}};
     Finish(state, std::move(end));
-    return {0, Reply{">F" + std::to_string(state.receiptCount) + "/", false}};
+    return Answer(">F" + std::to_string(state.receiptCount) + "/", false);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Opening documents and what goes into them: sale lines, pharmacy lines, deposits; the drawer.
 
 #include "core/money.h"
+#include "core/text_utils.h"
 #include "simulator/field_reader.h"
 #include "simulator/last_receipt.h"
 #include "simulator/model_control.h"
@@ -289,12 +290,6 @@ Outcome DepositLine(PrinterState& state, long kind, std::string name, std::strin
     return {};
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // "{row}[;{discountType}]$l" name CR quantity CR rate "/" price "/" value "/" [discount "/"];
 // "{row};{discountType};{discountName};{described}$l" then also, with a discount, its name CR
 // and, when described, the goods' description CR. Row 0 is the storno of an earlier line.
@@ -313,7 +308,8 @@ Outcome SaleLine(PrinterState& state, const Command& cmd) {
     std::string name = reader.Text();
     std::string quantity = reader.Text();
     std::string rate = reader.Number();
-    if (Trimmed(rate) == "P") return DepositLine(state, row, std::move(name), quantity, reader);
+    if (fp::Trim(rate, " ") == "P")
+        return DepositLine(state, row, std::move(name), quantity, reader);
 
     Line line = ReadLine(state, std::move(name), quantity, rate, reader);
     Money value = line.value;
@@ -351,7 +347,8 @@ Outcome DescribedSaleLine(PrinterState& state, const Command& cmd) {
     const std::string description = reader.Text();
     const std::string quantity = reader.Text();
     const std::string rate = reader.Number();
-    if (Trimmed(rate) == "P") return DepositLine(state, row, std::move(name), quantity, reader);
+    if (fp::Trim(rate, " ") == "P")
+        return DepositLine(state, row, std::move(name), quantity, reader);
     const long discountType = ParamOr(cmd, 1, 0);
     if (cmd.params.size() != 3) throw Refusal{err::BadParameterCount};
     if (row < 0 || discountType < 0 || discountType > 4 || ParamOr(cmd, 2, 0) < 0)

@@ -9,7 +9,7 @@ namespace {
 
 Outcome ReadCounter(PrinterState& state, const Command& cmd) {
     if (!cmd.params.empty() || !cmd.fields.empty()) throw Refusal{err::BadParameterCount};
-    return {0, Reply{"$dr" + std::to_string(state.drawerOpens) + "/", false}};
+    return Answer("$dr" + std::to_string(state.drawerOpens) + "/", false);
 }
 
 Outcome ResetCounter(PrinterState& state, const Command& cmd) {

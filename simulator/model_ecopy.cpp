@@ -17,10 +17,6 @@ namespace {
 
 constexpr std::size_t kPacketSize = 256;
 
-Outcome Answer(std::string body) {
-    return {0, Reply{std::move(body), false}};
-}
-
 std::string Ddmmyyyy(const Date& d) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d%02d%04d", d.day, d.month, d.year);
@@ -87,14 +83,14 @@ std::string CopyOf(const PrinterState& state, long type, const std::string& from
 }
 
 Outcome IdFileRead(PrinterState& state, const Command&) {
-    return Answer("$sdid" + IdFile(state));
+    return Answer("$sdid" + IdFile(state), false);
 }
 
 // "?sdf" name CR: the file's lines; only the identification file is kept on the card.
 Outcome FileRead(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     if (reader.Text() != "id.txt") throw Refusal{err::BadName};
-    return Answer("$sdf" + IdFile(state));
+    return Answer("$sdf" + IdFile(state), false);
 }
 
 // "1;{type}?sdr" from CR to CR starts a read, "2?sdr" the next packet: "$sdr" index "/" end
@@ -118,7 +114,8 @@ Outcome CopyRead(PrinterState& state, const Command& cmd) {
     const bool end = read.next * kPacketSize >= read.data.size();
     if (end) read.open = false;
     return Answer("$sdr" + std::to_string(read.next - 1) + '/' + (end ? "1" : "0") + '/' +
-                  fp::BytesToHex(packet) + '\r');
+                      fp::BytesToHex(packet) + '\r',
+                  false);
 }
 
 }  // namespace

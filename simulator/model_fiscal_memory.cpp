@@ -58,7 +58,7 @@ std::optional<Outcome> FiscalMemoryRead(PrinterState& state, const Command& cmd)
         std::optional<RecordFormat> asked;
         if (code == 40) asked = RecordFormat::Hexadecimal;
         if (code == 28) asked = RecordFormat::Basic;
-        return Outcome{0, Reply{memory.NextRecordBody(asked, Now(state)), true}};
+        return Answer(memory.NextRecordBody(asked, Now(state)), true);
     }
     const auto format = FiscalMemory::FormatOfStart(static_cast<int>(code));
     if (!format) return std::nullopt;

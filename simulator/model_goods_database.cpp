@@ -27,10 +27,10 @@ Outcome ReadGoods(PrinterState& state, const Command& cmd) {
     if (next == state.goods.end()) {
         control.goodsReading = false;
         control.goodsLast.reset();
-        return {0, Reply{"0$db", true}};
+        return Answer("0$db", true);
     }
     control.goodsLast = next->first;
-    return {0, Reply{"1$db" + next->first + '\r' + RateLetter(next->second) + '/', true}};
+    return Answer("1$db" + next->first + '\r' + RateLetter(next->second) + '/', true);
 }
 
 // "1@db": every record goes; not while a document is open.

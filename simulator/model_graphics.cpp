@@ -15,7 +15,6 @@ Outcome AdvertClear(PrinterState& state, const Command& cmd);
 
 namespace {
 
-constexpr int kGraphicExists = 1076;  // "Grafika już zaprogramowana"
 constexpr long kMaxClassicNumber = 255;
 constexpr long kMaxOnlineNumber = 1023;
 constexpr long kMaxWidth = 576;
@@ -81,7 +80,7 @@ void ProgramPiece(PrintoutGraphics& graphics, const Request& request) {
     }
     std::string data;
     if (request.offset == 0) {
-        if (graphics.stored.contains(request.number)) throw Refusal{kGraphicExists};
+        if (graphics.stored.contains(request.number)) throw Refusal{err::GraphicExists};
     } else {
         if (!graphics.uploading || graphics.number != request.number ||
             graphics.total != std::size_t(request.total) ||
@@ -104,8 +103,8 @@ void ProgramPiece(PrintoutGraphics& graphics, const Request& request) {
     graphics.stored[request.number] = std::move(data);
 }
 
-Outcome Answer(const Command& cmd, const std::string& fields) {
-    return {0, Reply{cmd.paramText + cmd.code + fields + '\r', true}};
+Outcome Echoed(const Command& cmd, const std::string& fields) {
+    return Answer(cmd.paramText + cmd.code + fields + '\r', true);
 }
 
 Outcome Graphic(PrinterState& state, const Command& cmd, bool online) {
@@ -128,11 +127,11 @@ Outcome Graphic(PrinterState& state, const Command& cmd, bool online) {
             if (request.offset < 0) throw Refusal{err::BadParameter};
             const std::size_t offset = std::size_t(request.offset);
             const std::string piece = offset < data.size() ? data.substr(offset, kReadPiece) : "";
-            return Answer(cmd, "0/" + std::to_string(data.size()) + '/' + std::to_string(offset) +
+            return Echoed(cmd, "0/" + std::to_string(data.size()) + '/' + std::to_string(offset) +
                                    '/' + std::to_string(piece.size()) + '/' + piece);
         }
         case Checksum:
-            return Answer(cmd, "0/0/0/0/" + (data.empty() ? "" : fp::Crc32Text(fp::Crc32(data))));
+            return Echoed(cmd, "0/0/0/0/" + (data.empty() ? "" : fp::Crc32Text(fp::Crc32(data))));
         default: throw Refusal{err::BadParameter};
     }
 }

@@ -15,7 +15,6 @@ namespace fpsim {
 
 namespace {
 
-constexpr int kBadHeader = 12;  // "Nieprawidłowy nagłówek"
 constexpr long kMaxLines = 8;
 constexpr long kMaxFields = 7;
 constexpr long kMaxAttributes = 63;
@@ -83,10 +82,10 @@ Outcome ProgramHeader(PrinterState& state, const Command& cmd) {
         for (HeaderField& field : line.fields) {
             field.text = fp::FromPrinterCharset(reader.Text(), ReceivedSet(state));
         }
-        if (LineText(line).size() > kMaxLineChars) throw Refusal{kBadHeader};
+        if (LineText(line).size() > kMaxLineChars) throw Refusal{err::BadHeader};
     }
     if (!HasKind(lines, 1) || !HasKind(lines, 2) || !HasKind(lines, 3)) {
-        throw Refusal{kBadHeader};
+        throw Refusal{err::BadHeader};
     }
 
     state.programmedHeader = std::move(lines);
@@ -112,7 +111,7 @@ Outcome ReadHeader(PrinterState& state, const Command&) {
             body += fp::ToPrinterCharset(field.text, ReplySet(state)) + '\r';
         }
     }
-    return {0, Reply{std::move(body), true}};
+    return Answer(std::move(body), true);
 }
 
 constexpr long kLanguages = 10;
@@ -137,12 +136,12 @@ StyledLine ReadStyledLine(std::string_view line) {
         } else if ((code == '|' || code == '>') && !aligned) {
             aligned = true;
         } else {
-            throw Refusal{kBadHeader};
+            throw Refusal{err::BadHeader};
         }
         line.remove_prefix(2);
     }
     for (char c : line) {
-        if (static_cast<unsigned char>(c) < 0x20) throw Refusal{kBadHeader};
+        if (static_cast<unsigned char>(c) < 0x20) throw Refusal{err::BadHeader};
     }
     styled.text = line;
     return styled;
@@ -156,14 +155,14 @@ std::vector<std::string> PrintedLines(std::string_view text) {
         const std::size_t lf = text.find('\n');
         StyledLine line = ReadStyledLine(text.substr(0, lf));
         const std::size_t room = line.bold ? kMaxLineChars / 2 : kMaxLineChars;
-        if (line.text.size() > room) throw Refusal{kBadHeader};
+        if (line.text.size() > room) throw Refusal{err::BadHeader};
         anyText = anyText || line.text.find_first_not_of(' ') != std::string::npos;
         lines.push_back(PrinterTextToUtf8(line.text, 0));
-        if (static_cast<long>(lines.size()) > kMaxLines) throw Refusal{kBadHeader};
+        if (static_cast<long>(lines.size()) > kMaxLines) throw Refusal{err::BadHeader};
         if (lf == std::string_view::npos) break;
         text.remove_prefix(lf + 1);
     }
-    if (!anyText) throw Refusal{kBadHeader};
+    if (!anyText) throw Refusal{err::BadHeader};
     return lines;
 }
 
@@ -222,7 +221,7 @@ Outcome ReadTextHeader(PrinterState& state, const Command& cmd) {
     if (key == own && (found == state.textHeaders.end() || PrintedLines(text) != state.header)) {
         text = TextOfPrintedHeader(state);
     }
-    return {0, Reply{"1#U" + fp::ToPrinterCharset(text, ReplySet(state)), true}};
+    return Answer("1#U" + fp::ToPrinterCharset(text, ReplySet(state)), true);
 }
 
 }  // namespace

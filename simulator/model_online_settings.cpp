@@ -13,10 +13,6 @@ namespace {
 constexpr std::size_t kMaxText = 128;
 constexpr long kMaxMs = 600000;
 
-Outcome Answer(std::string body) {
-    return {0, Reply{std::move(body), false}};
-}
-
 std::string Checked(std::string text) {
     if (text.size() > kMaxText) throw Refusal{err::BadParameter};
     for (char c : text) {
@@ -73,7 +69,7 @@ Outcome ReadEReceipt(PrinterState& state, const Command& cmd) {
         body += std::to_string(s.mode) + '/' + std::to_string(s.confirmationTimeout) + '/' +
                 std::to_string(s.displayTime) + '/' + std::to_string(s.internetCheck) + '/';
     }
-    return Answer(body);
+    return Answer(body, false);
 }
 
 // "@SERW" address CR kind "/".
@@ -92,7 +88,8 @@ Outcome ReadServer(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     const long kind = Within(reader, 0, static_cast<long>(state.onlineSettings.servers.size()) - 1);
     return Answer("?SERW" + std::to_string(kind) + '/' +
-                  state.onlineSettings.servers[static_cast<std::size_t>(kind)] + '\r');
+                      state.onlineSettings.servers[static_cast<std::size_t>(kind)] + '\r',
+                  false);
 }
 
 // "@usb" four texts CR and the flags "/".
@@ -111,7 +108,7 @@ Outcome WriteUsb(PrinterState& state, const Command& cmd) {
 Outcome ReadUsb(PrinterState& state, const Command&) {
     std::string body = "?usb";
     for (const std::string& text : state.onlineSettings.usb) body += text + '\r';
-    return Answer(body + std::to_string(state.onlineSettings.usbFlags) + '/');
+    return Answer(body + std::to_string(state.onlineSettings.usbFlags) + '/', false);
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ namespace {
 
 constexpr std::size_t kJpkPacketSize = 256;
 constexpr long kMaxJpkRange = 1000;
-constexpr int kNoData = 1046;
-
-Outcome Answer(std::string body) {
-    return {0, Reply{std::move(body), false}};
-}
 
 enum JpkSelect { ByJpkId = 0, ByReceipt = 1, NextPacket = 2 };
 
@@ -54,7 +49,7 @@ Outcome ReadJpk(PrinterState& state, const Command& cmd) {
                                                     doc.report == a && doc.receipt == b;
             if (in) found.push_back(doc.number);
         }
-        if (found.empty()) throw Refusal{kNoData};
+        if (found.empty()) throw Refusal{err::NoData};
         read.records = std::move(found);
         read.contentType = static_cast<int>(content);
         read.offset = 0;
@@ -66,7 +61,7 @@ Outcome ReadJpk(PrinterState& state, const Command& cmd) {
     const StoredDocument* doc = FindStored(state, read.records.front());
     if (doc == nullptr) {
         read.open = false;
-        throw Refusal{kNoData};
+        throw Refusal{err::NoData};
     }
     const std::string& content = Content(*doc, read.contentType);
     const std::string packet =
@@ -81,7 +76,7 @@ Outcome ReadJpk(PrinterState& state, const Command& cmd) {
                               std::to_string(doc->number) + '/' + std::to_string(read.packet++) +
                               '/' + (end ? "1" : "0") + '/' + fp::BytesToHex(packet) + '\r';
     if (end) read.open = false;
-    return Answer(reply);
+    return Answer(reply, false);
 }
 
 // "?PROC": last shipping CR last confirmed shipping CR JPK records to ship "/" last shipped
@@ -93,7 +88,8 @@ Outcome RepositoryTransfers(PrinterState& state, const Command&) {
         if (doc.jpkId > store.lastShippedJpk) ++toShip;
     }
     return Answer("?PROC" + store.lastShipping + '\r' + store.lastCorrectShipping + '\r' +
-                  std::to_string(toShip) + '/' + std::to_string(store.lastShippedJpk) + '/');
+                      std::to_string(toShip) + '/' + std::to_string(store.lastShippedJpk) + '/',
+                  false);
 }
 
 // "dd-mm-yyyy hh:nn" as yyyymmdd * 10000 + minute of the day.

@@ -17,10 +17,6 @@ namespace {
 // Millimetres of paper per printed line.
 constexpr long kLineHeight = 4;
 
-Outcome Answer(std::string body, bool checksum = false) {
-    return {0, Reply{std::move(body), checksum}};
-}
-
 // "#s", "22#s", "23#s": the full status; "24#s" the fiscal memory; "50#s" the last document;
 // "210#s" the protected memory; "211#s" who owns the printer; "99#s" the status with the euro
 // till.
@@ -38,30 +34,30 @@ Outcome Status(PrinterState& state, const Command& cmd) {
 }
 
 Outcome LegacyStatus(PrinterState& state, const Command&) {
-    return Answer(StatusReplyBody(state, StatusForm::Legacy));
+    return Answer(StatusReplyBody(state, StatusForm::Legacy), false);
 }
 
 Outcome Clock(PrinterState& state, const Command&) {
-    return Answer(ClockReplyBody(state, std::chrono::system_clock::now()));
+    return Answer(ClockReplyBody(state, std::chrono::system_clock::now()), false);
 }
 
 Outcome DeviceName(PrinterState& state, const Command&) {
-    return Answer("1#R" + state.deviceName);
+    return Answer("1#R" + state.deviceName, false);
 }
 
 // "1$v": program version and build, each ended by "/". No other form is known.
 Outcome Version(PrinterState& state, const Command& cmd) {
     if (cmd.paramText != "1") throw Refusal{err::UnknownCommand};
-    return Answer("1#V" + state.programVersion + '/' + state.programBuild + '/');
+    return Answer("1#V" + state.programVersion + '/' + state.programBuild + '/', false);
 }
 
 Outcome LastError(PrinterState& state, const Command&) {
-    return Answer("1#E" + std::to_string(state.lastError));
+    return Answer("1#E" + std::to_string(state.lastError), false);
 }
 
 // "{n}$t": every printer test passes.
 Outcome PrinterTest(PrinterState&, const Command& cmd) {
-    return Answer(cmd.paramText + "#T1");
+    return Answer(cmd.paramText + "#T1", false);
 }
 
 // "$g" name CR rate "/": "1$G" blocked "/" rate "/". Goods the printer has seen keep their
@@ -81,20 +77,20 @@ Outcome SaleAllowed(PrinterState& state, const Command& cmd) {
         blocked = blocked || known->second != rate;
         rate = known->second;
     }
-    return Answer(std::string("1$G") + (blocked ? '1' : '0') + '/' + RateLetter(rate) + '/');
+    return Answer(std::string("1$G") + (blocked ? '1' : '0') + '/' + RateLetter(rate) + '/', false);
 }
 
 // "&m" currency CR: the exchange rate set with "&c", 0 for a currency never set.
 Outcome ExchangeRate(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     auto found = state.exchangeRates.find(reader.OptionalText());
-    return Answer("1#M" + FormatMoney(found == state.exchangeRates.end() ? 0 : found->second) +
-                  "/");
+    return Answer("1#M" + FormatMoney(found == state.exchangeRates.end() ? 0 : found->second) + "/",
+                  false);
 }
 
 // "&a": the state of the authorisation, never needed here.
 Outcome AuthorizationState(PrinterState&, const Command&) {
-    return Answer("1#A0/0/");
+    return Answer("1#A0/0/", false);
 }
 
 // "&r": the value of the receipt open now.
@@ -103,7 +99,7 @@ Outcome CurrentReceiptValue(PrinterState& state, const Command&) {
     if (state.InTransaction()) {
         for (Money sum : state.document.sums) value += sum;
     }
-    return Answer("1#R" + FormatMoney(value) + "/");
+    return Answer("1#R" + FormatMoney(value) + "/", false);
 }
 
 // "@p1/" reads the paper used, "@p2/" starts counting again.
@@ -115,7 +111,7 @@ Outcome PaperLength(PrinterState& state, const Command& cmd) {
         return {};
     }
     if (request != 1) throw Refusal{err::BadParameter};
-    return Answer("1@p" + std::to_string(state.paper.lines * kLineHeight) + "/");
+    return Answer("1@p" + std::to_string(state.paper.lines * kLineHeight) + "/", false);
 }
 
 }  // namespace

@@ -18,21 +18,17 @@ namespace fpsim {
 
 namespace {
 
-Outcome Answer(std::string body) {
-    return {0, Reply{std::move(body), true}};
-}
-
 // "n$i": device information block n.
 Outcome DeviceInformation(PrinterState& state, const Command& cmd) {
-    return Answer(DeviceInformationReplyBody(state, cmd.paramText));
+    return Answer(DeviceInformationReplyBody(state, cmd.paramText), true);
 }
 
 // "{kind};{index}?l": one record of the last receipt.
 Outcome LastReceiptRecord(PrinterState& state, const Command& cmd) {
     long kind = cmd.Param(0, -1);
     long index = cmd.Param(1, -1);
-    if (kind < 0) return Answer(cmd.paramText.substr(0, cmd.paramText.find(';')) + "?l");
-    return Answer(LastReceiptReplyBody(state, kind, index));
+    if (kind < 0) return Answer(cmd.paramText.substr(0, cmd.paramText.find(';')) + "?l", true);
+    return Answer(LastReceiptReplyBody(state, kind, index), true);
 }
 
 // "YYYY-MM-DD", or nothing.
@@ -64,7 +60,7 @@ Outcome Events(PrinterState& state, const Command& cmd) {
             OpenEventRead(state.events, from, to);
             return {};
         }
-        case 12: return Answer(NextEventReplyBody(state.events));
+        case 12: return Answer(NextEventReplyBody(state.events), true);
         default: return EventReports(state, cmd);
     }
 }
@@ -73,25 +69,27 @@ Outcome Events(PrinterState& state, const Command& cmd) {
 Outcome NetworkInterfaces(PrinterState& state, const Command& cmd) {
     Device& device = state.device;
     if (cmd.Param(0, 1) == 0) device.interfaceCursor = 0;
-    if (device.interfaceCursor >= device.interfaces.size()) return Answer("0$if");
+    if (device.interfaceCursor >= device.interfaces.size()) return Answer("0$if", true);
     const NetworkInterface& i = device.interfaces[device.interfaceCursor++];
     return Answer("1$if" + i.name + '\r' + i.mac + '\r' + i.ip + '\r' + i.mask + '\r' + i.gateway +
-                  '\r' + (i.wireless ? "1" : "0") + '/' + (i.active ? "1" : "0") + '/');
+                      '\r' + (i.wireless ? "1" : "0") + '/' + (i.active ? "1" : "0") + '/',
+                  true);
 }
 
 Outcome EReceipt(PrinterState& state, const Command&) {
     return Answer("?e" + std::to_string(state.eReceipt.printout) + '/' +
-                  std::to_string(state.eReceipt.state) + '/');
+                      std::to_string(state.eReceipt.state) + '/',
+                  true);
 }
 
 Outcome DeviceId(PrinterState& state, const Command&) {
-    return Answer("?DevID" + state.device.id + '\r');
+    return Answer("?DevID" + state.device.id + '\r', true);
 }
 
 Outcome KeyDates(PrinterState& state, const Command&) {
     std::string out = "$gsKey";
     for (const Date& date : state.device.keyDates) out += FormatDate(date) + '\r';
-    return Answer(out);
+    return Answer(out, true);
 }
 
 // "0;{t}?si" reads the program's name, version and checksum; "1;{t}?si" shows them on the
@@ -102,21 +100,22 @@ Outcome ProgramVersion(PrinterState& state, const Command& cmd) {
     if (mode == 1) return {};
     std::string version = state.programVersion + '.' + state.programBuild;
     return Answer("$si" + state.deviceName + '\r' + version + '\r' +
-                  fp::Crc32Text(fp::Crc32(state.deviceName + version)) + '\r');
+                      fp::Crc32Text(fp::Crc32(state.deviceName + version)) + '\r',
+                  true);
 }
 
 Outcome UpdaterVersion(PrinterState& state, const Command&) {
-    return Answer("$vu" + state.device.updaterVersion + '/');
+    return Answer("$vu" + state.device.updaterVersion + '/', true);
 }
 
 // 0 when the repository can be reached.
 Outcome RepositoryLink(PrinterState& state, const Command&) {
-    return Answer(std::string("$Cpdc") + (state.online ? "0" : "1") + '/');
+    return Answer(std::string("$Cpdc") + (state.online ? "0" : "1") + '/', true);
 }
 
 // "{f}?EFTa": 0 starts the terminal's application, which goes well; other tasks are unknown.
 Outcome Terminal(PrinterState&, const Command& cmd) {
-    return Answer(std::string("$EFTa") + (cmd.Param(0, -1) == 0 ? "0" : "1") + '/');
+    return Answer(std::string("$EFTa") + (cmd.Param(0, -1) == 0 ? "0" : "1") + '/', true);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ Outcome Tunnel(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     switch (type) {
         case 0: state.services.lastNotification = {device, ParamOr(cmd, 2, 0)}; return {};
-        case 1: return {0, Reply{"1^x" + std::to_string(waiting) + "/", false}};
+        case 1: return Answer("1^x" + std::to_string(waiting) + "/", false);
         case 2: {
             long wanted = reader.Integer(err::BadParameter);
             if (wanted < 0) throw Refusal{err::BadParameter};
@@ -64,8 +64,8 @@ Outcome Tunnel(PrinterState& state, const Command& cmd) {
                 bytes = found->second.substr(0, count);
                 found->second.erase(0, count);
             }
-            return {0, Reply{"2^x" + std::to_string(count) + "/" + fp::BytesToHex(bytes) + "\r",
-                             false}};
+            return Answer("2^x" + std::to_string(count) + "/" + fp::BytesToHex(bytes) + "\r",
+                          false);
         }
         case 3: {
             long length = reader.Integer(err::BadParameter);

@@ -66,7 +66,7 @@ Outcome SettingsReply(const PrinterState& state, long from, long to) {
          it != values.end() && it->first <= to; ++it) {
         body += std::to_string(it->first) + '\r' + it->second + '\r';
     }
-    return {0, Reply{std::move(body), true}};
+    return Answer(std::move(body), true);
 }
 
 // "{n}^c" then n times number CR value CR: set configuration values, all or none. "^c" reads

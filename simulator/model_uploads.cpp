@@ -126,10 +126,6 @@ Outcome FilePiece(PrinterState& state, const Command& cmd) {
     return {};
 }
 
-Outcome Answer(std::string body) {
-    return {0, Reply{std::move(body), true}};
-}
-
 // "{n};0@A0/0/{name}CRCR": 9 deletes a file, 10 gives its checksum, 20 plays it, 21 gives the
 // name of the one playing, 30 the list of files and 99 deletes them all.
 Outcome Animation(PrinterState& state, const Command& cmd) {
@@ -150,7 +146,7 @@ Outcome Animation(PrinterState& state, const Command& cmd) {
                           [&](const auto& entry) { return entry.second.name == name; });
             services.files.erase(file);
             return {};
-        case 10: return Answer("10@A" + (found ? fp::Crc32Text(file->second.crc) : "") + "/");
+        case 10: return Answer("10@A" + (found ? fp::Crc32Text(file->second.crc) : "") + "/", true);
         case 20:
             if (name.empty()) {  // no name: the animation is switched off
                 services.playing.clear();
@@ -159,12 +155,12 @@ Outcome Animation(PrinterState& state, const Command& cmd) {
             if (!found) throw Refusal{err::BadParameter};
             services.playing = name;
             return {};
-        case 21: return Answer("21@A" + services.playing + "/");
+        case 21: return Answer("21@A" + services.playing + "/", true);
         case 30: {
             std::string names;
             for (const auto& entry : services.files)
                 names += (names.empty() ? "" : ";") + entry.first;
-            return Answer("30@A" + names + "/");
+            return Answer("30@A" + names + "/", true);
         }
         case 99:
             Require(state, Need::Idle);

@@ -24,6 +24,11 @@ struct Outcome {
     std::optional<Reply> reply;  // the command's own reply
 };
 
+// A command that ran and answers with its own reply; `checksum` where the program checks one.
+inline Outcome Answer(std::string body, bool checksum) {
+    return {0, Reply{std::move(body), checksum}};
+}
+
 // The printer: its state and one handler per command code.
 class PrinterModel {
 public:

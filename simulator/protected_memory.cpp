@@ -19,18 +19,9 @@ constexpr std::size_t kMaxStoredBytes = 32 * 1024 * 1024;
 // One copy printout holds at most this many documents, or lines.
 constexpr std::size_t kMaxCopies = 100;
 constexpr std::size_t kMaxCopyLines = 10000;
-constexpr int kNoData = 1046;
-constexpr int kBadRange = 1024;
 
 bool StartsWith(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-std::string Trimmed(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = line.find_last_not_of(' ');
-    return std::string(line.substr(first, last - first + 1));
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -48,7 +39,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 
 bool Cancelled(const std::string& text) {
     for (const std::string& line : LinesOf(text)) {
-        if (Trimmed(line) == "ANULOWANY") return true;
+        if (fp::Trim(line, " ") == "ANULOWANY") return true;
     }
     return false;
 }
@@ -162,8 +153,8 @@ const StoredDocument* FindStored(const PrinterState& state, long number) {
 
 void PrintCopies(PrinterState& state, const std::vector<const StoredDocument*>& documents,
                  const char* title, bool listOnly) {
-    if (documents.empty()) throw Refusal{kNoData};
-    if (documents.size() > kMaxCopies) throw Refusal{kBadRange};
+    if (documents.empty()) throw Refusal{err::NoData};
+    if (documents.size() > kMaxCopies) throw Refusal{err::BadRange};
     std::vector<std::vector<std::string>> bodies;
     std::size_t lines = 0;
     for (const StoredDocument* doc : documents) {

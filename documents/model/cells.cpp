@@ -15,13 +15,6 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-std::string Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
-
 double ReadQuantity(std::string_view cell) {
     std::string text = Trim(cell);
     while (!text.empty() && !IsDigit(text.back())) text.pop_back();

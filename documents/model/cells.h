@@ -5,11 +5,15 @@
 #include <string_view>
 
 #include "core/money.h"
+#include "core/text_utils.h"
 
 // How the documents read what an operator typed into their cells. Texts are Windows-1250.
 namespace fp::doc {
 
-std::string Trim(std::string_view text);
+// A cell's text without the blanks and tabs around it, as a string of its own.
+inline std::string Trim(std::string_view text) {
+    return std::string(fp::Trim(text));
+}
 
 // "2 szt" is 2: trailing non-digits go; "." or "," is the decimal point; anything else
 // unreadable is 0.

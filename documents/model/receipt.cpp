@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/command_builders.h"
 #include "core/cp1250.h"
 #include "core/errors.h"
 #include "core/whole_number.h"
@@ -62,8 +63,12 @@ Money WholeDiscount(const Receipt& receipt) {
 }
 
 int WholeDiscountSign(const Receipt& receipt) {
+    using cmd::ReceiptDiscount;
     const Money d = WholeDiscount(receipt);
-    return d == 0 ? 0 : d > 0 ? 1 : 2;
+    const ReceiptDiscount kind = d == 0  ? ReceiptDiscount::None
+                                 : d > 0 ? ReceiptDiscount::PercentOff
+                                         : ReceiptDiscount::PercentOn;
+    return static_cast<int>(kind);
 }
 
 Money ItemLineValue(const Receipt& receipt, int row, const DocumentSettings& settings) {

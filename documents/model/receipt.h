@@ -37,6 +37,10 @@ struct Payment {
 };
 
 // The receipt as its editor holds it: cell and field texts in Windows-1250, as typed.
+// How the receipt is closed: "$e", "$x" with payment forms (1) or "$y" with payment forms (2)
+// (Polish only). The number is the one the file keeps and the list shows.
+enum class CloseMode { WithoutPayments = 0, Payments1 = 1, Payments2 = 2 };
+
 struct Receipt {
     PrinterVersion version = PrinterVersion::Polish;
     // 0 "Sprzedaż On-Line", 1 "Sprzedaż Off-Line", 2 "Zwrot On-Line", 3 "Zwrot Off-Line"
@@ -51,8 +55,7 @@ struct Receipt {
     // 0 "Zakonczenie normalne", 1 "Zakonczenie bez odciecia", 2 "Wejscie w specjalny tryb
     // blokowy"
     int endType = 0;
-    // 0 without payment forms, 1 with payment forms (1), 2 with payment forms (2) (Polish only)
-    int closeMode = 0;
+    CloseMode closeMode = CloseMode::WithoutPayments;
     bool printBuyerNip = false;
     std::string buyerNip = "123-456-78-90";
 
@@ -78,7 +81,7 @@ std::vector<std::string> Cp1250List(std::initializer_list<const char*> utf8);
 
 // The whole-receipt discount in 1/10000 of a percent; 0 when it is no number.
 Money WholeDiscount(const Receipt& receipt);
-// 0 none, 1 discount, 2 markup.
+// The closing's discount kind (cmd::ReceiptDiscount): none, a percentage off or on.
 int WholeDiscountSign(const Receipt& receipt);
 
 // An item line's value with its line discount, before the whole-receipt discount; 0 when the

@@ -88,7 +88,8 @@ void ReadReceipt(const IniFile& file, Receipt& r, PrinterVersion current) {
     r.copies = file.ReadString(kEnding, "CopyCount", "1");
     r.shortEnd = file.ReadBool(kEnding, "ShortEnd", true);
     r.endType = InRange(file.ReadInteger(kEnding, "EndType", 0), 3);
-    r.closeMode = InRange(file.ReadInteger(kEnding, "CloseEx2", 0), r.CloseModeCount());
+    r.closeMode = static_cast<CloseMode>(
+        InRange(file.ReadInteger(kEnding, "CloseEx2", 0), r.CloseModeCount()));
     if (r.Macedonian()) {
         r.payments[kOther].amount = file.ReadString(kEnding, "Cash2", "");
         for (int row = 2; row <= 6; ++row)
@@ -117,7 +118,7 @@ void WriteReceipt(IniFile& file, const Receipt& r) {
     file.WriteString(kEnding, "CopyCount", r.copies);
     file.WriteBool(kEnding, "ShortEnd", r.shortEnd);
     file.WriteInteger(kEnding, "EndType", r.endType);
-    file.WriteInteger(kEnding, "CloseEx2", r.closeMode);
+    file.WriteInteger(kEnding, "CloseEx2", static_cast<int>(r.closeMode));
     if (r.Macedonian()) {
         file.WriteString(kEnding, "Cash2", r.payments[kOther].amount);
         for (int row = 2; row <= 6; ++row)

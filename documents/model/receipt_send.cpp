@@ -33,7 +33,7 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
     const std::string total = AmountText(ReceiptTotal(r, settings, false));
     const std::string cash = PaymentText(r, kCash);
 
-    if (r.closeMode == 0) {
+    if (r.closeMode == CloseMode::WithoutPayments) {
         cmd::ReceiptEnd end;
         end.cashierCode = r.cashier;
         end.cash = cash;
@@ -61,7 +61,7 @@ std::string Closing(const Receipt& r, const cmd::BuildContext& ctx,
 
     const DepositTotals deposits = Deposits(r);
     const Money change = Change(r, settings);
-    if (r.closeMode == 1) {
+    if (r.closeMode == CloseMode::Payments1) {
         cmd::Payments1 p;
         p.cashierCode = r.cashier;
         p.total = total;
@@ -157,7 +157,7 @@ void AppendLinePackets(const Receipt& r, const cmd::BuildContext& ctx,
         Packet packet;
         packet.line = true;
         if (IsDepositName(name)) {
-            if (r.closeMode == 2) continue;
+            if (r.closeMode == CloseMode::Payments2) continue;
             const int kind = DepositKind(name, ReadQuantity(quantityCell));
             if (kind == 0) continue;
             packet.body =

@@ -272,7 +272,7 @@ fp::doc::Receipt TBillForm::Collect() const {
     r.copies = ToDoc(copies_->text(), cyr);
     r.shortEnd = shortEnd_->isChecked();
     r.endType = std::max(endType_->currentIndex(), 0);
-    r.closeMode = std::max(closeMode_->currentIndex(), 0);
+    r.closeMode = static_cast<fp::doc::CloseMode>(std::max(closeMode_->currentIndex(), 0));
     r.printBuyerNip = printNip_->isChecked();
     r.buyerNip = ToDoc(nip_->text(), cyr);
     return r;
@@ -302,7 +302,8 @@ void TBillForm::Show(const fp::doc::Receipt& r) {
     copies_->setText(FromDoc(r.copies, cyr));
     shortEnd_->setChecked(r.shortEnd);
     endType_->setCurrentIndex(r.endType);
-    closeMode_->setCurrentIndex(r.closeMode < closeMode_->count() ? r.closeMode : 0);
+    const int mode = static_cast<int>(r.closeMode);
+    closeMode_->setCurrentIndex(mode < closeMode_->count() ? mode : 0);
     printNip_->setChecked(r.printBuyerNip);
     nip_->setText(FromDoc(r.buyerNip, cyr));
     const fp::doc::DocumentSettings settings =

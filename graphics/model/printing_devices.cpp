@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 
 namespace fp::gfx {
@@ -27,13 +28,6 @@ constexpr PrinterTypeEntry kClassic[] = {
     {"44 znaki (TRIVELE)", 44, 10},
     {"42 znaki (MIRTEL E 4.00, SAVEK E 4.00, DARVEN)", 42, 11},
 };
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 bool Has(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;

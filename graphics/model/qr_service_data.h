@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/model/mono_bitmap.h"
+#include "core/mono_bitmap.h"
 
 // The service data behind the fiscalization QR code: a one-line JSON text, built and read back
 // (for example as a hand scanner types it). Values are Windows-1250 bytes.

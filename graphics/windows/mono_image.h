@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "graphics/model/mono_bitmap.h"
+#include "core/mono_bitmap.h"
 
 // Between the windows' pictures and the printer's one-bit bitmaps.
 namespace fpservice::gfxwin {

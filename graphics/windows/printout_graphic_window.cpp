@@ -20,10 +20,11 @@
 #include <QVBoxLayout>
 
 #include "core/errors.h"
+#include "core/graphic_data.h"
+#include "core/graphic_packets.h"
 #include "core/scope_guard.h"
 #include "engine/tfs115.h"
-#include "graphics/model/graphic_data.h"
-#include "graphics/model/graphic_packets.h"
+#include "graphics/model/graphic_operations.h"
 #include "graphics/windows/mono_image.h"
 #include "shell/qt_text.h"
 
@@ -182,9 +183,9 @@ void TPrintoutGraphicWindow::Convert() {
 }
 
 void TPrintoutGraphicWindow::DetectDevice() {
-    if (const std::optional<int> index =
+    if (const std::optional<fp::gfx::GraphicDeviceId> id =
             fp::gfx::GraphicDeviceFromName(link_.Engine().ReadVersion(true)))
-        Device->setCurrentIndex(*index);
+        Device->setCurrentIndex(static_cast<int>(fp::gfx::GraphicDeviceIndex(*id)));
 }
 
 bool TPrintoutGraphicWindow::SavePreview(const QString& path) const {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <optional>
 
-#include "graphics/model/mono_bitmap.h"
+#include "core/mono_bitmap.h"
 #include "graphics/windows/printer_link.h"
 
 class QComboBox;

@@ -313,7 +313,7 @@ TPrintoutInfoPage::TPrintoutInfoPage(QWidget* parent) : TDialogPage(parent) {
     PaperLongLB =
         AddValue(form, "PaperLongLB", QStringLiteral("Długość wydrukowanego papieru (mm):"));
     AddActionButton("ReadPaperLongBT", QStringLiteral("Odbierz"));
-    ResetPaperLongBT = AddButton("ResetPaperLongBT", QStringLiteral("Kasuj"), 2);
+    ResetPaperLongBT = AddButton("ResetPaperLongBT", QStringLiteral("Kasuj"), ButtonTag::Read);
     connect(ResetPaperLongBT, &QPushButton::clicked, this,
             [this] { RunAction([this] { ResetPaperLongBTClick(); }); });
 }

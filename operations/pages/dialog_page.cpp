@@ -15,16 +15,10 @@
 
 namespace fpservice {
 
-namespace {
-
-constexpr int kActionButtonTag = 1;
-
-}  // namespace
-
 TDialogPage::TDialogPage(QWidget* parent) : TBasicFrame(parent) {}
 
 QPushButton* TDialogPage::AddActionButton(const char* objectName, const QString& caption) {
-    ActionButton = AddButton(objectName, caption, kActionButtonTag);
+    ActionButton = AddButton(objectName, caption, ButtonTag::Send);
     connect(ActionButton, &QPushButton::clicked, this,
             [this] { RunAction([this] { Execute(); }); });
     return ActionButton;

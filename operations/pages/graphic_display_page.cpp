@@ -13,8 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "graphics/model/graphic_packets.h"
-#include "graphics/model/mono_bitmap.h"
+#include "core/graphic_packets.h"
+#include "core/mono_bitmap.h"
 #include "operations/model/control/control_bodies.h"
 #include "operations/model/control/display_pixels.h"
 #include "shell/qt_text.h"

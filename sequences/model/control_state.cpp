@@ -7,6 +7,7 @@
 
 #include "core/cp1250.h"
 #include "core/ini_file.h"
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 
 namespace fp {
@@ -52,7 +53,7 @@ public:
         std::size_t colon = text_.find(':', at_);
         std::size_t eol = text_.find('\n', at_);
         if (colon == std::string_view::npos || colon > eol) return;
-        out.name = Trimmed(text_.substr(at_, colon - at_));
+        out.name = std::string(Trim(text_.substr(at_, colon - at_), kBlanksAndBreaks));
         at_ = colon + 1;
         SkipBlanks();
         std::size_t end = at_;
@@ -67,12 +68,6 @@ private:
     static bool IsObjectWord(std::string_view word) {
         return SameIniName(word, "object") || SameIniName(word, "inherited") ||
                SameIniName(word, "inline");
-    }
-
-    static std::string Trimmed(std::string_view text) {
-        while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-        while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-        return std::string(text);
     }
 
     void SkipBlanks() {

@@ -23,20 +23,6 @@ TEST(CommandBuilders, DocumentLines) {
         std::string body;
         std::string expected;
     } cases[] = {
-        {"negative quantity", ReceiptLine(ctx, 3, "Chleb", "", "7,00", "3,50", "A", "-2"),
-         "0$lChleb\r2\rA/3.50/7.00/"},
-        {"percentage discount", ReceiptLine(ctx, 3, "Chleb", "10%", "7,00", "3,50", "A", "2"),
-         "3;2$lChleb\r2\rA/3.50/7.00/10/"},
-        {"amount mark-up", ReceiptLine(ctx, 1, "Mleko", "-1,50", "3,00", "3,00", "B", "1"),
-         "1;3$lMleko\r1\rB/3.00/3.00/1.50/"},
-        {"percentage mark-up", ReceiptLine(ctx, 1, "X", " -5% ", "1", "1", "A", "1"),
-         "1;4$lX\r1\rA/1/1/5/"},
-        {"P rate", ReceiptLine(ctx, 1, "Worek", "", "0,50", "0,50", "P2", "1"),
-         "2$lWorek\r1\rP/0.50/0.50/"},
-        {"P rate, no number", ReceiptLine(ctx, 1, "Worek", "", "1", "1", "Px", "1"),
-         "6$lWorek\r1\rP/1/1/"},
-        {"name converted", ReceiptLine(ctx, 1, "\xB9", "", "1", "1", "A", "1,5"),
-         "1$l\x86\r1.5\rA/1/1/"},
         {"pharmacy", PharmacyLine(ctx, 2, "Lek", "1,00", "Rp", "9,00", "9,00", "B", "-1"),
          "0$aLek\r1\rRp\rB/9.00/9.00/1.00/"},
         {"deposit kind 3", Deposit(ctx, 3, "0,50", "12", ""), "10$d0.50/12\r"},
@@ -47,6 +33,168 @@ TEST(CommandBuilders, DocumentLines) {
         {"pharmacy begin", BeginPharmacyReceipt(0), "0;0$s"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.body, c.expected) << c.name;
+}
+
+// Every sale line the programs send: the engine's (the document editors, the generator and the
+// library's ReceiptItem), the receipt lines page's versions and the library's item with a
+// discount name and description (the 2004 layout).
+TEST(CommandBuilders, SaleLinesOfEveryCaller) {
+    const BuildContext ctx = Mazovia();
+    using L = LineLayout;
+    struct Case {
+        const char* what;
+        L layout;
+        SaleLine line;
+        std::string body;
+    };
+    auto line = [](const char* quantity, const char* rate, const char* discount = "") {
+        SaleLine l;
+        l.row = 3;
+        l.name = "Chleb";
+        l.quantity = quantity;
+        l.rate = rate;
+        l.price = "3,50";
+        l.value = "7,00";
+        l.discount = discount;
+        return l;
+    };
+    auto with = [](SaleLine l, auto change) {
+        change(l);
+        return l;
+    };
+    const Case cases[] = {
+        // The engine: the discount parameter and field only with a discount.
+        {"engine, storno", L::Engine, line("-2", "A"), "0$lChleb\r2\rA/3.50/7.00/"},
+        {"engine, percentage", L::Engine, line("2", "A", "10%"), "3;2$lChleb\r2\rA/3.50/7.00/10/"},
+        {"engine, amount mark-up", L::Engine, line("1", "B", "-1,50"),
+         "3;3$lChleb\r1\rB/3.50/7.00/1.50/"},
+        {"engine, percentage mark-up", L::Engine, line("1", "A", " -5% "),
+         "3;4$lChleb\r1\rA/3.50/7.00/5/"},
+        {"engine, quantity an amount", L::Engine, line(" 1,5 ", "A"),
+         "3$lChleb\r1.5\rA/3.50/7.00/"},
+        {"engine, name and unit converted", L::Engine,
+         with(line("2 \xB3y\xBFki", "A"), [](SaleLine& l) { l.name = "\xB9"; }),
+         "3$l\x86\r2 \x92y\xA7ki\rA/3.50/7.00/"},
+        {"engine, rate unconverted", L::Engine, line("1", "\xB9"), "3$lChleb\r1\r\xB9/3.50/7.00/"},
+        {"engine, deposit", L::Engine, line("1", "P2"), "2$lChleb\r1\rP/3.50/7.00/"},
+        {"engine, deposit keeps its quantity as given", L::Engine, line("-1", " P10"),
+         "10$lChleb\r-1\rP/3.50/7.00/"},
+        // A rate "P" without a number after it is a taken deposit in every layout.
+        {"engine, deposit without a number", L::Engine, line("1", "Px"),
+         "6$lChleb\r1\rP/3.50/7.00/"},
+        {"page, deposit without a number", L::V1, line("1", "Px"), "6$lChleb\r1\rP/3.50/7.00/"},
+        {"page, lower-case p is no deposit", L::V1, line("1", "p7"), "3$lChleb\r1\rp7/3.50/7.00/"},
+        {"page, deposit loses the storno minus", L::V234, line("-1", "P11"),
+         "11$lChleb\r1\rP/3.50/7.00/"},
+        {"page 2005, deposit with its text", L::V2005,
+         with(line("1", "P7"), [](SaleLine& l) { l.description = "Butelka"; }),
+         "7^lChleb\rButelka\r1\rP/3.50/7.00/"},
+        // The page: the quantity goes as typed, only converted.
+        {"page 1", L::V1, line("2", "A", "10%"), "3$lChleb\r2\rA/3.50/7.00/"},
+        {"page 1, storno with blanks", L::V1, line(" -2 ", "A"), "0$lChleb\r2\rA/3.50/7.00/"},
+        {"page 1, quantity not an amount", L::V1, line("1,5", "A"), "3$lChleb\r1,5\rA/3.50/7.00/"},
+        {"page 1, ticket", L::V1, with(line("2", "A"), [](SaleLine& l) { l.ticket = true; }),
+         "3@L1Chleb\r2\rA/3.50/7.00/"},
+        {"page 2, 3, 4 without discount", L::V234, line("2", "A"), "3;0$lChleb\r2\rA/3.50/7.00//"},
+        {"page 2, 3, 4 percentage mark-up", L::V234, line("2", "A", "-10%"),
+         "3;4$lChleb\r2\rA/3.50/7.00/10/"},
+        {"page 2004 plain", L::V2004, line("2", "A"), "3;0;0;0$lChleb\r2\rA/3.50/7.00/"},
+        {"page 2004, discount name number by default", L::V2004,
+         with(line("2", "A", "10%"),
+              [](SaleLine& l) {
+                  l.discountName = "Promocja";
+                  l.description = "Razowy";
+              }),
+         "3;2;16;1$lChleb\r2\rA/3.50/7.00/10/Promocja\rRazowy\r"},
+        {"page 2004, discount name number given", L::V2004,
+         with(line("2", "A", "1"), [](SaleLine& l) { l.discountNumber = "3"; }),
+         "3;1;3;0$lChleb\r2\rA/3.50/7.00/1/\r"},
+        {"page 2005", L::V2005,
+         with(line("2", "A", "1"),
+              [](SaleLine& l) {
+                  l.discountNumber = "3";
+                  l.discountName = "R";
+                  l.description = "O";
+              }),
+         "3;1;3^lChleb\rO\r2\rA/3.50/7.00/1/R\r"},
+        {"page 2005, ticket", L::V2005, with(line("2", "A"), [](SaleLine& l) { l.ticket = true; }),
+         "3;0;@L2Chleb\r\r2\rA/3.50/7.00//\r"},
+        {"page Macedonian", L::Macedonian,
+         with(line("2", "A", "-1"),
+              [](SaleLine& l) {
+                  l.discountNumber = "2";
+                  l.discountName = "R";
+                  l.description = "O";
+              }),
+         "3;3;2^lChleb\rO\r2\rA/3.50/7.00/1/R\r"},
+        {"page Kosovo", L::Kosovo,
+         with(line("2", "A"),
+              [](SaleLine& l) {
+                  l.index = "I1";
+                  l.name2 = "N2";
+                  l.name3 = "N3";
+              }),
+         "3;0$lI1\rChleb\rN2\rN3\r2\rA/3.50/7.00/"},
+        {"page Kosovo with a discount", L::Kosovo, line("2", "A", "2"),
+         "3;1$l\rChleb\r\r\r2\rA/3.50/7.00/2/"},
+        // The library's item with a discount name: Mazovia texts, the unit converted too.
+        {"library item, printed discount name", L::V2004,
+         with(line("1 szt.", "A", "1.00"),
+              [](SaleLine& l) {
+                  l.name = "Myd\xB3o";
+                  l.discountNumber = "16";
+                  l.discountName = "na \xBFyczenie szefa";
+              }),
+         "3;1;16;0$lMyd\x92o\r1 szt.\rA/3.50/7.00/1.00/na \xA7yczenie szefa\r"},
+        {"library item, cancelled part", L::V2004, line("-5 kg", "A"),
+         "0;0;0;0$lChleb\r5 kg\rA/3.50/7.00/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SaleLineBody(ctx, c.layout, c.line), c.body) << c.what;
+    EXPECT_EQ(ReceiptLine(ctx, 3, "Chleb", "10%", "7,00", "3,50", "A", "2"),
+              SaleLineBody(ctx, L::Engine, line("2", "A", "10%")));
+}
+
+TEST(CommandBuilders, PharmacyLinesOfEveryCaller) {
+    const BuildContext ctx = Mazovia();
+    PharmacySale drug;
+    drug.row = 3;
+    drug.name = "Lek";
+    drug.quantity = " -1,5";
+    drug.prescription = "Rp\xB9";
+    drug.rate = "A";
+    drug.price = "5,00";
+    drug.value = "5,00";
+    drug.payment = "2,00";
+    drug.code = "K7";
+    drug.description = "Opis";
+    EXPECT_EQ(PharmacyLineBody(ctx, PharmacyLayout::Engine, drug),
+              "0$aLek\r1.5\rRp\x86\rA/5.00/5.00/2.00/");
+    EXPECT_EQ(PharmacyLineBody(ctx, PharmacyLayout::Plain, drug),
+              "0$aLek\r1,5\rRp\x86\rA/5.00/5.00/2.00/");
+    EXPECT_EQ(PharmacyLineBody(ctx, PharmacyLayout::Extended, drug),
+              "0^aLek\r1,5\rRp\x86\rK7\rOpis\rA/5.00/5.00/2.00/");
+}
+
+TEST(CommandBuilders, DiscountAndDepositKinds) {
+    const struct {
+        const char* text;
+        LineDiscount kind;
+    } discounts[] = {
+        {"", LineDiscount::None},           {"  ", LineDiscount::None},
+        {"5", LineDiscount::Amount},        {" 10% ", LineDiscount::Percent},
+        {"-5", LineDiscount::AmountMarkUp}, {"-10%", LineDiscount::PercentMarkUp},
+    };
+    for (const auto& d : discounts) EXPECT_EQ(LineDiscountOf(d.text), d.kind) << d.text;
+
+    const struct {
+        bool returned, storno;
+        const char* code;
+    } deposits[] = {
+        {false, false, "6$d"}, {false, true, "7$d"}, {true, false, "10$d"}, {true, true, "11$d"}};
+    for (const auto& d : deposits)
+        EXPECT_EQ(Deposit(Mazovia(), DepositKind(d.returned, d.storno), "1", "", ""),
+                  std::string(d.code) + "1/")
+            << d.code;
 }
 
 TEST(CommandBuilders, CancelAndOptionalData) {
@@ -143,8 +291,6 @@ TEST(CommandBuilders, AmountsWithoutOutputSeparatorPassUnchanged) {
     EXPECT_EQ(ctx.Amount("1,50"), "1,50");
     ctx.outputDecimalSeparator = '.';
     EXPECT_EQ(ctx.Amount("1,50"), "1.50");
-    EXPECT_EQ(DiscountType(""), 0);
-    EXPECT_EQ(DiscountType("  "), 0);
     EXPECT_EQ(DayNumberToDmy(2), "01-01-1900");
 }
 

@@ -65,14 +65,8 @@ TEST(ServiceBuilders, FixedLayouts) {
     struct {
         std::string body, expected;
     } cases[] = {
-        {DrugValuationCancel(ctx, "Lek"), "*cLek\r"},
-        {DrugValuationClearAll(), "*a"},
         {DrugDescription(ctx, "Lek", "Opis\r2"), "*tLek\rOpis\r2\xFF"},
-        {AuxiliaryPortPrint("1", "2"), "1;2#y"},
         {CardSaleReceipt(ctx, true, 7, {"a"}, "1,00"), "1;7#ga\r\r\r\r\r\r\r\r\r\r1.00/"},
-        {TunnelTest1("4", "5"), "1;4;5^x0/\r"},
-        {TunnelTest2("4", "AB"), "2;4;1^xAB/\r"},
-        {TunnelTest3("4", "0A0B"), "3;4;2^x2/0A0B\r"},
         {TunnelNotification("1", "2"), "0;1;2^x0//\r"},
         {InvoiceCheck1("t", 5), "1;5$jt\r"},
         {InvoiceCheck2("a", "b", "1", "2", "c", {2024, 3, 5, 14, 7, 0}),
@@ -116,14 +110,6 @@ TEST(ServiceBuilders, ListShapedLayouts) {
     EXPECT_EQ(wide.substr(wide.size() - 7), "Kasa 1\r");
 
     ctx.cashName.clear();
-    EXPECT_EQ(
-        ValuationList(ctx, "01000000", "T", {{{"a", "b", "c", "d"}, {"1", "2", "3"}}}, {}, {}),
-        "1;01000000*xT\ra\rb\rc\rd\r1/2/3///////\r\r\r\r\r\r");
-    PharmacyCashReportValues cash;
-    cash.params = {"1", "2"};
-    cash.thirteenth = true;
-    const std::string report = PharmacyCashReport(ctx, cash);
-    EXPECT_EQ(report, "1;2;;;;;;;;;;;1*r\r\r\r\r" + std::string(10, '/') + "/\r///");
     EXPECT_EQ(CompoundDrugValuation(ctx, 1, "00000000", {}, {}, {{Field::Amount, "1,5"}}),
               "0;00000000*y\r\r\r\r\r\r1.5/");
 }

@@ -58,6 +58,35 @@ TEST(TextHelpers, CountTrimHex) {
     EXPECT_THROW(fp::HexToBytes("1G"), fp::ConversionError);
 }
 
+TEST(TextHelpers, TrimByCharacterSet) {
+    struct {
+        std::string text;
+        std::string_view chars;
+        std::string trimmed;
+    } cases[] = {
+        {" \t a b \t ", fp::kBlanks, "a b"},
+        {"\r\n a \r\n", fp::kBlanks, "\r\n a \r\n"},
+        {"\r\n a\v\f", fp::kWhiteSpace, "a"},
+        {"\x01\x1f ab\0"s, fp::kControlsAndBlank, "ab"},
+        {"\x7f\xa0x\xa0", fp::kControlsAndBlank,
+         "\x7f\xa0x\xa0"},  // DEL and 1250's hard blank stay
+        {" \t ", fp::kBlanks, ""},
+        {"", fp::kWhiteSpace, ""},
+        {" x ", " ", "x"},
+        {"\tx", " ", "\tx"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fp::Trim(c.text, c.chars), c.trimmed) << c.text;
+    EXPECT_EQ(fp::Trim(" 12\t"), "12");  // blanks and tabs by default
+}
+
+TEST(TextHelpers, UpperTouchesOnlyAsciiLetters) {
+    EXPECT_EQ(fp::Upper("brak"), "BRAK");
+    EXPECT_EQ(fp::Upper("Trivel II online 1.06"), "TRIVEL II ONLINE 1.06");
+    EXPECT_EQ(fp::Upper("a1f\xb9\xea"), "A1F\xb9\xea");  // Windows-1250 a-ogonek, e-ogonek
+    EXPECT_EQ(fp::Upper("{|}`@[z"), "{|}`@[Z");
+    EXPECT_EQ(fp::Upper(""), "");
+}
+
 TEST(PadText, Alignments) {
     struct {
         const char* text;

@@ -89,7 +89,7 @@ protected:
 
 Receipt Shopping(int closeMode) {
     Receipt r;
-    r.closeMode = closeMode;
+    r.closeMode = static_cast<CloseMode>(closeMode);
     const char* rows[][5] = {{"Chleb", "2 szt", "A", "3,50", ""},
                              {"Mleko", "1", "B", "2.99", "10%"},
                              {"(kaucja)", "2", "A", "0.50", ""},

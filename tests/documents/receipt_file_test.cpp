@@ -29,7 +29,7 @@ Receipt Sample() {
     r.copies = "2";
     r.shortEnd = false;
     r.endType = 1;
-    r.closeMode = 2;
+    r.closeMode = CloseMode::Payments2;
     return r;
 }
 
@@ -52,7 +52,7 @@ TEST(ReceiptFile, RoundTripsByteForByte) {
         Receipt r = Sample();
         r.version = version;
         if (version == PrinterVersion::Macedonian) {
-            r.closeMode = 1;
+            r.closeMode = CloseMode::Payments1;
             r.type = 3;
             r.payments[kOther].amount = "7";
             r.payments[kCard].currency = "EUR";
@@ -105,8 +105,9 @@ TEST(ReceiptFile, AHandWrittenFileLoadsWithDefaultsForWhatItLacks) {
     EXPECT_EQ(r.cashier, "00A");
     EXPECT_EQ(r.copies, "1");
     EXPECT_TRUE(r.shortEnd);
-    EXPECT_EQ(r.endType, 0);    // out of the list
-    EXPECT_EQ(r.closeMode, 0);  // mode 2 is not offered to the Macedonian printer
+    EXPECT_EQ(r.endType, 0);  // out of the list
+    EXPECT_EQ(r.closeMode,
+              CloseMode::WithoutPayments);  // mode 2 is not offered to the Macedonian printer
 }
 
 TEST(ReceiptFile, VersionComesFromTheFileOrTheProgram) {

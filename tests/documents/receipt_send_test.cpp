@@ -138,7 +138,7 @@ TEST_F(ReceiptFixture, MacedonianCloseModeZeroCarriesTheOtherCurrency) {
 }
 
 TEST_F(ReceiptFixture, CloseModeOneListsPaymentsDepositsAndChange) {
-    r.closeMode = 1;
+    r.closeMode = CloseMode::Payments1;
     Line(1, "A1", "1", "A", "10");
     Line(2, "(kaucja)", "1", "A", "0.50");
     r.payments[kCash].amount = "20";
@@ -153,7 +153,7 @@ TEST_F(ReceiptFixture, CloseModeOneListsPaymentsDepositsAndChange) {
 }
 
 TEST_F(ReceiptFixture, CloseModeTwoCarriesDepositsAndPaymentFormsInItsClosing) {
-    r.closeMode = 2;
+    r.closeMode = CloseMode::Payments2;
     r.discount = "5";
     r.shortEnd = false;
     r.endType = 1;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/framing.h"
+#include "core/graphic_data.h"
+#include "core/graphic_packets.h"
 #include "core/reply_check.h"
-#include "graphics/model/graphic_data.h"
-#include "graphics/model/graphic_packets.h"
 #include "graphics/model/header_packet.h"
 #include "graphics/model/printing_devices.h"
 #include "tests/graphics/header_fixture.h"
@@ -97,8 +97,9 @@ gfx::MonoBitmap Pattern(int width, int height) {
 
 TEST(FpsimGraphics, AGraphicIsProgrammedInChunksAndReadBackBitForBit) {
     // 100 x 10: 268 characters, three chunks; one classic and one online device.
-    for (int device : {2, 5}) {
-        const gfx::GraphicDevice& form = gfx::GraphicDevices()[std::size_t(device)];
+    for (const gfx::GraphicDeviceId device :
+         {gfx::GraphicDeviceId::Trivele106, gfx::GraphicDeviceId::TrivelOnline}) {
+        const gfx::GraphicDevice& form = gfx::GraphicDeviceOf(device);
         const gfx::MonoBitmap picture = Pattern(100, 10);
         SimLink link;
         link.Send(gfx::DeleteGraphicPacket(form, "12"));
@@ -107,7 +108,7 @@ TEST(FpsimGraphics, AGraphicIsProgrammedInChunksAndReadBackBitForBit) {
         ASSERT_EQ(packets.size(), 3u);
         for (const std::string& packet : packets) {
             link.Send(packet);
-            EXPECT_NO_THROW(gfx::CheckGraphicChunkAccepted(link.Enq())) << device;
+            EXPECT_NO_THROW(gfx::CheckGraphicChunkAccepted(link.Enq())) << form.caption;
         }
 
         gfx::GraphicReader reader(form, "12");
@@ -115,11 +116,11 @@ TEST(FpsimGraphics, AGraphicIsProgrammedInChunksAndReadBackBitForBit) {
             reader.Accept(link.Ask(reader.NextRequest()));
         }
         ASSERT_TRUE(reader.Finished());
-        EXPECT_EQ(gfx::ParseGraphicData(reader.Data()), picture) << device;
+        EXPECT_EQ(gfx::ParseGraphicData(reader.Data()), picture) << form.caption;
 
         const std::string checksum =
             gfx::ParseGraphicChecksumReply(link.Ask(gfx::ReadGraphicChecksumRequest(form, "12")));
-        EXPECT_EQ(checksum.size(), 8u) << device;
+        EXPECT_EQ(checksum.size(), 8u) << form.caption;
 
         // Programming over a stored graphic is refused: the ENQ says so.
         link.Send(packets.front());
@@ -139,21 +140,22 @@ TEST(FpsimDeviceModels, EveryDetectionBranchCanBeReached) {
         std::optional<int> classic;
         std::optional<int> editor;
         bool windows;
-        std::optional<int> graphicDevice;
+        std::optional<gfx::GraphicDeviceId> graphicDevice;
     };
+    using enum gfx::GraphicDeviceId;
     const Case cases[] = {
-        {"trivel-online", 0, 8, 8, false, 5},
-        {"trivel-online-44", 1, 9, 9, false, 5},
-        {"trivel-ii-online", 0, 8, 8, false, 8},
-        {"mirtel-online", 2, 10, 10, false, 7},
-        {"savek-online", 2, 10, 10, false, 6},
+        {"trivel-online", 0, 8, 8, false, TrivelOnline},
+        {"trivel-online-44", 1, 9, 9, false, TrivelOnline},
+        {"trivel-ii-online", 0, 8, 8, false, TrivelIIOnline},
+        {"mirtel-online", 2, 10, 10, false, MirtelOnline},
+        {"savek-online", 2, 10, 10, false, SavekOnline},
         {"darven", 2, 10, 10, true, std::nullopt},
-        {"orvell", std::nullopt, 6, 6, false, 0},
-        {"savek", std::nullopt, 7, 7, false, 1},
+        {"orvell", std::nullopt, 6, 6, false, Orvell},
+        {"savek", std::nullopt, 7, 7, false, Savek},
         {"mirtel-4", 2, 10, 10, false, std::nullopt},
-        {"trivele-1.06", 0, 8, 8, false, 2},
-        {"trivele-2.03", 0, 8, 8, false, 3},
-        {"trivele", 0, 8, 8, false, 4},
+        {"trivele-1.06", 0, 8, 8, false, Trivele106},
+        {"trivele-2.03", 0, 8, 8, false, Trivele203},
+        {"trivele", 0, 8, 8, false, Trivele301},
         {"talmor", std::nullopt, 1, 1, false, std::nullopt},
         {"dp630", std::nullopt, 0, 0, false, std::nullopt},
         {"citiz", 1, 9, 9, false, std::nullopt},

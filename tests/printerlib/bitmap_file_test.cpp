@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/crc32.h"
-#include "graphics/model/graphic_data.h"
+#include "core/graphic_data.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/lib_error.h"
 #include "tests/support/temp_dir.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error_tables.h"
 #include "core/framing.h"
 #include "core/text_utils.h"
 #include "simulator/command.h"
@@ -42,6 +43,12 @@ TEST(SimParseCommand, SplitsParametersCodeAndFieldsAndSpotsTheChecksum) {
         EXPECT_EQ(cmd.code, c.code);
         EXPECT_EQ(cmd.fields, c.fields);
     }
+}
+
+// Every code fpsim refuses with is one the printer has: the error code table names it.
+TEST_F(SimPrinterModel, EveryRefusalCodeHasItsText) {
+    for (const int code : fpsim::kErrorCodes)
+        EXPECT_FALSE(fp::ErrorDescription(code).starts_with("Nieznany")) << code;
 }
 
 TEST_F(SimPrinterModel, ProtocolSwitchesAreRemembered) {

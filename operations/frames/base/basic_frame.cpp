@@ -16,8 +16,6 @@ namespace fpservice {
 using fp::ops::TPackets;
 
 // Execute buttons carry these tags, so recorded steps can tell them apart.
-constexpr int kSendButtonTag = 1;
-constexpr int kReadButtonTag = 2;
 
 TBasicFrame::TBasicFrame(QWidget* parent) : QFrame(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -108,10 +106,14 @@ fp::ops::OutgoingPackets TBasicFrame::PlanPackets(fp::ops::CollectingEngine& col
     return collector.TakePackets();
 }
 
-QPushButton* TBasicFrame::AddButton(const char* objectName, const QString& caption, int tag) {
+bool IsActionButtonTag(int tag) {
+    return tag == static_cast<int>(ButtonTag::Send) || tag == static_cast<int>(ButtonTag::Read);
+}
+
+QPushButton* TBasicFrame::AddButton(const char* objectName, const QString& caption, ButtonTag tag) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setProperty("tag", tag);
+    button->setProperty("tag", static_cast<int>(tag));
     buttons_->addWidget(button);
     return button;
 }
@@ -122,7 +124,7 @@ TReadFrame::TReadFrame(QWidget* parent)
     : TBasicFrame(parent),
       replyLimit_(fp::ops::kDefaultReplyLimit),
       replyTerminator_(fp::ops::kDefaultReplyTerminator) {
-    ButtonRead = AddButton("ButtonRead", QStringLiteral("Odbierz"), kReadButtonTag);
+    ButtonRead = AddButton("ButtonRead", QStringLiteral("Odbierz"), ButtonTag::Read);
     connect(ButtonRead, &QPushButton::clicked, this, [this] { ButtonReadClick(); });
 }
 
@@ -170,7 +172,7 @@ void TSendAndReadFrame::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
 // ---- TSendOrReadFrame
 
 TSendOrReadFrame::TSendOrReadFrame(QWidget* parent) : TSendAndReadFrame(parent) {
-    ButtonSend = AddButton("ButtonSend", QStringLiteral("Wyślij"), kSendButtonTag);
+    ButtonSend = AddButton("ButtonSend", QStringLiteral("Wyślij"), ButtonTag::Send);
     connect(ButtonSend, &QPushButton::clicked, this, [this] { ButtonSendClick(); });
 }
 
@@ -206,7 +208,7 @@ void TSendOrReadFrame::DryRun(const fp::ops::CollectingEngine& collector) {
 // ---- TSendFrame
 
 TSendFrame::TSendFrame(QWidget* parent) : TBasicFrame(parent) {
-    ButtonSend = AddButton("ButtonSend", QStringLiteral("Wyślij"), kSendButtonTag);
+    ButtonSend = AddButton("ButtonSend", QStringLiteral("Wyślij"), ButtonTag::Send);
     connect(ButtonSend, &QPushButton::clicked, this, [this] { ButtonSendClick(); });
 }
 

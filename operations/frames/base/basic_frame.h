@@ -19,6 +19,11 @@ class IniFile;
 
 namespace fpservice {
 
+// The "tag" of a page's own buttons. The operations dialog takes the buttons tagged so as the
+// page's send and read actions.
+enum class ButtonTag { Send = 1, Read = 2 };
+bool IsActionButtonTag(int tag);
+
 // One printer operation: a panel with the controls of one command, its buttons, and the code
 // that turns the controls into packets and the printer's reply back into the controls.
 class TBasicFrame : public QFrame, public PacketSource {
@@ -71,7 +76,7 @@ protected:
     // Where descendants put their controls, between the title and the button row.
     QBoxLayout* Body() const { return body_; }
     QHBoxLayout* Buttons() const { return buttons_; }
-    QPushButton* AddButton(const char* objectName, const QString& caption, int tag);
+    QPushButton* AddButton(const char* objectName, const QString& caption, ButtonTag tag);
     // What PlanPackets runs with the collecting engine in place: the execute action. A read
     // ends it (what follows depends on the reply), so frames whose packets are all known
     // from their controls build them without reading.

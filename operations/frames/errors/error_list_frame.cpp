@@ -6,6 +6,7 @@
 
 #include "core/error_tables.h"
 #include "operations/frame_pages.h"
+#include "operations/model/catalogue/operation_catalogue.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -45,7 +46,9 @@ TErrorListFrame::TErrorListFrame(QWidget* parent) : TBasicFrame(parent) {
 }
 
 void AddErrorFrames(FrameFactories& factories) {
-    factories[15] = [](QWidget* parent) { return new TErrorListFrame(parent); };
+    factories[fp::ops::kErrorListPage] = [](QWidget* parent) {
+        return new TErrorListFrame(parent);
+    };
 }
 
 }  // namespace fpservice

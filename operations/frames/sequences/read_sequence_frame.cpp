@@ -9,6 +9,7 @@
 
 #include "core/notation.h"
 #include "operations/frame_pages.h"
+#include "operations/model/catalogue/operation_catalogue.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -53,7 +54,9 @@ void TReadSequenceFrame::ProcessReply(const std::string& reply) {
 }
 
 void AddSequenceFrames(FrameFactories& factories) {
-    factories[57] = [](QWidget* parent) { return new TReadSequenceFrame(parent); };
+    factories[fp::ops::kReceivedSequencePage] = [](QWidget* parent) {
+        return new TReadSequenceFrame(parent);
+    };
 }
 
 }  // namespace fpservice

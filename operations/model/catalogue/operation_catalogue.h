@@ -7,6 +7,15 @@
 // and the pruning that decides what the user sees. Texts are UTF-8.
 namespace fp::ops {
 
+// The tags of the pages the dialog treats apart from the others; tags run 1 to kLastOperation.
+enum PageTag : int {
+    kErrorListPage = 15,
+    kSentSequencePage = 47,
+    kReceivedSequencePage = 57,
+    kNotificationsPage = 80,  // listens on the PC2 link
+    kLastOperation = 189,
+};
+
 // Dialog pages keep their controls on the dialog itself; the others host one frame.
 enum class FrameKind { Send, Read, SendAndRead, SendOrRead, View, Dialog };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text_utils.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
@@ -26,12 +27,6 @@ std::string TextLines(const BodyContext& ctx, const std::vector<std::string>& li
     std::string out;
     for (const auto& line : lines) out += ctx.Text(line) + "\r";
     return out;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace
@@ -74,6 +69,22 @@ std::string ReceiptOpenBody(const BodyContext& ctx, const ReceiptOpen& v) {
 
 // ---- receipt lines
 
+namespace {
+
+cmd::LineLayout Layout(LinesVersion version) {
+    switch (version) {
+        case LinesVersion::V1: return cmd::LineLayout::V1;
+        case LinesVersion::V234: return cmd::LineLayout::V234;
+        case LinesVersion::V2004: return cmd::LineLayout::V2004;
+        case LinesVersion::V2005: return cmd::LineLayout::V2005;
+        case LinesVersion::Kosovo: return cmd::LineLayout::Kosovo;
+        case LinesVersion::Macedonian: return cmd::LineLayout::Macedonian;
+    }
+    return cmd::LineLayout::V1;
+}
+
+}  // namespace
+
 int LineColumnCount(LinesVersion version) {
     switch (version) {
         case LinesVersion::V1: return 5;
@@ -83,90 +94,54 @@ int LineColumnCount(LinesVersion version) {
     }
 }
 
-int DiscountKind(std::string_view discount) {
-    discount = Trim(discount);
-    if (discount.empty()) return 0;
-    int kind = discount.ends_with('%') ? 2 : 1;
-    if (discount.starts_with('-')) kind += 2;
-    return kind;
-}
-
 std::string ReceiptLineBody(const BodyContext& ctx, LinesVersion version, int lineNumber,
                             const LineCells& c, bool ticket) {
-    std::string quantity = c[1];
-    std::string pi = std::to_string(lineNumber);
-    if (quantity.starts_with('-')) {
-        quantity.erase(0, 1);
-        pi = "0";
+    cmd::SaleLine line;
+    line.row = lineNumber;
+    line.name = c[0];
+    line.quantity = c[1];
+    line.rate = c[2];
+    line.price = c[3];
+    line.value = c[4];
+    line.discount = c[5];
+    line.ticket = ticket;
+    if (version == LinesVersion::Kosovo) {
+        line.index = c[6];
+        line.name2 = c[7];
+        line.name3 = c[8];
+    } else {
+        line.discountNumber = c[6];
+        line.discountName = c[7];
+        line.description = c[8];
     }
-    std::string_view discountText = Trim(c[5]);
-    const int pr = DiscountKind(discountText);
-    if (discountText.ends_with('%')) discountText.remove_suffix(1);
-    if (discountText.starts_with('-')) discountText.remove_prefix(1);
-    const std::string discount = ctx.Amount(discountText);
-
-    const bool caret = version == LinesVersion::V2005 || version == LinesVersion::Macedonian;
-    const std::string command = ticket ? (caret ? "@L2" : "@L1") : (caret ? "^l" : "$l");
-    const std::string name = ctx.Text(c[0]) + "\r";
-    const std::string qty = ctx.Text(quantity) + "\r";
-    const std::string amounts = ctx.Amount(c[3]) + "/" + ctx.Amount(c[4]) + "/";
-    const std::string sale = qty + ctx.Text(c[2]) + "/" + amounts;
-
-    if (c[2].starts_with('P') || c[2].starts_with('p')) {
-        const std::string number = c[2].size() > 1 ? c[2].substr(1) : "6";
-        const std::string extra = caret ? ctx.Text(c[8]) + "\r" : std::string();
-        return number + command + name + extra + qty + "P/" + amounts;
-    }
-    const std::string p = pi + ";" + std::to_string(pr);
-    switch (version) {
-        case LinesVersion::V1: return pi + command + name + sale;
-        case LinesVersion::V234: return p + command + name + sale + discount + "/";
-        case LinesVersion::V2004: {
-            const bool described = !c[8].empty();
-            std::string params = p + (pr != 0 ? ";" + (c[6].empty() ? "16" : c[6]) : ";0") +
-                                 (described ? ";1" : ";0");
-            std::string body = params + command + name + sale;
-            if (pr != 0) body += discount + "/" + ctx.Text(c[7]) + "\r";
-            if (described) body += ctx.Text(c[8]) + "\r";
-            return body;
-        }
-        case LinesVersion::V2005:
-        case LinesVersion::Macedonian:
-            return p + ";" + c[6] + command + name + ctx.Text(c[8]) + "\r" + sale + discount + "/" +
-                   ctx.Text(c[7]) + "\r";
-        case LinesVersion::Kosovo:
-            return p + command + ctx.Text(c[6]) + "\r" + name + ctx.Text(c[7]) + "\r" +
-                   ctx.Text(c[8]) + "\r" + sale + (pr != 0 ? discount + "/" : std::string());
-    }
-    return {};
+    return cmd::SaleLineBody(ctx, Layout(version), line);
 }
 
 std::string PharmacyLineBody(const BodyContext& ctx, bool extended, int lineNumber,
                              const PharmacyCells& c) {
-    std::string quantity = c[1];
-    std::string pi = std::to_string(lineNumber);
-    if (quantity.starts_with('-')) {
-        quantity.erase(0, 1);
-        pi = "0";
-    }
-    std::string body = pi + (extended ? "^a" : "$a") + ctx.Text(c[0]) + "\r" + ctx.Text(quantity) +
-                       "\r" + ctx.Text(c[5]) + "\r";
-    if (extended) body += ctx.Text(c[7]) + "\r" + ctx.Text(c[8]) + "\r";
-    return body + ctx.Text(c[2]) + "/" + ctx.Amount(c[3]) + "/" + ctx.Amount(c[4]) + "/" +
-           ctx.Amount(c[6]) + "/";
+    cmd::PharmacySale line;
+    line.row = lineNumber;
+    line.name = c[0];
+    line.quantity = c[1];
+    line.rate = c[2];
+    line.price = c[3];
+    line.value = c[4];
+    line.prescription = c[5];
+    line.payment = c[6];
+    line.code = c[7];
+    line.description = c[8];
+    return cmd::PharmacyLineBody(
+        ctx, extended ? cmd::PharmacyLayout::Extended : cmd::PharmacyLayout::Plain, line);
 }
 
 // ---- deposits
 
 std::string DepositBody(const BodyContext& ctx, bool taken, const std::string& amount,
                         const std::string& number, const std::string& quantity) {
-    const std::string_view trimmed = Trim(amount);
-    const bool storno = trimmed.starts_with('-');
-    const std::string command = taken ? (storno ? "7$d" : "6$d") : (storno ? "11$d" : "10$d");
-    std::string body = command + ctx.Amount(storno ? trimmed.substr(1) : trimmed) + "/";
-    if (!number.empty() || !quantity.empty()) body += ctx.Text(number) + "\r";
-    if (!quantity.empty()) body += ctx.Text(quantity) + "\r";
-    return body;
+    std::string_view value = Trim(amount);
+    const bool storno = value.starts_with('-');
+    if (storno) value.remove_prefix(1);
+    return cmd::Deposit(ctx, cmd::DepositKind(!taken, storno), value, number, quantity);
 }
 
 // ---- payment forms

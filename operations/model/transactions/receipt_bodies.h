@@ -36,8 +36,6 @@ int LineColumnCount(LinesVersion version);
 // `lineNumber` is the line's own number, sent unless the quantity makes it a storno.
 std::string ReceiptLineBody(const BodyContext& ctx, LinesVersion version, int lineNumber,
                             const LineCells& cells, bool ticket);
-// The discount kind of a discount text: 0 none, 1 amount, 2 percent, +2 for a leading "-".
-int DiscountKind(std::string_view discount);
 
 // Pharmacy lines: name, quantity, PTU, price, gross, prescription, fee, code, description.
 inline constexpr int kPharmacyColumns = 9;

@@ -106,8 +106,9 @@ TEST_F(ReceiptBodies, TextsAndAmountsAreConverted) {
     engine.markTexts = true;
     engine.documentDot = true;
     const LineCells cells = {"Chleb", "2", "A", "1,50", "3,00", "0,5"};
+    // The rate is a letter of the printer's table: it goes unconverted.
     EXPECT_EQ(ReceiptLineBody(ctx, LinesVersion::V234, 1, cells, false),
-              "1;1$l[Chleb]\r[2]\r[A]/1.50/3.00/0.5/");
+              "1;1$l[Chleb]\r[2]\rA/1.50/3.00/0.5/");
 }
 
 TEST_F(ReceiptBodies, PharmacyLinesAndDeposits) {

@@ -1,46 +1,30 @@
-#include "graphics/model/graphic_packets.h"
+#include "core/graphic_packets.h"
 
 #include <cstdio>
 
+#include "core/graphic_data.h"
 #include "core/notation.h"
+#include "core/text_utils.h"
 #include "core/whole_number.h"
-#include "graphics/model/graphic_data.h"
 
 namespace fp::gfx {
 
 namespace {
 
+using enum GraphicDeviceId;
+
 constexpr GraphicDevice kDevices[] = {
-    {"Orvell (4.03): 396 x 255 - 10 grafik", 396, false},
-    {"SAVEK: 384 x 255 - 50 grafik", 384, false},
-    {"Trivele (1.06): 576 x 255 - 50 grafik", 576, false},
-    {"Trivele (2.03): 576 x 255 - 128 grafik", 576, false},
-    {"Trivele (3.01): 576 x 255 - 256 grafik", 576, false},
-    {"Trivel Online: 576 x 255 - 1024 grafiki", 576, true},
-    {"Savek Online: 384 x 255 - 1024 grafiki", 384, true},
-    {"Mirtel Online: 384 x 255 - 1024 grafiki", 384, true},
+    {Orvell, "Orvell (4.03): 396 x 255 - 10 grafik", 396, false},
+    {Savek, "SAVEK: 384 x 255 - 50 grafik", 384, false},
+    {Trivele106, "Trivele (1.06): 576 x 255 - 50 grafik", 576, false},
+    {Trivele203, "Trivele (2.03): 576 x 255 - 128 grafik", 576, false},
+    {Trivele301, "Trivele (3.01): 576 x 255 - 256 grafik", 576, false},
+    {TrivelOnline, "Trivel Online: 576 x 255 - 1024 grafiki", 576, true},
+    {SavekOnline, "Savek Online: 384 x 255 - 1024 grafiki", 384, true},
+    {MirtelOnline, "Mirtel Online: 384 x 255 - 1024 grafiki", 384, true},
     // The printer takes 384 points whatever its caption says.
-    {"Trivel II Online: 576 x 255 - 1024 grafiki", 384, true},
+    {TrivelIIOnline, "Trivel II Online: 576 x 255 - 1024 grafiki", 384, true},
 };
-
-const std::vector<GraphicOperation> kOperations = {
-    {"Raport dobowy, usunięcie i programowanie grafiki",
-     {GraphicStep::DailyReport, GraphicStep::Delete, GraphicStep::Program},
-     true,
-     true},
-    {"Usunięcie i programowanie grafiki", {GraphicStep::Delete, GraphicStep::Program}, true, true},
-    {"Programowanie grafiki", {GraphicStep::Program}, true, true},
-    {"Odczytanie grafiki", {GraphicStep::Read}, false, true},
-    {"Odczytanie sumy kontrolnej grafiki", {GraphicStep::ReadChecksum}, false, false},
-    {"Usunięcie grafiki", {GraphicStep::Delete}, false, false},
-};
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 std::string Command(const GraphicDevice& device, std::string_view classicParams,
                     std::string_view onlineParam, std::string_view fields,
@@ -87,21 +71,27 @@ std::span<const GraphicDevice> GraphicDevices() {
     return kDevices;
 }
 
-std::optional<int> GraphicDeviceFromName(std::string_view deviceName) {
-    const std::string name = Upper(deviceName);
-    const auto has = [&](std::string_view part) { return name.find(part) != std::string::npos; };
-    if (has("TRIVEL II ONLINE")) return 8;
-    if (has("MIRTEL ONLINE")) return 7;
-    if (has("SAVEK ONLINE")) return 6;
-    if (has("TRIVEL ONLINE")) return 5;
-    if (has("ORVELL")) return 0;
-    if (has("SAVEK")) return 1;
-    if (has("TRIVEL")) return has("1.06") ? 2 : has("2.03") ? 3 : 4;
-    return std::nullopt;
+std::size_t GraphicDeviceIndex(GraphicDeviceId id) {
+    std::size_t index = 0;
+    while (index + 1 < std::size(kDevices) && kDevices[index].id != id) ++index;
+    return index;
 }
 
-std::span<const GraphicOperation> GraphicOperations() {
-    return kOperations;
+const GraphicDevice& GraphicDeviceOf(GraphicDeviceId id) {
+    return kDevices[GraphicDeviceIndex(id)];
+}
+
+std::optional<GraphicDeviceId> GraphicDeviceFromName(std::string_view deviceName) {
+    const std::string name = Upper(deviceName);
+    const auto has = [&](std::string_view part) { return name.find(part) != std::string::npos; };
+    if (has("TRIVEL II ONLINE")) return TrivelIIOnline;
+    if (has("MIRTEL ONLINE")) return MirtelOnline;
+    if (has("SAVEK ONLINE")) return SavekOnline;
+    if (has("TRIVEL ONLINE")) return TrivelOnline;
+    if (has("ORVELL")) return Orvell;
+    if (has("SAVEK")) return Savek;
+    if (has("TRIVEL")) return has("1.06") ? Trivele106 : has("2.03") ? Trivele203 : Trivele301;
+    return std::nullopt;
 }
 
 std::string DailyReportPacket(const Date& today) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/model/graphic_data.h"
-#include "graphics/model/mono_bitmap.h"
+#include "core/graphic_data.h"
+#include "core/mono_bitmap.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/model/graphic_data.h"
+#include "core/graphic_data.h"
 
 #include <optional>
 

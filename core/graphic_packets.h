@@ -12,25 +12,32 @@
 // each operation, and the byte-wise read-back.
 namespace fp::gfx {
 
+// The printers' graphic forms. Code keeps a device by its id, never by its place in the list,
+// so a device added to the list moves no other.
+enum class GraphicDeviceId {
+    Orvell,
+    Savek,
+    Trivele106,
+    Trivele203,
+    Trivele301,
+    TrivelOnline,
+    SavekOnline,
+    MirtelOnline,
+    TrivelIIOnline,
+};
 struct GraphicDevice {
+    GraphicDeviceId id;
     const char* caption;  // UTF-8
     int widthLimit;
     bool online;  // "^F" commands with the number at the end
 };
+// In the order the device list shows them.
 std::span<const GraphicDevice> GraphicDevices();
-// The device list entry a device name points to; nothing when it names none of them.
-std::optional<int> GraphicDeviceFromName(std::string_view deviceName);
-
-enum class GraphicStep { DailyReport, Delete, Program, Read, ReadChecksum };
-struct GraphicOperation {
-    const char* caption;  // UTF-8
-    std::vector<GraphicStep> steps;
-    bool usesPicture;   // device, detection and picture file enabled
-    bool usesContrast;  // contrast enabled
-};
-std::span<const GraphicOperation> GraphicOperations();
-inline constexpr int kDefaultGraphicOperation = 1;
-inline constexpr int kDefaultContrast = 192;
+const GraphicDevice& GraphicDeviceOf(GraphicDeviceId id);
+// The device's place in the list.
+std::size_t GraphicDeviceIndex(GraphicDeviceId id);
+// The device a printer's name points to; nothing when it names none of them.
+std::optional<GraphicDeviceId> GraphicDeviceFromName(std::string_view deviceName);
 
 inline constexpr std::size_t kGraphicChunk = 128;
 // The printer's read time-out while graphics are programmed.

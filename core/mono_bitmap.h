@@ -55,6 +55,7 @@ GreyImage GreyFromMono(const MonoBitmap& bitmap);
 // Black and white by the contrast position (-255..255), threshold |position|: a positive
 // position makes pixels darker than the threshold black; zero or less turns that around.
 MonoBitmap Threshold(const GreyImage& image, int contrast);
+inline constexpr int kDefaultContrast = 192;
 
 // "NN%" under the contrast bar.
 std::string ContrastLabel(int contrast);

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "graphics/model/graphic_data.h"
-#include "graphics/model/graphic_packets.h"
+#include "core/graphic_data.h"
+#include "core/graphic_packets.h"
 
 namespace {
 
 using fp::gfx::GraphicDevices;
 
 const fp::gfx::GraphicDevice& Classic() {
-    return GraphicDevices()[1];
+    return fp::gfx::GraphicDeviceOf(fp::gfx::GraphicDeviceId::Savek);
 }
 const fp::gfx::GraphicDevice& Online() {
-    return GraphicDevices()[6];
+    return fp::gfx::GraphicDeviceOf(fp::gfx::GraphicDeviceId::SavekOnline);
 }
 
 TEST(GraphicPackets, ClassicAndOnlineForms) {
@@ -41,22 +41,51 @@ TEST(GraphicPackets, DataIsCutIn128CharacterChunks) {
 }
 
 TEST(GraphicPackets, DeviceTableAndDetection) {
-    ASSERT_EQ(GraphicDevices().size(), 9u);
-    EXPECT_EQ(GraphicDevices()[8].widthLimit, 384);
-    EXPECT_FALSE(GraphicDevices()[4].online);
-    EXPECT_TRUE(GraphicDevices()[5].online);
-    struct Case {
-        const char* name;
-        std::optional<int> index;
+    using enum fp::gfx::GraphicDeviceId;
+    const struct {
+        fp::gfx::GraphicDeviceId id;
+        std::size_t index;
+        const char* caption;
+        int widthLimit;
+        bool online;
+    } devices[] = {
+        {Orvell, 0, "Orvell (4.03): 396 x 255 - 10 grafik", 396, false},
+        {Savek, 1, "SAVEK: 384 x 255 - 50 grafik", 384, false},
+        {Trivele106, 2, "Trivele (1.06): 576 x 255 - 50 grafik", 576, false},
+        {Trivele203, 3, "Trivele (2.03): 576 x 255 - 128 grafik", 576, false},
+        {Trivele301, 4, "Trivele (3.01): 576 x 255 - 256 grafik", 576, false},
+        {TrivelOnline, 5, "Trivel Online: 576 x 255 - 1024 grafiki", 576, true},
+        {SavekOnline, 6, "Savek Online: 384 x 255 - 1024 grafiki", 384, true},
+        {MirtelOnline, 7, "Mirtel Online: 384 x 255 - 1024 grafiki", 384, true},
+        {TrivelIIOnline, 8, "Trivel II Online: 576 x 255 - 1024 grafiki", 384, true},
     };
-    const Case cases[] = {
-        {"Trivel II Online 1.00", 8}, {"mirtel online", 7}, {"SAVEK ONLINE", 6},
-        {"TRIVEL ONLINE", 5},         {"ORVELL E", 0},      {"Savek E", 1},
-        {"TRIVELE 1.06", 2},          {"TRIVELE 2.03", 3},  {"TRIVELE 3.01", 4},
+    ASSERT_EQ(GraphicDevices().size(), std::size(devices));
+    for (const auto& d : devices) {
+        const fp::gfx::GraphicDevice& device = fp::gfx::GraphicDeviceOf(d.id);
+        EXPECT_EQ(device.id, d.id) << d.caption;
+        EXPECT_STREQ(device.caption, d.caption);
+        EXPECT_EQ(device.widthLimit, d.widthLimit) << d.caption;
+        EXPECT_EQ(device.online, d.online) << d.caption;
+        EXPECT_EQ(fp::gfx::GraphicDeviceIndex(d.id), d.index) << d.caption;
+        EXPECT_EQ(GraphicDevices()[d.index].id, d.id) << d.caption;
+    }
+
+    const struct {
+        const char* name;
+        std::optional<fp::gfx::GraphicDeviceId> id;
+    } names[] = {
+        {"Trivel II Online 1.00", TrivelIIOnline},
+        {"mirtel online", MirtelOnline},
+        {"SAVEK ONLINE", SavekOnline},
+        {"TRIVEL ONLINE", TrivelOnline},
+        {"ORVELL E", Orvell},
+        {"Savek E", Savek},
+        {"TRIVELE 1.06", Trivele106},
+        {"TRIVELE 2.03", Trivele203},
+        {"TRIVELE 3.01", Trivele301},
         {"DP 614", std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(fp::gfx::GraphicDeviceFromName(c.name), c.index) << c.name;
+    for (const auto& n : names) EXPECT_EQ(fp::gfx::GraphicDeviceFromName(n.name), n.id) << n.name;
 }
 
 TEST(GraphicPackets, EnqAnswerBetweenChunks) {
@@ -142,18 +171,6 @@ TEST(GraphicRead, BadRepliesGiveAMessage) {
 TEST(GraphicRead, ChecksumReply) {
     EXPECT_EQ(fp::gfx::ParseGraphicChecksumReply("10;0;1^f0/0/0/0/A1B2\r"), "A1B2");
     EXPECT_EQ(fp::gfx::ChecksumMessage("A1B2"), "Odczytana suma kontrolna: A1B2");
-}
-
-TEST(GraphicOperations, StepsAndEnabledControls) {
-    const auto ops = fp::gfx::GraphicOperations();
-    ASSERT_EQ(ops.size(), 6u);
-    EXPECT_EQ(ops[0].steps.size(), 3u);
-    EXPECT_STREQ(ops[fp::gfx::kDefaultGraphicOperation].caption,
-                 "Usunięcie i programowanie grafiki");
-    EXPECT_TRUE(ops[2].usesPicture);
-    EXPECT_FALSE(ops[3].usesPicture);
-    EXPECT_TRUE(ops[3].usesContrast);
-    EXPECT_FALSE(ops[4].usesContrast);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "graphics/model/mono_bitmap.h"
+#include "core/mono_bitmap.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/errors.h"
-#include "graphics/model/mono_bitmap.h"
+#include "core/mono_bitmap.h"
 
 // The graphic data text the printer stores: width and height as four upper-case hexadecimal
 // digits each, then every row's bytes as two digits each.
