@@ -42,12 +42,6 @@ namespace {
 
 constexpr bool kCyrillic = false;
 
-QStringList List1250(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const std::string& item : items) list << fpservice::From1250(item);
-    return list;
-}
-
 // A generation run's face in the window: questions and messages in boxes, the progress row
 // and its Stop.
 class WindowGenerationHost : public fp::doc::GenerationHost {
@@ -139,7 +133,7 @@ void TBGenForm::Build() {
     auto combo = [this](const char* name, const std::vector<std::string>& items) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
-        c->addItems(List1250(items));
+        c->addItems(fpservice::List1250(items));
         return c;
     };
     auto edit = [this](const char* name) {
