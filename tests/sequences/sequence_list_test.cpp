@@ -62,7 +62,9 @@ TEST(SequenceList, ReadsHandWrittenLists) {
 }
 
 TEST(SequenceList, BrokenXmlIsReportedAndTheListKept) {
-    for (std::string_view xml : {"", "<Items><Item>", "not xml", "<Items></Other>"}) {
+    // The last one is the other kind of .lpr file, the rows of a receipt-line grid.
+    for (std::string_view xml :
+         {"", "<Items><Item>", "not xml", "<Items></Other>", "[Lines]\r\n10=Chleb\r\n"}) {
         EXPECT_THROW(fp::ParseSequenceList(xml), fp::Error) << xml;
     }
     fptest::TempDir dir;

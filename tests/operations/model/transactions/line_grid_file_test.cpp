@@ -54,6 +54,11 @@ TEST(LineGridFile, UnreadableAndUnwritableFilesSayWhy) {
     EXPECT_THROW(SaveLineGridFile(dir.Path() + "/junk.lpr/lines.lpr", {{"a"}}), fp::Error);
     EXPECT_EQ(LoadLineGridFile(dir.Path() + "/junk.lpr", 2, 2),
               GridRows(2, std::vector<std::string>(2)));
+    // Nor is the other kind of .lpr file, a sequence list.
+    std::ofstream(dir.Path() + "/list.lpr")
+        << "<Items><Item><id>1</id><data>Start</data></Item></Items>";
+    EXPECT_EQ(LoadLineGridFile(dir.Path() + "/list.lpr", 2, 2),
+              GridRows(2, std::vector<std::string>(2)));
 }
 
 }  // namespace
