@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/framing.h"
+#include "engine/engine_errors.h"
 #include "frameio/packet_checks.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
@@ -196,6 +197,14 @@ TEST_F(FiscalMemoryFrame, RepliesOfAnotherFormEndTheReadWithAMessage) {
         EXPECT_EQ(Lines(frame.Data).size(), 3) << "the first record stays";
         EXPECT_EQ(engine.replies.size(), 1u) << "nothing more is asked for";
     }
+}
+
+TEST_F(FiscalMemoryFrame, ASilentPrinterEndsTheReadWithOneMessage) {
+    engine.replies = {Reply("13;0;0#X25;3;14;10;22;05;")};
+    Click(frame.ButtonRead);
+    EXPECT_EQ(modals.messages, QStringList{QString::fromUtf8(fp::kPrinterSilentMessage)});
+    EXPECT_EQ(Lines(frame.Data).size(), 3) << "the record read stays";
+    EXPECT_EQ(engine.sent.size(), 3u) << "nothing is asked after the silence";
 }
 
 TEST_F(FiscalMemoryFrame, DamagedRecordIsShownMarked) {
