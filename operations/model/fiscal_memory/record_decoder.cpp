@@ -1,7 +1,5 @@
 #include "operations/model/fiscal_memory/record_decoder.h"
 
-#include <cctype>
-
 #include "core/cp1250.h"
 #include "core/notation.h"
 #include "core/text_utils.h"
@@ -13,12 +11,6 @@
 namespace fp::ops::fm {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Each "%s" of `pattern` in turn gets the next value (Windows-1250 in, UTF-8 out).
 std::string FillAll(std::string_view pattern, const std::vector<std::string>& values) {
