@@ -149,15 +149,14 @@ std::string SaleLineBody(const FieldForm& form, LineLayout layout, const SaleLin
 std::string ReceiptLine(const FieldForm& form, int row, std::string_view name,
                         std::string_view discount, std::string_view value, std::string_view price,
                         std::string_view rate, std::string_view quantity) {
-    SaleLine line;
-    line.row = row;
-    line.name = name;
-    line.quantity = quantity;
-    line.rate = rate;
-    line.price = price;
-    line.value = value;
-    line.discount = discount;
-    return SaleLineBody(form, LineLayout::Engine, line);
+    return SaleLineBody(form, LineLayout::Engine,
+                        {.row = row,
+                         .name = std::string(name),
+                         .quantity = std::string(quantity),
+                         .rate = std::string(rate),
+                         .price = std::string(price),
+                         .value = std::string(value),
+                         .discount = std::string(discount)});
 }
 
 std::string PharmacyLineBody(const FieldForm& form, PharmacyLayout layout,
@@ -179,16 +178,15 @@ std::string PharmacyLine(const FieldForm& form, int row, std::string_view name,
                          std::string_view payment, std::string_view prescription,
                          std::string_view value, std::string_view price, std::string_view rate,
                          std::string_view quantity) {
-    PharmacySale line;
-    line.row = row;
-    line.name = name;
-    line.quantity = quantity;
-    line.prescription = prescription;
-    line.rate = rate;
-    line.price = price;
-    line.value = value;
-    line.payment = payment;
-    return PharmacyLineBody(form, PharmacyLayout::Engine, line);
+    return PharmacyLineBody(form, PharmacyLayout::Engine,
+                            {.row = row,
+                             .name = std::string(name),
+                             .quantity = std::string(quantity),
+                             .prescription = std::string(prescription),
+                             .rate = std::string(rate),
+                             .price = std::string(price),
+                             .value = std::string(value),
+                             .payment = std::string(payment)});
 }
 
 int DepositKind(bool returned, bool storno) {

@@ -81,9 +81,9 @@ struct SaleLine {
     std::string name, quantity, rate, price, value;
     std::string discount;  // "10%", "-5", "": read by LineDiscountOf
     // 2004, 2005 and Macedonian: the discount name's number and text, the goods' description.
-    std::string discountNumber, discountName, description;
+    std::string discountNumber{}, discountName{}, description{};
     // Kosovo: the index and the second and third names.
-    std::string index, name2, name3;
+    std::string index{}, name2{}, name3{};
     bool ticket = false;  // "@L1" ("@L2" in the "^l" versions): to the ticket printer
 };
 // "$l", "^l", "@L1", "@L2". A rate starting with "P" makes a deposit line in every layout.
@@ -98,7 +98,7 @@ enum class PharmacyLayout { Engine, Plain, Extended };
 struct PharmacySale {
     int row = 0;
     std::string name, quantity, prescription, rate, price, value, payment;
-    std::string code, description;  // Extended only
+    std::string code{}, description{};  // Extended only
 };
 std::string PharmacyLineBody(const FieldForm& form, PharmacyLayout layout,
                              const PharmacySale& line);

@@ -62,6 +62,13 @@ TEST(CommandBuilders, SaleLinesOfEveryCaller) {
         change(l);
         return l;
     };
+    // The discount name's number and text and the goods' description.
+    auto named = [](SaleLine l, const char* number, const char* name, const char* description) {
+        l.discountNumber = number;
+        l.discountName = name;
+        l.description = description;
+        return l;
+    };
     const Case cases[] = {
         // The engine: the discount parameter and field only with a discount.
         {"engine, storno", L::Engine, line("-2", "A"), "0$lChleb\r2\rA/3.50/7.00/"},
@@ -86,8 +93,7 @@ TEST(CommandBuilders, SaleLinesOfEveryCaller) {
         {"page, lower-case p is no deposit", L::V1, line("1", "p7"), "3$lChleb\r1\rp7/3.50/7.00/"},
         {"page, deposit loses the storno minus", L::V234, line("-1", "P11"),
          "11$lChleb\r1\rP/3.50/7.00/"},
-        {"page 2005, deposit with its text", L::V2005,
-         with(line("1", "P7"), [](SaleLine& l) { l.description = "Butelka"; }),
+        {"page 2005, deposit with its text", L::V2005, named(line("1", "P7"), "", "", "Butelka"),
          "7^lChleb\rButelka\r1\rP/3.50/7.00/"},
         // The page: the quantity goes as typed, only converted.
         {"page 1", L::V1, line("2", "A", "10%"), "3$lChleb\r2\rA/3.50/7.00/"},
@@ -100,32 +106,15 @@ TEST(CommandBuilders, SaleLinesOfEveryCaller) {
          "3;4$lChleb\r2\rA/3.50/7.00/10/"},
         {"page 2004 plain", L::V2004, line("2", "A"), "3;0;0;0$lChleb\r2\rA/3.50/7.00/"},
         {"page 2004, discount name number by default", L::V2004,
-         with(line("2", "A", "10%"),
-              [](SaleLine& l) {
-                  l.discountName = "Promocja";
-                  l.description = "Razowy";
-              }),
+         named(line("2", "A", "10%"), "", "Promocja", "Razowy"),
          "3;2;16;1$lChleb\r2\rA/3.50/7.00/10/Promocja\rRazowy\r"},
-        {"page 2004, discount name number given", L::V2004,
-         with(line("2", "A", "1"), [](SaleLine& l) { l.discountNumber = "3"; }),
+        {"page 2004, discount name number given", L::V2004, named(line("2", "A", "1"), "3", "", ""),
          "3;1;3;0$lChleb\r2\rA/3.50/7.00/1/\r"},
-        {"page 2005", L::V2005,
-         with(line("2", "A", "1"),
-              [](SaleLine& l) {
-                  l.discountNumber = "3";
-                  l.discountName = "R";
-                  l.description = "O";
-              }),
+        {"page 2005", L::V2005, named(line("2", "A", "1"), "3", "R", "O"),
          "3;1;3^lChleb\rO\r2\rA/3.50/7.00/1/R\r"},
         {"page 2005, ticket", L::V2005, with(line("2", "A"), [](SaleLine& l) { l.ticket = true; }),
          "3;0;@L2Chleb\r\r2\rA/3.50/7.00//\r"},
-        {"page Macedonian", L::Macedonian,
-         with(line("2", "A", "-1"),
-              [](SaleLine& l) {
-                  l.discountNumber = "2";
-                  l.discountName = "R";
-                  l.description = "O";
-              }),
+        {"page Macedonian", L::Macedonian, named(line("2", "A", "-1"), "2", "R", "O"),
          "3;3;2^lChleb\rO\r2\rA/3.50/7.00/1/R\r"},
         {"page Kosovo", L::Kosovo,
          with(line("2", "A"),

@@ -119,19 +119,18 @@ std::string ReceiptLineBody(const BodyContext& ctx, LinesVersion version, int li
 
 std::string PharmacyLineBody(const BodyContext& ctx, bool extended, int lineNumber,
                              const PharmacyCells& c) {
-    cmd::PharmacySale line;
-    line.row = lineNumber;
-    line.name = c[0];
-    line.quantity = c[1];
-    line.rate = c[2];
-    line.price = c[3];
-    line.value = c[4];
-    line.prescription = c[5];
-    line.payment = c[6];
-    line.code = c[7];
-    line.description = c[8];
     return cmd::PharmacyLineBody(
-        ctx, extended ? cmd::PharmacyLayout::Extended : cmd::PharmacyLayout::Plain, line);
+        ctx, extended ? cmd::PharmacyLayout::Extended : cmd::PharmacyLayout::Plain,
+        {.row = lineNumber,
+         .name = c[0],
+         .quantity = c[1],
+         .prescription = c[5],
+         .rate = c[2],
+         .price = c[3],
+         .value = c[4],
+         .payment = c[6],
+         .code = c[7],
+         .description = c[8]});
 }
 
 // ---- deposits
