@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang and runs them; one line per target.
+# Builds the libFuzzer harnesses (they are part of the sanitizer build, preset asan) and runs
+# them; one line per target.
 #
 #   fuzz/run.sh fuzz SECONDS [TARGET...]   fuzz each target SECONDS; any finding fails
 #   fuzz/run.sh smoke SECONDS              the same, briefly: only seeds and regressions fail,
@@ -9,7 +10,9 @@
 # must pass unless fuzz/regressions/pending.txt names it (a known fault whose fix is not merged
 # yet: it is replayed and reported, and reported again once it passes so it can leave the
 # list); then libFuzzer runs for SECONDS from the seeds and what earlier runs kept in
-# build-fuzz/corpus/TARGET, with the protocol's tokens from fuzz/TARGET.dict where there is one. Findings go to build-fuzz/findings/TARGET/, logs to build-fuzz/logs/.
+# build-fuzz/corpus/TARGET, with the protocol's tokens from fuzz/TARGET.dict where there is one.
+# Findings go to build-fuzz/findings/TARGET/, logs to build-fuzz/logs/; the harnesses are
+# build-asan/bin/fuzz_TARGET.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +22,8 @@ shift 2 2>/dev/null || shift $#
 case "$MODE" in fuzz | smoke) ;; *) echo "usage: fuzz/run.sh fuzz|smoke SECONDS [TARGET...]" >&2; exit 2 ;; esac
 [[ "$SECONDS_EACH" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: SECONDS must be a whole number above 0, not \"$SECONDS_EACH\"" >&2; exit 2; }
 
-BUILD=build-fuzz
+BUILD=build-asan  # the harnesses
+WORK=build-fuzz   # what the runs keep: corpus, findings, logs
 # A single input running longer than this is a finding (a hang or a quadratic parser).
 INPUT_TIMEOUT=10
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
@@ -32,18 +36,17 @@ for t in "${TARGETS[@]}"; do
   [ -f "fuzz/$t.cpp" ] || { echo "fuzz: no target \"$t\" (targets: ${ALL[*]})" >&2; exit 2; }
 done
 
-cxx=$(command -v clang++ || command -v clang++-14 || true)
-[ -n "$cxx" ] || { echo "fuzz: clang++ is not installed (./dev installs clang)" >&2; exit 1; }
-mkdir -p "$BUILD/logs"
-if ! cmake -S fuzz -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >"$BUILD/logs/configure.log" 2>&1; then
-  echo "fuzz: configure failed, see $BUILD/logs/configure.log" >&2
-  tail -n 20 "$BUILD/logs/configure.log" >&2
+command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed (./dev installs clang)" >&2; exit 1; }
+mkdir -p "$WORK/logs"
+if ! cmake --preset asan >"$WORK/logs/configure.log" 2>&1; then
+  echo "fuzz: configure failed, see $WORK/logs/configure.log" >&2
+  tail -n 20 "$WORK/logs/configure.log" >&2
   exit 1
 fi
-if ! cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target "${TARGETS[@]/#/fuzz_}" \
-  >"$BUILD/logs/build.log" 2>&1; then
-  echo "fuzz: the harnesses do not build, see $BUILD/logs/build.log" >&2
-  grep -E 'error|Error' "$BUILD/logs/build.log" | head -n 20 >&2
+if ! cmake --build --preset asan -j "$(nproc 2>/dev/null || echo 2)" --target "${TARGETS[@]/#/fuzz_}" \
+  >"$WORK/logs/build.log" 2>&1; then
+  echo "fuzz: the harnesses do not build, see $WORK/logs/build.log" >&2
+  grep -E 'error|Error' "$WORK/logs/build.log" | head -n 20 >&2
   exit 1
 fi
 
@@ -65,13 +68,13 @@ finding_kind() {
 failed=0
 for t in "${TARGETS[@]}"; do
   bin=$BUILD/bin/fuzz_$t
-  log=$BUILD/logs/$t.log
+  log=$WORK/logs/$t.log
   bad=0
   notes=()
 
   # The seeds are inputs a parser already handles: they must pass.
   # Inputs replayed here that fail are known already: their copies go to the build folder.
-  replays=$BUILD/replays/$t
+  replays=$WORK/replays/$t
   mkdir -p "$replays"
   if ! "$bin" -runs=0 -timeout=$INPUT_TIMEOUT -artifact_prefix="$replays/" "fuzz/corpus/$t" \
     >"$log.seeds" 2>&1; then
@@ -97,8 +100,8 @@ for t in "${TARGETS[@]}"; do
     fi
   done
 
-  work=$BUILD/corpus/$t
-  findings=$BUILD/findings/$t
+  work=$WORK/corpus/$t
+  findings=$WORK/findings/$t
   mkdir -p "$work" "$findings"
   dict=()
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")

@@ -129,10 +129,10 @@ void TGraphicDisplayPage::Execute() {
             return;
         default: {
             if (picture.empty()) return;  // nothing in the preview
-            const int w = control::kDisplayWidth;
+            constexpr int w = control::kDisplayWidth;
             const auto bytes = control::PackDisplayPixels(
                 w, control::kDisplayHeight,
-                [this, w](int x, int y) { return picture[static_cast<std::size_t>(y * w + x)]; });
+                [this](int x, int y) { return picture[static_cast<std::size_t>(y * w + x)]; });
             Engine().Send(DisplayExAction->currentIndex() == Hex
                               ? control::DisplayHexBody(bytes)
                               : control::DisplayBase64Body(bytes),

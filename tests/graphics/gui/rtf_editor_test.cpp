@@ -24,8 +24,8 @@ TEST(RtfEditor, PrinterTextsComeBackAsTheyWent) {
     editor.resize(900, 300);
     const char* texts[] = {
         "\x1b+\x1b|ABC\nDEF",
-        "\x1b"
-        "Akeeps its code",
+        ("\x1b"
+         "Akeeps its code"),
         "\x1b>right\n\nafter an empty line",
     };
     for (const char* text : texts) {

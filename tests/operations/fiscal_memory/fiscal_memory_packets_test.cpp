@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "tests/operations/packets/dry_run_fixture.h"
-#include "tests/support/process.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ TEST_F(FiscalMemoryPackets, DefaultsAndEachVersion) {
             args.push_back("--set");
             args.push_back(set);
         }
-        auto r = fptest::RunProcess(FPSERVICE_PATH, args);
+        auto r = DryRun(args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out, c.out) << (c.sets.empty() ? "defaults" : c.sets.back());
     }

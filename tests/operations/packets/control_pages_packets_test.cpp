@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tests/operations/packets/dry_run_fixture.h"
-#include "tests/support/process.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ protected:
         for (const Case& c : cases) {
             std::vector<std::string> args{"--packets"};
             args.insert(args.end(), c.args.begin(), c.args.end());
-            const auto result = fptest::RunProcess(FPSERVICE_PATH, args);
+            const auto result = DryRun(args);
             EXPECT_EQ(result.exitCode, 0) << args[1] << " " << result.err;
             EXPECT_EQ(result.out, c.out) << testing::PrintToString(c.args);
         }

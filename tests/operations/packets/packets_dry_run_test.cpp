@@ -11,9 +11,7 @@ namespace {
 
 class PacketsDryRun : public optest::DryRunFixture {
 protected:
-    static fptest::ProcessResult Run(const std::vector<std::string>& args) {
-        return fptest::RunProcess(FPSERVICE_PATH, args);
-    }
+    static fptest::ProcessResult Run(const std::vector<std::string>& args) { return DryRun(args); }
 };
 
 struct PacketsCase {
@@ -108,13 +106,20 @@ TEST_F(PacketsDryRun, UnknownPagesControlsAndValuesExitWithTwo) {
     }
 }
 
+TEST_F(PacketsDryRun, TheProgramTakesADryRunFromItsCommandLine) {
+    const auto r = fptest::RunProcess(FPSERVICE_PATH, {"--packets", "44", "--set", "DLECB=0"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "0\t<ENQ>\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(PacketsDryRun, SetNeedsADryRunAndADryRunNeedsNoPort) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--set", "DLECB=0"},
              {"--packets", "44", "--port", "COM1"},
              {"--packets"},
          }) {
-        const auto r = Run(args);
+        const auto r = fptest::RunProcess(FPSERVICE_PATH, args);
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.err.find("usage"), std::string::npos);
     }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "tests/operations/packets/dry_run_fixture.h"
-#include "tests/support/process.h"
 
 namespace optest {
 
@@ -24,7 +23,7 @@ protected:
     static fptest::ProcessResult Run(int page, const std::vector<std::string>& sets) {
         std::vector<std::string> args = {"--packets", std::to_string(page)};
         for (const auto& set : sets) args.insert(args.end(), {"--set", set});
-        return fptest::RunProcess(FPSERVICE_PATH, args);
+        return DryRun(args);
     }
 
     static void Check(const std::vector<Case>& cases) {

@@ -156,8 +156,9 @@ TEST_F(Recording, RepeatPlaysTheCountAskedForAndNothingForANonNumber) {
     fp::Sequence steps = dialog->Steps();
     for (fp::Step& step : steps) step.pause = 0;
     dialog->SetSteps(steps);
-    for (const auto& [answer, rounds] :
+    for (const auto& [typed, rounds] :
          {std::pair{"abc", 0}, std::pair{"0", 0}, std::pair{"2", 2}}) {
+        const char* answer = typed;  // a lambda may not capture a structured binding in clang 14
         const std::size_t mark = sim->Journal().size();
         const int enqs = EnqCount();
         modals->Then([&](QWidget* window) {
