@@ -1,31 +1,20 @@
 // How far a replayed sequence drifts from its recorded pauses: a 100-step operations file
 // played against fpsim over a pty paced at a real line rate, with the player and the engine
-// the program uses and a clock that waits in 1 ms slices as the operations dialog does.
+// the program uses and the windows' clock (its event pump does nothing here).
 // A measured run that prints its table.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "bench/sim_engine.h"
 #include "core/framing.h"
 #include "engine/tfs115.h"
 #include "sequences/model/player.h"
+#include "sequences/model/replay_clocks.h"
 
 namespace {
-
-// The dialog's waiting: short sleeps until the pause is over (its window events aside).
-class SliceClock : public fp::ReplayClock {
-public:
-    std::int64_t NowMs() override { return fp::SteadyMs(); }
-    bool Wait(std::int64_t ms) override {
-        if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return true;
-    }
-    bool Stopped() override { return false; }
-};
 
 class EngineForReplay : public fp::ReplayEngine {
 public:
@@ -61,7 +50,7 @@ Row Measure(long baud, int steps, int pause) {
     fp::Sequence sequence(static_cast<std::size_t>(steps),
                           fp::Step{.name = "Szuflada", .pause = pause, .packets = frame + "\r\n"});
     EngineForReplay replay(engine);
-    SliceClock clock;
+    fp::PumpingReplayClock clock([] {}, [] { return false; });
     fp::ReplayOptions options;
     options.readStatusOnRefusal = false;
     options.errorMode = std::nullopt;

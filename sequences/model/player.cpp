@@ -14,10 +14,10 @@ public:
 
     // False when the user stopped during the wait.
     bool Pause(std::int32_t pause) {
-        const std::int64_t start = clock_.NowMs();
+        const std::int64_t due = clock_.NowUs() + std::int64_t{pause} * 1000;
         for (;;) {
             if (clock_.Stopped()) return false;
-            std::int64_t left = pause - (clock_.NowMs() - start);
+            const std::int64_t left = due - clock_.NowUs();
             if (left <= 0) return true;
             if (!clock_.Wait(left)) return false;
         }
@@ -31,7 +31,7 @@ public:
             report.outcome = StepOutcome::NothingToSend;
             return StepEnd::Go;
         }
-        const std::int64_t start = clock_.NowMs();
+        const std::int64_t start = clock_.NowUs();
         StepEnd end = StepEnd::Go;
         bool leftRefused = false;  // a refused frame the user went past
         for (std::size_t i = 0; i < frames.size() && end == StepEnd::Go; ++i) {
@@ -53,7 +53,7 @@ public:
         }
         if (!leftRefused)
             report = StepReport{.step = report.step, .round = report.round, .name = report.name};
-        report.ms = clock_.NowMs() - start;
+        report.ms = (clock_.NowUs() - start) / 1000;
         return end;
     }
 
@@ -80,7 +80,7 @@ private:
 ReplayResult PlaySequence(const Sequence& sequence, ReplayEngine& engine, ReplayClock& clock,
                           const ReplayOptions& options) {
     ReplayResult result;
-    const std::int64_t start = clock.NowMs();
+    const std::int64_t start = clock.NowUs();
     engine.ClearInput();
 
     const int userMode = engine.ErrorHandlingMode();
@@ -102,7 +102,7 @@ ReplayResult PlaySequence(const Sequence& sequence, ReplayEngine& engine, Replay
 
     if (switchMode && engine.Silent()) {
         result.silent = true;
-        result.ms = clock.NowMs() - start;
+        result.ms = (clock.NowUs() - start) / 1000;
         return result;  // the guard tries the user's mode once more
     }
 
@@ -150,7 +150,7 @@ ReplayResult PlaySequence(const Sequence& sequence, ReplayEngine& engine, Replay
         else
             engine.SetErrorHandlingMode(userMode);
     }
-    result.ms = clock.NowMs() - start;
+    result.ms = (clock.NowUs() - start) / 1000;
     return result;
 }
 

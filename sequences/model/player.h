@@ -34,12 +34,13 @@ public:
 };
 
 // Time and the user's Stop, so that waiting keeps the window alive and tests run at once.
+// Microseconds, so that a pause ends when it is due and not at the next whole millisecond.
 class ReplayClock {
 public:
     virtual ~ReplayClock() = default;
-    virtual std::int64_t NowMs() = 0;
-    // Waits up to `ms` (it may return sooner); false once the user has stopped the play.
-    virtual bool Wait(std::int64_t ms) = 0;
+    virtual std::int64_t NowUs() = 0;  // monotonic
+    // Waits up to `us` (it may return sooner); false once the user has stopped the play.
+    virtual bool Wait(std::int64_t us) = 0;
     virtual bool Stopped() = 0;
 };
 

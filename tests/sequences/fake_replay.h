@@ -16,9 +16,9 @@ inline constexpr std::uint8_t kRefused = 0x60;
 struct FakeClock : fp::ReplayClock {
     std::int64_t now = 1000;
     std::int64_t stopAt = -1;  // the user presses Stop at this time
-    std::int64_t NowMs() override { return now; }
-    bool Wait(std::int64_t ms) override {
-        now += std::min<std::int64_t>(ms, 3);  // waits come back in short slices
+    std::int64_t NowUs() override { return now * 1000; }
+    bool Wait(std::int64_t us) override {
+        now += std::min<std::int64_t>((us + 999) / 1000, 3);  // waits come back in short slices
         return !Stopped();
     }
     bool Stopped() override { return stopAt >= 0 && now >= stopAt; }

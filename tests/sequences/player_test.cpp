@@ -45,6 +45,43 @@ TEST(Player, SendsEachFrameWithDrainedInputAndEnqAndRestoresTheMode) {
     EXPECT_FALSE(result.stopped || result.cancelled);
 }
 
+// A clock counted in microseconds whose waits come back in 700 µs slices, started between
+// two whole milliseconds: pauses must end when due, not at a millisecond edge.
+struct MicroClock : fp::ReplayClock {
+    std::int64_t now = 1'000'600;
+    std::int64_t NowUs() override { return now; }
+    bool Wait(std::int64_t us) override {
+        now += std::min<std::int64_t>(us, 700);
+        return true;
+    }
+    bool Stopped() override { return false; }
+};
+
+struct TimedEngine : fp::ReplayEngine {
+    explicit TimedEngine(MicroClock& clock) : clock(clock) {}
+    MicroClock& clock;
+    std::vector<std::int64_t> sentAt;
+    void ClearInput() override {}
+    void SendStoredText(const std::string&) override {
+        sentAt.push_back(clock.now);
+        clock.now += 1234;  // the exchange itself
+    }
+    std::uint8_t QueryEnq() override { return kAccepted; }
+    Status ReadFullStatus() override { return {}; }
+    int ErrorHandlingMode() const override { return 2; }
+    void SetErrorHandlingMode(int) override {}
+};
+
+TEST(Player, PausesEndWhenDueToTheMicrosecond) {
+    MicroClock clock;
+    TimedEngine engine(clock);
+    const Sequence steps(10, Step{.name = "S", .pause = 20, .packets = Frame("s") + "\r\n"});
+    fp::PlaySequence(steps, engine, clock);
+    ASSERT_EQ(engine.sentAt.size(), 10u);
+    for (std::size_t i = 1; i < engine.sentAt.size(); ++i)
+        EXPECT_EQ(engine.sentAt[i] - engine.sentAt[i - 1], 1234 + 20'000) << "step " << i;
+}
+
 TEST(Player, ARefusalReadsTheStatusAndFollowsTheAnswer) {
     struct Case {
         RefusalAction answer;
