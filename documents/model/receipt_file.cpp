@@ -52,6 +52,18 @@ void WriteLines(IniFile& file, std::string_view section, const std::vector<std::
 void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
     const std::string marker(1, kLoadMarker);
     const SectionKeys keys(file, section);
+    // A line past the table would be lost without a word: the file is refused instead.
+    for (const std::string& key : file.Keys(section)) {
+        if (key.size() < 2 || key.size() > 6 ||
+            key.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int row = std::stoi(key.substr(0, key.size() - 1));
+        const std::string value = keys.Value(key);
+        if (row > grid.Rows() && !value.empty() && value != marker)
+            throw Error("Plik zawiera pozycję nr " + std::to_string(row) +
+                        ", a dokument mieści najwyżej " + std::to_string(grid.Rows()) +
+                        " pozycji.");
+    }
     for (int row = 1; row <= grid.Rows(); ++row) {
         for (int column = 0; column < grid.Columns(); ++column) {
             std::string value = keys.Find(CellKey(row, column)).value_or(marker);
@@ -143,9 +155,10 @@ std::string StoreReceipt(const Receipt& receipt, std::string_view existing) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    if (std::optional<std::string> bytes = ReadWholeFile(path)) return std::move(*bytes);
+    if (std::optional<std::string> bytes = ReadWholeFile(path, kMaxDocumentFileBytes))
+        return std::move(*bytes);
     throw Error("Nie można odczytać pliku \"" + path +
-                "\": " + std::generic_category().message(errno));
+                "\": " + ReadFailureReason(errno, kMaxDocumentFileBytes));
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
