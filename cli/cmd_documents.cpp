@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/command_builders.h"
+#include "core/file_bytes.h"
 #include "core/money.h"
 #include "core/regional.h"
 #include "documents/model/document_types.h"
@@ -65,11 +67,12 @@ private:
 };
 
 std::string ReadDocumentFile(const std::string& path) {
-    try {
-        return fp::doc::ReadFileBytes(path);
-    } catch (const fp::Error&) {
-        throw UsageError("cannot read " + path);
-    }
+    std::optional<std::string> bytes = fp::ReadWholeFile(path, fp::kMaxDocumentFileBytes);
+    if (bytes) return std::move(*bytes);
+    if (errno == EFBIG)
+        throw UsageError("cannot read " + path + ": " +
+                         fp::ReadFailureReason(errno, fp::kMaxDocumentFileBytes));
+    throw UsageError("cannot read " + path);
 }
 
 // The status mode: after each document command the printer's state is read and an error

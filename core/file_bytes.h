@@ -8,10 +8,10 @@ namespace fp {
 
 // The largest file each reader takes: far above any real file of its kind, far below what
 // would exhaust memory once parsed.
-inline constexpr std::size_t kMaxDocumentFileBytes = 8u << 20;     // .par .fv .apt .pgr
-inline constexpr std::size_t kMaxProfileFileBytes = 8u << 20;      // other INI-format files
+inline constexpr std::size_t kMaxDocumentFileBytes = 4u << 20;     // .par .fv .apt .pgr
+inline constexpr std::size_t kMaxProfileFileBytes = 4u << 20;      // other INI-format files
 inline constexpr std::size_t kMaxOperationsFileBytes = 64u << 20;  // .opr (uploads inside)
-inline constexpr std::size_t kMaxListFileBytes = 8u << 20;         // .lpr
+inline constexpr std::size_t kMaxListFileBytes = 4u << 20;         // .lpr
 inline constexpr std::size_t kMaxTextFileBytes = 16u << 20;        // RTF, headers, command lines
 
 // The whole file, or nothing when it cannot be opened or read (missing, a folder, an I/O

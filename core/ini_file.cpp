@@ -276,6 +276,16 @@ std::vector<std::pair<std::string, std::string>> IniFile::Values(std::string_vie
     return values;
 }
 
+void IniFile::VisitValues(
+    std::string_view section,
+    const std::function<void(const std::string&, const std::string&)>& visit) const {
+    if (const Section* s = Find(section)) {
+        for (const Line& line : s->lines) {
+            if (line.entry) visit(line.key, line.value);
+        }
+    }
+}
+
 void IniFile::EraseSection(std::string_view section) {
     std::erase_if(sections_, [&](const Section& s) { return SameIniName(s.name, section); });
 }

@@ -780,9 +780,9 @@ std::uint8_t TFS115::ReadStatusAnswer(char code, int replies) {
         std::string reply;
         ReceiveLocked(reply, 1, false, true);
         // The printer answers in order: a reply to the command before comes first, whole.
-        for (int i = 0; i < replies && !reply.empty() &&
-                        !IsStatusAnswer(code, static_cast<std::uint8_t>(reply[0]));
-             ++i) {
+        // Anything else that is no answer is noise.
+        const char replyStart = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
+        for (int i = 0; i < replies && !reply.empty() && reply[0] == replyStart; ++i) {
             std::string rest = EndMarker();
             ReceiveLocked(rest, 65536, false, true);
             if (rest.empty()) return CheckedStatus(code, reply);  // no reply's start
