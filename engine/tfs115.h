@@ -207,6 +207,7 @@ public:
     std::uint32_t HubTimeout = 10000;
     bool EscPressed = false;
     bool LastStatusHadError = false;
+    bool LastStatusParsed = true;  // the last full status read had a status's form
 
     TMPXCommDevice& COMPort() { return *comPort_; }
     TMPXCommDevice& PC2COMPort() { return *pc2ComPort_; }

@@ -157,6 +157,7 @@ std::vector<std::string> TFS115::DecodeStatus(const std::string& reply, bool mac
     else if (report.checksum && !report.checksum->ok)
         host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
     LastStatusHadError = report.hadError;
+    LastStatusParsed = report.parsed;
     return report.lines;
 }
 

@@ -142,6 +142,12 @@ TEST_F(FpcliLink, StatusThatIsNoStatusExitsOne) {
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.err.find("Odpowiedź drukarki nie jest statusem"), std::string::npos) << r.err;
     }
+
+    // A device that answers every question with zeros.
+    auto zeros = Cli({"status", "--port", "/dev/zero", "--timeout", "500"});
+    EXPECT_EQ(zeros.exitCode, 1) << zeros.out;
+    EXPECT_NE(zeros.err.find("<#$00> zamiast odpowiedzi na pytanie ENQ"), std::string::npos)
+        << zeros.err;
 }
 
 TEST_F(FpcliLink, FailuresPrintThePolishMessageAndExitNonZero) {
