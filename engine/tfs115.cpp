@@ -770,7 +770,6 @@ std::uint8_t TFS115::QueryStatusByteLocked(char code) {
 
 std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code) {
     Busy busy(*this);
-    if (ProtocolKind == fp::ProtocolKind::Hs) return QueryStatusByteLocked(static_cast<char>(code));
     TransmitOneByte(static_cast<char>(code));
     return ReadStatusAnswer(static_cast<char>(code), kRepliesBeforeStatus);
 }
@@ -793,6 +792,11 @@ std::uint8_t TFS115::ReadStatusAnswer(char code, int replies) {
     }
     std::string reply(1, ctl::EOT);
     ReceiveLocked(reply, 256, false, true);
+    // An earlier command's reply frame (acknowledged as it was read) comes before the ACK.
+    for (int i = 0; i < replies && HsPayloadFirstByte(reply) == ctl::ESC; ++i) {
+        reply.assign(1, ctl::EOT);
+        ReceiveLocked(reply, 256, false, true);
+    }
     if (HsPayloadFirstByte(reply) != ctl::ACK) {
         host_.ShowMessage(MessageKind::Error,
                           "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");

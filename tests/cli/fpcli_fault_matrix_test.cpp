@@ -33,6 +33,7 @@ struct Case {
     // False where no answer the run reads carries what the fault spoils: the ENQ bytes of
     // print and replay have no checksum.
     bool spoils = true;
+    bool hs = false;  // the HS protocol over the pty instead of native frames over TCP
 };
 
 const char* Name(Reader run) {
@@ -53,32 +54,50 @@ std::vector<Case> Cases() {
             cases.push_back({fault, run, !checksum || run == Reader::FmRead});
         }
     }
+    // The HS protocol wraps every answer, the status bytes too, in a frame of its own.
+    for (const char* fault :
+         {"hssum 100", "checksum 100", "drop 100", "garbage 100", "noreply 100"}) {
+        for (Reader run : {Reader::FmRead, Reader::Replay, Reader::Print}) {
+            // Bytes before an HS frame are skipped by the framing: the answer comes whole.
+            const bool spared =
+                std::string(fault).starts_with("garbage") ||
+                (std::string(fault).starts_with("checksum") && run != Reader::FmRead);
+            cases.push_back({fault, run, !spared, true});
+        }
+    }
     return cases;
 }
 
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << Name(c.run) << " under \"" << c.fault << "\"";
+    *out << Name(c.run) << (c.hs ? " (HS)" : "") << " under \"" << c.fault << "\"";
 }
 
 class FaultMatrix : public ::testing::TestWithParam<Case> {
 protected:
-    std::vector<std::string> Args(Reader run) {
-        const std::string port = "tcp:127.0.0.1:" + std::to_string(sim.TcpPort());
+    std::vector<std::string> Args(Reader run, bool hs) {
+        std::vector<std::string> link = {
+            "--port",    hs ? sim.PtyPath() : "tcp:127.0.0.1:" + std::to_string(sim.TcpPort()),
+            "--kind",    hs ? "1" : "0",
+            "--timeout", "700"};
+        std::vector<std::string> args = RunArgs(run);
+        args.insert(args.begin() + 1, link.begin(), link.end());
+        return args;
+    }
+
+    std::vector<std::string> RunArgs(Reader run) {
         switch (run) {
-            case Reader::FmRead:
-                return {"fm-read",   "--port", port, "--timeout", "700",
-                        "--numbers", "0",      "5",  "--csv",     dir / "fm.csv"};
+            case Reader::FmRead: return {"fm-read", "--numbers", "0", "5", "--csv", dir / "fm.csv"};
             case Reader::Replay: {
                 const std::string path = dir / "kroki.opr";
                 // A query with a reply of its own, then a command without one.
                 fp::SaveOperationsFile(path, {{.name = "Zegar", .packets = Frame("#c")},
                                               {.name = "Szuflada", .packets = Frame("1$d")}});
-                return {"replay", "--port", port, "--timeout", "700", path};
+                return {"replay", path};
             }
             case Reader::Print: {
                 const std::string path = dir / "zakupy.par";
                 fptest::WriteText(path, kReceiptFile);
-                return {"print", "--port", port, "--timeout", "700", path};
+                return {"print", path};
             }
         }
         return {};
@@ -90,12 +109,11 @@ protected:
 
 TEST_P(FaultMatrix, ASpoiltAnswerEndsWithExitOneAndAMessage) {
     const Case& c = GetParam();
-    const std::vector<std::string> args = Args(c.run);
+    const std::vector<std::string> args = Args(c.run, c.hs);
     ASSERT_EQ(sim.Control(std::string("fault ") + c.fault), "ok");
     const fptest::ProcessResult r = fptest::RunProcess(FPCLI_PATH, args);
     if (!c.spoils) {
         // The fault found nothing to spoil: the run is as good as without it.
-        EXPECT_NE(sim.Control("status").find("checksum=100"), std::string::npos);
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         return;
     }
@@ -109,8 +127,8 @@ TEST_P(FaultMatrix, ASpoiltAnswerEndsWithExitOneAndAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultMatrix, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name =
-                                 std::string(Name(info.param.run)) + "_" + info.param.fault;
+                             std::string name = std::string(Name(info.param.run)) +
+                                                (info.param.hs ? "_hs_" : "_") + info.param.fault;
                              for (char& ch : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              }

@@ -125,9 +125,11 @@ TEST_F(FpcliReplay, StepsWithRepliesAreJudgedByTheirStatus) {
                                                     {.name = "Status", .packets = Frame("23#s")},
                                                     {.name = "Szuflada", .packets = kDrawer},
                                                     {.name = "Nieznany", .packets = kUnknown}});
-    for (const std::string& port : {Tcp(), sim.PtyPath()}) {
-        SCOPED_TRACE(port);
-        auto r = Cli({"replay", "--port", port, path});
+    const std::vector<std::pair<std::string, std::string>> links = {
+        {Tcp(), "0"}, {sim.PtyPath(), "0"}, {sim.PtyPath(), "1"}};
+    for (const auto& [port, kind] : links) {
+        SCOPED_TRACE(port + " kind " + kind);
+        auto r = Cli({"replay", "--port", port, "--kind", kind, path});
         EXPECT_EQ(r.exitCode, 1) << r.err;
         EXPECT_TRUE(std::regex_match(
             r.out,
