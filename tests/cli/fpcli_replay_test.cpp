@@ -141,6 +141,33 @@ TEST_F(FpcliReplay, StepsWithRepliesAreJudgedByTheirStatus) {
     }
 }
 
+// A printer left by an earlier run in a mode that reports every command's result serves
+// every command all the same.
+TEST_F(FpcliReplay, EveryCommandWorksAfterAnErrorReportMode) {
+    const std::string steps = Save("kroki.opr", {{.name = "Zegar", .packets = Frame("#c")},
+                                                 {.name = "Szuflada", .packets = kDrawer}});
+    const std::string commands = dir / "szuflada.txt";
+    fptest::WriteText(commands, "1$d\n");
+    const std::string receipt = dir / "zakupy.par";
+    fptest::WriteText(receipt, "[Bill lines]\n10=Chleb\n11=1\n12=A\n13=3.50\n[Ending]\nCash=5\n");
+    for (const char* mode : {"3", "4"}) {
+        const std::vector<std::vector<std::string>> runs = {
+            {"status", "--port", Tcp()},
+            {"replay", "--port", Tcp(), steps},
+            {"print", "--port", Tcp(), receipt},
+            {"send", "--port", Tcp(), "--quiet", "#c"},
+        };
+        for (const auto& args : runs) {
+            SCOPED_TRACE(std::string("error mode ") + mode + ", " + args[0]);
+            auto left = Cli({"run", "--port", Tcp(), "--error-mode", mode, "--quiet", commands});
+            ASSERT_EQ(left.exitCode, 0) << left.err;
+            auto r = Cli(args);
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
 // Names and messages from files reach the terminal in the printable notation: a file cannot
 // clear the screen or set the window's title.
 TEST_F(FpcliReplay, ControlBytesFromFilesArePrintedInTheNotation) {
