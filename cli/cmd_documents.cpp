@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/command_builders.h"
+#include "core/file_bytes.h"
 #include "core/money.h"
 #include "core/regional.h"
 #include "documents/model/document_types.h"
@@ -65,17 +67,20 @@ private:
 };
 
 std::string ReadDocumentFile(const std::string& path) {
-    try {
-        return fp::doc::ReadFileBytes(path);
-    } catch (const fp::Error&) {
-        throw UsageError("cannot read " + path);
-    }
+    std::optional<std::string> bytes = fp::ReadWholeFile(path, fp::kMaxDocumentFileBytes);
+    if (bytes) return std::move(*bytes);
+    if (errno == EFBIG)
+        throw UsageError("cannot read " + path + ": " +
+                         fp::ReadFailureReason(errno, fp::kMaxDocumentFileBytes));
+    throw UsageError("cannot read " + path);
 }
 
 // The status mode: after each document command the printer's state is read and an error
 // there stops the send with the engine's message.
 void EnterStatusMode(Session& session) {
     session.engine->SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
+    if (session.host.Failures() == 0 && session.engine->ReplyTimeouts() == 0)
+        session.engine->LastCommandAccepted("1#e");
     if (session.host.Failures() != 0 || session.engine->ReplyTimeouts() != 0)
         throw fp::Error("fpcli: the printer did not accept the status mode");
 }
@@ -87,7 +92,22 @@ struct LoadedDocument {
     fp::doc::PrinterVersion version = fp::doc::PrinterVersion::Polish;  // the engine takes it
 };
 
+LoadedDocument LoadDocumentFile(const std::string& path, const Args& args);
+
 LoadedDocument LoadDocument(const std::string& path, const Args& args) {
+    // A file the editor would not load whole is refused before anything is sent.
+    try {
+        return LoadDocumentFile(path, args);
+    } catch (const UsageError&) {
+        throw;
+    } catch (const fp::ConversionError&) {
+        throw;
+    } catch (const fp::Error& e) {
+        throw UsageError(path + ": " + e.what());
+    }
+}
+
+LoadedDocument LoadDocumentFile(const std::string& path, const Args& args) {
     using fp::doc::DocumentType;
     const std::string bytes = ReadDocumentFile(path);
     const fp::RegionalSettings& regional = fp::RegionalSettings::Current();
@@ -135,11 +155,25 @@ bool Deliver(const fp::doc::SendPlan& plan, Session& session) {
     fp::TFS115& engine = *session.engine;
     EngineTarget target(session);
     engine.OutputDecimalSeparator = '.';
+    const unsigned timeouts = engine.ReplyTimeouts();
+    // A document stopped halfway is not left open on the printer (a silent one is left
+    // alone): the next one would be refused, or carry these lines.
+    auto cancel = [&] {
+        if (engine.ReplyTimeouts() != timeouts) return;
+        try {
+            engine.CancelTransaction();
+        } catch (const fp::Error&) {
+        }
+    };
     try {
-        if (fp::doc::RunPlan(plan, target) != fp::doc::SendOutcome::Done) return false;
+        if (fp::doc::RunPlan(plan, target) != fp::doc::SendOutcome::Done) {
+            cancel();
+            return false;
+        }
     } catch (const fp::Error& e) {
         // An ECommError's message has been shown by the engine.
         if (!dynamic_cast<const fp::ECommError*>(&e)) std::cerr << TerminalText(e.what()) << '\n';
+        cancel();
         return false;
     }
     return session.host.Failures() == 0;
@@ -186,6 +220,8 @@ std::unique_ptr<fp::doc::GenerationRun> PrepareGeneration(const std::string& pat
             throw UsageError("the results file lies outside the folder of " + path + ": " +
                              fp::doc::ResolveResultsPath(path, generator.settings.resultsFile));
         resultsPath = fp::doc::ResolveResultsPath(path, generator.settings.resultsFile);
+        if (const auto conflict = fp::doc::ResultsFileReadByRun(resultsPath, {path}))
+            throw UsageError(*conflict);
     }
     // A count that is no number stops here.
     return std::make_unique<fp::doc::GenerationRun>(std::move(generator), seed, resultsPath);

@@ -13,10 +13,16 @@
 #include "cli/session.h"
 #include "core/atomic_file.h"
 #include "core/charset.h"
+#include "core/error_tables.h"
 #include "core/framing.h"
+#include "core/notation.h"
+#include "core/reply_check.h"
+#include "core/whole_number.h"
+#include "engine/engine_errors.h"
 #include "operations/model/fiscal_memory/read_commands.h"
 #include "operations/model/fiscal_memory/read_loop.h"
 #include "operations/model/fiscal_memory/record_csv.h"
+#include "operations/model/fiscal_memory/record_date.h"
 
 namespace fpcli {
 
@@ -64,17 +70,6 @@ Moment ParseMoment(const std::string& text, bool endOfDay, const std::string& wh
     return m;
 }
 
-// The record's "yy-mm-dd hh:mm:ss" as received; nothing when it is not a date.
-std::optional<Moment> WrittenAt(const std::string& text) {
-    Moment m;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &m.year, &m.month, &m.day, &m.hour,
-                    &m.minute, &m.second, &tail) != 6)
-        return std::nullopt;
-    m.year += 2000;
-    return m;
-}
-
 // "--dates FROM TO" and "--numbers A B" take two words each; the rest goes to Args.
 struct Range {
     std::vector<std::string> dates;
@@ -114,15 +109,27 @@ public:
     void Prepare() override {
         if (!engine_.StatusMode()) engine_.ClearInput();
     }
+    // The start has no reply: its refusal shows only in the status, and a printer left in
+    // an error-report mode sends its report first.
     bool SendStart(const std::string& body) override {
-        return engine_.Send(body, fp::opt::ChecksumAndWrap);
+        if (!engine_.Send(body, fp::opt::ChecksumAndWrap)) return false;
+        if (engine_.LastCommandAccepted(body)) return true;
+        if (engine_.ReplyTimeouts() != timeouts_) return true;  // the request tells the silence
+        throw fp::ECommError("");                               // the refusal is shown
     }
     std::optional<std::string> Request(const std::string& body) override {
         if (!engine_.SendQuery(body, fp::opt::ChecksumAndWrap)) return std::nullopt;
-        std::string reply = engine_.EndMarker();
-        engine_.Receive(reply, kReplyLimit);
-        if (engine_.ReplyTimeouts() != timeouts_) return std::string();
-        return reply;
+        for (int reports = 0;; ++reports) {
+            std::string reply = engine_.EndMarker();
+            engine_.Receive(reply, kReplyLimit);
+            if (engine_.ReplyTimeouts() != timeouts_) return std::string();
+            const std::optional<int> code = ReportCode(reply);
+            if (!code || reports == kReportsPassed) return reply;
+            if (*code != 0)
+                throw fp::Error(
+                    TerminalText(fp::CommandErrorMessage(fp::SequenceToText(body), *code)));
+            // A report of an earlier accepted command: the record follows.
+        }
     }
     fp::ProtocolKind Kind() const override { return engine_.ProtocolKind; }
     std::string ToWindows(std::string_view text) const override {
@@ -130,6 +137,17 @@ public:
     }
 
 private:
+    static constexpr int kReportsPassed = 2;
+
+    // The error number of an error report ("N#Z..."), nothing for any other reply.
+    std::optional<int> ReportCode(const std::string& reply) const {
+        const std::string body =
+            fp::NativeReplyBody(reply, engine_.ProtocolKind == fp::ProtocolKind::Taxi);
+        const auto mark = body.find("#Z");
+        if (mark == std::string::npos) return std::nullopt;
+        return fp::ParseWholeNumber<int>(std::string_view(body).substr(0, mark));
+    }
+
     fp::TFS115& engine_;
     const unsigned timeouts_;
 };
@@ -144,8 +162,8 @@ public:
     bool Record(const fm::FiscalRecord& record) override {
         if (!record.last) {
             if (until_ && !record.writtenAt.empty()) {
-                const auto at = WrittenAt(record.writtenAt);
-                if (at && at->Key() > until_->Key()) return false;
+                const auto at = fm::RecordDateKey(record.writtenAt);
+                if (at && *at > until_->Key()) return false;
             }
             ++counted_;
             if (numbers_) {
@@ -155,16 +173,20 @@ public:
                 if (number > numbers_->second) return false;
             }
         }
-        for (const std::string& line : record.lines) std::cout << line << '\n';
+        for (const std::string& line : record.lines) std::cout << OneLine(line) << '\n';
         csv_ += fm::CsvRow(record);
+        damaged_ += !record.checksumOk;
         return true;
     }
     const std::string& Csv() const { return csv_; }
+    // Records shown with a checksum that does not match.
+    int Damaged() const { return damaged_; }
 
 private:
     std::optional<Moment> until_;
     std::optional<std::pair<long, long>> numbers_;
     long counted_ = 0;
+    int damaged_ = 0;
     std::string csv_;
 };
 
@@ -213,11 +235,18 @@ int CmdFmRead(const Words& words) {
         case fm::ReadEnd::EndOfData:
         case fm::ReadEnd::Stopped: break;
     }
+    // A read that failed on the way leaves no CSV that looks complete.
+    if (session.host.Failures() != 0) return 1;
     if (!csvPath.empty()) {
         if (const int error = fp::WriteFileAtomically(csvPath, printer.Csv()); error != 0)
             throw fp::Error("fpcli: cannot write " + csvPath + ": " + std::strerror(error));
     }
-    return session.host.Failures() ? 1 : 0;
+    if (printer.Damaged() != 0) {
+        std::cerr << "fpcli: " << printer.Damaged()
+                  << " record(s) came with a wrong checksum and may be damaged\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace fpcli

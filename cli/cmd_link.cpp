@@ -113,12 +113,22 @@ int CmdStatus(const Words& words) {
         std::cerr << kNoReply << '\n';
         return true;
     };
+    // An answer in form is never 0: 0 is a question left unanswered on a line that did
+    // not report it (a device that is no printer).
     const unsigned enq = engine.QueryStatusByte(fp::ctl::ENQ);
-    if (silent()) return 1;
+    if (silent() || session.host.Failures()) return 1;
     const unsigned dle = engine.QueryStatusByte(fp::ctl::DLE);
-    if (silent()) return 1;
+    if (silent() || session.host.Failures()) return 1;
+    if (enq == 0 || dle == 0) {
+        std::cerr << kNoReply << '\n';
+        return 1;
+    }
     std::vector<std::string> lines = engine.ReadStatus({.form = fp::StatusForm::Form23});
     if (silent()) return 1;
+    if (!engine.LastStatusParsed) {
+        if (session.host.Failures() == 0) std::cerr << kNoReply << '\n';
+        return 1;
+    }
     std::cout << "ENQ: " << Hex2(enq) << '\n' << "DLE: " << Hex2(dle) << '\n';
     for (const std::string& line : lines) std::cout << line << '\n';
     return session.host.Failures() ? 1 : 0;

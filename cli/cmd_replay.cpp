@@ -98,7 +98,7 @@ public:
     explicit ReplayLog(std::ostream& out) : out_(out) {}
 
     void Step(const fp::StepReport& report, const std::string& prefix) {
-        const std::string name = fp::Cp1250ToUtf8(report.name);
+        const std::string name = OneLine(fp::Cp1250ToUtf8(report.name));
         Outcome c{.name = prefix + "step " + std::to_string(report.step + 1) + " " + name,
                   .ms = report.ms};
         out_ << prefix << "step " << report.step + 1 << ' ' << name << ": ";
@@ -108,7 +108,7 @@ public:
             case fp::StepOutcome::Refused:
                 c.kind = Outcome::Kind::Refused;
                 c.message = std::to_string(report.code) + " " + report.description;
-                out_ << "refused " << c.message;
+                out_ << "refused " << OneLine(c.message);
                 ++refused_;
                 break;
         }
@@ -117,19 +117,19 @@ public:
     }
 
     void Done(const std::string& name, std::int64_t ms) {
-        out_ << name << ": ok (" << ms << " ms)" << std::endl;
+        out_ << OneLine(name) << ": ok (" << ms << " ms)" << std::endl;
         cases_.push_back({.name = name, .ms = ms});
     }
 
     void Failed(const std::string& name, const std::string& message, std::int64_t ms) {
-        out_ << name << ": " << message << " (" << ms << " ms)" << std::endl;
+        out_ << OneLine(name) << ": " << OneLine(message) << " (" << ms << " ms)" << std::endl;
         ++refused_;
         cases_.push_back(
             {.name = name, .kind = Outcome::Kind::Refused, .message = message, .ms = ms});
     }
 
     void Other(const std::string& name, Outcome::Kind kind, const std::string& message) {
-        out_ << name << ": " << message << std::endl;
+        out_ << OneLine(name) << ": " << OneLine(message) << std::endl;
         if (kind == Outcome::Kind::Error) ++errors_;
         cases_.push_back({.name = name, .kind = kind, .message = message});
     }
@@ -164,7 +164,7 @@ public:
 
     bool ShowMessage(const std::string& text) override {
         const std::size_t item = Find(fp::ListItemKind::Message, text);
-        std::cout << Prefix(item) << "message: " << fp::Cp1250ToUtf8(text) << std::endl;
+        std::cout << Prefix(item) << "message: " << OneLine(fp::Cp1250ToUtf8(text)) << std::endl;
         return true;
     }
     // Runs as "fpcli generate FILE" does, on the list's link. A file that cannot run ends
@@ -254,14 +254,16 @@ int CmdReplay(const Words& words) {
         throw UsageError("FILE must be an operations file (.opr) or a sequence list (.lpr)");
     fp::Sequence sequence;
     fp::SequenceList list;
+    std::vector<std::string> notes;
     try {
         if (isList)
             fp::LoadSequenceListFile(path, list);
         else
-            fp::LoadOperationsFile(path, sequence);
+            fp::LoadOperationsFile(path, sequence, &notes);
     } catch (const fp::Error& e) {
         throw UsageError("cannot read " + path + ": " + e.what());
     }
+    for (const std::string& note : notes) std::cerr << "fpcli replay: " << OneLine(note) << '\n';
 
     Session session(args);
     session.host.SetTraffic(false);

@@ -1,10 +1,13 @@
-#include <fstream>
+#include <cerrno>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/cp1250.h"
+#include "core/file_bytes.h"
 #include "core/notation.h"
 #include "engine/engine_errors.h"
 
@@ -16,8 +19,13 @@ int CmdRun(const Words& words) {
     Args args(words, options, {"quiet"});
     const long mode = args.Number("error-mode", 0, 0, 5);
     const std::string& path = args.Single("FILE");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw UsageError("cannot read " + path);
+    // Read whole before the port opens: a folder, a device or a huge file is no list of
+    // commands, and nothing may be sent for it.
+    const std::optional<std::string> text = fp::ReadWholeFile(path, fp::kMaxTextFileBytes);
+    if (!text)
+        throw UsageError("cannot read " + path + ": " +
+                         fp::ReadFailureReason(errno, fp::kMaxTextFileBytes));
+    std::istringstream file(*text);
     const auto charset = static_cast<fp::PrinterCharset>(args.Number("charset", 0, 0, 3));
 
     Session session(args);
@@ -27,6 +35,9 @@ int CmdRun(const Words& words) {
     // never blamed on the first line.
     try {
         engine.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
+        // In the error-code modes the engine has read the mode command's report.
+        if (!engine.ReadErrorAfterSend() && engine.ReplyTimeouts() == 0)
+            engine.LastCommandAccepted(std::to_string(mode) + "#e");
     } catch (const fp::ECommError&) {
         session.host.CountFailure();  // its message is out already
     } catch (const fp::Error& e) {
@@ -53,7 +64,10 @@ int CmdRun(const Words& words) {
                 std::cerr << path << ":" << lineNumber << ": the printer refused the command\n";
                 return 1;
             }
-            engine.CheckPrinterError();
+            if (engine.StatusMode())
+                engine.CheckPrinterError();
+            else if (!engine.ReadErrorAfterSend())
+                engine.LastCommandAccepted(body);  // the display mode sends nothing itself
         } catch (const fp::Error& e) {
             // An ECommError's message has been shown by the engine.
             if (!dynamic_cast<const fp::ECommError*>(&e))

@@ -10,10 +10,30 @@ std::string TerminalText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
+        if (text[i] == '\n' || text[i] == '\t') {
+            out += text[i];
+        } else if (byte < 0x20 || byte == 0x7F) {
+            // Bytes from files and peers must not steer the terminal.
+            out += fp::ControlCharsToText(text.substr(i, 1));
+        } else if (byte == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            // The C1 controls in UTF-8 (CSI among them).
+            out += fp::SequenceToText(text.substr(++i, 1));
+        } else {
+            out += text[i];
+        }
     }
     return out;
+}
+
+std::string OneLine(const std::string& text) {
+    std::string out = TerminalText(text);
+    std::string flat;
+    for (char c : out) flat += c == '\n' ? fp::ControlCharsToText("\n") : std::string(1, c);
+    return flat;
 }
 
 void ConsoleHost::ShowMessage(fp::MessageKind kind, const std::string& text,
@@ -28,7 +48,7 @@ bool ConsoleHost::AskYesNo(const std::string& text, const std::string& /*caption
 }
 
 void ConsoleHost::ShowErrorDialog() {
-    for (const std::string& line : status_) err_ << line << '\n';
+    for (const std::string& line : status_) err_ << TerminalText(line) << '\n';
     err_.flush();
 }
 

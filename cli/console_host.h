@@ -46,7 +46,10 @@ private:
     std::vector<std::string> status_;
 };
 
-// "\r\n" in engine messages becomes a plain line break on a terminal.
+// "\r\n" in engine messages becomes a plain line break on a terminal; every other control
+// byte (C0, DEL, the C1 controls of UTF-8) is shown in the printable notation.
 std::string TerminalText(const std::string& text);
+// The same on one line: a name or a message from a file, where a line break is data too.
+std::string OneLine(const std::string& text);
 
 }  // namespace fpcli

@@ -1,18 +1,28 @@
 #include "core/file_bytes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "core/unique_fd.h"
 
 namespace fp {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.Valid()) return std::nullopt;
     std::string bytes;
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode)) {
+        if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
     char chunk[65536];
     for (;;) {
         ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
@@ -21,8 +31,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
+        // A device or a file that grows is stopped at the bound as well.
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
+}
+
+std::string ReadFailureReason(int error, std::size_t maxBytes) {
+    if (error == EFBIG)
+        return "plik jest za duży (najwyżej " + std::to_string(maxBytes >> 20) + " MB)";
+    return std::generic_category().message(error);
 }
 
 }  // namespace fp

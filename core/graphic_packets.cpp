@@ -4,6 +4,7 @@
 
 #include "core/graphic_data.h"
 #include "core/notation.h"
+#include "core/status_byte.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 
@@ -128,8 +129,7 @@ std::string ReadGraphicChecksumRequest(const GraphicDevice& device, std::string_
 }
 
 void CheckGraphicChunkAccepted(std::string_view enqAnswer) {
-    constexpr unsigned kLastCommandAccepted = 0x04;
-    if (enqAnswer.empty() || !(static_cast<unsigned char>(enqAnswer[0]) & kLastCommandAccepted))
+    if (enqAnswer.empty() || !EnqAccepted(static_cast<std::uint8_t>(enqAnswer[0])))
         throw Error("Błąd podczas programowania grafiki");
 }
 

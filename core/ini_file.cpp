@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "core/errors.h"
+#include "core/file_bytes.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 
@@ -75,12 +76,12 @@ void IniFile::Load() {
     sections_.clear();
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf()) || in.bad()) {
-        throw Error("Nie można odczytać pliku \"" + path_ + "\": " + SystemReason(errno));
+    const std::optional<std::string> text = ReadWholeFile(path_, kMaxProfileFileBytes);
+    if (!text) {
+        throw Error("Nie można odczytać pliku \"" + path_ +
+                    "\": " + ReadFailureReason(errno, kMaxProfileFileBytes));
     }
-    Parse(text.str());
+    Parse(*text);
 }
 
 void IniFile::Parse(std::string_view text) {
@@ -273,6 +274,16 @@ std::vector<std::pair<std::string, std::string>> IniFile::Values(std::string_vie
         }
     }
     return values;
+}
+
+void IniFile::VisitValues(
+    std::string_view section,
+    const std::function<void(const std::string&, const std::string&)>& visit) const {
+    if (const Section* s = Find(section)) {
+        for (const Line& line : s->lines) {
+            if (line.entry) visit(line.key, line.value);
+        }
+    }
 }
 
 void IniFile::EraseSection(std::string_view section) {

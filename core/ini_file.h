@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,10 @@ public:
     std::vector<std::string> Sections() const;
     std::vector<std::string> Keys(std::string_view section) const;
     std::vector<std::pair<std::string, std::string>> Values(std::string_view section) const;
+    // Each key and value of the section in file order, without copying them.
+    void VisitValues(
+        std::string_view section,
+        const std::function<void(const std::string& key, const std::string& value)>& visit) const;
     void EraseSection(std::string_view section);
     void DeleteKey(std::string_view section, std::string_view key);
 

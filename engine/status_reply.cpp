@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/error_tables.h"
+#include "core/notation.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 
@@ -36,6 +37,9 @@ StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian
     Tokenizer t(body);
     report.version = t.Next("#");
     const bool v2 = report.version == "2";
+    const bool statusForm = ParseWholeNumber<int>(report.version).has_value() &&
+                            body.size() > report.version.size() + 1 &&
+                            body[report.version.size() + 1] == 'X';
     t.Next("X");
 
     long slashes = static_cast<long>(CountChar('/', body)) - (macedonian ? 1 : 0);
@@ -57,14 +61,20 @@ StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian
         lines.push_back("Ostatni błąd: " + std::to_string(*errorNumber));
     }
 
-    lines.push_back("Tryb fiskalny = " + t.Next(";"));
-    lines.push_back("Tryb transakcyjny = " + t.Next(";"));
-    lines.push_back("Poprawna transakcja = " + t.Next(";"));
+    bool numbers = true;
+    auto number = [&](const std::string& field) {
+        numbers = numbers && ParseWholeNumber<long>(field).has_value();
+        return field;
+    };
+    lines.push_back("Tryb fiskalny = " + number(t.Next(";")));
+    lines.push_back("Tryb transakcyjny = " + number(t.Next(";")));
+    lines.push_back("Poprawna transakcja = " + number(t.Next(";")));
     t.Next(";");
-    lines.push_back("Ilość zerowań RAM = " + t.Next(";"));
-    std::string year = t.Next(";");
-    std::string month = t.Next(";");
-    lines.push_back("Data ostatniego zapisu = " + year + "-" + month + "-" + t.Next("/"));
+    lines.push_back("Ilość zerowań RAM = " + number(t.Next(";")));
+    std::string year = number(t.Next(";"));
+    std::string month = number(t.Next(";"));
+    lines.push_back("Data ostatniego zapisu = " + year + "-" + month + "-" + number(t.Next("/")));
+    report.parsed = statusForm && errorNumber && numbers && slashes >= 3;
 
     const double unused = variant == StatusVariant::U ? 98.99 : 100;
     const double exempt = variant == StatusVariant::U ? 99.99 : 101;
@@ -95,6 +105,10 @@ StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian
         lines.push_back("Numer unikatowy = " + rest);
     }
     return report;
+}
+
+std::string NotAStatusReplyMessage(std::string_view reply) {
+    return "Odpowiedź drukarki nie jest statusem: " + SequenceToText(reply);
 }
 
 }  // namespace fp

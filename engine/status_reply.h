@@ -18,7 +18,13 @@ struct StatusReport {
     std::optional<int> lastError;    // the printer's last error number, when it is one
     std::optional<ReplyChecksumCheck> checksum;  // for version "2" replies
     std::string version;
+    // The reply has a status's form ("V#X", a numbered error, the flags, the date and the
+    // slash-separated rest); false for noise or another command's reply.
+    bool parsed = false;
 };
+
+// "Odpowiedź drukarki nie jest statusem: ..." for a reply that does not parse as one.
+std::string NotAStatusReplyMessage(std::string_view reply);
 
 // Decodes a full status reply into the lines the program shows.
 StatusReport ParseStatusReply(std::string_view reply, bool taxi, bool macedonian,

@@ -11,6 +11,7 @@
 #include "core/notation.h"
 #include "core/reply_check.h"
 #include "core/scope_guard.h"
+#include "core/status_byte.h"
 #include "core/stored_text.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
@@ -764,13 +765,38 @@ std::uint8_t TFS115::QueryStatusByte(std::uint8_t code) {
 std::uint8_t TFS115::QueryStatusByteLocked(char code) {
     if (!statusMode_) ClearInput();
     TransmitOneByte(code);
+    return ReadStatusAnswer(code, 0);
+}
+
+std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code) {
+    Busy busy(*this);
+    TransmitOneByte(static_cast<char>(code));
+    return ReadStatusAnswer(static_cast<char>(code), kRepliesBeforeStatus);
+}
+
+std::uint8_t TFS115::ReadStatusAnswer(char code, int replies) {
     if (ProtocolKind != fp::ProtocolKind::Hs) {
         std::string reply;
         ReceiveLocked(reply, 1, false, true);
-        return reply.empty() ? 0 : static_cast<std::uint8_t>(reply[0]);
+        // The printer answers in order: a reply to the command before comes first, whole.
+        // Anything else that is no answer is noise.
+        const char replyStart = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
+        for (int i = 0; i < replies && !reply.empty() && reply[0] == replyStart; ++i) {
+            std::string rest = EndMarker();
+            ReceiveLocked(rest, 65536, false, true);
+            if (rest.empty()) return CheckedStatus(code, reply);  // no reply's start
+            reply.clear();
+            ReceiveLocked(reply, 1, false, true);
+        }
+        return CheckedStatus(code, reply);
     }
     std::string reply(1, ctl::EOT);
     ReceiveLocked(reply, 256, false, true);
+    // An earlier command's reply frame (acknowledged as it was read) comes before the ACK.
+    for (int i = 0; i < replies && HsPayloadFirstByte(reply) == ctl::ESC; ++i) {
+        reply.assign(1, ctl::EOT);
+        ReceiveLocked(reply, 256, false, true);
+    }
     if (HsPayloadFirstByte(reply) != ctl::ACK) {
         host_.ShowMessage(MessageKind::Error,
                           "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");
@@ -778,8 +804,17 @@ std::uint8_t TFS115::QueryStatusByteLocked(char code) {
     }
     reply.assign(1, ctl::EOT);
     ReceiveLocked(reply, 256, false, true);
-    std::string payload = UnwrapHs(reply);
-    return payload.empty() ? 0 : static_cast<std::uint8_t>(payload[0]);
+    return CheckedStatus(code, UnwrapHs(reply));
+}
+
+std::uint8_t TFS115::CheckedStatus(char code, const std::string& received) {
+    // Silence is counted and reported where the reply was read.
+    if (received.empty()) return 0;
+    const auto status = static_cast<std::uint8_t>(received[0]);
+    if (IsStatusAnswer(code, status)) return status;
+    const std::string message = NotAStatusMessage(code, received);
+    host_.ShowMessage(MessageKind::Error, message);
+    throw ECommError(message);
 }
 
 void TFS115::Beep() {
@@ -881,6 +916,17 @@ bool TFS115::ReadErrorReport() {
     return false;
 }
 
+bool TFS115::LastCommandAccepted(const std::string& command) {
+    const std::uint8_t status = QueryStatusAfterReply(ctl::ENQ);
+    if (EnqAccepted(status)) return true;
+    if (status == 0) return false;  // silence: counted where it was read
+    const int code = ReadLastErrorCode();
+    lastErrorCode_ = code;
+    lastErrorCommand_ = command;
+    host_.ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), code));
+    return false;
+}
+
 int TFS115::ReadLastErrorCode() {
     Busy busy(*this);
     const std::optional<std::string> answer =
@@ -903,9 +949,13 @@ void TFS115::CheckPrinterError() {
     Busy busy(*this);
     if (!statusMode_) return;
     if (!fullInfoMode_) {
-        if (dleEnqMode_) QueryStatusByteLocked(ctl::DLE);
-        // Bit 2 of the ENQ answer: the last command was accepted.
-        if (QueryStatusByteLocked(ctl::ENQ) & 0x04) return;
+        // The input is kept in the status modes: a reply of the command comes first.
+        auto ask = [this](char code) {
+            TransmitOneByte(code);
+            return ReadStatusAnswer(code, kRepliesBeforeStatus);
+        };
+        if (dleEnqMode_) ask(ctl::DLE);
+        if (EnqAccepted(ask(ctl::ENQ))) return;
     }
     host_.SetErrorDialogReceived(
         ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1}));

@@ -83,7 +83,12 @@ public:
     // the reply on return.
     void Receive(std::string& buffer, std::size_t maxLength, bool fromPC2 = false);
     void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms);
+    // The ENQ or DLE answer; 0 when none came. A byte not in the answer's form is a line
+    // fault: shown, then ECommError.
     std::uint8_t QueryStatusByte(std::uint8_t code);
+    // The same question right after a command that may have a reply: the input is kept, and a
+    // reply that comes before the answer is read whole and passed over.
+    std::uint8_t QueryStatusAfterReply(std::uint8_t code);
     void Beep();
     void SendStoredText(const std::string& text);
     // The end marker callers hand to Receive in the current protocol kind.
@@ -104,6 +109,10 @@ public:
     bool StatusMode() const { return statusMode_; }
     bool ReadErrorAfterSend() const { return readErrorAfterSend_; }
     bool ReadErrorReport();
+    // After a command with no reply of its own, in whatever error mode the printer is: its
+    // ENQ status, with an error report that comes first passed over. A refusal is shown with
+    // the printer's error number and text; false then and on silence.
+    bool LastCommandAccepted(const std::string& command);
     int ReadLastErrorCode();
     std::string DescribeError(int code) const;
     // After document commands in the status modes: read the printer's state and raise
@@ -198,6 +207,7 @@ public:
     std::uint32_t HubTimeout = 10000;
     bool EscPressed = false;
     bool LastStatusHadError = false;
+    bool LastStatusParsed = true;  // the last full status read had a status's form
 
     TMPXCommDevice& COMPort() { return *comPort_; }
     TMPXCommDevice& PC2COMPort() { return *pc2ComPort_; }
@@ -237,6 +247,10 @@ private:
     void RequireOpenLink(bool pc2);
     HubClient& AttachHub();
     std::uint8_t QueryStatusByteLocked(char code);
+    // Reads the answer to `code`, passing over up to `replies` whole replies before it.
+    std::uint8_t ReadStatusAnswer(char code, int replies);
+    std::uint8_t CheckedStatus(char code, const std::string& received);
+    static constexpr int kRepliesBeforeStatus = 4;
     // A query: clears the input (unless status-mode aware in a status mode), sends without
     // the error-report read, and reads the reply up to the end marker.
     std::string Query(const std::string& command, unsigned options, std::size_t maxLength,

@@ -151,9 +151,13 @@ std::vector<std::string> TFS115::DecodeStatus(const std::string& reply, bool mac
     StatusReport report =
         ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, macedonian,
                          variantU ? StatusVariant::U : StatusVariant::Plain);
-    if (report.checksum && !report.checksum->ok)
+    // Silence has been reported where the reply was read.
+    if (!report.parsed && !reply.empty())
+        host_.ShowMessage(MessageKind::Error, NotAStatusReplyMessage(reply));
+    else if (report.checksum && !report.checksum->ok)
         host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
     LastStatusHadError = report.hadError;
+    LastStatusParsed = report.parsed;
     return report.lines;
 }
 

@@ -3,23 +3,18 @@
 
 #include "core/framing.h"
 #include "core/service_builders.h"
+#include "core/status_byte.h"
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 
 namespace fp {
-
-namespace {
-
-constexpr std::uint8_t kLastCommandAccepted = 0x04;
-
-}  // namespace
 
 void TFS115::AdvertGraphic(int number, int width, int height,
                            const std::function<bool(int x, int y)>& black) {
     for (const std::string& piece :
          cmd::GraphicPieces(number, cmd::GraphicData(width, height, black))) {
         Send(piece, opt::ChecksumAndWrap);
-        if (!(QueryStatusByte(ctl::ENQ) & kLastCommandAccepted))
+        if (!EnqAccepted(QueryStatusByte(ctl::ENQ)))
             throw EFS115Error("Błąd podczas programowania grafiki");
     }
 }
@@ -45,7 +40,7 @@ bool TFS115::UploadFile(const std::string& fileName, const std::string& name,
             position += got;
             ++index;
             if (index == 1 || (allStatusEach3 && index % 3 == 0)) {
-                if (!(QueryStatusByte(ctl::ENQ) & kLastCommandAccepted)) {
+                if (!EnqAccepted(QueryStatusByte(ctl::ENQ))) {
                     host_.ShowMessage(MessageKind::Error, DescribeError(ReadLastErrorCode()));
                     return false;
                 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/cp1250.h"
+#include "core/folder_check.h"
 #include "core/ini_file.h"
 #include "documents/model/receipt.h"
 #include "documents/model/receipt_file.h"
@@ -230,14 +231,25 @@ std::optional<std::string> ResultsOutsideQuestion(const std::string& generatorPa
         fs::weakly_canonical(fs::absolute(fs::path(generatorPath), ec).parent_path(), ec);
     const fs::path target =
         fs::weakly_canonical(fs::absolute(ResolveResultsPath(generatorPath, fileName), ec), ec);
-    // Compared part by part: "/a/bc" is not inside "/a/b".
-    auto f = folder.begin();
-    auto t = target.begin();
-    for (; f != folder.end() && t != target.end() && *f == *t; ++f, ++t) {
-    }
-    if (f == folder.end() && t != target.end()) return std::nullopt;
+    if (LiesInsideFolder(folder.string(), target.string())) return std::nullopt;
     return "Plik wyników \"" + target.string() + "\" leży poza folderem pliku generatora \"" +
            folder.string() + "\". Czy zapisywać do niego wygenerowane paragony?";
+}
+
+std::optional<std::string> ResultsFileReadByRun(const std::string& resultsPath,
+                                                const std::vector<std::string>& inputs) {
+    std::error_code ec;
+    const fs::path results = fs::weakly_canonical(fs::absolute(resultsPath, ec), ec);
+    for (const std::string& input : inputs) {
+        if (input.empty()) continue;
+        std::error_code same;
+        const bool equivalent = fs::equivalent(resultsPath, input, same) && !same;
+        if (equivalent || results == fs::weakly_canonical(fs::absolute(input, ec), ec))
+            return "Plik wyników \"" + results.string() +
+                   "\" jest plikiem, który generator czyta: zapis wyników zniszczyłby go. "
+                   "Wybierz inny plik wyników.";
+    }
+    return std::nullopt;
 }
 
 namespace {

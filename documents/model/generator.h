@@ -103,6 +103,12 @@ std::string ResolveResultsPath(const std::string& generatorPath, const std::stri
 std::optional<std::string> ResultsOutsideQuestion(const std::string& generatorPath,
                                                   const std::string& fileName);
 
+// The results file is rewritten from the start of a run: one that is a file the run reads
+// (the generator file itself, through any link or other name) would lose its contents. The
+// message (UTF-8) when `resultsPath` is one of `inputs`, else nothing.
+std::optional<std::string> ResultsFileReadByRun(const std::string& resultsPath,
+                                                const std::vector<std::string>& inputs);
+
 // "Sprawdzenie nazw": the message about the first name found twice (letter case aside).
 std::string NameCheckMessage(const std::vector<Good>& goods);
 

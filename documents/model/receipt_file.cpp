@@ -1,5 +1,6 @@
 #include "documents/model/receipt_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -52,6 +53,18 @@ void WriteLines(IniFile& file, std::string_view section, const std::vector<std::
 void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
     const std::string marker(1, kLoadMarker);
     const SectionKeys keys(file, section);
+    // A line past the table would be lost without a word: the file is refused instead.
+    int lastRow = 0;
+    for (const auto& [key, value] : keys.All()) {
+        if (key.size() < 2 || key.size() > 6 ||
+            key.find_first_not_of("0123456789") != std::string::npos || value.empty() ||
+            value == marker)
+            continue;
+        lastRow = std::max(lastRow, std::stoi(key.substr(0, key.size() - 1)));
+    }
+    if (lastRow > grid.Rows())
+        throw Error("Plik zawiera pozycję nr " + std::to_string(lastRow) +
+                    ", a dokument mieści najwyżej " + std::to_string(grid.Rows()) + " pozycji.");
     for (int row = 1; row <= grid.Rows(); ++row) {
         for (int column = 0; column < grid.Columns(); ++column) {
             std::string value = keys.Find(CellKey(row, column)).value_or(marker);
@@ -143,9 +156,10 @@ std::string StoreReceipt(const Receipt& receipt, std::string_view existing) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    if (std::optional<std::string> bytes = ReadWholeFile(path)) return std::move(*bytes);
+    if (std::optional<std::string> bytes = ReadWholeFile(path, kMaxDocumentFileBytes))
+        return std::move(*bytes);
     throw Error("Nie można odczytać pliku \"" + path +
-                "\": " + std::generic_category().message(errno));
+                "\": " + ReadFailureReason(errno, kMaxDocumentFileBytes));
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {

@@ -3,7 +3,9 @@
 namespace fp::doc {
 
 SectionKeys::SectionKeys(const IniFile& file, std::string_view section) {
-    for (auto& [key, value] : file.Values(section)) values_.emplace(Fold(key), std::move(value));
+    file.VisitValues(section, [this](const std::string& key, const std::string& value) {
+        values_.emplace(Fold(key), value);
+    });
 }
 
 std::optional<std::string> SectionKeys::Find(std::string_view key) const {

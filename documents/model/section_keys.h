@@ -16,6 +16,8 @@ public:
     SectionKeys(const IniFile& file, std::string_view section);
     std::optional<std::string> Find(std::string_view key) const;
     std::string Value(std::string_view key) const { return Find(key).value_or(std::string()); }
+    // Every key (folded) with its value, in no order.
+    const std::unordered_map<std::string, std::string>& All() const { return values_; }
 
 private:
     static std::string Fold(std::string_view text);

@@ -443,6 +443,11 @@ void TBGenForm::Generate() {
         }
         resultsPath = loaded ? fp::doc::ResolveResultsPath(generatorPath, g.settings.resultsFile)
                              : g.settings.resultsFile;
+        if (const auto conflict = fp::doc::ResultsFileReadByRun(resultsPath, {generatorPath})) {
+            QMessageBox::warning(this, QStringLiteral("Generator"),
+                                 QString::fromStdString(*conflict));
+            return;
+        }
     }
 
     // Counts that are no number, or "Losowo" with no named good, stop here with a message.

@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/file_bytes.h"
 #include "core/framing.h"
 #include "core/notation.h"
 #include "core/whole_number.h"
@@ -145,11 +145,11 @@ void SaveHeaderFile(const std::string& path, const TPrintoutHeader& header, Prin
 }
 
 void OpenHeaderFile(const std::string& path, PrinterCharset set, TPrintoutHeader& header) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Error("Nie można otworzyć pliku " + path + ".");
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) throw Error("Nie można odczytać pliku " + path + ".");
-    ParseHeaderFile(bytes, set, header);
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxTextFileBytes);
+    if (!bytes)
+        throw Error("Nie można odczytać pliku " + path + ": " +
+                    ReadFailureReason(errno, kMaxTextFileBytes) + ".");
+    ParseHeaderFile(*bytes, set, header);
 }
 
 }  // namespace fp::gfx

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/atomic_file.h"
 #include "core/cp1250.h"
 #include "core/errors.h"
+#include "core/file_bytes.h"
 
 namespace fp::gfx {
 
@@ -317,11 +319,11 @@ void SaveRtfFile(const std::string& path, const RtfDocument& document) {
 }
 
 RtfDocument OpenRtfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Error("Nie można otworzyć pliku " + path + ".");
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) throw Error("Nie można odczytać pliku " + path + ".");
-    return ParseRtf(bytes);
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxTextFileBytes);
+    if (!bytes)
+        throw Error("Nie można odczytać pliku " + path + ": " +
+                    ReadFailureReason(errno, kMaxTextFileBytes) + ".");
+    return ParseRtf(*bytes);
 }
 
 }  // namespace fp::gfx

@@ -36,7 +36,8 @@ ListPlayResult PlaySequenceList(const SequenceList& list, std::size_t first,
             if (!host.ShowMessage(item.data)) result.stopped = true;
         } else {
             const std::string path = ResolveListPath(listFile, item.data);
-            if (LiesOutsideListFolder(item.data) && !host.ConfirmOutsideFile(path)) continue;
+            if (LiesOutsideListFolder(listFile, item.data) && !host.ConfirmOutsideFile(path))
+                continue;
             if (item.kind == ListItemKind::Generator) {
                 result.failed = !host.RunGenerator(path);
                 result.silent = engine.Silent();

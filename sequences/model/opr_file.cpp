@@ -1,9 +1,11 @@
 #include "sequences/model/opr_file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 
 #include "core/atomic_file.h"
+#include "core/cp1250.h"
 #include "core/errors.h"
 #include "core/file_bytes.h"
 #include "core/ini_file.h"
@@ -72,7 +74,7 @@ const WholeNumberRules kIntegerRules{.sign = WholeNumberRules::Sign::PlusOrMinus
 
 }  // namespace
 
-Sequence LoadOperations(std::string_view bytes) {
+Sequence LoadOperations(std::string_view bytes, std::vector<std::string>* notes) {
     Sequence steps;
     Reader in(bytes);
     while (!in.AtEnd()) {
@@ -81,6 +83,13 @@ Sequence LoadOperations(std::string_view bytes) {
         step.pause =
             ParseWholeNumber<std::int32_t>(ValueOf(in.String(), "Interval = "), kIntegerRules)
                 .value_or(0);
+        if (step.pause > kMaxStepPauseMs) {
+            if (notes)
+                notes->push_back("Krok \"" + Cp1250ToUtf8(step.name) + "\": przerwa " +
+                                 std::to_string(step.pause) + " ms skrócona do " +
+                                 std::to_string(kMaxStepPauseMs) + " ms.");
+            step.pause = kMaxStepPauseMs;
+        }
         step.packets = TextToSequence(ValueOf(in.String(), "Sequence = "));
         std::optional<std::int32_t> page =
             ParseWholeNumber<std::int32_t>(ValueOf(in.String(), "PageNumber = "), kIntegerRules);
@@ -120,10 +129,13 @@ std::string SaveOperations(const Sequence& sequence) {
     return out;
 }
 
-void LoadOperationsFile(const std::string& path, Sequence& into) {
-    std::optional<std::string> bytes = ReadWholeFile(path);
+void LoadOperationsFile(const std::string& path, Sequence& into, std::vector<std::string>* notes) {
+    std::optional<std::string> bytes = ReadWholeFile(path, kMaxOperationsFileBytes);
+    if (!bytes && errno == EFBIG)
+        throw Error(std::string(kOperationsReadFailed) + " " + path + ": " +
+                    ReadFailureReason(errno, kMaxOperationsFileBytes));
     if (!bytes) Damaged();
-    into = LoadOperations(*bytes);
+    into = LoadOperations(*bytes, notes);
 }
 
 void SaveOperationsFile(const std::string& path, const Sequence& sequence) {

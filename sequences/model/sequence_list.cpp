@@ -12,6 +12,7 @@
 #include "core/cp1250.h"
 #include "core/errors.h"
 #include "core/file_bytes.h"
+#include "core/folder_check.h"
 #include "core/ini_file.h"
 #include "core/whole_number.h"
 
@@ -115,10 +116,10 @@ std::string SequenceListXml(const SequenceList& list) {
 }
 
 void LoadSequenceListFile(const std::string& path, SequenceList& into) {
-    std::optional<std::string> bytes = ReadWholeFile(path);
+    std::optional<std::string> bytes = ReadWholeFile(path, kMaxListFileBytes);
     if (!bytes)
         throw Error(std::string(kReadFailed) + path + ": " +
-                    std::generic_category().message(errno));
+                    ReadFailureReason(errno, kMaxListFileBytes));
     into = ParseSequenceList(*bytes);
 }
 
@@ -154,6 +155,13 @@ bool LiesOutsideListFolder(std::string_view data) {
         start = end + 1;
     }
     return false;
+}
+
+bool LiesOutsideListFolder(std::string_view listFile, std::string_view data) {
+    if (LiesOutsideListFolder(data)) return true;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(std::filesystem::path(Slashes(listFile))).parent_path();
+    return !LiesInsideFolder(folder.string(), ResolveListPath(listFile, data));
 }
 
 std::string ListItemKindName(ListItemKind kind) {

@@ -43,6 +43,9 @@ std::string RelativeToList(std::string_view listFile, std::string_view chosenFil
 // True when the step's file may lie outside the list's folder tree (an absolute path or a
 // ".." part), so the window asks before playing or editing it.
 bool LiesOutsideListFolder(std::string_view data);
+// The same, and also when the file, with its links resolved, lies outside the list's folder
+// tree: a link inside the folder to a file elsewhere is outside.
+bool LiesOutsideListFolder(std::string_view listFile, std::string_view data);
 
 // The list's grid, in Windows-1250: "Operacja" ("Wiadomość", "Operacje", "Generator"),
 // "Dane", and "Tak" or "Nie" for the repeat flag; never fewer than one row.

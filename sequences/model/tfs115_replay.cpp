@@ -1,8 +1,10 @@
 #include "sequences/model/tfs115_replay.h"
 
+#include <string>
 #include <utility>
 
 #include "core/framing.h"
+#include "engine/engine_errors.h"
 #include "engine/status_reply.h"
 #include "engine/tfs115.h"
 
@@ -12,15 +14,19 @@ Tfs115ReplayEngine::Tfs115ReplayEngine(TFS115& engine)
     : engine_(engine), timeouts_(engine.ReplyTimeouts()) {}
 
 void Tfs115ReplayEngine::ClearInput() {
-    engine_.ClearInput();
+    // A frame's reply may be on its way: dropping part of it would leave the rest to be
+    // taken for the status. It is read with the status instead.
+    if (!frameSent_) engine_.ClearInput();
 }
 
 void Tfs115ReplayEngine::SendStoredText(const std::string& frame) {
     engine_.SendStoredText(frame);
+    frameSent_ = true;
 }
 
 std::uint8_t Tfs115ReplayEngine::QueryEnq() {
-    return engine_.QueryStatusByte(ctl::ENQ);
+    if (!std::exchange(frameSent_, false)) return engine_.QueryStatusByte(ctl::ENQ);
+    return engine_.QueryStatusAfterReply(ctl::ENQ);
 }
 
 ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
@@ -30,6 +36,8 @@ ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
     engine_.Receive(reply, 1024);
     const bool taxi = engine_.ProtocolKind == ProtocolKind::Taxi;
     StatusReport report = ParseStatusReply(reply, taxi, false);
+    // Noise must not pass for a refusal with error 0; silence is the player's to tell.
+    if (!report.parsed && !reply.empty()) throw Error(NotAStatusReplyMessage(reply));
     return {report.lastError.value_or(0), std::move(report.lines)};
 }
 
@@ -39,6 +47,10 @@ int Tfs115ReplayEngine::ErrorHandlingMode() const {
 
 void Tfs115ReplayEngine::SetErrorHandlingMode(int mode) {
     engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
+    // The error-code modes read the command's report themselves; the others ask the status.
+    if (engine_.ReadErrorAfterSend() || Silent()) return;
+    if (!engine_.LastCommandAccepted(std::to_string(mode) + "#e") && !Silent())
+        throw ECommError("the printer refused the error mode command");
 }
 
 bool Tfs115ReplayEngine::Silent() const {

@@ -22,7 +22,8 @@ public:
 
 private:
     TFS115& engine_;
-    unsigned timeouts_;  // the engine's count of unanswered reads when the play began
+    unsigned timeouts_;       // the engine's count of unanswered reads when the play began
+    bool frameSent_ = false;  // a frame went out and its status has not been asked yet
 };
 
 }  // namespace fp

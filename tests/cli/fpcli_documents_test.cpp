@@ -94,9 +94,40 @@ TEST_F(FpcliDocuments, APrinterErrorStopsTheDocument) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Błąd drukarki fiskalnej!"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("(Kod błędu: 39)"), std::string::npos) << r.err;
-    // Nothing after the refused line went out.
+    // Nothing after the refused line went out, and the receipt begun was cancelled.
     EXPECT_EQ(r.out.find("Mleko"), std::string::npos) << r.out;
     EXPECT_EQ(sim.JournalCount("$lMleko", 1, 200), 0);
+    EXPECT_GE(sim.JournalCount("0$e"), 1);
+    EXPECT_NE(State().find("mode=idle"), std::string::npos) << State();
+}
+
+// A noisy line must not pass for a printer that accepted the refused line.
+TEST_F(FpcliDocuments, GarbageBeforeTheStatusIsALineFault) {
+    std::string text = kReceiptFile;
+    text.replace(text.find("12=A"), 4, "12=X");
+    ASSERT_EQ(sim.Control("fault garbage 100 1"), "ok");
+    auto r = Print(Write("zla stawka.par", text));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.err.find("zamiast odpowiedzi na pytanie ENQ"), std::string::npos) << r.err;
+}
+
+TEST_F(FpcliDocuments, FilesAReceiptCannotHoldExitTwoBeforeTheLinkOpens) {
+    std::string lines;
+    for (int row = 1; row <= 301; ++row)
+        lines += std::to_string(row) + "0=Towar\n" + std::to_string(row) + "1=1\n" +
+                 std::to_string(row) + "2=A\n" + std::to_string(row) + "3=1.00\n";
+    auto tooMany = Print(Write("dlugi.par", "[Bill lines]\n" + lines + "[Ending]\nCash=301\n"));
+    EXPECT_EQ(tooMany.exitCode, 2);
+    EXPECT_NE(tooMany.err.find("pozycję nr 301"), std::string::npos) << tooMany.err;
+
+    // Far above any real receipt: refused unread (a sparse file costs no disk).
+    const std::string huge = dir / "ogromny.par";
+    fptest::WriteText(huge, kReceiptFile);
+    std::filesystem::resize_file(huge, 100u << 20);
+    auto tooBig = Print(huge);
+    EXPECT_EQ(tooBig.exitCode, 2);
+    EXPECT_NE(tooBig.err.find("plik jest za duży"), std::string::npos) << tooBig.err;
+    EXPECT_TRUE(sim.Journal().empty());
 }
 
 TEST_F(FpcliDocuments, ASilentPrinterStopsTheDocument) {
@@ -244,6 +275,27 @@ TEST_F(FpcliGenerate, TheResultsFileHoldsEveryGeneratedLine) {
     EXPECT_EQ(outside.exitCode, 2);
     EXPECT_NE(outside.err.find("outside the folder"), std::string::npos) << outside.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "wyniki.pgr"));
+}
+
+TEST_F(FpcliGenerate, AResultsFileThatIsTheGeneratorFileIsRefused) {
+    fp::doc::Generator g = fp::doc::NewGenerator(dir.Path());
+    g.goods = {{"Chleb", "A", "3.50"}};
+    g.settings.saveResults = true;
+    g.settings.resultsFile = "sklep.pgr";
+    const std::string file = Write("sklep.pgr", fp::doc::StoreGenerator(g));
+    // Through its own name and through a link beside it.
+    std::filesystem::create_symlink("sklep.pgr", dir / "wyniki.pgr");
+    for (const char* results : {"sklep.pgr", "wyniki.pgr"}) {
+        SCOPED_TRACE(results);
+        g.settings.resultsFile = results;
+        fptest::WriteText(file, fp::doc::StoreGenerator(g));
+        const std::string text = fptest::ReadText(file);
+        auto r = Generate(file, {"--count", "1"});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("generator czyta"), std::string::npos) << r.err;
+        EXPECT_EQ(fptest::ReadText(file), text);
+    }
+    EXPECT_TRUE(sim.Journal().empty());
 }
 
 TEST_F(FpcliGenerate, BadGeneratorFilesExitTwo) {

@@ -127,10 +127,40 @@ TEST_F(FpcliFmRead, CsvHoldsOneRowPerRecordWithTheSameLines) {
 
 TEST_F(FpcliFmRead, DamagedRecordIsShownAndMarked) {
     ASSERT_EQ(sim.Control("fault checksum 1"), "ok");
-    auto r = Cli({"fm-read", "--port", Tcp(), "--numbers", "0", "9"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string csv = dir.Path() + "/memory.csv";
+    auto r = Cli({"fm-read", "--port", Tcp(), "--numbers", "0", "9", "--csv", csv});
+    // Shown and written, but the read is not reported as clean.
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("1 record(s) came with a wrong checksum"), std::string::npos) << r.err;
     EXPECT_EQ(Count(r.out, "Uwaga: suma kontrolna rekordu nie zgadza się"), 1) << r.out;
     EXPECT_EQ(Count(r.out, "Rodzaj rekordu: Dane raportu dobowego\n"), 3);
+    EXPECT_TRUE(std::filesystem::exists(csv));
+}
+
+// A printer left in an error-report mode by an earlier run sends a report after the start
+// command; the read passes over it instead of taking it for the first record.
+TEST_F(FpcliFmRead, ReadsInEveryErrorModeThePrinterWasLeftIn) {
+    const std::string commands = dir.Path() + "/szuflada.txt";
+    fptest::WriteText(commands, "1$d\n");
+    for (const char* mode : {"3", "4", "1", "5", "0"}) {
+        SCOPED_TRACE(std::string("error mode ") + mode);
+        auto run = Cli({"run", "--port", Tcp(), "--error-mode", mode, "--quiet", commands});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        auto r = Cli({"fm-read", "--port", Tcp(), "--numbers", "0", "1000"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(Count(r.out, "Rodzaj rekordu: Dane raportu dobowego\n"), 3) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(FpcliFmRead, ARefusedStartEndsWithThePrintersError) {
+    ASSERT_EQ(sim.Control("fault refuse 1 39"), "ok");
+    const std::string csv = dir.Path() + "/memory.csv";
+    auto r = Cli({"fm-read", "--port", Tcp(), "--numbers", "0", "9", "--csv", csv});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Kod błędu: 39"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(std::filesystem::exists(csv));
 }
 
 TEST_F(FpcliFmRead, SilentPrinterEndsWithExitOneAndNoFile) {

@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -63,6 +64,90 @@ TEST_F(FpcliLink, StatusDecodesTheFullStatus) {
     EXPECT_NE(r.out.find("Ostatni błąd: 0\nTryb fiskalny = 1\n"), std::string::npos);
     EXPECT_NE(r.out.find("PTU G = ZW\n"), std::string::npos);
     EXPECT_NE(r.out.find("Numer unikatowy = VTA12345678\n"), std::string::npos);
+}
+
+// A printer that answers ENQ and DLE in form but every command with `reply`: one
+// connection, bounded in time.
+class OddPrinter {
+public:
+    explicit OddPrinter(std::string reply) : reply_(std::move(reply)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof addr;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), size);
+        ::listen(listener_, 1);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &size);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~OddPrinter() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::uint16_t Port() const { return port_; }
+
+private:
+    void Serve() {
+        pollfd wait{listener_, POLLIN, 0};
+        if (::poll(&wait, 1, 10000) != 1) return;
+        const int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0) return;
+        std::string pending;
+        char buffer[512];
+        pollfd in{fd, POLLIN, 0};
+        while (::poll(&in, 1, 10000) == 1) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0) break;
+            pending.append(buffer, static_cast<std::size_t>(got));
+            std::string out;
+            for (std::size_t end; !pending.empty();) {
+                if (pending[0] == '\x05' || pending[0] == '\x10') {
+                    out += pending[0] == '\x05' ? 'm' : 't';
+                    pending.erase(0, 1);
+                } else if ((end = pending.find("\x1b\\")) != std::string::npos) {
+                    out += reply_;
+                    pending.erase(0, end + 2);
+                } else {
+                    break;
+                }
+            }
+            if (!out.empty() && ::write(fd, out.data(), out.size()) < 0) break;
+        }
+        ::close(fd);
+    }
+
+    std::string reply_;
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+// Each question's answer is taken only in its form: noise, a stray byte or another
+// command's reply is a line fault or no status, never a status.
+TEST_F(FpcliLink, StatusThatIsNoStatusExitsOne) {
+    ASSERT_EQ(sim.Control("fault garbage 1 1"), "ok");  // 0xFF before the ENQ answer
+    auto noise = Cli({"status", "--port", Tcp(), "--timeout", "500"});
+    EXPECT_EQ(noise.exitCode, 1) << noise.out;
+    EXPECT_NE(noise.err.find("<#$FF> zamiast odpowiedzi na pytanie ENQ"), std::string::npos)
+        << noise.err;
+
+    for (const std::string& reply : {std::string("\x1bP1#C26;12;13;19;50;\x1b\\"),
+                                     std::string("\x1bP\xFF\x01garbage\x1b\\")}) {
+        OddPrinter printer(reply);
+        auto r = Cli({"status", "--port", "tcp:127.0.0.1:" + std::to_string(printer.Port()),
+                      "--timeout", "500"});
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.err.find("Odpowiedź drukarki nie jest statusem"), std::string::npos) << r.err;
+    }
+
+    // A device that answers every question with zeros.
+    auto zeros = Cli({"status", "--port", "/dev/zero", "--timeout", "500"});
+    EXPECT_EQ(zeros.exitCode, 1) << zeros.out;
+    EXPECT_NE(zeros.err.find("<#$00> zamiast odpowiedzi na pytanie ENQ"), std::string::npos)
+        << zeros.err;
 }
 
 TEST_F(FpcliLink, FailuresPrintThePolishMessageAndExitNonZero) {
@@ -192,6 +277,24 @@ TEST_F(FpcliRun, StopsAtTheFirstPrinterError) {
 
     auto missing = Cli({"run", "--port", sim.PtyPath(), dir / "none.txt"});
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+TEST_F(FpcliRun, AFileThatIsNoFileSendsNothing) {
+    for (const std::string& path : {dir.Path(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        auto r = Cli({"run", "--port", sim.PtyPath(), path});
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_NE(r.err.find("cannot read"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(sim.Journal().empty());
+}
+
+TEST_F(FpcliRun, ARefusedLineEndsTheRunInTheDisplayModeToo) {
+    auto r = Cli({"run", "--port", sim.PtyPath(), "--error-mode", "0", Script("1$d\n#Q\n1$d\n")});
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.err.find("Kod błędu: 1022"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("script.txt:2:"), std::string::npos) << r.err;
+    EXPECT_EQ(sim.JournalCount("1$d", 2, 300), 1);
 }
 
 TEST_F(FpcliRun, RefusedErrorModeIsReportedBeforeAnyLine) {

@@ -118,6 +118,69 @@ TEST_F(FpcliReplay, AcceptedStepsExitZeroOverThePtyToo) {
     EXPECT_EQ(sim.JournalCount("$d", 2), 2);
 }
 
+// Queries answer with a reply of their own before the status is asked: the reply is read,
+// never taken for the status byte, over either link and in any error mode.
+TEST_F(FpcliReplay, StepsWithRepliesAreJudgedByTheirStatus) {
+    const std::string path = Save("zapytania.opr", {{.name = "Zegar", .packets = Frame("#c")},
+                                                    {.name = "Status", .packets = Frame("23#s")},
+                                                    {.name = "Szuflada", .packets = kDrawer},
+                                                    {.name = "Nieznany", .packets = kUnknown}});
+    const std::vector<std::pair<std::string, std::string>> links = {
+        {Tcp(), "0"}, {sim.PtyPath(), "0"}, {sim.PtyPath(), "1"}};
+    for (const auto& [port, kind] : links) {
+        SCOPED_TRACE(port + " kind " + kind);
+        auto r = Cli({"replay", "--port", port, "--kind", kind, path});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_TRUE(std::regex_match(
+            r.out,
+            std::regex("step 1 Zegar: ok \\([0-9]+ ms\\)\n"
+                       "step 2 Status: ok \\([0-9]+ ms\\)\n"
+                       "step 3 Szuflada: ok \\([0-9]+ ms\\)\n"
+                       "step 4 Nieznany: refused 1022 Nierozpoznany rozkaz \\([0-9]+ ms\\)\n")))
+            << r.out;
+    }
+}
+
+// A printer left by an earlier run in a mode that reports every command's result serves
+// every command all the same.
+TEST_F(FpcliReplay, EveryCommandWorksAfterAnErrorReportMode) {
+    const std::string steps = Save("kroki.opr", {{.name = "Zegar", .packets = Frame("#c")},
+                                                 {.name = "Szuflada", .packets = kDrawer}});
+    const std::string commands = dir / "szuflada.txt";
+    fptest::WriteText(commands, "1$d\n");
+    const std::string receipt = dir / "zakupy.par";
+    fptest::WriteText(receipt, "[Bill lines]\n10=Chleb\n11=1\n12=A\n13=3.50\n[Ending]\nCash=5\n");
+    for (const char* mode : {"3", "4"}) {
+        const std::vector<std::vector<std::string>> runs = {
+            {"status", "--port", Tcp()},
+            {"replay", "--port", Tcp(), steps},
+            {"print", "--port", Tcp(), receipt},
+            {"send", "--port", Tcp(), "--quiet", "#c"},
+        };
+        for (const auto& args : runs) {
+            SCOPED_TRACE(std::string("error mode ") + mode + ", " + args[0]);
+            auto left = Cli({"run", "--port", Tcp(), "--error-mode", mode, "--quiet", commands});
+            ASSERT_EQ(left.exitCode, 0) << left.err;
+            auto r = Cli(args);
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
+// Names and messages from files reach the terminal in the printable notation: a file cannot
+// clear the screen or set the window's title.
+TEST_F(FpcliReplay, ControlBytesFromFilesArePrintedInTheNotation) {
+    const std::string path = Save("esc.opr", {{.name = "A\x1b[2J\x1b]0;tytul\x07\x7f\x01"
+                                                       "B",
+                                               .packets = kDrawer}});
+    auto r = Cli({"replay", "--port", Tcp(), path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("step 1 A<ESC>[2J<ESC>]0;tytul<BEL><#$7F><SOH>B: ok"), std::string::npos)
+        << r.out;
+}
+
 TEST_F(FpcliReplay, PausesAreKept) {
     const std::string path = Save("pause.opr", {{.name = "A", .packets = kDrawer},
                                                 {.name = "B", .pause = 300, .packets = kDrawer}});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "sequences/model/opr_file.h"
 #include "tests/sequences/fake_replay.h"
 #include "tests/support/temp_dir.h"
@@ -124,6 +126,20 @@ TEST_F(ListPlayer, FilesOutsideTheFolderAskFirstAndAMissingOneEndsThePlay) {
     host.allowOutside = true;
     Play({list[0]});
     EXPECT_EQ(engine.Sends(), (std::vector<std::string>{"x"}));
+}
+
+// The folder check follows links: a name inside the folder may point anywhere.
+TEST_F(ListPlayer, ALinkInsideTheFolderToAFileOutsideAsksFirst) {
+    std::filesystem::create_symlink(dir / "other.opr", dir / "list/link.opr");
+    Play({{ListItemKind::Operations, "link.opr", false}});
+    EXPECT_EQ(host.log, (std::vector<std::string>{"outside link.opr"}));
+    EXPECT_TRUE(engine.Sends().empty());
+
+    // A link that stays inside the folder is played as the file it names.
+    std::filesystem::create_symlink(dir / "list/ops.opr", dir / "list/same.opr");
+    host.log.clear();
+    Play({{ListItemKind::Operations, "same.opr", false}});
+    EXPECT_EQ(engine.Sends(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(ListPlayer, AGeneratorThatCannotRunOrASilentPrinterEndsThePlay) {

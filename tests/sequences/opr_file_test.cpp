@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include "core/errors.h"
+#include "core/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -163,6 +165,33 @@ TEST(OperationsFile, DamagedFileLeavesTheCallersListAlone) {
 
     fp::LoadOperationsFile(dir / "good.opr", list);
     EXPECT_EQ(list, before);
+}
+
+TEST(OperationsFile, PausesAreCappedWithANote) {
+    std::vector<std::string> notes;
+    const Sequence steps =
+        fp::LoadOperations(HandRecord("Dlugo", "2147483647", "", "1") + Count(0) +
+                               HandRecord("Krotko", "3600000", "", "1") + Count(0),
+                           &notes);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].pause, fp::kMaxStepPauseMs);
+    EXPECT_EQ(steps[1].pause, 3600000);
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "Krok \"Dlugo\": przerwa 2147483647 ms skrócona do 3600000 ms."}));
+}
+
+TEST(OperationsFile, AFileAboveTheCapIsRefusedUnread) {
+    fptest::TempDir dir;
+    const std::string path = dir / "ogromny.opr";
+    fptest::WriteText(path, "");
+    std::filesystem::resize_file(path, fp::kMaxOperationsFileBytes + 1);
+    Sequence list;
+    try {
+        fp::LoadOperationsFile(path, list);
+        ADD_FAILURE() << "loaded";
+    } catch (const fp::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("plik jest za duży"), std::string::npos) << e.what();
+    }
 }
 
 TEST(OperationsFile, SaveIntoAMissingFolderIsCreatedAndAnUnwritablePathFails) {
