@@ -1,12 +1,17 @@
 #include "printerlib/transmission_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "core/notation.h"
+#include "core/unique_fd.h"
 
 namespace fplib {
 
@@ -26,6 +31,49 @@ std::string Timestamp() {
     return text;
 }
 
+// A frame body whose command carries a secret: the separators to pass after the mnemonic,
+// then the secret up to the next CR. Replies repeat the command's layout.
+struct SecretField {
+    std::string_view mnemonic;
+    std::string_view skip;
+};
+constexpr std::array<SecretField, 4> kSecretFields{{
+    {"@usb", "\r"},      // APN CR PIN CR ...
+    {"?usb", "\r"},      // the reply: the same texts
+    {"@EPAR", "\r///"},  // server CR encryption/format/protocol/ key CR ...
+    {"?EPAR", "\r///"},  // the reply: the same fields
+}};
+constexpr std::string_view kHiddenSecret = "****";
+
+// Masks the secret of one frame body that starts at `at`; the body ends at the next ESC.
+void MaskFrame(std::string& bytes, std::size_t at) {
+    const std::size_t end = std::min(bytes.find('\x1b', at), bytes.size());
+    while (at < end && ((bytes[at] >= '0' && bytes[at] <= '9') || bytes[at] == ';')) ++at;
+    for (const SecretField& field : kSecretFields) {
+        if (std::string_view(bytes).substr(at, end - at).substr(0, field.mnemonic.size()) !=
+            field.mnemonic)
+            continue;
+        std::size_t pos = at + field.mnemonic.size();
+        for (const char separator : field.skip) {
+            const std::size_t found = bytes.find(separator, pos);
+            if (found >= end) return;
+            pos = found + 1;
+        }
+        const std::size_t secretEnd = std::min(bytes.find('\r', pos), end);
+        if (secretEnd > pos) bytes.replace(pos, secretEnd - pos, kHiddenSecret);
+        return;
+    }
+}
+
+// The bytes with the PIN and key fields of every frame in them hidden.
+std::string WithoutSecrets(std::string_view raw) {
+    std::string bytes(raw);
+    for (std::size_t at = bytes.find("\x1bP"); at != std::string::npos;
+         at = bytes.find("\x1bP", at + 2))
+        MaskFrame(bytes, at + 2);
+    return bytes;
+}
+
 }  // namespace
 
 void TransmissionLog::Sent(std::string_view bytes) {
@@ -37,7 +85,8 @@ void TransmissionLog::Received(std::string_view bytes) {
 }
 
 void TransmissionLog::Add(char direction, std::string_view bytes) {
-    lines_.push_back(Timestamp() + " " + direction + " " + fp::ControlCharsToText(bytes));
+    lines_.push_back(Timestamp() + " " + direction + " " +
+                     fp::ControlCharsToText(WithoutSecrets(bytes)));
 }
 
 void TransmissionLog::Flush(const std::string& fileName) {
@@ -47,10 +96,19 @@ void TransmissionLog::Flush(const std::string& fileName) {
     }
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(fileName).parent_path(), ignored);
-    std::ofstream out(fileName, std::ios::app | std::ios::binary);
-    for (const std::string& line : lines_) out << line << '\n';
-    out.flush();
+    std::string text;
+    for (const std::string& line : lines_) text += line + '\n';
     lines_.clear();
+    // The traffic of a whole session is nobody else's business: a new log is private.
+    const fp::UniqueFd fd(
+        ::open(fileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+    if (!fd.Valid()) return;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd.Get(), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 }  // namespace fplib
