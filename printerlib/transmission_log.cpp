@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <filesystem>
 
 #include "core/notation.h"
+#include "core/secret_fields.h"
 #include "core/unique_fd.h"
 
 namespace fplib {
@@ -31,49 +31,6 @@ std::string Timestamp() {
     return text;
 }
 
-// A frame body whose command carries a secret: the separators to pass after the mnemonic,
-// then the secret up to the next CR. Replies repeat the command's layout.
-struct SecretField {
-    std::string_view mnemonic;
-    std::string_view skip;
-};
-constexpr std::array<SecretField, 4> kSecretFields{{
-    {"@usb", "\r"},      // APN CR PIN CR ...
-    {"?usb", "\r"},      // the reply: the same texts
-    {"@EPAR", "\r///"},  // server CR encryption/format/protocol/ key CR ...
-    {"?EPAR", "\r///"},  // the reply: the same fields
-}};
-constexpr std::string_view kHiddenSecret = "****";
-
-// Masks the secret of one frame body that starts at `at`; the body ends at the next ESC.
-void MaskFrame(std::string& bytes, std::size_t at) {
-    const std::size_t end = std::min(bytes.find('\x1b', at), bytes.size());
-    while (at < end && ((bytes[at] >= '0' && bytes[at] <= '9') || bytes[at] == ';')) ++at;
-    for (const SecretField& field : kSecretFields) {
-        if (std::string_view(bytes).substr(at, end - at).substr(0, field.mnemonic.size()) !=
-            field.mnemonic)
-            continue;
-        std::size_t pos = at + field.mnemonic.size();
-        for (const char separator : field.skip) {
-            const std::size_t found = bytes.find(separator, pos);
-            if (found >= end) return;
-            pos = found + 1;
-        }
-        const std::size_t secretEnd = std::min(bytes.find('\r', pos), end);
-        if (secretEnd > pos) bytes.replace(pos, secretEnd - pos, kHiddenSecret);
-        return;
-    }
-}
-
-// The bytes with the PIN and key fields of every frame in them hidden.
-std::string WithoutSecrets(std::string_view raw) {
-    std::string bytes(raw);
-    for (std::size_t at = bytes.find("\x1bP"); at != std::string::npos;
-         at = bytes.find("\x1bP", at + 2))
-        MaskFrame(bytes, at + 2);
-    return bytes;
-}
-
 }  // namespace
 
 void TransmissionLog::Sent(std::string_view bytes) {
@@ -86,7 +43,7 @@ void TransmissionLog::Received(std::string_view bytes) {
 
 void TransmissionLog::Add(char direction, std::string_view bytes) {
     lines_.push_back(Timestamp() + " " + direction + " " +
-                     fp::ControlCharsToText(WithoutSecrets(bytes)));
+                     fp::ControlCharsToText(fp::HideSecretFields(bytes, fp::kMaskedSecret)));
 }
 
 void TransmissionLog::Flush(const std::string& fileName) {
