@@ -1,16 +1,18 @@
 // The engine's reads against a printer that answers anything: every decoder (clock, version,
 // status, tax rates, totalizers, cash, last document, fiscal memory info, error report, last
 // error code, status byte) over a hub channel, in every protocol kind, so the hub read, the
-// kind-3 chunks and the HS acknowledge are read from the same bytes. The first byte picks the
-// kind, the second the read; the rest is the printer's answers, one per request, cut at NUL
-// bytes.
+// kind-3 chunks and the HS acknowledge are read from the same bytes, or over loopback TCP.
+// The first byte picks the kind and the link, the second the reads; the rest is the printer's
+// answers, one per request, cut at NUL bytes.
 #include <deque>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "core/settings_store.h"
 #include "engine/engine_host.h"
 #include "engine/tfs115.h"
+#include "fuzz/fake_printer.h"
 #include "fuzz/fuzz_support.h"
 #include "links/hub_client.h"
 #include "links/port_registry.h"
@@ -92,17 +94,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.WriteString("CurrPort", "BRAK");
     settings.WriteString("CurrPC2Port", "BRAK");
     Answers answers(pieces.begin(), pieces.end());
+    const bool tcp = (data[0] & 4) != 0;
+    static const fpfuzz::FakePrinter printer;
+    if (tcp) {
+        settings.WriteString("IP", "127.0.0.1");
+        settings.WriteInteger("TCPPort", printer.Port());
+    }
     fp::TFS115 engine(host, settings, &registry);
     constexpr fp::ProtocolKind kKinds[] = {fp::ProtocolKind::Native, fp::ProtocolKind::Hs,
                                            fp::ProtocolKind::Taxi, fp::ProtocolKind::Channel};
     engine.ProtocolKind = kKinds[data[0] % std::size(kKinds)];
     engine.SetHubClient(std::make_unique<ScriptedHub>(answers));
+    engine.TcpReadTimeout = 20;
+    // Each read opens its link again; over TCP that is a new connection.
+    std::thread server;
+    if (tcp) server = std::thread([&] { printer.Serve(answers, 2); });
     // Two reads in a row, so that what one leaves behind meets the next.
     for (std::uint8_t pick : {data[1], static_cast<std::uint8_t>(data[1] >> 4)}) {
         fpfuzz::AllowingErrors([&] {
-            engine.SelectPort("AXOCOMMHUB PC2", false);
+            engine.SelectPort(tcp ? "TCP/IP" : "AXOCOMMHUB PC2", false);
             reads[pick % std::size(reads)](engine);
         });
     }
+    engine.SelectPort("BRAK", false);
+    if (server.joinable()) server.join();
     return 0;
 }
