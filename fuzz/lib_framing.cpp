@@ -37,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::thread server([&] { printer.Serve({pieces.begin(), pieces.end()}, 1); });
     {
         TAXOFiscalPrinter fp;
-        fp.PortConfigString = "PortName=TCP/IP;Host=127.0.0.1;Port=" +
-                              std::to_string(printer.Port()) +
-                              ";ConnectionTimeout=1000;Timeout=20";
+        fp.PortConfigString =
+            "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(printer.Port()) +
+            ";ConnectionTimeout=1000;Timeout=20";
         fp.Timeout = 20;
         fp.SetActive(true);
         if (fp.Active()) {
