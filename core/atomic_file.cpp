@@ -1,14 +1,13 @@
 #include "core/atomic_file.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <vector>
+#include <random>
 
 #include "core/unique_fd.h"
 
@@ -16,25 +15,50 @@ namespace fp {
 
 namespace fs = std::filesystem;
 
-int WriteFileAtomically(const std::string& path, std::string_view content) {
+namespace {
+
+// The temporary file is opened with the final mode so the umask applies to a new file as it
+// would to any other; mkstemp would make it 0600 and leave only a guess at the umask.
+UniqueFd CreateTemporary(const fs::path& target, mode_t mode, std::string& tempPath) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::minstd_rand random(seed());
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    // A dot name keeps the half-written file out of folder listings.
+    const std::string stem =
+        (target.parent_path() / ("." + target.filename().string() + ".")).string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = stem;
+        for (int i = 0; i < 6; ++i) tempPath += kLetters[pick(random)];
+        UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (fd.Valid() || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return UniqueFd();
+}
+
+}  // namespace
+
+int WriteFileAtomically(const std::string& path, std::string_view content, NewFileMode mode) {
     const fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), ec);
         if (ec) return ec.value();
     }
-    // A dot name keeps the half-written file out of folder listings.
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    UniqueFd fd(mkostemp(name.data(), O_CLOEXEC));
+    struct stat existing {};
+    const bool replaces = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    std::string tempPath;
+    UniqueFd fd = CreateTemporary(target, mode == NewFileMode::Private ? 0600 : 0666, tempPath);
     if (!fd.Valid()) return errno;
-    const std::string tempPath(name.data());
     auto fail = [&](int err) {
         ::unlink(tempPath.c_str());
         return err;
     };
+    // The umask does not narrow an explicit chmod, so the replaced file's mode comes back
+    // exactly: a private settings file stays private.
+    if (replaces && ::fchmod(fd.Get(), existing.st_mode & 0777) != 0) return fail(errno);
     std::size_t done = 0;
     while (done < content.size()) {
         const ssize_t n = ::write(fd.Get(), content.data() + done, content.size() - done);
@@ -44,8 +68,6 @@ int WriteFileAtomically(const std::string& path, std::string_view content) {
         }
         done += static_cast<std::size_t>(n);
     }
-    // mkstemp makes it private; the file is meant to be read like any other.
-    fchmod(fd.Get(), 0644);
     if (fsync(fd.Get()) != 0) return fail(errno);
     if (::close(fd.Release()) != 0) return fail(errno);
     if (std::rename(tempPath.c_str(), path.c_str()) != 0) return fail(errno);

@@ -67,7 +67,7 @@ bool SameIniName(std::string_view a, std::string_view b) {
     return true;
 }
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {
+IniFile::IniFile(std::string path, NewFileMode mode) : path_(std::move(path)), mode_(mode) {
     Load();
 }
 
@@ -145,7 +145,7 @@ std::string IniFile::Text() const {
 }
 
 void IniFile::Save() const {
-    if (const int err = WriteFileAtomically(path_, Text()); err != 0)
+    if (const int err = WriteFileAtomically(path_, Text(), mode_); err != 0)
         throw Error("Nie można zapisać pliku \"" + path_ + "\": " + SystemReason(err));
 }
 

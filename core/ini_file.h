@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "core/settings_store.h"
 
 namespace fp {
@@ -18,8 +19,9 @@ namespace fp {
 class IniFile {
 public:
     IniFile() = default;
-    // Reads the file when it exists (Load); a missing file is simply empty.
-    explicit IniFile(std::string path);
+    // Reads the file when it exists (Load); a missing file is simply empty. `mode` is who may
+    // read the file when saving creates it.
+    explicit IniFile(std::string path, NewFileMode mode = NewFileMode::Shared);
 
     // Throws fp::Error when the file exists but cannot be read.
     void Load();
@@ -68,6 +70,7 @@ private:
     static const Line* FindKey(const Section& section, std::string_view key);
 
     std::string path_;
+    NewFileMode mode_ = NewFileMode::Shared;
     std::vector<std::string> preamble_;  // lines before the first section
     std::vector<Section> sections_;
 };

@@ -11,6 +11,7 @@
 #include "core/notation.h"
 #include "core/reply_check.h"
 #include "core/scope_guard.h"
+#include "core/secret_fields.h"
 #include "core/status_byte.h"
 #include "core/stored_text.h"
 #include "core/text_utils.h"
@@ -332,7 +333,8 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     if (SuppressTransmit) return false;
     if (Brak(toPC2)) return false;  // "Wybierz port" is the caller's to show
     RequireOpenLink(toPC2);
-    if (host_.HasSentView()) host_.ShowSent(SequenceToText(PendingPacket));
+    if (host_.HasSentView())
+        host_.ShowSent(SequenceToText(HideSecretFields(PendingPacket, kMaskedSecret)));
 
     Link& link = LinkOf(toPC2);
     const bool hub = link.onHub;
@@ -356,7 +358,8 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     }
     if (!hub) {
         if (awaitHsAck || !oneByteRequest_) MeasureExecutionTime();
-        if (sentLogOn_) host_.AddSentLogLine(SequenceToText(PendingPacket));
+        if (sentLogOn_)
+            host_.AddSentLogLine(SequenceToText(HideSecretFields(PendingPacket, kMaskedSecret)));
     }
     if (readErrorAfterSend_ && !oneByteRequest_ && !toPC2) {
         const bool accepted = ReadErrorReport();

@@ -1,5 +1,7 @@
 // Document files from disk (.par, .fv, .apt, .pgr) and a receipt imported into the generator:
-// any bytes load or raise fp::Error, and what a load keeps saves and loads back the same.
+// any bytes load or raise fp::Error, and what a load keeps saves and loads back the same. The
+// first byte picks the reader, so that each input costs one file's work and inputs can be as
+// large as real files.
 #include "core/errors.h"
 #include "core/regional.h"
 #include "documents/model/generator.h"
@@ -25,28 +27,44 @@ void SettlesAfterOneSave(std::string_view bytes, Load load, Store store, const c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace fp::doc;
-    const std::string_view bytes = fpfuzz::AsText(data, size);
+    if (size == 0) return 0;
+    const std::string_view bytes = fpfuzz::AsText(data + 1, size - 1);
     const fp::RegionalSettings regional;
-    for (PrinterVersion version : {PrinterVersion::Polish, PrinterVersion::Macedonian}) {
-        SettlesAfterOneSave(
-            bytes, [&](std::string_view b) { return LoadReceipt(b, version); },
-            [](const Receipt& r) { return StoreReceipt(r); }, "a receipt file settles");
+    switch (data[0] % 7) {
+        case 0:
+        case 1: {
+            const PrinterVersion version =
+                data[0] % 7 == 0 ? PrinterVersion::Polish : PrinterVersion::Macedonian;
+            SettlesAfterOneSave(
+                bytes, [&](std::string_view b) { return LoadReceipt(b, version); },
+                [](const Receipt& r) { return StoreReceipt(r); }, "a receipt file settles");
+            break;
+        }
+        case 2:
+            SettlesAfterOneSave(
+                bytes,
+                [&](std::string_view b) {
+                    return LoadInvoice(b, PrinterVersion::Polish, 45000, regional);
+                },
+                [&](const Invoice& i) { return StoreInvoice(i, regional); },
+                "an invoice file settles");
+            break;
+        case 3:
+            SettlesAfterOneSave(
+                bytes, [](std::string_view b) { return LoadPharmacyReceipt(b); },
+                [](const PharmacyReceipt& p) { return StorePharmacyReceipt(p); },
+                "a pharmacy file settles");
+            break;
+        case 4:
+            SettlesAfterOneSave(
+                bytes, [](std::string_view b) { return LoadGenerator(b); },
+                [](const Generator& g) { return StoreGenerator(g); }, "a generator file settles");
+            break;
+        case 5: try { ImportReceipt(bytes);
+            } catch (const fp::Error&) {
+            }
+            break;
+        default: ParseProfileDate(bytes.substr(0, 64), regional); break;
     }
-    SettlesAfterOneSave(
-        bytes,
-        [&](std::string_view b) { return LoadInvoice(b, PrinterVersion::Polish, 45000, regional); },
-        [&](const Invoice& i) { return StoreInvoice(i, regional); }, "an invoice file settles");
-    SettlesAfterOneSave(
-        bytes, [](std::string_view b) { return LoadPharmacyReceipt(b); },
-        [](const PharmacyReceipt& p) { return StorePharmacyReceipt(p); },
-        "a pharmacy file settles");
-    SettlesAfterOneSave(
-        bytes, [](std::string_view b) { return LoadGenerator(b); },
-        [](const Generator& g) { return StoreGenerator(g); }, "a generator file settles");
-    try {
-        ImportReceipt(bytes);
-    } catch (const fp::Error&) {
-    }
-    ParseProfileDate(bytes.substr(0, 64), regional);
     return 0;
 }

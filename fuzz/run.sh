@@ -10,7 +10,8 @@
 # must pass unless fuzz/regressions/pending.txt names it (a known fault whose fix is not merged
 # yet: it is replayed and reported, and reported again once it passes so it can leave the
 # list); then libFuzzer runs for SECONDS from the seeds and what earlier runs kept in
-# build-fuzz/corpus/TARGET, with the protocol's tokens from fuzz/TARGET.dict where there is one.
+# build-fuzz/corpus/TARGET, with the protocol's tokens from fuzz/TARGET.dict where there is one
+# and the libFuzzer flags of fuzz/TARGET.options (one line) where a target needs its own.
 # Findings go to build-fuzz/findings/TARGET/, logs to build-fuzz/logs/; the harnesses are
 # build-asan/bin/fuzz_TARGET.
 set -uo pipefail
@@ -105,8 +106,10 @@ for t in "${TARGETS[@]}"; do
   mkdir -p "$work" "$findings"
   dict=()
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
+  flags=()
+  [ -f "fuzz/$t.options" ] && read -r -a flags <"fuzz/$t.options"
   timeout $((SECONDS_EACH + 120)) "$bin" -max_total_time="$SECONDS_EACH" -timeout=$INPUT_TIMEOUT \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" "${flags[@]}" \
     "$work" "fuzz/corpus/$t" >"$log" 2>&1
   status=$?
   runs=$(grep -a -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$')

@@ -17,6 +17,7 @@
 #include "core/text_utils.h"
 #include "core/unique_fd.h"
 #include "links/sys_error.h"
+#include "links/unix_peer.h"
 
 extern char** environ;
 
@@ -37,6 +38,9 @@ UniqueFd ConnectUnix(const std::string& path) {
         if (err == ENOENT || err == ECONNREFUSED) throw HubNotRunning(SystemMessage(err));
         throw Error(SystemMessage(err));
     }
+    // A socket in a shared folder may be another user's trap: talk only to our own hub.
+    if (!PeerIsThisUser(fd.Get()))
+        throw Error("Gniazdo huba " + path + " należy do innego użytkownika");
     return fd;
 }
 

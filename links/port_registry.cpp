@@ -1,7 +1,9 @@
 #include "links/port_registry.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/text_utils.h"
+#include "core/unique_fd.h"
 #include "core/whole_number.h"
 #include "links/port_detect.h"
 #include "links/port_name.h"
@@ -31,6 +34,28 @@ constexpr int kFirstDetectedUsbPort = 10;
 std::string EnvOr(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
     return value && *value == '/' ? std::string(value) : fallback;
+}
+
+// A folder only this user can change, so nobody else can plant or swap announcements.
+bool PrivateFolder(const std::string& dir) {
+    struct stat info {};
+    return ::lstat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
+}
+
+// Makes the announcement folder or takes the one there, narrowed to 0700 when it is this
+// user's; a folder of someone else's, or a link, is refused.
+void MakePrivateFolder(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(fs::path(dir).parent_path(), ec);
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+        throw Error("Can't make the folder " + dir + " (" + SystemMessage(errno) + ").");
+    struct stat info {};
+    if (::lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        throw Error("The folder " + dir +
+                    " is not this user's own: ports are not announced there.");
+    if ((info.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0)
+        throw Error("Can't make the folder " + dir + " private (" + SystemMessage(errno) + ").");
 }
 
 std::string HomeDir() {
@@ -61,8 +86,17 @@ struct Announcement {
     int pid = 0;
 };
 
+// A regular file of this user's, not a link to someone else's.
 std::optional<Announcement> ReadAnnouncement(const fs::path& file) {
-    std::ifstream in(file);
+    const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid())
+        return std::nullopt;
+    char buffer[4096];
+    const ssize_t size = ::read(fd.Get(), buffer, sizeof buffer);
+    if (size <= 0) return std::nullopt;
+    std::istringstream in(std::string(buffer, static_cast<std::size_t>(size)));
     Announcement a;
     std::string pidText;
     if (!std::getline(in, a.path) || !std::getline(in, pidText)) return std::nullopt;
@@ -72,15 +106,39 @@ std::optional<Announcement> ReadAnnouncement(const fs::path& file) {
     return a;
 }
 
+// The ports of running simulators, from a folder no other user can write to.
+std::vector<std::pair<std::string, std::string>> AnnouncedPorts(const std::string& dir) {
+    std::vector<std::pair<std::string, std::string>> ports;
+    if (!PrivateFolder(dir)) return ports;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string fileName = entry.path().filename().string();
+        const std::optional<std::string> name = NormalizePortName(fileName);
+        if (!name || *name != fileName) continue;
+        const std::optional<Announcement> a = ReadAnnouncement(entry.path());
+        if (!a) continue;
+        if (!ProcessAlive(a->pid)) {
+            // Left behind by a simulator that did not end cleanly.
+            std::error_code ignored;
+            fs::remove(entry.path(), ignored);
+            continue;
+        }
+        ports.emplace_back(*name, a->path);
+    }
+    return ports;
+}
+
 }  // namespace
 
 PortRegistry::PortRegistry(std::string configDir, std::string runtimeDir)
-    : configDir_(std::move(configDir)), runtimeDir_(std::move(runtimeDir)) {}
+    : configDir_(std::move(configDir)),
+      announcementDir_(runtimeDir.empty() ? "/tmp/fptoolkit-ports-" + std::to_string(::geteuid())
+                                          : runtimeDir + "/fptoolkit-ports") {}
 
 PortRegistry& PortRegistry::Default() {
     static PortRegistry registry(
         EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config") + "/Vormena/Talmor",
-        EnvOr("XDG_RUNTIME_DIR", "/tmp"));
+        EnvOr("XDG_RUNTIME_DIR", ""));
     return registry;
 }
 
@@ -89,7 +147,7 @@ std::string PortRegistry::MapFilePath() const {
 }
 
 std::string PortRegistry::AnnouncementDir() const {
-    return runtimeDir_ + "/fptoolkit-ports";
+    return announcementDir_;
 }
 
 void PortRegistry::SetDeviceRoots(std::string devDir, std::string sysTtyDir) {
@@ -151,7 +209,8 @@ void PortRegistry::Announce(const std::string& name, const std::string& path, in
     const std::string key = RequireName(name);
     const std::string file = AnnouncementDir() + "/" + key;
     const std::string content = path + "\n" + std::to_string(pid) + "\n";
-    if (int err = WriteFileAtomically(file, content); err != 0) {
+    MakePrivateFolder(AnnouncementDir());
+    if (int err = WriteFileAtomically(file, content, NewFileMode::Private); err != 0) {
         throw Error("Can't announce port " + key + " in " + file + " (" + SystemMessage(err) +
                     ").");
     }
@@ -187,21 +246,7 @@ std::vector<PortEntry> PortRegistry::List() const {
     for (const auto& [name, path] : overrides) add(name, path, "override");
     for (const auto& [name, path] : ReadMap()) add(name, path, "map");
 
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(AnnouncementDir(), ec)) {
-        const std::string fileName = entry.path().filename().string();
-        const std::optional<std::string> name = NormalizePortName(fileName);
-        if (!name || *name != fileName) continue;
-        const std::optional<Announcement> a = ReadAnnouncement(entry.path());
-        if (!a) continue;
-        if (!ProcessAlive(a->pid)) {
-            // Left behind by a simulator that did not end cleanly.
-            std::error_code ec2;
-            fs::remove(entry.path(), ec2);
-            continue;
-        }
-        add(*name, a->path, "fpsim");
-    }
+    for (const auto& [name, path] : AnnouncedPorts(AnnouncementDir())) add(name, path, "fpsim");
 
     if (scan) {
         int next = kFirstDetectedUsbPort;

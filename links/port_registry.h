@@ -19,10 +19,11 @@ struct PortEntry {
 // USB and ACM devices from COM10 up).
 class PortRegistry {
 public:
-    // Uses the map file and the announcement folder below the given folders.
+    // Uses the map file and the announcement folder below the given folders; without a
+    // runtime folder the announcements live in a folder of this user's own in /tmp.
     PortRegistry(std::string configDir, std::string runtimeDir);
 
-    // $XDG_CONFIG_HOME/Vormena/Talmor and $XDG_RUNTIME_DIR (or /tmp) based folders.
+    // $XDG_CONFIG_HOME/Vormena/Talmor and $XDG_RUNTIME_DIR based folders.
     static PortRegistry& Default();
 
     std::optional<std::string> Resolve(const std::string& name) const;
@@ -31,7 +32,8 @@ public:
     // In-process alias, used by tools that are handed a device path.
     void SetOverride(const std::string& name, const std::string& path);
 
-    // A simulator announces its pty under a COM name for as long as its process lives.
+    // A simulator announces its pty under a COM name for as long as its process lives. Throws
+    // fp::Error when the announcement folder is not this user's private folder.
     void Announce(const std::string& name, const std::string& path, int pid);
     void Withdraw(const std::string& name);
 
@@ -45,12 +47,13 @@ public:
     void SetDeviceRoots(std::string devDir, std::string sysTtyDir);
     void SetDeviceScan(bool on);
 
-    // The folder of announcement files: one file per port name holding "path\npid\n".
+    // The folder of announcement files: one file per port name holding "path\npid\n". Only
+    // a folder of this user's (made 0700) and files this user owns are trusted.
     std::string AnnouncementDir() const;
 
 private:
     std::string configDir_;
-    std::string runtimeDir_;
+    std::string announcementDir_;
     std::string devDir_ = "/dev";
     std::string sysTtyDir_ = "/sys/class/tty";
     bool scan_ = true;

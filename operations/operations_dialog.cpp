@@ -39,6 +39,7 @@
 #include "sequences/model/opr_file.h"
 #include "sequences/model/player.h"
 #include "sequences/model/replay_clocks.h"
+#include "sequences/model/step_secrets.h"
 #include "sequences/model/tfs115_replay.h"
 #include "shell/dialog_buttons.h"
 #include "shell/file_dialog_folder.h"
@@ -461,6 +462,14 @@ void TOperationsDlg::RepeatBTClick() {
 
 void TOperationsDlg::Play(int count) {
     if (count <= 0 || steps_.empty() || playing_ || replayRunning_ || Recording()) return;
+    // Played steps are the dialog's own copy: an edit meanwhile cannot pull them away.
+    fp::Sequence steps = steps_;
+    try {
+        if (!fp::AskStepSecrets(steps, *this)) return;
+    } catch (const std::exception& e) {
+        ShowActionError(this, FromEngine(e.what()));
+        return;
+    }
     host_.ResetCancel();
     replayRunning_ = true;
     BeginPlaying();
@@ -484,8 +493,6 @@ void TOperationsDlg::Play(int count) {
     options.readStatusOnRefusal = false;
     options.errorMode = std::nullopt;
     options.finalEnq = true;
-    // Played steps are the dialog's own copy: an edit meanwhile cannot pull them away.
-    const fp::Sequence steps = steps_;
     try {
         const fp::ReplayResult result = fp::PlaySequence(steps, replay, clock, options);
         if (result.silent) {

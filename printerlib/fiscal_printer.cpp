@@ -35,7 +35,7 @@ std::string IAXOFiscalPrinter::TransmissionLogFileName() const {
 
 void IAXOFiscalPrinter::ClearTransmissionLog() {
     const std::string file = TransmissionLogFileName();
-    if (!file.empty()) fp::WriteFileAtomically(file, {});
+    if (!file.empty()) fp::WriteFileAtomically(file, {}, fp::NewFileMode::Private);
 }
 
 void IAXOFiscalPrinter::ShowTransmissionLog() {

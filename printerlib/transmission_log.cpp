@@ -1,12 +1,17 @@
 #include "printerlib/transmission_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "core/notation.h"
+#include "core/secret_fields.h"
+#include "core/unique_fd.h"
 
 namespace fplib {
 
@@ -37,7 +42,8 @@ void TransmissionLog::Received(std::string_view bytes) {
 }
 
 void TransmissionLog::Add(char direction, std::string_view bytes) {
-    lines_.push_back(Timestamp() + " " + direction + " " + fp::ControlCharsToText(bytes));
+    lines_.push_back(Timestamp() + " " + direction + " " +
+                     fp::ControlCharsToText(fp::HideSecretFields(bytes, fp::kMaskedSecret)));
 }
 
 void TransmissionLog::Flush(const std::string& fileName) {
@@ -47,10 +53,19 @@ void TransmissionLog::Flush(const std::string& fileName) {
     }
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(fileName).parent_path(), ignored);
-    std::ofstream out(fileName, std::ios::app | std::ios::binary);
-    for (const std::string& line : lines_) out << line << '\n';
-    out.flush();
+    std::string text;
+    for (const std::string& line : lines_) text += line + '\n';
     lines_.clear();
+    // The traffic of a whole session is nobody else's business: a new log is private.
+    const fp::UniqueFd fd(
+        ::open(fileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+    if (!fd.Valid()) return;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd.Get(), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 }  // namespace fplib

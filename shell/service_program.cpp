@@ -31,7 +31,8 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
     fp::PortRegistry& registry = options.registry ? *options.registry : fp::PortRegistry::Default();
     const QString path = options.settingsFile.isEmpty() ? SettingsFilePath() : options.settingsFile;
     try {
-        settings_ = fp::IniFile(path.toStdString());
+        // The settings may hold what a technician typed for a printer: private from the start.
+        settings_ = fp::IniFile(path.toStdString(), fp::NewFileMode::Private);
     } catch (const std::exception&) {
         // The defaults apply; a file that could not be read is not overwritten at exit.
         settings_ = fp::IniFile();

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "links/unix_peer.h"
 
 namespace fpsim {
 
@@ -64,6 +65,9 @@ UniqueFd ListenUnix(const std::string& path, const std::string& option) {
     if (::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         throw SystemError(option + ": cannot bind the socket " + path);
     }
+    // Whoever may connect can drive the printer: the owner only. Nobody can connect before
+    // listen, so the mode is right before the first caller.
+    if (::chmod(path.c_str(), 0600) != 0) throw SystemError(option + ": cannot protect " + path);
     if (::listen(fd.Get(), 8) != 0) throw SystemError("cannot listen on " + path);
     return fd;
 }
@@ -85,6 +89,11 @@ AcceptNext AfterAcceptError(int error) {
 
 UniqueFd AcceptClient(int listener, bool tcp) {
     UniqueFd fd(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (fd.Valid() && !tcp && !fp::PeerIsThisUser(fd.Get())) {
+        // Another user's process, through a socket whose mode was widened: not served.
+        fd.Reset();
+        errno = EPERM;
+    }
     if (fd.Valid() && tcp) {
         int on = 1;
         setsockopt(fd.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

@@ -12,12 +12,12 @@ using fp::UniqueFd;
 UniqueFd ListenTcp(int port);
 int LocalPort(int fd);
 
-// A non-blocking Unix stream listener; a stale socket file is replaced. Throws fp::Error
-// naming the option that gave the path.
+// A non-blocking Unix stream listener, mode 0600; a stale socket file is replaced. Throws
+// fp::Error naming the option that gave the path.
 UniqueFd ListenUnix(const std::string& path, const std::string& option);
 
 // The next pending connection, non-blocking; invalid when there is none or accept failed
-// (errno tells which).
+// (errno tells which). On a Unix socket a caller of another user is closed at once (EPERM).
 UniqueFd AcceptClient(int listener, bool tcp);
 
 enum class AcceptNext {

@@ -55,7 +55,9 @@ void LineGrid::DeleteRow(int row) {
 }
 
 void LineGrid::Clear() {
-    for (auto& row : cells_) std::fill(row.begin(), row.end(), std::string());
+    for (auto& row : cells_) {
+        for (std::string& cell : row) cell.clear();
+    }
 }
 
 }  // namespace fp::doc

@@ -51,6 +51,9 @@ void WriteLines(IniFile& file, std::string_view section, const std::vector<std::
 }
 
 void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
+    // A table has thousands of cells and a file names few of them: the file's keys are
+    // walked, each split every way into the row and column CellKey joins, and every cell a
+    // key names takes its value (the first of equal keys), the rest are empty.
     const std::string marker(1, kLoadMarker);
     const SectionKeys keys(file, section);
     // A line past the table would be lost without a word: the file is refused instead.
@@ -65,9 +68,22 @@ void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
     if (lastRow > grid.Rows())
         throw Error("Plik zawiera pozycję nr " + std::to_string(lastRow) +
                     ", a dokument mieści najwyżej " + std::to_string(grid.Rows()) + " pozycji.");
-    for (int row = 1; row <= grid.Rows(); ++row) {
-        for (int column = 0; column < grid.Columns(); ++column) {
-            std::string value = keys.Find(CellKey(row, column)).value_or(marker);
+    grid.Clear();
+    const auto number = [](std::string_view digits, int below) {
+        // CellKey writes no leading zero; a number past the table is no cell.
+        if (digits.empty() || (digits.size() > 1 && digits.front() == '0') || digits.size() > 9)
+            return -1;
+        int value = 0;
+        for (char c : digits) value = value * 10 + (c - '0');
+        return value < below ? value : -1;
+    };
+    for (const auto& [key, ignored] : file.Values(section)) {
+        if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
+        for (std::size_t split = 1; split < key.size(); ++split) {
+            const int row = number(std::string_view(key).substr(0, split), grid.Rows() + 1);
+            const int column = number(std::string_view(key).substr(split), grid.Columns());
+            if (row < 1 || column < 0) continue;
+            std::string value = keys.Find(key).value_or(marker);
             grid.SetCell(row, column, value == marker ? std::string() : std::move(value));
         }
     }

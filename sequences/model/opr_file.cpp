@@ -11,6 +11,7 @@
 #include "core/ini_file.h"
 #include "core/notation.h"
 #include "core/whole_number.h"
+#include "sequences/model/step_secrets.h"
 
 namespace fp {
 
@@ -113,7 +114,9 @@ Sequence LoadOperations(std::string_view bytes, std::vector<std::string>* notes)
 
 std::string SaveOperations(const Sequence& sequence) {
     std::string out;
-    for (const Step& step : sequence) {
+    for (const Step& kept : sequence) {
+        // Steps of older files, or made in memory, may still hold a password.
+        const Step step = WithSecretsBlanked(kept);
         PutString(out, "SequenceName = " + step.name + "\r\n");
         PutString(out, "Interval = " + std::to_string(step.pause) + "\r\n");
         PutString(out, "Sequence = " + SequenceToText(step.packets) + "\r\n");

@@ -5,6 +5,7 @@
 
 #include "core/notation.h"
 #include "core/whole_number.h"
+#include "sequences/model/step_secrets.h"
 
 namespace fp {
 
@@ -23,11 +24,12 @@ bool Recorder::ViewChanged(Sequence& sequence, std::string_view viewText, bool o
     if (!recording_ || operatorTyping || viewText.empty()) return false;
     const std::int64_t pause =
         std::clamp<std::int64_t>(nowMs - lastStepMs_, 0, std::numeric_limits<std::int32_t>::max());
-    sequence.push_back(Step{.name = std::move(operationName),
-                            .pause = static_cast<std::int32_t>(pause),
-                            .packets = ToStoredCharset(TextToSequence(viewText), current),
-                            .operation = operation,
-                            .controls = std::move(controls)});
+    sequence.push_back(
+        WithSecretsBlanked(Step{.name = std::move(operationName),
+                                .pause = static_cast<std::int32_t>(pause),
+                                .packets = ToStoredCharset(TextToSequence(viewText), current),
+                                .operation = operation,
+                                .controls = std::move(controls)}));
     lastStepMs_ = nowMs;
     return true;
 }

@@ -24,7 +24,8 @@ public:
 
     // The view now shows `viewText` (its lines, each followed by CR LF, in notation). Nothing
     // is recorded while the operator types in the view, nor for an empty view (the view is
-    // emptied between the packets of one operation). The bytes are kept in Mazovia.
+    // emptied between the packets of one operation). The bytes are kept in Mazovia, and the
+    // password of a page with a password edit is blanked.
     bool ViewChanged(Sequence& sequence, std::string_view viewText, bool operatorTyping,
                      std::string operationName, std::int32_t operation,
                      std::vector<SequenceControl> controls, PrinterCharset current,

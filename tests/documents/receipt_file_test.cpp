@@ -120,6 +120,38 @@ TEST(ReceiptFile, VersionComesFromTheFileOrTheProgram) {
     EXPECT_EQ(LoadReceipt("[Type]\r\nONLINE=0\r\nRETURN=1\r\n", PrinterVersion::Polish).type, 1);
 }
 
+// A line key is the row then the column; keys that name no cell are passed over, the first
+// of equal keys wins and letters in a key never make it a cell's.
+TEST(ReceiptFile, LineKeysNameTheirCellsOnly) {
+    const Receipt r = LoadReceipt(
+        "[Bill lines]\r\n"
+        "10=first\r\n10=second\r\n"
+        "2990=last row\r\n2993=its price\r\n"
+        "3000=past the table\r\n"
+        "010=leading zero\r\n"
+        "15=no such column\r\n"
+        "1a=letter\r\n"
+        "113=eleventh\r\n"
+        "21=\xA8\r\n",  // the load marker reads as empty
+        PrinterVersion::Polish);
+    struct {
+        int row, column;
+        const char* text;
+    } cells[] = {
+        {1, kName, "first"},      {299, kName, "last row"}, {299, kPrice, "its price"},
+        {11, kPrice, "eleventh"}, {2, kQuantity, ""},       {1, kQuantity, ""},
+        {1, kRate, ""},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(r.lines.Cell(c.row, c.column), c.text) << c.row << "/" << c.column;
+    int filled = 0;
+    for (int row = 1; row <= r.lines.Rows(); ++row) {
+        for (int column = 0; column < r.lines.Columns(); ++column)
+            filled += r.lines.Cell(row, column).empty() ? 0 : 1;
+    }
+    EXPECT_EQ(filled, 4);
+}
+
 TEST(ReceiptFile, GarbageLoadsAsAnEmptyReceipt) {
     for (std::string_view bytes :
          {std::string_view("\0\x01\xff[", 4), std::string_view("=\r\n[]\n=")}) {

@@ -102,6 +102,40 @@ TEST_F(PortRegistryTest, AnnouncementsLiveAsLongAsTheirProcess) {
     EXPECT_THROW(registry.Announce("TTY1", "/dev/pts/1", getpid()), fp::Error);
 }
 
+// Another user could plant a port that opens a device of theirs, or read what a simulator
+// announces: only this user's folder and files count.
+TEST_F(PortRegistryTest, AnnouncementsAreTrustedOnlyFromThisUsersOwnFolder) {
+    const std::string folder = registry.AnnouncementDir();
+    EXPECT_EQ(folder, dir / "run/fptoolkit-ports");
+    EXPECT_EQ(fp::PortRegistry(dir / "config", "").AnnouncementDir(),
+              "/tmp/fptoolkit-ports-" + std::to_string(geteuid()));
+
+    registry.Announce("COM4", "/dev/pts/7", getpid());
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder + "/COM4").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A folder anyone may write to is not listed until the next announcement narrows it.
+    fs::permissions(folder, fs::perms::all);
+    EXPECT_FALSE(registry.Resolve("COM4"));
+    registry.Announce("COM4", "/dev/pts/7", getpid());
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(registry.Resolve("COM4").value_or(""), "/dev/pts/7");
+
+    // A link is not an announcement, even to one of ours.
+    fs::create_symlink(folder + "/COM4", folder + "/COM7");
+    EXPECT_FALSE(registry.Resolve("COM7"));
+
+    if (geteuid() != 0) GTEST_SKIP() << "another user's files need root to make";
+    WriteText(folder + "/COM8", "/dev/pts/9\n" + std::to_string(getpid()) + "\n");
+    ASSERT_EQ(::chown((folder + "/COM8").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(registry.Resolve("COM8"));
+
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(registry.Resolve("COM4"));
+    EXPECT_THROW(registry.Announce("COM5", "/dev/pts/8", getpid()), fp::Error);
+}
+
 TEST_F(PortRegistryTest, SourcesInPriorityOrder) {
     // ttyS0 is a real UART, ttyS1 a placeholder, ttyS2 not a serial device at all.
     const std::string dev = dir / "dev", sys = dir / "sys";

@@ -230,6 +230,52 @@ TEST_F(PrinterAgainstSim, LogsEachDirectionOnItsOwnLine) {
     EXPECT_EQ(std::filesystem::file_size(fp.TransmissionLogFileName()), 0u);
 }
 
+// The SIM PIN and the e-receipt key go to the printer and come back in its replies; the log,
+// a file of its own only its owner reads, shows neither.
+TEST_F(PrinterAgainstSim, TheLogHidesThePinAndTheKey) {
+    fptest::TempDir dir;
+    fp.LogTransmission = true;
+    fp.LogFolderName = dir.Path();
+    InfoBlock modem, other, receipts;
+    modem.Add("APN", "internet");
+    modem.Add("PIN", "4711");
+    modem.Add("Enabled", "1");
+    other.Add("Device", "usb0");
+    other.Add("Enabled", "0");
+    receipts.Add("ServerKind", "0");
+    receipts.Add("Encryption", "0");
+    receipts.Add("DataFormat", "1");
+    receipts.Add("Protocol", "0");
+    receipts.Add("Mode", "0");
+    receipts.Add("ConfirmationTimeout", "0");
+    receipts.Add("MessageDisplayTime", "0");
+    receipts.Add("InternetChecking", "0");
+    receipts.Add("Key", "TAJNYKLUCZ");
+    receipts.Add("Server", "https://e.example/x");
+    ASSERT_TRUE(fp.WriteUSBSettings(modem, other)) << Describe();
+    InfoBlock readModem, readOther;
+    ASSERT_TRUE(fp.ReadUSBSettings(readModem, readOther)) << Describe();
+    for (int type : {0, 1}) {
+        ASSERT_TRUE(fp.WriteEReceiptConfiguration(type, receipts)) << Describe();
+        InfoBlock read;
+        ASSERT_TRUE(fp.ReadEReceiptConfiguration(type, read)) << Describe();
+    }
+    EXPECT_EQ(readModem.Value("PIN"), "4711");
+
+    std::ifstream log(fp.TransmissionLogFileName());
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_EQ(text.str().find("4711"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("TAJNYKLUCZ"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("@usbinternet<CR>****<CR>usb0"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("?usbinternet<CR>****<CR>usb0"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("2@EPAR<CR>0/1/0/****<CR>"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("?EPARhttps://e.example/x<CR>0/1/0/****<CR>"), std::string::npos)
+        << text.str();
+    EXPECT_EQ(std::filesystem::status(fp.TransmissionLogFileName()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(PrinterLink, OverTheSimulatorsSerialPort) {
     fptest::SimProcess sim({"--tcp", "0", "--register", "COM8"});
     TAXOFiscalPrinter fp;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "core/framing.h"
 #include "tests/simulator/sim_harness.h"
@@ -99,6 +105,61 @@ TEST_F(SimHub, TheSocketGoesWithTheSimulator) {
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_EQ(sim.Stop(SIGTERM), 0);
     EXPECT_NE(lstat(sim.HubPath().c_str(), &info), 0);
+}
+
+// Whoever reaches a socket drives the printer: both are their owner's alone, whatever the
+// umask, and a caller of another user who gets through a widened mode is closed unheard.
+TEST(SimSockets, ControlAndHubAreTheOwnersOnly) {
+    TempDir dir;
+    const mode_t oldMask = ::umask(0);
+    SimProcess sim({"--no-tcp", "--hub", dir / "hub", "--control", dir / "control"}, AsGiven());
+    ::umask(oldMask);
+    for (const std::string& path : {sim.HubPath(), sim.ControlPath()}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+    }
+
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's caller needs root to make";
+    // Another user's answer: the first bytes it got, or "-" when it could not connect.
+    auto stranger = [](const std::string& path, const std::string& request) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return std::string("pipe");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            std::string got = "-";
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::setuid(65534) == 0 &&
+                ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                got.clear();
+                if (::write(fd, request.data(), request.size()) < 0) got = "write";
+                char buffer[64];
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n > 0) got.assign(buffer, static_cast<std::size_t>(n));
+            }
+            if (::write(pipeFds[1], got.data(), got.size()) < 0) _exit(1);
+            _exit(0);
+        }
+        ::close(pipeFds[1]);
+        std::string answer;
+        char buffer[64];
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(n));
+        ::close(pipeFds[0]);
+        ::waitpid(child, nullptr, 0);
+        return answer;
+    };
+    EXPECT_EQ(stranger(sim.HubPath(), "CONNECT 1 1 PRNChannel1\tPRNLink1\n"), "-");
+    for (const std::string& path : {dir.Path(), sim.HubPath(), sim.ControlPath()})
+        ASSERT_EQ(::chmod(path.c_str(), 0777), 0);
+    EXPECT_EQ(stranger(sim.HubPath(), "CONNECT 1 1 PRNChannel1\tPRNLink1\n"), "");
+    EXPECT_EQ(stranger(sim.ControlPath(), "state\n"), "");
+    // The owner is still served.
+    EXPECT_EQ(sim.Control("clear"), "ok");
 }
 
 }  // namespace

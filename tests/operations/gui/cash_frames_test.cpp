@@ -8,6 +8,7 @@
 #include "operations/frames/cash/cash_frames.h"
 #include "operations/frames/cash/cashier_frames.h"
 #include "operations/operations_window.h"
+#include "operations/pages/sent_sequence_page.h"
 #include "tests/operations/gui/transactions_fixture.h"
 
 using namespace fpservice;
@@ -115,6 +116,20 @@ TEST_F(CashFrames, CashInOutAndStatePrint) {
     // 100.00 at start, 40.50 in, 10.50 out.
     EXPECT_TRUE(PaperShows("130.00")) << Paper();
     ExpectNoMessages();
+}
+
+// The printer gets the password; the sent view, and so what is saved or recorded from it,
+// shows it masked.
+TEST_F(CashFrames, TheSentViewMasksThePassword) {
+    AddCashier(QStringLiteral("Jan"), QStringLiteral("SEKRET33"));
+    LogIn(QStringLiteral("Jan"), QStringLiteral("SEKRET33"));
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("ZALOGOWANIE KASJERA")) << Paper();
+    auto* sent = dialog->Page(47)->findChild<fpservice::TSentSequencePage*>();
+    ASSERT_NE(sent, nullptr);
+    const QString view = sent->SendSequenceME->toPlainText();
+    EXPECT_TRUE(view.contains(QStringLiteral("6#pJan<CR>K1<CR>****<CR>"))) << view.toStdString();
+    EXPECT_FALSE(view.contains(QStringLiteral("SEKRET33"))) << view.toStdString();
 }
 
 // Password edits show no text and never reach the frame settings file; the other inputs do.

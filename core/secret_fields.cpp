@@ -1,0 +1,96 @@
+#include "core/secret_fields.h"
+
+#include <array>
+
+#include "core/framing.h"
+
+namespace fp {
+
+namespace {
+
+// A command with secrets: its parameters before the mnemonic ("*" for any), the mnemonic,
+// and its fields after it: CR or '/' is a field passed over up to that byte, 'S' a secret up
+// to the next CR. Replies repeat the layout of the command that sets the values.
+struct SecretLayout {
+    std::string_view params;
+    std::string_view mnemonic;
+    std::string_view fields;
+};
+constexpr std::array<SecretLayout, 9> kLayouts{{
+    {"6", "#p", "\r\rS"},      // cashier CR till CR password CR: log in with a password
+    {"5", "#p", "SS"},         // old CR new CR: password change
+    {"2", "#p", "\rS"},        // cashier CR password CR: cashier added
+    {"*", "@usb", "\rS"},      // APN CR PIN CR ...
+    {"*", "?usb", "\rS"},      // the reply: the same texts
+    {"", "@EPAR", "\r///S"},   // server CR encryption/format/protocol/ key CR
+    {"2", "@EPAR", "\r///S"},  // CR encryption/format/protocol/ key CR mode/...
+    {"*", "?EPAR", "\r///S"},  // the reply: the same fields
+    {"0", "@EPAR", "\r///S"},
+}};
+
+constexpr char kEsc = 0x1B;
+
+bool IsHexUpper(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+// The body with its secret fields filled, or nothing when it holds none.
+std::string FillBody(std::string_view body, std::string_view fill, bool& changed) {
+    std::size_t at = 0;
+    while (at < body.size() && ((body[at] >= '0' && body[at] <= '9') || body[at] == ';')) ++at;
+    const std::string_view params = body.substr(0, at);
+    for (const SecretLayout& layout : kLayouts) {
+        if ((layout.params != "*" && layout.params != params) ||
+            !body.substr(at).starts_with(layout.mnemonic))
+            continue;
+        std::string out(body.substr(0, at + layout.mnemonic.size()));
+        std::size_t pos = at + layout.mnemonic.size();
+        for (const char field : layout.fields) {
+            const std::size_t stop = body.find(field == 'S' ? '\r' : field, pos);
+            if (stop == std::string_view::npos) break;
+            if (field == 'S') {
+                changed = changed || body.substr(pos, stop - pos) != fill;
+                out += fill;
+                out += '\r';
+            } else {
+                out += body.substr(pos, stop + 1 - pos);
+            }
+            pos = stop + 1;
+        }
+        return out + std::string(body.substr(pos));
+    }
+    return std::string(body);
+}
+
+}  // namespace
+
+std::string HideSecretFields(std::string_view bytes, std::string_view fill) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t done = 0;
+    for (std::size_t start = bytes.find("\x1bP"); start != std::string_view::npos;
+         start = bytes.find("\x1bP", done)) {
+        const std::size_t bodyAt = start + 2;
+        const std::size_t end = bytes.find(kEsc, bodyAt);
+        const std::size_t bodyEnd = end == std::string_view::npos ? bytes.size() : end;
+        std::string_view body = bytes.substr(bodyAt, bodyEnd - bodyAt);
+        // A frame that ends with its own checksum keeps a right one.
+        const bool checked =
+            end != std::string_view::npos && body.size() >= 2 &&
+            IsHexUpper(body[body.size() - 2]) && IsHexUpper(body.back()) &&
+            NativeChecksum(body.substr(0, body.size() - 2)) == body.substr(body.size() - 2);
+        if (checked) body.remove_suffix(2);
+        bool changed = false;
+        std::string filled = FillBody(body, fill, changed);
+        if (checked)
+            filled += changed ? NativeChecksum(filled) : std::string(bytes.substr(bodyEnd - 2, 2));
+        out.append(bytes.substr(done, bodyAt - done));
+        out += filled;
+        done = bodyEnd;
+        if (end == std::string_view::npos) break;
+    }
+    out.append(bytes.substr(done));
+    return out;
+}
+
+}  // namespace fp
