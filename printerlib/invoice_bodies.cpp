@@ -11,7 +11,6 @@ namespace fplib::bodies {
 namespace {
 
 constexpr std::size_t kMaxBuyerLines = 8;
-constexpr std::size_t kMaxEndLines = 3;
 
 fp::cmd::BuildContext Context() {
     fp::cmd::BuildContext ctx;
@@ -57,7 +56,7 @@ std::string InvoiceBegin(const InvoiceOpenParameters& p) {
 
 std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string>& lines,
                        const std::string& paidText, Currency paid, Currency total) {
-    if (lines.size() > kMaxEndLines)
+    if (lines.size() > kMaxInvoiceEndLines)
         throw LibraryError(kErrInvalidArgument,
                            "Invalid argument: an invoice ends with at most 3 additional lines");
     fp::cmd::InvoiceEnd v;
