@@ -42,9 +42,11 @@ bool TAXOFiscalPrinter::InvoicePrintItem(const InvoiceItem& item) {
 
 bool TAXOFiscalPrinter::InvoiceClose(const InvoiceCloseParameters& parameters) {
     return Call([&] {
+        // The close parameters' own lines stand in for the standing footer.
         std::vector<std::string> lines, left;
-        AddEndLines(Texts(parameters.footerLines), lines, left);
-        AddEndLines(bodies::SplitLines(FooterTxtSections[0]), lines, left);
+        AddEndLines(parameters.footerLines.Count() != 0 ? Texts(parameters.footerLines)
+                                                        : bodies::SplitLines(FooterTxtSections[0]),
+                    lines, left);
         Command(bodies::InvoiceEnd(parameters.cashier, lines, invoicePaymentText_, parameters.paid,
                                    parameters.total));
         ThrowLeftOut(left);

@@ -97,6 +97,37 @@ TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
     EXPECT_NE(hub.out.find("The communication hub is not available"), std::string::npos) << hub.out;
 }
 
+// A printer that stopped answering ends the scenario at the first time-out, with one message,
+// instead of each call waiting its time-out in turn.
+TEST(FpdemoRun, AStalledPrinterStopsTheScenarioAtOnce) {
+    fptest::SimProcess sim;
+    ASSERT_EQ(sim.Control("fault noreply 1000"), "ok");
+    const std::string port =
+        "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
+        ";ConnectionTimeout=3000;Timeout=300";
+    const fptest::ProcessResult r =
+        fptest::RunProcess(FPDEMO_PATH, {"--run", "Receipt255", "--port", port});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "ErrorMessage occured"), 1) << r.out;
+    EXPECT_NE(r.out.find("did not answer within 300 ms"), std::string::npos) << r.out;
+    EXPECT_EQ(Count(r.err, "\n"), 1) << r.err;
+    EXPECT_NE(r.err.find("Receipt255: The printer did not answer in time"), std::string::npos)
+        << r.err;
+}
+
+// A scenario that fails inside its receipt cancels it: the next one starts clean.
+TEST(FpdemoRun, AScenarioThatFailsInsideAReceiptCancelsIt) {
+    fptest::SimProcess sim;
+    const fptest::ProcessResult r =
+        fptest::RunProcess(FPDEMO_PATH, {"--run", "Receipt6", "Receipt1", "--port", TcpPort(sim)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "ErrorMessage occured"), 1) << r.out;
+    EXPECT_NE(r.out.find("CloseReceiptEx: ErrorMessage occured"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("AbortReceipt: OK\nOpenReceipt: OK"), std::string::npos) << r.out;
+    EXPECT_NE(sim.Control("state").find(" mode=idle "), std::string::npos) << sim.Control("state");
+    EXPECT_NE(sim.Control("state").find(" receipts=1 "), std::string::npos) << sim.Control("state");
+}
+
 TEST(FpdemoRun, RefusesUnknownNamesBeforeRunningAnything) {
     fptest::SimProcess sim;
     const fptest::ProcessResult r = fptest::RunProcess(
