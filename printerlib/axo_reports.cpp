@@ -10,7 +10,7 @@ namespace fplib {
 namespace {
 
 std::string Printer(const std::string& utf8) {
-    return AnsiToMazovia(Utf8ToAnsi(utf8));
+    return AnsiToMazovia(FieldText(utf8));
 }
 
 // "yy;mm;dd;" of a date.

@@ -21,6 +21,14 @@ constexpr int kMaxLateReplies = 8;
 // "Odsyłanie kodu błędu": the printer answers each command with its error code only.
 constexpr int kErrorReportMode = 3;
 
+// A body holding ESC would end its frame early and the rest would go as a command of its own.
+void RefuseEsc(const std::string& body) {
+    if (body.find('\x1b') != std::string::npos)
+        throw LibraryError(kErrInvalidArgument, "Invalid argument: the command \"" +
+                                                    fp::ControlCharsToText(body) +
+                                                    "\" holds ESC, which ends a command");
+}
+
 std::string Frame(const std::string& body, unsigned options) {
     return fp::FrameForSend(body, options, fp::ProtocolKind::Native);
 }
@@ -99,6 +107,7 @@ std::string NativeSession::ReadFramedReply(int timeoutMs) {
 }
 
 void NativeSession::Command(const std::string& body, int timeoutMs) {
+    RefuseEsc(body);
     EnsureErrorReports(timeoutMs);
     const std::string reply = Exchange(Frame(body, fp::opt::Checksum | fp::opt::Wrap), timeoutMs);
     const std::optional<int> code = ErrorReportCode(reply);
@@ -109,6 +118,7 @@ void NativeSession::Command(const std::string& body, int timeoutMs) {
 }
 
 std::string NativeSession::Query(const std::string& body, unsigned options, int timeoutMs) {
+    RefuseEsc(body);
     std::string reply = Exchange(Frame(body, options), timeoutMs);
     if (const std::optional<int> code = ErrorReportCode(reply)) {
         if (*code != 0) throw PrinterRefused(*code);

@@ -172,6 +172,34 @@ TEST_F(PrinterAgainstSim, TheSelectedTotalsAreTheOnesRead) {
     EXPECT_FALSE(fp.SelectTotalsToRead(2));
 }
 
+// A caller's text cannot end its field or its command early: nothing of the call goes out.
+TEST_F(PrinterAgainstSim, TextsThatWouldSplitACommandAreRefused) {
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    const std::string split = "Ser\x1b\\\x1bP#v";
+    EXPECT_FALSE(fp.ReceiptItem(split, "A", ToCurrency(2.00), 1, "", ToCurrency(2.00)));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument) << fp.LastErrorMessage();
+    EXPECT_FALSE(fp.ReceiptItem("Ser\rA/1/1/", "A", ToCurrency(2.00), 1, "", ToCurrency(2.00)));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument) << fp.LastErrorMessage();
+    EXPECT_NE(fp.LastErrorMessage().find("CR"), std::string::npos) << fp.LastErrorMessage();
+    std::string buffer;
+    EXPECT_FALSE(fp.SDReadFirst(buffer, 1, "", "1" + split, "2"));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument) << fp.LastErrorMessage();
+    EXPECT_FALSE(fp.PrintCustomerIdentifier(0, "123\r"));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument) << fp.LastErrorMessage();
+    EXPECT_TRUE(fp.AbortReceipt()) << Describe();
+
+    const std::vector<std::string> journal =
+        sim.JournalWhen([](const std::vector<std::string>& lines) {
+            return !lines.empty() && lines.back().find("0$e") != std::string::npos;
+        });
+    for (const std::string& line : journal) {
+        EXPECT_EQ(line.find("#v"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Ser"), std::string::npos) << line;
+        EXPECT_EQ(line.find("?sdr"), std::string::npos) << line;
+        EXPECT_EQ(line.find("$z"), std::string::npos) << line;
+    }
+}
+
 // Once commands are answered with error reports, a raw command's report is taken with it,
 // however late it comes: the next call reads its own answer.
 TEST_F(PrinterAgainstSim, ARawCommandsReportIsTakenWithIt) {
