@@ -1,6 +1,7 @@
 // The library against fpsim where the outcome is on the printer's paper and in its till.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -124,6 +125,25 @@ TEST_F(PaperAndTill, AnInvoicePaidInSeveralFormsTakesOnlyItsCashIntoTheTill) {
     EXPECT_EQ(LinesWith("Stopka"), 1);
     EXPECT_EQ(LinesWith("Bank"), 1);
     EXPECT_EQ(LinesWith("Bez miejsca"), 0);
+}
+
+// The receipt number is a text ended by CR: "/" in it is part of it.
+TEST_F(PaperAndTill, ACashPaymentsTextsMayHoldASlash) {
+    for (const char* number : {"1500/100/900", "1500", "15/A"}) {
+        CashPaidData data;
+        data.cashDesk = "1";
+        data.cashier = "Jan";
+        data.documentNumber = number;
+        data.person = number == std::string("15/A") ? "" : "Anna";
+        data.amount = ToCurrency(12.50);
+        const long before = Till();
+        ASSERT_TRUE(fp.CashPaidEx(cash_type::PaidIn, data)) << number << ": " << Describe();
+        EXPECT_EQ(Till() - before, 1250) << number;
+        const std::vector<std::string> paper = Paper();
+        EXPECT_EQ(std::count(paper.begin(), paper.end(), std::string("Pokwitowanie nr ") + number),
+                  1)
+            << number;
+    }
 }
 
 }  // namespace
