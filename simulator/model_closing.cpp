@@ -171,9 +171,31 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
     Money due = owed.value_or(Sum(sums)) + taken - returned;
     // Payment forms reported before the closing count with those the closing brings.
     std::vector<Payment> reported;
+    Money reportedCash = 0;
     for (const ReportedPayment& p : doc.payments) {
         reported.push_back(
             {PaymentLabel(state, p.form, p.name), p.amount, p.form == 0, p.form, p.name});
+        if (p.form == 0) reportedCash += p.amount;
+    }
+    // Cash reported as a form is part of the cash the closing says was given, not more of it:
+    // one cash payment of the closing's amount, which cannot be less.
+    const auto closingCash = std::find_if(end.payments.begin(), end.payments.end(),
+                                          [](const Payment& p) { return p.cash; });
+    if (reportedCash != 0 && closingCash != end.payments.end()) {
+        if (closingCash->amount < reportedCash) throw Refusal{end.shortPayment};
+        Money given = closingCash->amount;
+        end.payments.erase(closingCash);
+        std::vector<Payment> merged;
+        for (Payment& p : reported) {
+            if (!p.cash) {
+                merged.push_back(std::move(p));
+            } else if (given != 0) {
+                p.amount = given;
+                merged.push_back(std::move(p));
+                given = 0;
+            }
+        }
+        reported = std::move(merged);
     }
     end.payments.insert(end.payments.begin(), reported.begin(), reported.end());
     if (end.payments.empty() && due > 0) end.payments.push_back({"Gotówka", due, true, 0, {}});
