@@ -231,6 +231,7 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
 
     closing.till = end.till;
     closing.cashier = end.cashier;
+    closing.systemNumber = end.systemNumber;
     closing.sums = sums;
     closing.discount = Sum(doc.sums) - Sum(sums);
     closing.depositsTaken = taken;
