@@ -97,6 +97,25 @@ TEST_F(SimReceiptExtras, CashReportedBeforeTheClosingIsPartOfItsCash) {
     EXPECT_EQ(paper.find("Gotówka"), paper.rfind("Gotówka")) << paper;
 }
 
+// "$r" decides how an amount off the whole receipt is shared out between rates: by their net
+// values (the default) or by their gross sums.
+TEST_F(SimReceiptExtras, TheDiscountMethodSharesAnAmountOffByNetOrGross) {
+    const struct {
+        const char* method;
+        double a, d;  // what the rates A (23%) and D (0%) keep of 123.00 and 100.00
+    } cases[] = {{"1$r", 111.85, 88.85}, {"0$r", 110.70, 90.00}};
+    for (const auto& c : cases) {
+        Restart();
+        ASSERT_EQ(
+            Run({c.method, "0$h", "1$lTelewizor\r1\rA/123.00/123.00/",
+                 "2$lKsiazka\r1\rD/100.00/100.00/", "1;0;0;0;3;0$e00A\r200.70/223.00/22.30/"}),
+            0)
+            << c.method;
+        EXPECT_EQ(state.totals[0], Zl(c.a)) << c.method;
+        EXPECT_EQ(state.totals[3], Zl(c.d)) << c.method;
+    }
+}
+
 // A check of the goods base reads it: the stored rate stays, and a good held at another rate
 // is reported blocked.
 TEST_F(SimReceiptExtras, TheGoodsCheckReadsTheBaseWithoutChangingIt) {
