@@ -3,37 +3,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "printerlib/axo_fiscal_printer.h"
-#include "tests/support/sim_process.h"
-#include "tests/support/temp_dir.h"
+#include "tests/printerlib/library_on_paper.h"
 
 namespace fplib {
 namespace {
 
 const fptest::TempHome kHome;
 
-class PaperAndTill : public ::testing::Test {
+class PaperAndTill : public LibraryOnPaper {
 protected:
-    void SetUp() override {
-        fp.PortConfigString =
-            "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
-            ";ConnectionTimeout=3000;Timeout=3000";
-        fp.SetActive(true);
-        ASSERT_TRUE(fp.Active()) << fp.LastErrorMessage();
-    }
-
-    std::string Describe() const {
-        return fp.LastErrorMessage() + " / " + fp.LastNativeErrorMessage();
-    }
-
-    // fpsim hands a printout to the paper before it answers the command that ended it.
-    std::vector<std::string> Paper() const {
-        std::ifstream in(paperPath);
+    std::vector<std::string> PaperLines() const {
+        std::istringstream in(Paper());
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
@@ -41,7 +25,7 @@ protected:
 
     // The first paper line holding `part`; empty when none does.
     std::string LineWith(const std::string& part) const {
-        for (const std::string& line : Paper()) {
+        for (const std::string& line : PaperLines()) {
             if (line.find(part) != std::string::npos) return line;
         }
         return {};
@@ -49,7 +33,7 @@ protected:
 
     int LinesWith(const std::string& part) const {
         int count = 0;
-        for (const std::string& line : Paper()) count += line.find(part) != std::string::npos;
+        for (const std::string& line : PaperLines()) count += line.find(part) != std::string::npos;
         return count;
     }
 
@@ -59,11 +43,6 @@ protected:
         const std::size_t at = state.find(" cash=");
         return std::lround(std::stod(state.substr(at + 6)) * 100);
     }
-
-    fptest::TempDir dir;
-    std::string paperPath = dir.Path() + "/paper.txt";
-    fptest::SimProcess sim{{"--tcp", "0", "--paper", paperPath}};
-    TAXOFiscalPrinter fp;
 };
 
 TEST_F(PaperAndTill, ADepositRowIsWorthTheAmountGiven) {
@@ -139,7 +118,7 @@ TEST_F(PaperAndTill, ACashPaymentsTextsMayHoldASlash) {
         const long before = Till();
         ASSERT_TRUE(fp.CashPaidEx(cash_type::PaidIn, data)) << number << ": " << Describe();
         EXPECT_EQ(Till() - before, 1250) << number;
-        const std::vector<std::string> paper = Paper();
+        const std::vector<std::string> paper = PaperLines();
         EXPECT_EQ(std::count(paper.begin(), paper.end(), std::string("Pokwitowanie nr ") + number),
                   1)
             << number;
