@@ -77,8 +77,9 @@ TEST_F(ProtectedMemoryScenarios, ReadJpkReadsTheLastIdentifierTheMemoryNames) {
 
 TEST_F(ProtectedMemoryScenarios, ReadJpkStopsWithoutAnIdentifier) {
     fp.infoFails = true;
-    EXPECT_EQ(Run("ReadJPK"),
-              "ReadProtectedMemoryInfo: ErrorMessage occured\n   LastError: a reply not understood\n");
+    EXPECT_EQ(
+        Run("ReadJPK"),
+        "ReadProtectedMemoryInfo: ErrorMessage occured\n   LastError: a reply not understood\n");
     fp.infoFails = false;
     fp.lastJpkId = "12x";
     output.Clear();
