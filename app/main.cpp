@@ -1,14 +1,16 @@
 // fpservice: the service program for the fiscal printers.
 //
 //   fpservice [--port NAME] [--screenshot FILE.png]
-//   fpservice --packets N [--set NAME=VALUE]...
+//   fpservice --packets N [--set NAME=VALUE]... [--option NAME=VALUE]...
 //
 // --port NAME          open NAME (for example COM9, TCP/IP or "AXOCommHub PC2") as the
 //                      printer's port instead of the one saved in ZE115Dg.Ini
 // --screenshot FILE    save a picture of the main window once it is shown, then quit
 // --packets N          print the packets operation page N would send, one "OPTIONS<TAB>BODY"
 //                      line each, without a printer and without a window; --set fills a
-//                      control of the page first
+//                      control of the page first, --option gives a program setting the
+//                      bodies carry (CashName, CashierName, IgnoredParameter, Charset,
+//                      ProtocolKind)
 
 #include <QApplication>
 #include <QTimer>
@@ -30,13 +32,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fpservice [--port NAME] [--screenshot FILE.png]\n"
-    "       fpservice --packets N [--set NAME=VALUE]...\n";
+    "       fpservice --packets N [--set NAME=VALUE]... [--option NAME=VALUE]...\n";
 
 struct Arguments {
     fpservice::ServiceOptions options;
     QString screenshot;
     QString packets;  // the page of a dry run
     QStringList assignments;
+    QStringList programOptions;  // the dry run's program settings
     bool dryRun = false;
 };
 
@@ -54,13 +57,15 @@ bool Parse(const QStringList& args, Arguments& parsed) {
             parsed.dryRun = true;
         } else if (arg == QLatin1String("--set")) {
             parsed.assignments << value;
+        } else if (arg == QLatin1String("--option")) {
+            parsed.programOptions << value;
         } else {
             return false;
         }
     }
     // A dry run opens nothing: it takes no port and shows no window.
     if (parsed.dryRun) return parsed.options.port.isEmpty() && parsed.screenshot.isEmpty();
-    return parsed.assignments.isEmpty();
+    return parsed.assignments.isEmpty() && parsed.programOptions.isEmpty();
 }
 
 // The dry run's error stream is its own: one line per failure, without Qt's notes.
@@ -74,7 +79,8 @@ void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 int main(int argc, char** argv) {
     // Without a display even the usage of a dry run must be told.
     const bool dryRun = std::any_of(argv + 1, argv + argc, [](const char* a) {
-        return std::string_view(a) == "--packets" || std::string_view(a) == "--set";
+        return std::string_view(a) == "--packets" || std::string_view(a) == "--set" ||
+               std::string_view(a) == "--option";
     });
     if (dryRun) {
         // Chosen before the application object exists: a dry run needs no display.
@@ -89,8 +95,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.dryRun)
-        return fpservice::RunPacketsDryRun(parsed.packets, parsed.assignments, std::cout,
-                                           std::cerr);
+        return fpservice::RunPacketsDryRun(parsed.packets, parsed.assignments,
+                                           parsed.programOptions, std::cout, std::cerr);
 
     fpservice::ServiceProgram program(parsed.options);
     // The operations dialog edits the sequences window's steps; its Show opens that window.

@@ -20,4 +20,8 @@ void TextOutput::Add(const std::string& text) {
     text_ += ToLf(text) + "\n";
 }
 
+void StreamOutput::Add(const std::string& text) {
+    out_ << ToLf(text) << "\n" << std::flush;
+}
+
 }  // namespace fpdemo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 namespace fpdemo {
@@ -24,6 +25,17 @@ public:
 
 private:
     std::string text_;
+};
+
+// The pane written out entry by entry as the handler goes on (the --run form).
+class StreamOutput : public DemoOutput {
+public:
+    explicit StreamOutput(std::ostream& out) : out_(out) {}
+    void Add(const std::string& text) override;
+    void Clear() override {}
+
+private:
+    std::ostream& out_;
 };
 
 // CR LF and lone CR as "\n".

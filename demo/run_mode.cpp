@@ -67,11 +67,10 @@ int RunHeadless(const RunRequest& request, std::ostream& out, std::ostream& err)
     }
 
     fplib::TAXOFiscalPrinter fp;
-    TextOutput output;
+    StreamOutput output(out);
     DemoScenarios scenarios(fp, output);
     CommandRunner runner(fp, scenarios);
     for (const std::string& name : request.names) {
-        output.Clear();
         if (stored.driverIndex >= 0)
             fp.PrinterDriver = PrinterDrivers()[static_cast<std::size_t>(stored.driverIndex)];
         if (request.driver) fp.PrinterDriver = *request.driver;
@@ -83,8 +82,6 @@ int RunHeadless(const RunRequest& request, std::ostream& out, std::ostream& err)
         } catch (const std::exception& e) {
             err << "fpdemo: " << name << ": " << e.what() << "\n";
         }
-        out << output.Text();
-        out.flush();
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "demo/scenarios.h"
 #include "demo/second_port.h"
+#include "demo/test_result.h"
 #include "printerlib/text_codec.h"
 
 namespace fpdemo {
@@ -44,6 +45,7 @@ public:
     void ECRPCToPC2();
 
 private:
+    void ECRPCToPC2Exchange();
     void Report(bool ok, const std::string& text) { demo_.ShowTestResult(ok, text); }
 
     DemoScenarios& demo_;
@@ -165,6 +167,17 @@ void DeviceScenarios::PC2ToECRPC() {
 }
 
 void DeviceScenarios::ECRPCToPC2() {
+    // Silence on the second port is what this exchange mostly meets: the hint comes before the
+    // scenario stops.
+    try {
+        ECRPCToPC2Exchange();
+    } catch (const ScenarioStopped&) {
+        demo_.AddLine(kNeedsSecondPort);
+        throw;
+    }
+}
+
+void DeviceScenarios::ECRPCToPC2Exchange() {
     FP.ResetPort();
     const std::string message = SecondPortMessage();
     bool ok = FP.Send(message);

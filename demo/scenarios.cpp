@@ -31,8 +31,22 @@ void DemoScenarios::Register(const std::string& name, std::function<void()> hand
 bool DemoScenarios::Run(const std::string& name) {
     auto found = handlers_.find(name);
     if (found == handlers_.end()) return false;
-    found->second();
+    const bool outerFailed = failed_;
+    failed_ = false;
+    try {
+        found->second();
+    } catch (const ScenarioAbort&) {
+        CancelOpenDocument();
+        throw;
+    }
+    if (failed_) CancelOpenDocument();
+    failed_ = outerFailed || failed_;
     return true;
+}
+
+void DemoScenarios::CancelOpenDocument() {
+    if (!FP.Active() || !FP.Refresh() || !FP.ReceiptIsOpen()) return;
+    ShowTestResult(FP.AbortReceipt(), "AbortReceipt");
 }
 
 std::vector<std::string> DemoScenarios::Names() const {
@@ -46,7 +60,11 @@ void DemoScenarios::ShowTestResult(bool result, const std::string& text, bool ra
                                               FP.LastNativeError(), FP.LastNativeErrorMessage());
     output_.Add(report);
     output_.Repaint();
-    if (!result && raise) throw ScenarioAbort(report);
+    if (result) return;
+    failed_ = true;
+    if (FP.LastError() == fplib::kErrTimeout)
+        throw ScenarioStopped("The printer did not answer in time: the command was stopped.");
+    if (raise) throw ScenarioAbort(report);
 }
 
 fplib::Currency DemoScenarios::RoundAmount(double value) {

@@ -29,7 +29,9 @@ public:
     // True when the catalogue name has a handler.
     bool Has(const std::string& name) const { return handlers_.count(name) != 0; }
     // Runs the handler; false for an unknown name. A report with the raise flag that fails
-    // throws ScenarioAbort.
+    // throws ScenarioAbort; a call that timed out throws ScenarioStopped. A handler that
+    // reported a failure and left a document open has it cancelled, so the next one starts
+    // clean.
     bool Run(const std::string& name);
     std::vector<std::string> Names() const;
 
@@ -50,6 +52,7 @@ public:
 
 private:
     void Register(const std::string& name, std::function<void()> handler);
+    void CancelOpenDocument();
     void RegisterReceipts();
     void RegisterDeviceInfo();
     void RegisterNonFiscal();
@@ -125,6 +128,7 @@ private:
     fplib::IAXOFiscalPrinter& FP;
     DemoOutput& output_;
     std::map<std::string, std::function<void()>> handlers_;
+    bool failed_ = false;  // a report of the handler running now failed
 };
 
 }  // namespace fpdemo

@@ -17,4 +17,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A call timed out: the printer is not answering, and every further call would wait as long.
+// It ends the handler and TestAll around it.
+class ScenarioStopped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace fpdemo

@@ -6,7 +6,11 @@
 
 namespace fp::ops {
 
-CollectingEngine::CollectingEngine(PrinterCharset charset) : charset_(charset) {}
+CollectingEngine::CollectingEngine(PrinterCharset charset) {
+    settings_.charset = charset;
+}
+
+CollectingEngine::CollectingEngine(Settings settings) : settings_(std::move(settings)) {}
 
 void CollectingEngine::Send(const std::string& body, unsigned options, int /*port*/) {
     packets_.push_back({options, body});
@@ -22,16 +26,16 @@ void CollectingEngine::Receive(std::string& /*buffer*/, std::size_t /*maxLength*
 }
 
 std::string CollectingEngine::ToPrinterCharset(std::string_view text) const {
-    return fp::ToPrinterCharset(text, charset_);
+    return fp::ToPrinterCharset(text, settings_.charset);
 }
 
 std::string CollectingEngine::FromPrinterCharset(std::string_view text) const {
-    return fp::FromPrinterCharset(text, charset_);
+    return fp::FromPrinterCharset(text, settings_.charset);
 }
 
 void CollectingEngine::SendStoredText(const std::string& text) {
     // The engine sends the re-encoded text as it stands: options 0.
-    packets_.push_back({0, ReencodeStoredText(text, charset_)});
+    packets_.push_back({0, ReencodeStoredText(text, settings_.charset)});
 }
 
 OutgoingPackets CollectingEngine::TakePackets() {

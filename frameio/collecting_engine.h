@@ -30,18 +30,30 @@ public:
 // start: the protocol of kind 0 and the character set the settings dialog applies (Mazovia).
 class CollectingEngine : public FrameEngine {
 public:
+    // The program settings that go into bodies, as a dry run is given them.
+    struct Settings {
+        PrinterCharset charset = PrinterCharset::Mazovia;
+        ProtocolKind kind = ProtocolKind::Native;
+        std::string ignoredParameter;
+        std::string cashName;
+        std::string cashierName;
+    };
+
     explicit CollectingEngine(PrinterCharset charset = PrinterCharset::Mazovia);
+    explicit CollectingEngine(Settings settings);
 
     void Send(const std::string& body, unsigned options, int port) override;
     void SendForReply(const std::string& body, unsigned options, int port) override;
     void Receive(std::string& buffer, std::size_t maxLength, int port,
                  bool raiseOnTimeout) override;
-    ProtocolKind Kind() const override { return ProtocolKind::Native; }
+    ProtocolKind Kind() const override { return settings_.kind; }
     void ClearInput(int /*port*/) override {}
     bool StatusQueryErrorHandling() const override { return false; }
     std::string ToPrinterCharset(std::string_view text) const override;
     std::string FromPrinterCharset(std::string_view text) const override;
-    std::string IgnoredParameter() const override { return {}; }
+    std::string IgnoredParameter() const override { return settings_.ignoredParameter; }
+    std::string CashName() const override { return settings_.cashName; }
+    std::string CashierName() const override { return settings_.cashierName; }
     void ClearSentView() override {}
     void SendStoredText(const std::string& text) override;
 
@@ -49,7 +61,7 @@ public:
     OutgoingPackets TakePackets();
 
 private:
-    PrinterCharset charset_;
+    Settings settings_;
     OutgoingPackets packets_;
 };
 

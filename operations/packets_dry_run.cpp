@@ -31,13 +31,55 @@ fp::IniFile FrameSettings() {
     }
 }
 
+// The program settings of "NAME=VALUE" options; throws ControlValueError for what it cannot
+// take.
+fp::ops::CollectingEngine::Settings ProgramSettings(const QStringList& options) {
+    fp::ops::CollectingEngine::Settings settings;
+    for (const QString& option : options) {
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        const QString name = option.left(equals);
+        const QString value = option.mid(equals + 1);
+        const std::string text = To1250(value);
+        auto index = [&] {
+            const auto number = fp::ParseWholeNumberIn<int>(value.toStdString(), 0, 3);
+            if (!number)
+                throw ControlValueError(
+                    QStringLiteral("opcja \"%1\" nie przyjmuje wartości \"%2\"").arg(name, value));
+            return *number;
+        };
+        if (equals <= 0)
+            throw ControlValueError(
+                QStringLiteral("oczekiwano NAZWA=WARTOŚĆ zamiast \"%1\"").arg(option));
+        if (name == QLatin1String("CashName"))
+            settings.cashName = text;
+        else if (name == QLatin1String("CashierName"))
+            settings.cashierName = text;
+        else if (name == QLatin1String("IgnoredParameter"))
+            settings.ignoredParameter = text;
+        else if (name == QLatin1String("Charset"))
+            settings.charset = static_cast<fp::PrinterCharset>(index());
+        else if (name == QLatin1String("ProtocolKind"))
+            settings.kind = static_cast<fp::ProtocolKind>(index());
+        else
+            throw ControlValueError(QStringLiteral("nie ma opcji \"%1\"").arg(name));
+    }
+    return settings;
+}
+
 }  // namespace
 
-int RunPacketsDryRun(const QString& page, const QStringList& assignments, std::ostream& out,
-                     std::ostream& err) {
+int RunPacketsDryRun(const QString& page, const QStringList& assignments,
+                     const QStringList& options, std::ostream& out, std::ostream& err) {
     const auto tag = fp::ParseWholeNumberIn<int>(page.toStdString(), 1, fp::ops::kLastOperation);
+    fp::ops::CollectingEngine::Settings settings;
+    try {
+        settings = ProgramSettings(options);
+    } catch (const ControlValueError& e) {
+        Complain(err, QString::fromStdString(e.what()));
+        return 2;
+    }
     QStackedWidget stack;
-    fp::ops::CollectingEngine collector;
+    fp::ops::CollectingEngine collector(settings);
     OperationPages pages(&stack, collector);
     if (!tag || !pages.Page(*tag)) {
         Complain(err, QStringLiteral("nie ma strony operacji \"%1\"").arg(page));
@@ -49,8 +91,8 @@ int RunPacketsDryRun(const QString& page, const QStringList& assignments, std::o
                           .arg(*tag));
         return 2;
     }
-    fp::IniFile settings = FrameSettings();
-    pages.PrepareFrames(collector, settings);
+    fp::IniFile frameSettings = FrameSettings();
+    pages.PrepareFrames(collector, frameSettings);
 
     UnansweredBoxes boxes;
     try {

@@ -22,7 +22,7 @@ void CheckDrawerNumber(int drawer) {
 
 bool TAXOFiscalPrinter::DisplayTextEx(int display, const std::string& text, int line, bool scroll) {
     return Call([&] {
-        const std::string shown = AnsiToMazovia(Utf8ToAnsi(text));
+        const std::string shown = AnsiToMazovia(FieldText(text));
         if (display == kOperatorDisplay) {
             Command("5$d\x0C" + shown);
         } else if (display == kCustomerDisplay || display == kExternalDisplay) {

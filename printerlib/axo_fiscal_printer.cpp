@@ -190,8 +190,11 @@ bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
             return;
         }
         if (infoType == info_type::ReceiptInfo) {
+            // The values are the open document's: they count for the totals selected only
+            // when that document is of their kind.
             AmountList sales;
-            info.receiptInfo = ParseFiscalMemorySummary(Query("24#s", kFramed), sales);
+            info.receiptInfo = ParseFiscalMemorySummary(Query("24#s", kFramed), sales,
+                                                        (totalsToRead_ == 1) == invoiceOpened_);
             info.saleAmounts = sales;
             return;
         }

@@ -273,8 +273,16 @@ private:
         std::vector<std::string> lines;
     };
     std::optional<PendingInvoiceEnd> pendingInvoiceEnd_;
+    // Lines for an invoice's end: those beyond its room go to `left`.
+    static void AddEndLines(const std::vector<std::string>& lines, std::vector<std::string>& into,
+                            std::vector<std::string>& left);
+    // Names the lines that found no room.
+    static void ThrowLeftOut(const std::vector<std::string>& left);
     std::string invoicePaymentText_;
     int totalsToRead_ = 0;
+    // The kind of document this library opened last: the printer reports the open document's
+    // values per rate whatever its kind, so the selected totals are those of the right kind.
+    bool invoiceOpened_ = false;
     DocumentInfo ReadLastDocument();
     // Sends the lines printed with a drug, an ingredient or a valuation, when there are any.
     void PrintedLines(const std::string& name, const VariantList& lines);

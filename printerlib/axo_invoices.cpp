@@ -24,6 +24,7 @@ bool TAXOFiscalPrinter::InvoiceOpen(const InvoiceOpenParameters& parameters) {
     return Call([&] {
         Command(bodies::InvoiceBegin(parameters));
         receiptRow_ = 1;
+        invoiceOpened_ = true;
         pendingInvoiceEnd_.reset();
         invoicePaymentText_ = parameters.paymentText;
     });
@@ -41,8 +42,14 @@ bool TAXOFiscalPrinter::InvoicePrintItem(const InvoiceItem& item) {
 
 bool TAXOFiscalPrinter::InvoiceClose(const InvoiceCloseParameters& parameters) {
     return Call([&] {
-        Command(bodies::InvoiceEnd(parameters.cashier, Texts(parameters.footerLines),
-                                   invoicePaymentText_, parameters.paid, parameters.total));
+        // The close parameters' own lines stand in for the standing footer.
+        std::vector<std::string> lines, left;
+        AddEndLines(parameters.footerLines.Count() != 0 ? Texts(parameters.footerLines)
+                                                        : bodies::SplitLines(FooterTxtSections[0]),
+                    lines, left);
+        Command(bodies::InvoiceEnd(parameters.cashier, lines, invoicePaymentText_, parameters.paid,
+                                   parameters.total));
+        ThrowLeftOut(left);
     });
 }
 
@@ -55,28 +62,50 @@ bool TAXOFiscalPrinter::InvoiceCloseEx(const InvoiceSummary& summary) {
                 kErrInvalidArgument,
                 "Invalid argument: the summary has no invoice total (amount type 7)");
         end.total = total->value;
+        std::vector<std::string> forms;
         for (const Amount& amount : summary.amounts.Items()) {
-            if (amount.type != amount_type::ReceiptTotal) end.paid += amount.value;
+            if (amount.type == amount_type::Cash)
+                end.paid += amount.value;
+            else if (amount.type != amount_type::ReceiptTotal)
+                forms.push_back(bodies::Payment(amount.type, amount.name, amount.value));
         }
         end.cashier = CashierTxtSections[0];
-        // The invoice end takes one amount paid: the forms it was paid in are named in its
-        // text.
-        std::string forms;
-        for (const Amount& amount : summary.amounts.Items()) {
-            if (amount.type == amount_type::ReceiptTotal) continue;
-            const std::string name = amount.type == amount_type::Cash ? "gotówka" : amount.name;
-            forms += (forms.empty() ? "" : ", ") + (name.empty() ? std::string("inna") : name) +
-                     " " + FormatCurrency(amount.value, 2);
-        }
-        end.paidText = !invoicePaymentText_.empty() ? invoicePaymentText_
-                       : !forms.empty()             ? forms
-                                                    : FormatCurrency(end.paid, 2);
+        end.paidText = invoicePaymentText_;
+        // The end's few lines carry the closing text (the system number) first, then the
+        // standing footer; what finds no room is named in the result, not dropped.
+        std::vector<std::string> left;
+        if (!summary.closingText.empty()) AddEndLines({summary.closingText}, end.lines, left);
+        AddEndLines(bodies::SplitLines(FooterTxtSections[0]), end.lines, left);
+        // The end itself takes the cash only: every other form is reported before it.
+        for (const std::string& form : forms) Command(form);
         if (summary.closingMode == closing_mode::KeepOpen) {
             pendingInvoiceEnd_ = std::move(end);
-            return;
+        } else {
+            Command(bodies::InvoiceEnd(end.cashier, end.lines, end.paidText, end.paid, end.total));
         }
-        Command(bodies::InvoiceEnd(end.cashier, {}, end.paidText, end.paid, end.total));
+        ThrowLeftOut(left);
     });
+}
+
+void TAXOFiscalPrinter::AddEndLines(const std::vector<std::string>& lines,
+                                    std::vector<std::string>& into,
+                                    std::vector<std::string>& left) {
+    for (const std::string& line : lines) {
+        if (into.size() < bodies::kMaxInvoiceEndLines)
+            into.push_back(line);
+        else
+            left.push_back(line);
+    }
+}
+
+void TAXOFiscalPrinter::ThrowLeftOut(const std::vector<std::string>& left) {
+    if (left.empty()) return;
+    std::string names;
+    for (const std::string& line : left) names += (names.empty() ? "\"" : ", \"") + line + "\"";
+    throw LibraryError(kErrInvalidArgument,
+                       "Invalid argument: an invoice ends with at most 3 additional lines; not "
+                       "printed: " +
+                           names);
 }
 
 bool TAXOFiscalPrinter::InvoiceFinalize(int mode) {

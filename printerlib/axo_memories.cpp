@@ -5,6 +5,7 @@
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/jpk_read.h"
 #include "printerlib/reply_parsers.h"
+#include "printerlib/text_codec.h"
 
 namespace fplib {
 
@@ -248,8 +249,10 @@ bool TAXOFiscalPrinter::SDReadFirst(std::string& buffer, int rangeType, const st
         if (!folder.empty())
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: the copy is read from the card's own folder");
-        const CopyPacket packet = ParseCopyPacket(
-            Query("1;" + std::to_string(rangeType) + "?sdr" + from + "\r" + to + "\r", kFramed));
+        const CopyPacket packet =
+            ParseCopyPacket(Query("1;" + std::to_string(rangeType) + "?sdr" + FieldText(from) +
+                                      "\r" + FieldText(to) + "\r",
+                                  kFramed));
         sdFileName_ = "ecopy-" + std::to_string(rangeType) + ".txt";
         sdPacketIndex_ = packet.index;
         sdEndOfData_ = packet.end;

@@ -19,7 +19,7 @@ void CheckOptionNumber(int number) {
 }
 
 std::string Printer(const std::string& utf8) {
-    return AnsiToMazovia(Utf8ToAnsi(utf8));
+    return AnsiToMazovia(FieldText(utf8));
 }
 
 // "{count}^c" then number CR value CR for each.

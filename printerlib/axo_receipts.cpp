@@ -17,6 +17,7 @@ bool TAXOFiscalPrinter::OpenReceipt() {
     return Call([&] {
         Command(bodies::OpenReceipt());
         receiptRow_ = 1;
+        invoiceOpened_ = false;
         receiptDiscount_.reset();
     });
 }
@@ -162,11 +163,9 @@ bool TAXOFiscalPrinter::FooterTextItem(int id, const std::string& text) {
     return Call([&] {
         if (pendingInvoiceEnd_) {
             // The invoice's end carries its lines.
-            if (pendingInvoiceEnd_->lines.size() == 3)
-                throw LibraryError(kErrInvalidArgument,
-                                   "Invalid argument: an invoice ends with at most 3 additional "
-                                   "lines");
-            pendingInvoiceEnd_->lines.push_back(text);
+            std::vector<std::string> left;
+            AddEndLines({text}, pendingInvoiceEnd_->lines, left);
+            ThrowLeftOut(left);
             return;
         }
         Command(bodies::FooterTextItem(id, text));

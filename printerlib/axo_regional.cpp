@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxNumber = 99999;
 
 std::string Printer(const std::string& utf8) {
-    return AnsiToMazovia(Utf8ToAnsi(utf8));
+    return AnsiToMazovia(FieldText(utf8));
 }
 
 // A text of the article: a CR or control byte would end or break its field.

@@ -10,7 +10,7 @@ namespace fplib {
 namespace {
 
 std::string Printer(const std::string& utf8) {
-    return AnsiToMazovia(Utf8ToAnsi(utf8));
+    return AnsiToMazovia(FieldText(utf8));
 }
 
 // "yy;mm;dd;" of a date.
@@ -124,9 +124,8 @@ std::string ShiftReportBody(const CashierReport& r) {
     auto rowText = [](const DepositEntry* d) {
         return Printer(d->number) + " x " + FormatQuantity(d->quantity) + "\r";
     };
-    auto rowValue = [](const DepositEntry* d) {
-        return ToCurrency(CurrencyToDouble(d->value) * d->quantity);
-    };
+    // The amount given is the row's worth; the quantity is only shown in its text.
+    auto rowValue = [](const DepositEntry* d) { return d->value; };
     for (const DepositEntry* d : taken) body += rowText(d);
     for (const DepositEntry* d : returned) body += rowText(d);
     auto money = [](Currency value) { return FormatCurrency(value, 2) + "/"; };

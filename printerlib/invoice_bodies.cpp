@@ -5,13 +5,13 @@
 #include "core/command_builders.h"
 #include "core/cp1250.h"
 #include "printerlib/lib_error.h"
+#include "printerlib/text_codec.h"
 
 namespace fplib::bodies {
 
 namespace {
 
 constexpr std::size_t kMaxBuyerLines = 8;
-constexpr std::size_t kMaxEndLines = 3;
 
 fp::cmd::BuildContext Context() {
     fp::cmd::BuildContext ctx;
@@ -21,7 +21,7 @@ fp::cmd::BuildContext Context() {
 }
 
 std::string Ansi(const std::string& utf8) {
-    return fp::Utf8ToCp1250(utf8);
+    return FieldText(utf8);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::string InvoiceBegin(const InvoiceOpenParameters& p) {
 
 std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string>& lines,
                        const std::string& paidText, Currency paid, Currency total) {
-    if (lines.size() > kMaxEndLines)
+    if (lines.size() > kMaxInvoiceEndLines)
         throw LibraryError(kErrInvalidArgument,
                            "Invalid argument: an invoice ends with at most 3 additional lines");
     fp::cmd::InvoiceEnd v;

@@ -10,6 +10,8 @@ namespace fplib::bodies {
 
 // "$h" of the invoice form: the buyer's name and address lines as the buyer lines.
 std::string InvoiceBegin(const InvoiceOpenParameters& p);
+inline constexpr std::size_t kMaxInvoiceEndLines = 3;
+
 // The invoice's "$e": at most three lines; throws LibraryError for more.
 std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string>& lines,
                        const std::string& paidText, Currency paid, Currency total);

@@ -16,8 +16,18 @@ namespace {
 
 constexpr std::size_t kMaxReply = 4096;
 constexpr const char* kFrameEnd = "\x1b\\";
+// Late replies to skip while settling the link: a printer holds few answers at a time.
+constexpr int kMaxLateReplies = 8;
 // "Odsyłanie kodu błędu": the printer answers each command with its error code only.
 constexpr int kErrorReportMode = 3;
+
+// A body holding ESC would end its frame early and the rest would go as a command of its own.
+void RefuseEsc(const std::string& body) {
+    if (body.find('\x1b') != std::string::npos)
+        throw LibraryError(kErrInvalidArgument, "Invalid argument: the command \"" +
+                                                    fp::ControlCharsToText(body) +
+                                                    "\" holds ESC, which ends a command");
+}
 
 std::string Frame(const std::string& body, unsigned options) {
     return fp::FrameForSend(body, options, fp::ProtocolKind::Native);
@@ -48,7 +58,32 @@ void NativeSession::EnsureErrorReports(int timeoutMs) {
     errorReportsOn_ = true;
 }
 
+LinkRead NativeSession::ReadLink(std::size_t max, std::string_view end, int timeoutMs) {
+    LinkRead reply = link_.Read(max, end, timeoutMs);
+    if (!reply.complete) unsettled_ = true;
+    return reply;
+}
+
+void NativeSession::Settle(int timeoutMs) {
+    if (!unsettled_) return;
+    ClearInput();
+    const std::string probe = Frame("#c", fp::opt::Wrap);
+    log_.Sent(probe);
+    link_.Write(probe);
+    for (int i = 0; i < kMaxLateReplies; ++i) {
+        // Each late reply ends at its frame's end; the probe's answer starts with its code.
+        const std::string body = fp::NativeReplyBody(ReadFramedReply(timeoutMs));
+        if (body.starts_with("1#C")) {
+            unsettled_ = false;
+            return;
+        }
+    }
+    throw LibraryError(
+        kErrBadReply, "The printer" + link_.OnPort() + " kept sending replies to earlier commands");
+}
+
 std::string NativeSession::Exchange(const std::string& frame, int timeoutMs) {
+    Settle(timeoutMs);
     ClearInput();
     log_.Sent(frame);
     link_.Write(frame);
@@ -56,7 +91,7 @@ std::string NativeSession::Exchange(const std::string& frame, int timeoutMs) {
 }
 
 std::string NativeSession::ReadFramedReply(int timeoutMs) {
-    LinkRead reply = link_.Read(kMaxReply, kFrameEnd, timeoutMs);
+    LinkRead reply = ReadLink(kMaxReply, kFrameEnd, timeoutMs);
     log_.Received(reply.data);
     if (!reply.complete) {
         if (reply.data.empty()) throw NoAnswer(link_, timeoutMs);
@@ -72,6 +107,7 @@ std::string NativeSession::ReadFramedReply(int timeoutMs) {
 }
 
 void NativeSession::Command(const std::string& body, int timeoutMs) {
+    RefuseEsc(body);
     EnsureErrorReports(timeoutMs);
     const std::string reply = Exchange(Frame(body, fp::opt::Checksum | fp::opt::Wrap), timeoutMs);
     const std::optional<int> code = ErrorReportCode(reply);
@@ -82,6 +118,7 @@ void NativeSession::Command(const std::string& body, int timeoutMs) {
 }
 
 std::string NativeSession::Query(const std::string& body, unsigned options, int timeoutMs) {
+    RefuseEsc(body);
     std::string reply = Exchange(Frame(body, options), timeoutMs);
     if (const std::optional<int> code = ErrorReportCode(reply)) {
         if (*code != 0) throw PrinterRefused(*code);
@@ -91,11 +128,12 @@ std::string NativeSession::Query(const std::string& body, unsigned options, int 
 }
 
 std::uint8_t NativeSession::StatusByte(char request, int timeoutMs) {
+    Settle(timeoutMs);
     link_.ClearInput();
     const std::string frame(1, request);
     log_.Sent(frame);
     link_.Write(frame);
-    LinkRead reply = link_.Read(1, {}, timeoutMs);
+    LinkRead reply = ReadLink(1, {}, timeoutMs);
     log_.Received(reply.data);
     if (!reply.complete || reply.data.size() != 1) throw NoAnswer(link_, timeoutMs);
     return static_cast<std::uint8_t>(reply.data[0]);
@@ -108,6 +146,7 @@ void NativeSession::Signal(char byte) {
 }
 
 void NativeSession::WriteRaw(const std::string& bytes, int timeoutMs) {
+    Settle(timeoutMs);
     log_.Sent(bytes);
     link_.Write(bytes);
     const bool framed = bytes.starts_with("\x1bP") && bytes.ends_with(kFrameEnd);
@@ -132,7 +171,7 @@ LinkRead NativeSession::ReadRaw(std::size_t max, const std::string& end, int tim
         out.complete = out.data.size() == max || at != std::string::npos;
         if (out.complete) return out;
     }
-    LinkRead more = link_.Read(max - out.data.size(), end, timeoutMs);
+    LinkRead more = ReadLink(max - out.data.size(), end, timeoutMs);
     log_.Received(more.data);
     out.data += more.data;
     out.complete = more.complete;

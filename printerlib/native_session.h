@@ -21,6 +21,7 @@ public:
     // before belongs to this connection.
     void Restart() {
         errorReportsOn_ = false;
+        unsettled_ = false;
         held_.clear();
     }
 
@@ -43,6 +44,12 @@ public:
 
 private:
     void EnsureErrorReports(int timeoutMs);
+    // After a time-out the printer may still answer the call that gave up: its late reply
+    // must not pass for the next one. A clock query goes first, and everything before its
+    // answer is dropped.
+    void Settle(int timeoutMs);
+    // Marks the link unsettled when the read timed out.
+    LinkRead ReadLink(std::size_t max, std::string_view end, int timeoutMs);
     // Writes the frame and returns the body of the framed reply.
     std::string Exchange(const std::string& frame, int timeoutMs);
     // The framed reply to what was just written, as it came (junk before it included).
@@ -51,7 +58,8 @@ private:
     PrinterLink& link_;
     TransmissionLog& log_;
     bool errorReportsOn_ = false;
-    std::string held_;  // a raw query's reply, read with its packet, not yet taken by ReadRaw
+    bool unsettled_ = false;  // a reply may still be on its way
+    std::string held_;        // a raw query's reply, read with its packet, not yet taken by ReadRaw
 };
 
 // The time-out of a printer that sent nothing, naming its port.

@@ -25,7 +25,7 @@ namespace fplib::bodies {
 namespace {
 
 std::string Printer(const std::string& utf8) {
-    return AnsiToMazovia(Utf8ToAnsi(utf8));
+    return AnsiToMazovia(FieldText(utf8));
 }
 
 }  // namespace

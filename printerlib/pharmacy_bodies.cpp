@@ -3,6 +3,7 @@
 #include "core/cp1250.h"
 #include "core/service_builders.h"
 #include "printerlib/lib_error.h"
+#include "printerlib/text_codec.h"
 
 namespace fplib::bodies {
 
@@ -16,7 +17,7 @@ fp::cmd::BuildContext Context() {
 }
 
 std::string Ansi(const std::string& utf8) {
-    return fp::Utf8ToCp1250(utf8);
+    return FieldText(utf8);
 }
 
 std::string Money(Currency value) {
@@ -60,7 +61,7 @@ void Unsent(std::initializer_list<Currency> values, const char* what) {
 }
 
 std::vector<std::string> Ansi(std::vector<std::string> texts) {
-    for (std::string& text : texts) text = fp::Utf8ToCp1250(text);
+    for (std::string& text : texts) text = FieldText(text);
     return texts;
 }
 
@@ -144,7 +145,7 @@ std::string PrintedLines(const std::string& name, const VariantList& lines) {
     if (lines.Count() == 0) return {};
     std::string text;
     for (std::size_t i = 0; i < lines.Count(); ++i)
-        text += (i ? "\r" : "") + fp::Utf8ToCp1250(VariantText(lines.Item(i)));
+        text += (i ? "\r" : "") + FieldText(VariantText(lines.Item(i)));
     return fp::cmd::DrugDescription(Context(), Ansi(name), text);
 }
 

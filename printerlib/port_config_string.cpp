@@ -89,14 +89,14 @@ LinkSettings Positional(std::string_view config, const std::string& portName) {
 
 std::string LookupConfigValue(std::string_view config, std::string_view key,
                               std::string_view fallback) {
-    const std::string pattern = std::string(key) + "=";
-    for (std::size_t at = config.find(pattern); at != std::string_view::npos;
-         at = config.find(pattern, at + 1)) {
-        if (at != 0 && !IsSeparator(config[at - 1])) continue;
-        const std::size_t start = at + pattern.size();
-        std::size_t end = start;
-        while (end < config.size() && !IsSeparator(config[end])) ++end;
-        const std::string value(fp::Trim(config.substr(start, end - start), fp::kControlsAndBlank));
+    // Items "Key=Value", blanks allowed around "=" and the separators.
+    for (const std::string& item : SplitItems(config)) {
+        const std::size_t equals = item.find('=');
+        if (equals == std::string::npos) continue;
+        if (fp::Trim(std::string_view(item).substr(0, equals), fp::kControlsAndBlank) != key)
+            continue;
+        const std::string value(
+            fp::Trim(std::string_view(item).substr(equals + 1), fp::kControlsAndBlank));
         return value.empty() ? std::string(fallback) : value;
     }
     return std::string(fallback);
@@ -124,7 +124,14 @@ LinkSettings ParsePortConfigString(std::string_view config, const std::string& p
     auto value = [&](std::string_view key, std::string_view fallback = {}) {
         return LookupConfigValue(config, key, fallback);
     };
-    const std::string name = value("PortName", portName);
+    // A string of items names its port: without one, a guessed serial port would be sent
+    // printer commands meant for another.
+    const std::string name = value("PortName");
+    if (name.empty())
+        throw LibraryError(kErrInvalidConfig,
+                           "Invalid port configuration string: no PortName (COMn, " +
+                               std::string(kTcpPortName) + " or " + std::string(kHubPortName) +
+                               ")");
     if (name == kHubPortName) {
         out.type = ConnectionType::Hub;
     } else if (name == kTcpPortName) {
@@ -140,7 +147,6 @@ LinkSettings ParsePortConfigString(std::string_view config, const std::string& p
             out.tcp.timeout = Number("Timeout", t, 1, 3600000);
     } else {
         SerialLinkSettings& s = out.serial;
-        if (name.empty()) throw NoPortName();
         s.portName = name;
         s.speed = Number("Speed", value("Speed", "9600"), 1, 4000000);
         s.dataBits = Number("DataBits", value("DataBits", "8"), 5, 8);

@@ -5,6 +5,7 @@
 #include "core/command_builders.h"
 #include "core/cp1250.h"
 #include "printerlib/lib_error.h"
+#include "printerlib/text_codec.h"
 
 namespace fplib::bodies {
 
@@ -19,7 +20,7 @@ fp::cmd::BuildContext Context() {
 
 // Windows-1250, as the builders take it.
 std::string Ansi(const std::string& utf8) {
-    return fp::Utf8ToCp1250(utf8);
+    return FieldText(utf8);
 }
 
 std::string Money(Currency value) {

@@ -485,7 +485,8 @@ int ParseLastErrorCode(std::string_view body) {
     return Int(After(body, "E"), body);
 }
 
-InfoBlock ParseFiscalMemorySummary(std::string_view reply, AmountList& receiptSales) {
+InfoBlock ParseFiscalMemorySummary(std::string_view reply, AmountList& receiptSales,
+                                   bool ofThisKind) {
     if (reply.find("#X") == std::string_view::npos) BadReply(reply);
     fp::Tokenizer t{After(Checked(reply), "#X")};
     InfoBlock block;
@@ -497,8 +498,9 @@ InfoBlock ParseFiscalMemorySummary(std::string_view reply, AmountList& receiptSa
     receiptSales.Clear();
     for (char rate = 'A'; rate <= 'G'; ++rate) {
         const std::string value = t.Next("/");
-        block.Add(std::string("ReceiptValue") + rate, value);
-        receiptSales.Add(amount_type::ReceiptTotal, std::string(1, rate), Money(value, reply));
+        const Currency amount = ofThisKind ? Money(value, reply) : 0;
+        block.Add(std::string("ReceiptValue") + rate, ofThisKind ? value : FormatCurrency(0, 2));
+        receiptSales.Add(amount_type::ReceiptTotal, std::string(1, rate), amount);
     }
     return block;
 }

@@ -39,7 +39,10 @@ std::string ParseProgramVersion(std::string_view body);
 // "1#Ecode": "#n".
 int ParseLastErrorCode(std::string_view body);
 // "24#X..." fiscal memory summary with the current receipt's value per rate A..G.
-InfoBlock ParseFiscalMemorySummary(std::string_view body, AmountList& receiptSales);
+// The open document's values count only when it is of the kind asked for (`ofThisKind`);
+// otherwise they read as zero.
+InfoBlock ParseFiscalMemorySummary(std::string_view body, AmountList& receiptSales,
+                                   bool ofThisKind = true);
 // "n$I" + fields + checksum: one device information block.
 InfoBlock ParseInfoBlock(std::string_view body, const InfoBlockKind& kind);
 // "$G" blocked "/" rate "/": true when the article may be sold (not blocked).

@@ -45,12 +45,21 @@ struct TransferTexts {
     std::string currency2;
 };
 
+// The rest is exactly a second amount "/" and its currency CR, and nothing after. A text of
+// the plain layout may hold "/" itself ("1500/100/900"): it is a text, ended by its CR.
+bool IsSecondAmount(std::string_view rest) {
+    const std::size_t slash = rest.find('/');
+    const std::size_t cr = rest.find('\r');
+    if (slash == std::string_view::npos || cr == std::string_view::npos || slash > cr) return false;
+    if (cr + 1 != rest.size()) return false;
+    if (rest.substr(slash + 1, cr - slash - 1).find('/') != std::string_view::npos) return false;
+    return fp::ParseAmount(rest.substr(0, slash)).has_value();
+}
+
 TransferTexts ReadTransferTexts(FieldReader& reader) {
     TransferTexts t;
     while (!reader.Empty()) {
-        const std::string_view rest = reader.Rest();
-        const std::size_t slash = rest.find('/');
-        if (t.texts.size() == 2 && slash != std::string_view::npos && slash < rest.find('\r')) {
+        if (t.texts.size() == 2 && IsSecondAmount(reader.Rest())) {
             t.amount2 = PositiveAmount(reader.Number(), err::BadAmount);
             t.currency2 = reader.Text();
             break;

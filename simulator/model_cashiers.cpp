@@ -101,7 +101,8 @@ Outcome AddCashier(PrinterState& state, const Command& cmd) {
     FieldReader reader(cmd.fields);
     std::string name = CheckedName(reader.Text());
     std::string password = CheckedPassword(reader.Text());
-    if (Find(state, name)) throw Refusal{err::RecordExists};
+    // A name already on the list is not a valid new cashier's name.
+    if (Find(state, name)) throw Refusal{err::BadCashierName};
     if (state.cashiers.size() >= kMaxCashiers) throw Refusal{err::MemoryFull};
     int number = 1;
     for (const Cashier& c : state.cashiers) number = std::max(number, c.number + 1);

@@ -72,7 +72,8 @@ Money Sum(const RateTotals& sums) {
     return total;
 }
 
-RateTotals ApplyDiscount(const RateTotals& sums, long type, Money value) {
+RateTotals ApplyDiscount(const PrinterState& state, const RateTotals& sums, long type,
+                         Money value) {
     RateTotals out = sums;
     if (type == 0 || value == 0) return out;
     Money total = Sum(sums);
@@ -87,14 +88,16 @@ RateTotals ApplyDiscount(const RateTotals& sums, long type, Money value) {
         case 3:
         case 4: {
             if (total <= 0 || (type == 3 && value >= total)) throw Refusal{err::BadDiscount};
-            // Shared out by the rates' sums; the rounding rest goes to the largest one.
+            // Shared out by the rates' weights; the rounding rest goes to the largest one.
+            const RateTotals weights = DiscountWeights(state, sums);
+            const Money whole = Sum(weights);
             Money left = value;
             std::size_t largest = 0;
             for (std::size_t i = 0; i < kRateCount; ++i) {
-                Money share = ShareOf(value, sums[i], total);
+                Money share = whole > 0 ? ShareOf(value, weights[i], whole) : 0;
                 out[i] += type == 3 ? -share : share;
                 left -= share;
-                if (sums[i] > sums[largest]) largest = i;
+                if (weights[i] > weights[largest]) largest = i;
             }
             out[largest] += type == 3 ? -left : left;
             return out;
@@ -165,15 +168,37 @@ std::string PaymentLabel(const PrinterState& state, long number, const std::stri
 Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std::nullopt) {
     Document& doc = state.document;
     if (end.total != Sum(doc.sums)) throw Refusal{err::BadTotal};
-    RateTotals sums = ApplyDiscount(doc.sums, end.discountType, end.discount);
+    RateTotals sums = ApplyDiscount(state, doc.sums, end.discountType, end.discount);
     Money taken = end.depositsTaken.value_or(doc.depositsTaken);
     Money returned = end.depositsReturned.value_or(doc.depositsReturned);
     Money due = owed.value_or(Sum(sums)) + taken - returned;
     // Payment forms reported before the closing count with those the closing brings.
     std::vector<Payment> reported;
+    Money reportedCash = 0;
     for (const ReportedPayment& p : doc.payments) {
         reported.push_back(
             {PaymentLabel(state, p.form, p.name), p.amount, p.form == 0, p.form, p.name});
+        if (p.form == 0) reportedCash += p.amount;
+    }
+    // Cash reported as a form is part of the cash the closing says was given, not more of it:
+    // one cash payment of the closing's amount, which cannot be less.
+    const auto closingCash = std::find_if(end.payments.begin(), end.payments.end(),
+                                          [](const Payment& p) { return p.cash; });
+    if (reportedCash != 0 && closingCash != end.payments.end()) {
+        if (closingCash->amount < reportedCash) throw Refusal{end.shortPayment};
+        Money given = closingCash->amount;
+        end.payments.erase(closingCash);
+        std::vector<Payment> merged;
+        for (Payment& p : reported) {
+            if (!p.cash) {
+                merged.push_back(std::move(p));
+            } else if (given != 0) {
+                p.amount = given;
+                merged.push_back(std::move(p));
+                given = 0;
+            }
+        }
+        reported = std::move(merged);
     }
     end.payments.insert(end.payments.begin(), reported.begin(), reported.end());
     if (end.payments.empty() && due > 0) end.payments.push_back({"Gotówka", due, true, 0, {}});
@@ -209,6 +234,7 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
 
     closing.till = end.till;
     closing.cashier = end.cashier;
+    closing.systemNumber = end.systemNumber;
     closing.sums = sums;
     closing.discount = Sum(doc.sums) - Sum(sums);
     closing.depositsTaken = taken;

@@ -9,6 +9,7 @@
 #include "simulator/printout.h"
 #include "simulator/receipt_paper.h"
 #include "simulator/refusal.h"
+#include "simulator/sale_checks.h"
 #include "simulator/state_rules.h"
 
 namespace fpsim {
@@ -158,9 +159,14 @@ Outcome SubtotalDiscount(PrinterState& state, const Command& cmd) {
     std::size_t lastRate = 0;
     for (std::size_t r = 0; r < kRateCount; ++r)
         if (sums[r] > 0) lastRate = r;
+    const RateTotals weights = DiscountWeights(state, sums);
+    Money weightSum = 0;
+    for (std::size_t r = 0; r < kRateCount; ++r)
+        if (sums[r] > 0) weightSum += weights[r];
     for (std::size_t r = 0; r < kRateCount; ++r) {
         if (sums[r] <= 0) continue;
-        const Money share = r == lastRate ? left : fp::ShareOf(amount, sums[r], whole);
+        const Money share =
+            r == lastRate || weightSum <= 0 ? left : fp::ShareOf(amount, weights[r], weightSum);
         left -= share;
         sums[r] += change.surcharge ? share : -share;
     }

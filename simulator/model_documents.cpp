@@ -398,6 +398,14 @@ Outcome PharmacyLine(PrinterState& state, const Command& cmd) {
     if (!code.empty()) Print(state, "  Kod: " + Shown(state, code));
     if (!description.empty()) PrintWrapped(state, Shown(state, description));
     PrintAmount(state, "  opłata", storno ? -fee : fee);
+    // The drug's valuation, kept for its receipt, comes out under it.
+    const auto valuation = state.services.valuations.find(line.name);
+    if (!storno && valuation != state.services.valuations.end()) {
+        Print(state, "  Wycena:");
+        for (const std::string& text : valuation->second) {
+            if (!text.empty()) Print(state, "    " + Shown(state, text));
+        }
+    }
     return {};
 }
 

@@ -90,9 +90,9 @@ Outcome ProgramHeader(PrinterState& state, const Command& cmd) {
 
     state.programmedHeader = std::move(lines);
     state.header.clear();
-    for (const HeaderLine& line : state.programmedHeader) {
-        if (!line.fields.empty()) state.header.push_back(PrinterTextToUtf8(LineText(line), 0));
-    }
+    // A line without fields is an empty line on paper, as programmed.
+    for (const HeaderLine& line : state.programmedHeader)
+        state.header.push_back(PrinterTextToUtf8(LineText(line), 0));
     // The printer shows what it will put on top of every document from now on.
     BeginPrintout(state, "NAGŁÓWEK WYDRUKU");
     EndPrintout(state);

@@ -24,7 +24,8 @@ enum Operation { ReportWithAuthorization = 0, Report = 1, Cancel = 2 };
 // "{op};{form};0;0;{value type};{precision};{terminal}$b" amount "/" currency name CR rate CR
 // currency amount "/" cashback "/". Operation 2 cancels a form reported earlier.
 Outcome PaymentForm(PrinterState& state, const Command& cmd) {
-    Require(state, Need::ReceiptItem);
+    // An invoice's end takes the cash only: its other forms are reported as a receipt's are.
+    if (state.mode != Mode::Invoice) Require(state, Need::ReceiptItem);
     if (cmd.params.size() < 2) throw Refusal{err::BadParameterCount};
     const long op = ParamOr(cmd, 0, -1);
     const long form = ParamOr(cmd, 1, -1);

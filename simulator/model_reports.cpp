@@ -255,24 +255,43 @@ Outcome ShiftReport(PrinterState& state, const Command& cmd) {
     return PlainReport(state, "RAPORT ZMIANOWY", {"Zmiana " + shift, "Kasjer " + cashier});
 }
 
-// "0#b" starts the check, "1#b" name CR rate "/" checks one entry, "2#b" ends it.
+// "0#b" starts the check ("4#b" one that prints only blocked goods), "1#b" name CR rate "/"
+// checks one entry against the goods base, "2#b" ends it and prints what was found. A check
+// reads the base: the rates it holds stay as they are.
 Outcome DatabaseTest(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
-    switch (ParamOr(cmd, 0, -1)) {
-        case 0: state.databaseTest = true; return {};
+    switch (const long kind = ParamOr(cmd, 0, -1); kind) {
+        case 0:
+        case 4:
+            state.databaseTest = true;
+            state.databaseChecked.clear();
+            state.databaseBlockedOnly = kind == 4;
+            return {};
         case 1: {
             if (!state.databaseTest) throw Refusal{err::NotNowForbidden};
             FieldReader reader(cmd.fields);
             std::string name = reader.Text();
             CheckName(name);
-            RememberGoods(state, name, RateIndex(state, reader.Number()));
+            const std::size_t rate = RateIndex(state, reader.Number());
+            // A good the base lacks is taken into it; one it holds keeps its rate.
+            const auto known = state.goods.find(name);
+            if (known == state.goods.end()) RememberGoods(state, name, rate);
+            state.databaseChecked.emplace_back(std::move(name),
+                                               known != state.goods.end() && known->second != rate);
             return {};
         }
-        case 2:
+        case 2: {
             if (!state.databaseTest) throw Refusal{err::NotNowForbidden};
             state.databaseTest = false;
+            BeginPrintout(state, "KONTROLA BAZY TOWAROWEJ");
+            for (const auto& [name, blocked] : state.databaseChecked) {
+                if (blocked || !state.databaseBlockedOnly)
+                    Print(state, Row(Shown(state, name), blocked ? "ZABLOKOWANY" : "OK"));
+            }
+            EndPrintout(state);
+            state.databaseChecked.clear();
             return {};
-        case 4: return {};
+        }
         default: throw Refusal{err::BadParameter};
     }
 }

@@ -148,6 +148,10 @@ struct PrinterState {
     // The last lines of a receipt whose fiscal part is closed (UTF-8), printed at its end.
     std::vector<std::string> closingTrailer;
     bool databaseTest = false;  // between "0#b" and "2#b"
+    // The goods checked so far, each with whether the base holds it at another rate (blocked);
+    // only the blocked ones are printed after "4#b".
+    std::vector<std::pair<std::string, bool>> databaseChecked;
+    bool databaseBlockedOnly = false;
 
     // Sales of the day, cleared by the daily report.
     RateTotals totals{};

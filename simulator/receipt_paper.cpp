@@ -84,6 +84,11 @@ std::vector<std::string> ClosingTrailer(const PrinterState& state, const Closing
     if (!closing.till.empty()) lines.push_back(Row("Kasa", Shown(state, closing.till)));
     lines.push_back(
         Row(closing.title + " nr " + closing.number, "Kasjer " + Shown(state, closing.cashier)));
+    if (closing.systemNumber.starts_with('@')) {
+        lines.push_back(Centred("[kod QR: " + Shown(state, closing.systemNumber.substr(1)) + "]"));
+    } else if (!closing.systemNumber.empty()) {
+        lines.push_back("Nr systemowy: " + Shown(state, closing.systemNumber));
+    }
     lines.push_back(Row(FormatDateTime(PrinterNow(state)), state.uniqueNumber));
     return lines;
 }

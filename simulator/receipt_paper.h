@@ -22,8 +22,10 @@ void PrintTaxSummary(PrinterState& state, const RateTotals& sums);
 struct Closing {
     std::string title;  // "Paragon", "Faktura"
     std::string number;
-    std::string till;        // received text
-    std::string cashier;     // received text
+    std::string till;     // received text
+    std::string cashier;  // received text
+    // Received text; one starting with "@" is printed as a QR code.
+    std::string systemNumber;
     RateTotals sums{};       // after the discount
     fp::Money discount = 0;  // negative for a mark-up
     fp::Money depositsTaken = 0;

@@ -1,5 +1,7 @@
 #include "simulator/sale_checks.h"
 
+#include "core/money.h"
+
 namespace fpsim {
 
 void CheckName(std::string_view name) {
@@ -38,6 +40,16 @@ void RememberGoods(PrinterState& state, const std::string& name, std::size_t rat
     } else if (state.goods.size() < kMaxGoods) {
         state.goods.emplace(name, rate);
     }
+}
+
+RateTotals DiscountWeights(const PrinterState& state, const RateTotals& sums) {
+    if (state.planned.discountMethod == 0) return sums;
+    RateTotals weights = sums;
+    for (std::size_t i = 0; i < kRateCount; ++i) {
+        const TaxRate& rate = state.rates[i];
+        if (rate.kind == TaxRate::Kind::Percent) weights[i] -= fp::TaxIn(sums[i], rate.hundredths);
+    }
+    return weights;
 }
 
 }  // namespace fpsim

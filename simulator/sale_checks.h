@@ -19,6 +19,9 @@ int LineCount(long count, int max);
 // Puts goods sold or checked into the goods database, which keeps the last rate of each name.
 // A full database takes no new names.
 void RememberGoods(PrinterState& state, const std::string& name, std::size_t rate);
+// What an amount discount over several rates is shared out by: the rates' net values when
+// discounts are reckoned from the net ("1$r", the default), their gross sums after "0$r".
+RateTotals DiscountWeights(const PrinterState& state, const RateTotals& sums);
 // `count` texts from the reader.
 std::vector<std::string> ReadLines(FieldReader& reader, int count);
 

@@ -26,16 +26,16 @@ Money RoundMoney(double units) {
 }
 
 Money RoundHalfUnit(Money amount) {
-    const double x = ToUnits(amount);
+    // The magnitude is rounded and the sign kept: a refund rounds as the sale would.
+    const double x = std::fabs(ToUnits(amount));
     double whole = 0;
     const double f = std::modf(x + 1e-8, &whole);
-    const double integer = std::trunc(x);
-    double result = integer + 0.5;
+    double result = whole + 0.5;
     if (f < 0.25)
-        result = integer;
+        result = whole;
     else if (f >= 0.75)
-        result = std::round(x);
-    return FromCents(result * 100.0);
+        result = whole + 1;
+    return FromCents((amount < 0 ? -result : result) * 100.0);
 }
 
 }  // namespace fp::doc

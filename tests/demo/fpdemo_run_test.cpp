@@ -1,5 +1,9 @@
 // fpdemo --run as a script runs it: the real library against fpsim.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -95,6 +99,75 @@ TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
         FPDEMO_PATH, {"--run", "ReadClock", "--port", "PortName=AXOCommHub;HubChannelID=1"});
     EXPECT_EQ(hub.exitCode, 0);
     EXPECT_NE(hub.out.find("The communication hub is not available"), std::string::npos) << hub.out;
+}
+
+// A printer that stopped answering ends the scenario at the first time-out, with one message,
+// instead of each call waiting its time-out in turn.
+TEST(FpdemoRun, AStalledPrinterStopsTheScenarioAtOnce) {
+    fptest::SimProcess sim;
+    ASSERT_EQ(sim.Control("fault noreply 1000"), "ok");
+    const std::string port =
+        "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
+        ";ConnectionTimeout=3000;Timeout=300";
+    const fptest::ProcessResult r =
+        fptest::RunProcess(FPDEMO_PATH, {"--run", "Receipt255", "--port", port});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "ErrorMessage occured"), 1) << r.out;
+    EXPECT_NE(r.out.find("did not answer within 300 ms"), std::string::npos) << r.out;
+    EXPECT_EQ(Count(r.err, "\n"), 1) << r.err;
+    EXPECT_NE(r.err.find("Receipt255: The printer did not answer in time"), std::string::npos)
+        << r.err;
+}
+
+// --run prints each report as it comes: the send of the second-port exchange is out while its
+// read still waits a minute for an answer that never comes.
+TEST(FpdemoRun, PrintsEachLineAsItComes) {
+    fptest::SimProcess sim;
+    const std::string port =
+        "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
+        ";ConnectionTimeout=3000;Timeout=60000";
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        execl(FPDEMO_PATH, FPDEMO_PATH, "--run", "ECRPCToPC2", "--port", port.c_str(), nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    std::string seen;
+    // Bounded only so that a fault cannot hang the suite; the line comes at once.
+    for (int polls = 0; polls < 300 && seen.find(": OK\n") == std::string::npos; ++polls) {
+        pollfd p{out[0], POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buf[512];
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        seen.append(buf, static_cast<std::size_t>(n));
+    }
+    int status = 0;
+    const bool stillRunning = waitpid(pid, &status, WNOHANG) == 0;
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_NE(seen.find("PC -> PC2\n   Send: <STX>DA#12    <ETX>3EE1\n: OK\n"), std::string::npos)
+        << seen;
+}
+
+// A scenario that fails inside its receipt cancels it: the next one starts clean.
+TEST(FpdemoRun, AScenarioThatFailsInsideAReceiptCancelsIt) {
+    fptest::SimProcess sim;
+    const fptest::ProcessResult r =
+        fptest::RunProcess(FPDEMO_PATH, {"--run", "Receipt6", "Receipt1", "--port", TcpPort(sim)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "ErrorMessage occured"), 1) << r.out;
+    EXPECT_NE(r.out.find("CloseReceiptEx: ErrorMessage occured"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("AbortReceipt: OK\nOpenReceipt: OK"), std::string::npos) << r.out;
+    EXPECT_NE(sim.Control("state").find(" mode=idle "), std::string::npos) << sim.Control("state");
+    EXPECT_NE(sim.Control("state").find(" receipts=1 "), std::string::npos) << sim.Control("state");
 }
 
 TEST(FpdemoRun, RefusesUnknownNamesBeforeRunningAnything) {

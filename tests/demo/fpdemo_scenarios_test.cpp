@@ -96,14 +96,14 @@ const std::vector<Scenario> kReceipts = {
      {"0$h", "1;2$l", "2;4$l", "3;1$l", "4;3$l", "5;2;3;0$l", "6;4;14;0$l",
       "7;1;16;0$lMyd<#$92>o<CR>1 szt.<CR>A/3.23/3.23/1.00/na <#$A7>yczenie szefa<CR>",
       "0;0;0;0;0;0;0;1;0;0;1;0$y<CR><CR>Faktura 126/02/05<CR>86.25/"}},
-    // The sample pays 10.00 cash for 10.71 and deposits of 1.50 net: the printer wants more.
+    // The sample pays 10.00 cash for 10.71 and deposits of 1.50 net: the printer wants more,
+    // and the receipt the scenario leaves open is cancelled.
     {"Receipt6",
      {"OpenReceipt: OK", "ReceiptItem: OK", "DepositItem: OK", "ReceiptItem: OK", "DepositItem: OK",
       "DepositItem: OK", "CloseReceiptEx" + kFailed,
-      "   LastNativeError: Nieprawidłowa wartość płatności"},
+      "   LastNativeError: Nieprawidłowa wartość płatności", "AbortReceipt: OK"},
      {"0$h", kBeer, "6$d2.10/2<CR>3<CR>", kCheese, "10$d1.20/1<CR>2<CR>", "11$d0.60/1<CR>1<CR>",
-      "0;0;0;0;0;0;0;1;0;0;1;0$y<CR><CR>Faktura 127/02/05<CR>10.71/10.71/0.00/10.00/"},
-     "receipt"},
+      "0;0;0;0;0;0;0;1;0;0;1;0$y<CR><CR>Faktura 127/02/05<CR>10.71/10.71/0.00/10.00/", "0$e"}},
     {"Receipt7",
      {"OpenReceipt: OK", "DepositItem: OK", "DepositItem: OK", "CloseReceipt: OK"},
      {"0$h", "10$d2.10/2<CR>3<CR>", "10$d1.20/3<CR>2<CR>", "1;0$e00A<CR>0.00/0.00/"}},
@@ -387,18 +387,22 @@ const std::vector<Scenario> kInvoices = {
       "1;0;3;0;0;0;1;0;0;0;0;0;0;0;0$eKasjer 1<CR>Do czasu zap<#$92>aty faktury<CR>  towar jest "
       "w<#$92>asno<#$9E>ci<#$86><CR>         VORMENA<CR>ZAP<#$9C>ACONO GOT<#$A3>WK<#$8F><CR><CR>"
       "<CR>50.50/5.50/"}},
-    // The payment forms are named in the paid text; the three footer items end the invoice.
+    // The forms other than cash go before the end as payment forms; the end carries the cash,
+    // the closing text and as many footer lines as it has room for, and names the others.
     {"Invoice2",
      {"InvoiceOpen: OK", "InvoicePrintItem: OK", "InvoicePrintItem: OK", "InvoicePrintItem: OK",
-      "InvoiceCloseEx: OK", "FooterTextItem: OK", "FooterTextItem: OK", "FooterTextItem: OK",
+      "InvoiceCloseEx" + kFailed,
+      "   LastError: Invalid argument: an invoice ends with at most 3 additional lines; not "
+      "printed: \"raportu dobowego (byłyby wtedy zignorowane).\"",
+      "FooterTextItem" + kFailed, "FooterTextItem" + kFailed, "FooterTextItem" + kFailed,
       "InvoiceFinalize: OK"},
      {"5;5;1;2;0;0;1;0;0;0$hF 13/9001/12<CR>PRZYK<#$9C>ADOWA FIRMA<CR>",
       "1;1;16;1$lTowar nr 1<CR>1 szt<CR>A/123.45/123.45/3.45/kwotowy<CR>Opis towaru nr 1<CR>",
       "2;2;16;1$lTowar nr 2<CR>2 szt<CR>A/246.90/493.80/10.00/procentowy<CR>",
-      "3;0;0;1$lTowar nr 3<CR>3 szt<CR>A/370.35/1111.05/",
-      "1;0;3;0;0;0;1;0;0;0;0;0;0;0;0$eKasjer 1<CR>12 3456 7890 1011<CR>   1213 1415 1617<CR>"
-      "Jaki<#$9E> tam bank<CR>got<#$A2>wka 837.74, VISA 418.87, 123-456 209.43, Gwiazdkowy "
-      "104.72, : Refundacja 52.36, inna 52.35<CR><CR><CR>1675.47/1675.47/"}},
+      "3;0;0;1$lTowar nr 3<CR>3 szt<CR>A/370.35/1111.05/", "1;1$b418.87/VISA<CR>",
+      "1;2$b209.43/123-456<CR>", "1;3$b104.72/Gwiazdkowy<CR>", "1;4$b52.36/: Refundacja<CR>",
+      "1;5$b52.35/<CR>",
+      "*$eKasjer 1<CR>#F 13/9001/12<CR>Dodatkowe linie drukowane po logo fiskalnym,<CR>"}},
     {"ReadInvoicesCount",
      {"InvoiceOpen: OK", "InvoiceClose: OK", "ReadInvoicesCount:", "   InvoicesCount: 1", kOk},
      {"50#s"},
@@ -452,7 +456,7 @@ const std::vector<Scenario> kReports = {
      {"*<CR>VISA<CR>DINERS CLUB<CR>CITY BANK<CR>EUROCARD<CR>EUROCHEQUE<CR>TRAVEL "
       "CHEQUE<CR>Voucher xxx<CR>Voucher yyy<CR>1 x 100<CR>2 x 100<CR>3 x 100<CR>1 x 10<CR>2 x "
       "10<CR>3 x 10<CR>22081.56/14670.00/13.00/146.70/2.50/1230.00/1340.00/1450.00/1560.00/"
-      "123.40/456.47/12.34/987.65/10500.00/3000.00/3500.00/4000.00/105.00/30.00/35.00/40.00/"
+      "123.40/456.47/12.34/987.65/105.00/30.00/35.00/40.00/10.50/3.00/3.50/4.00/"
       "14908.70/23<CR>2<CR>5<CR>"}},
     {"PrintServiceInspectionReport", {"PrintServiceInspectionReport: OK"}, {"3$o"}},
     {"PrintFMEventsReport", {"PrintFMEventsReport: OK"}, {"*<CR>03/"}},
@@ -536,8 +540,11 @@ const std::vector<Scenario> kProgramming = {
       "1;0;0;0;1;0$e00A<CR>20.00/11.30/5.00/", "0$r", "0$h"}},
     {"SetBarCodeHeight",
      {"SetBarCodeHeight(ofpbcSystemNumber, 50): OK", "SetBarCodeHeight(ofpbcReceiptItem, 50): OK",
-      "InvoiceFinalize: OK", "SetBarCodeHeight(ofpbcSystemNumber, 100): OK",
-      "SetBarCodeHeight(ofpbcReceiptItem, 100): OK", "InvoiceFinalize: OK"},
+      "InvoiceCloseEx" + kFailed, "FooterTextItem" + kFailed, "FooterTextItem" + kFailed,
+      "FooterTextItem" + kFailed, "InvoiceFinalize: OK",
+      "SetBarCodeHeight(ofpbcSystemNumber, 100): OK", "SetBarCodeHeight(ofpbcReceiptItem, 100): OK",
+      "InvoiceCloseEx" + kFailed, "FooterTextItem" + kFailed, "FooterTextItem" + kFailed,
+      "FooterTextItem" + kFailed, "InvoiceFinalize: OK"},
      {"1^c33<CR>50<CR>", "1^c32<CR>50<CR>", "5;5;1;2", "1^c33<CR>100<CR>", "1^c32<CR>100<CR>",
       "5;5;1;2"}},
     {"ConfirmServiceInspection",
@@ -1025,8 +1032,26 @@ INSTANTIATE_TEST_SUITE_P(ProtectedMemory, FpdemoScenario, ::testing::ValuesIn(kP
 const std::vector<Scenario> kWhole = {
     {"About", {}, {}},
     {"TestAll",
-     {"InvoiceClose: OK", "CanPrintInvoices: Yes", "SetActiveAnimation('VORMENA.PNG')" + kFailed,
-      "WriteAnimationSchedule" + kFailed, "ReadAnimationSchedule" + kFailed,
+     {"CashPaid(ofpctEURPaidOut)" + kFailed,
+      "CloseReceiptEx" + kFailed,
+      "AbortReceipt: OK",
+      "InvoiceClose: OK",
+      "InvoiceCloseEx" + kFailed,
+      "FooterTextItem" + kFailed,
+      "FooterTextItem" + kFailed,
+      "FooterTextItem" + kFailed,
+      "CanPrintInvoices: Yes",
+      "InvoiceCloseEx" + kFailed,
+      "FooterTextItem" + kFailed,
+      "FooterTextItem" + kFailed,
+      "FooterTextItem" + kFailed,
+      "InvoiceCloseEx" + kFailed,
+      "FooterTextItem" + kFailed,
+      "FooterTextItem" + kFailed,
+      "FooterTextItem" + kFailed,
+      "SetActiveAnimation('VORMENA.PNG')" + kFailed,
+      "WriteAnimationSchedule" + kFailed,
+      "ReadAnimationSchedule" + kFailed,
       "DeleteAllAnimationFiles: OK"},
      {"#n", "*$yKasa 1<CR>J.Demo<CR>Faktura 123/01/05<CR>", "99;0@A"}},
 };

@@ -43,7 +43,7 @@ private:
     bool Next() {
         ++reads;
         if (failFrom >= 0 && reads > failFrom)
-            return Fail(fplib::LibraryError(fplib::kErrTimeout, "no answer"));
+            return Fail(fplib::LibraryError(fplib::kErrBadReply, "a reply not understood"));
         return Ok();
     }
 };

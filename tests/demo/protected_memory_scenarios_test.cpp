@@ -22,7 +22,8 @@ public:
 
     bool ReadProtectedMemoryInfo(fplib::InfoBlock& info) override {
         ClearLastError();
-        if (infoFails) return Fail(fplib::LibraryError(fplib::kErrTimeout, "no answer"));
+        if (infoFails)
+            return Fail(fplib::LibraryError(fplib::kErrBadReply, "a reply not understood"));
         info = {};
         info.Add("Number", "1");
         info.Add("LastJPKID", lastJpkId);
@@ -33,7 +34,7 @@ public:
         ClearLastError();
         infoTypes.push_back(infoType);
         if (infoType == printerInfoFailsAt)
-            return Fail(fplib::LibraryError(fplib::kErrTimeout, "no answer"));
+            return Fail(fplib::LibraryError(fplib::kErrBadReply, "a reply not understood"));
         if (infoType == fplib::info_type::PrnFiscalMemoryInfo) {
             info.blocks[infoType].Add("DailyReportCount", dailyReports);
         } else if (infoType == fplib::info_type::PrnInfo) {
@@ -76,8 +77,9 @@ TEST_F(ProtectedMemoryScenarios, ReadJpkReadsTheLastIdentifierTheMemoryNames) {
 
 TEST_F(ProtectedMemoryScenarios, ReadJpkStopsWithoutAnIdentifier) {
     fp.infoFails = true;
-    EXPECT_EQ(Run("ReadJPK"),
-              "ReadProtectedMemoryInfo: ErrorMessage occured\n   LastError: no answer\n");
+    EXPECT_EQ(
+        Run("ReadJPK"),
+        "ReadProtectedMemoryInfo: ErrorMessage occured\n   LastError: a reply not understood\n");
     fp.infoFails = false;
     fp.lastJpkId = "12x";
     output.Clear();
@@ -96,7 +98,7 @@ TEST_F(ProtectedMemoryScenarios, ReadReceiptJpkStopsWhenThePrinterInformationFai
         fp.printerInfoFailsAt = failing;
         output.Clear();
         EXPECT_EQ(Run("ReadReceiptJPK"),
-                  "ReadPrinterInfo: ErrorMessage occured\n   LastError: no answer\n");
+                  "ReadPrinterInfo: ErrorMessage occured\n   LastError: a reply not understood\n");
     }
     EXPECT_TRUE(fp.receiptReads.empty());
 }

@@ -38,13 +38,14 @@ class HalfUnitTest : public ::testing::TestWithParam<HalfUnitCase> {};
 TEST_P(HalfUnitTest, RoundsToHalves) {
     EXPECT_EQ(RoundHalfUnit(M(GetParam().amount)), M(GetParam().expected)) << GetParam().amount;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, HalfUnitTest,
-                         ::testing::Values(HalfUnitCase{"10.30", "10.50"},
-                                           HalfUnitCase{"10.20", "10.00"},
-                                           HalfUnitCase{"10.80", "11.00"},
-                                           HalfUnitCase{"10.25", "10.50"},
-                                           HalfUnitCase{"10.75", "11.00"},
-                                           HalfUnitCase{"10.74", "10.50"}, HalfUnitCase{"0", "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HalfUnitTest,
+    ::testing::Values(HalfUnitCase{"-10.80", "-11.00"}, HalfUnitCase{"-10.30", "-10.50"},
+                      HalfUnitCase{"-10.20", "-10.00"}, HalfUnitCase{"-0.75", "-1.00"},
+                      HalfUnitCase{"10.30", "10.50"}, HalfUnitCase{"10.20", "10.00"},
+                      HalfUnitCase{"10.80", "11.00"}, HalfUnitCase{"10.25", "10.50"},
+                      HalfUnitCase{"10.75", "11.00"}, HalfUnitCase{"10.74", "10.50"},
+                      HalfUnitCase{"0", "0"}));
 
 TEST(CellReadings, QuantityDropsItsUnitAndTakesEitherPoint) {
     EXPECT_DOUBLE_EQ(ReadQuantity("2 szt"), 2.0);

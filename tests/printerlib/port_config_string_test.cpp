@@ -21,6 +21,8 @@ TEST(LookupConfigValue, FindsWholeItemKeysOnly) {
         {"PortName=COM1;Speed=", "Speed", "dflt"},
         {"PortName=COM1", "Speed", "dflt"},
         {"XSpeed=5;Speed=7", "Speed", "7"},
+        {"PortName = TCP/IP ; Host = 10.0.0.5 ;Port= 6001", "Host", "10.0.0.5"},
+        {"PortName = TCP/IP ; Host = 10.0.0.5 ;Port= 6001", "Port", "6001"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LookupConfigValue(c.config, c.key, "dflt"), c.expected) << c.config;
@@ -52,6 +54,13 @@ TEST(ParsePortConfigString, ReadsEachConnectionType) {
 
     EXPECT_EQ(ParsePortConfigString("PortName=AXOCommHub;HubChannelID=1", "COM1").type,
               ConnectionType::Hub);
+
+    // Blanks around "=" and ";" are the user's layout, not part of keys or values.
+    LinkSettings spaced =
+        ParsePortConfigString(" PortName = TCP/IP ; Host = 10.0.0.5 ; Port = 6001 ", "COM1");
+    EXPECT_EQ(spaced.type, ConnectionType::Tcp);
+    EXPECT_EQ(spaced.tcp.host, "10.0.0.5");
+    EXPECT_EQ(spaced.tcp.port, 6001);
 }
 
 // The library's stored default is the older positional form, and the window's list offers
@@ -86,6 +95,10 @@ TEST(ParsePortConfigString, RefusesWhatCannotOpenALink) {
         {" \t", "COM1"},
         {"9600;8;N;1", ""},
         {"Speed=9600", ""},
+        // Items without a PortName open no port by guess either.
+        {"Host=127.0.0.1;Port=P", "COM1"},
+        {"Speed=9600;DataBits=8", "COM1"},
+        {"PortName=;Speed=9600", "COM1"},
     };
     for (const auto& [config, portName] : cases) {
         try {
@@ -94,6 +107,12 @@ TEST(ParsePortConfigString, RefusesWhatCannotOpenALink) {
         } catch (const LibraryError& e) {
             EXPECT_EQ(e.Code(), kErrInvalidConfig) << config;
         }
+    }
+    try {
+        ParsePortConfigString("Host=127.0.0.1;Port=P", "COM1");
+    } catch (const LibraryError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Invalid port configuration string: no PortName (COMn, TCP/IP or AXOCommHub)");
     }
 }
 

@@ -140,6 +140,66 @@ TEST_F(PrinterAgainstSim, ValuesWithoutAPlaceFailBeforeSending) {
     EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
 }
 
+// The printer reports the open document's values: they are the invoice totals while an
+// invoice is open and the receipt totals while a receipt is, and only those.
+TEST_F(PrinterAgainstSim, TheSelectedTotalsAreTheOnesRead) {
+    auto valueA = [&](int totals) {
+        EXPECT_TRUE(fp.SelectTotalsToRead(totals)) << Describe();
+        auto info = fp.CreatePrnInfo();
+        EXPECT_TRUE(fp.ReadPrinterInfo(*info, info_type::ReceiptInfo)) << Describe();
+        const std::string a = "A";
+        const Amount* sale = info->saleAmounts.Find(amount_type::ReceiptTotal, &a);
+        EXPECT_EQ(info->receiptInfo.Value("ReceiptValueA"),
+                  FormatCurrency(sale ? sale->value : -1, 2));
+        return sale ? sale->value : -1;
+    };
+    auto open = fp.CreateInvoiceOpenParameters();
+    open->number = "F 1";
+    open->buyerLines.AddText("FIRMA");
+    ASSERT_TRUE(fp.InvoiceOpen(*open)) << Describe();
+    ASSERT_TRUE(fp.ReceiptItem("Towar", "A", ToCurrency(2.50), 2, "", ToCurrency(5.00)))
+        << Describe();
+    EXPECT_EQ(valueA(1), ToCurrency(5.00));
+    EXPECT_EQ(valueA(0), 0);
+    ASSERT_TRUE(fp.InvoiceCancel()) << Describe();
+
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    ASSERT_TRUE(fp.ReceiptItem("Towar", "A", ToCurrency(1.25), 2, "", ToCurrency(2.50)))
+        << Describe();
+    EXPECT_EQ(valueA(0), ToCurrency(2.50));
+    EXPECT_EQ(valueA(1), 0);
+    ASSERT_TRUE(fp.AbortReceipt()) << Describe();
+    EXPECT_FALSE(fp.SelectTotalsToRead(2));
+}
+
+// A caller's text cannot end its field or its command early: nothing of the call goes out.
+TEST_F(PrinterAgainstSim, TextsThatWouldSplitACommandAreRefused) {
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    const std::string split = "Ser\x1b\\\x1bP#v";
+    EXPECT_FALSE(fp.ReceiptItem(split, "A", ToCurrency(2.00), 1, "", ToCurrency(2.00)));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument) << fp.LastErrorMessage();
+    EXPECT_FALSE(fp.ReceiptItem("Ser\rA/1/1/", "A", ToCurrency(2.00), 1, "", ToCurrency(2.00)));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument) << fp.LastErrorMessage();
+    EXPECT_NE(fp.LastErrorMessage().find("CR"), std::string::npos) << fp.LastErrorMessage();
+    std::string buffer;
+    EXPECT_FALSE(fp.SDReadFirst(buffer, 1, "", "1" + split, "2"));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument) << fp.LastErrorMessage();
+    EXPECT_FALSE(fp.PrintCustomerIdentifier(0, "123\r"));
+    EXPECT_EQ(fp.LastError(), kErrInvalidArgument) << fp.LastErrorMessage();
+    EXPECT_TRUE(fp.AbortReceipt()) << Describe();
+
+    const std::vector<std::string> journal =
+        sim.JournalWhen([](const std::vector<std::string>& lines) {
+            return !lines.empty() && lines.back().find("0$e") != std::string::npos;
+        });
+    for (const std::string& line : journal) {
+        EXPECT_EQ(line.find("#v"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Ser"), std::string::npos) << line;
+        EXPECT_EQ(line.find("?sdr"), std::string::npos) << line;
+        EXPECT_EQ(line.find("$z"), std::string::npos) << line;
+    }
+}
+
 // Once commands are answered with error reports, a raw command's report is taken with it,
 // however late it comes: the next call reads its own answer.
 TEST_F(PrinterAgainstSim, ARawCommandsReportIsTakenWithIt) {
@@ -174,6 +234,22 @@ TEST_F(PrinterAgainstSim, ARawQuerysReplyWaitsForTheRead) {
         EXPECT_TRUE(reply.starts_with("\x1bP1#C")) << reply;
         EXPECT_TRUE(reply.ends_with("\x1b\\")) << reply;
     }
+}
+
+// A reply that comes after its call gave up is not the next call's: a refused line is
+// reported refused.
+TEST_F(PrinterAgainstSim, ALateReplyIsNotTakenForTheNextCallsOwn) {
+    ASSERT_TRUE(fp.OpenReceipt()) << Describe();
+    fp.Timeout = 1000;
+    ASSERT_EQ(sim.Control("fault delay 1 1600"), "ok");
+    EXPECT_FALSE(fp.ReceiptItem("Piwo", "A", ToCurrency(2.59), 3, "", ToCurrency(7.77)));
+    EXPECT_EQ(fp.LastError(), kErrTimeout) << fp.LastErrorMessage();
+    // Its value does not match: the printer refuses it.
+    EXPECT_FALSE(fp.ReceiptItem("Ser", "A", ToCurrency(2.00), 2, "", ToCurrency(7.00)));
+    EXPECT_EQ(fp.LastError(), kErrPrinter) << fp.LastErrorMessage();
+    EXPECT_NE(fp.LastNativeError(), 0);
+    fp.Timeout = 3000;
+    EXPECT_TRUE(fp.AbortReceipt()) << Describe();
 }
 
 TEST_F(PrinterAgainstSim, SilenceAndGarbageFailTheCallOnly) {

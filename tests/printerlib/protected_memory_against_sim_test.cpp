@@ -2,12 +2,7 @@
 // copies that come out on fpsim's paper.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "printerlib/axo_fiscal_printer.h"
-#include "tests/support/sim_process.h"
-#include "tests/support/temp_dir.h"
+#include "tests/printerlib/library_on_paper.h"
 
 namespace fplib {
 namespace {
@@ -15,20 +10,8 @@ namespace {
 // Whatever fpsim and the library keep lands in a folder of this test's own.
 const fptest::TempHome kHome;
 
-class ProtectedMemoryAgainstSim : public ::testing::Test {
+class ProtectedMemoryAgainstSim : public LibraryOnPaper {
 protected:
-    void SetUp() override {
-        fp.PortConfigString =
-            "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
-            ";ConnectionTimeout=3000;Timeout=3000";
-        fp.SetActive(true);
-        ASSERT_TRUE(fp.Active()) << fp.LastErrorMessage();
-    }
-
-    std::string Describe() const {
-        return fp.LastErrorMessage() + " / " + fp.LastNativeErrorMessage();
-    }
-
     void PrintReceipt() {
         ASSERT_TRUE(fp.OpenReceipt()) << Describe();
         ASSERT_TRUE(
@@ -36,19 +19,6 @@ protected:
             << Describe();
         ASSERT_TRUE(fp.CloseReceipt(ToCurrency(2.94), ToCurrency(5.00), 0, 0)) << Describe();
     }
-
-    // fpsim hands a printout to the paper before it answers the command that ended it.
-    std::string Paper() const {
-        std::ifstream in(paperPath);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-
-    fptest::TempDir dir;
-    std::string paperPath = dir.Path() + "/paper.txt";
-    fptest::SimProcess sim{{"--tcp", "0", "--paper", paperPath}};
-    TAXOFiscalPrinter fp;
 };
 
 TEST_F(ProtectedMemoryAgainstSim, ReadsTheJpkRecordOfAReceiptByIdentifierAndByNumber) {

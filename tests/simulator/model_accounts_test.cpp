@@ -124,7 +124,8 @@ TEST_F(SimAccounts, AWholeReceiptDiscountIsSharedOutOverTheRates) {
         {"1;0;0;0;1;0$e00A\r0/40.00/10/", Zl(9.00), Zl(27.00), Zl(36.00)},
         {"1;0;0;0;1;$e00A\r0/40.00/10/", Zl(9.00), Zl(27.00), Zl(36.00)},  // ";" before $e
         {"1;0;0;0;2;0$e00A\r0/40.00/10/", Zl(11.00), Zl(33.00), Zl(44.00)},
-        {"1;0;0;0;3;0$e00A\r0/40.00/4.00/", Zl(9.00), Zl(27.00), Zl(36.00)},
+        // An amount goes by the rates' net values (23% and 8%), as discounts are reckoned.
+        {"1;0;0;0;3;0$e00A\r0/40.00/4.00/", Zl(9.09), Zl(26.91), Zl(36.00)},
         {"1;0;0;0;4;0$e00A\r0/40.00/0.01/", Zl(10.00), Zl(30.01), Zl(40.01)},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,7 @@ TEST_F(SimCashiers, RefusesWhatAPrinterRefuses) {
         {"a plain login of a cashier without one", {"2#pOla\r\r", "#pOla\rK1\r"}, 0},
         {"an empty name", {"#p\rK1\r"}, 25},
         {"an empty till", {"#pOla\r\r"}, 41},
-        {"a cashier added twice", {"2#pOla\r\r", "2#pOla\rx\r"}, 36},
+        {"a cashier added twice", {"2#pOla\r\r", "2#pOla\rx\r"}, 25},
         {"removing one not listed", {"3#pOla\r"}, 42},
         {"a password change with nobody logged in", {"5#pa\rb\r"}, 1121},
         {"a password change with the wrong old one",

@@ -81,6 +81,55 @@ TEST_F(SimReceiptExtras, PaymentFormsReportedBeforeTheClosingPayTheReceipt) {
     EXPECT_EQ(Run({"1;1$b1.00/VISA\r"}), 21);  // no receipt open
 }
 
+// Cash reported as a form and the cash the closing gives are the same money: one cash line,
+// the change worked out from the closing's amount.
+TEST_F(SimReceiptExtras, CashReportedBeforeTheClosingIsPartOfItsCash) {
+    ASSERT_EQ(Run({"0$h", kFlour, "1;0$b10.00/\r"}), 0);
+    EXPECT_EQ(Run({"1$e00A\r5.00/21.30/"}), 26);  // less than the cash already reported
+    const Money till = state.cash;
+    ASSERT_EQ(Run({"1$e00A\r50.00/21.30/"}), 0);
+    EXPECT_EQ(state.cash, till + Zl(21.30));
+    EXPECT_EQ(state.lastReceipt.change, Zl(28.70));
+    ASSERT_EQ(state.lastReceipt.payments.size(), 1u);
+    EXPECT_TRUE(Printed("Gotówka                            50.00")) << LastPrintout();
+    EXPECT_TRUE(Printed("Reszta                             28.70")) << LastPrintout();
+    const std::string paper = Paper();
+    EXPECT_EQ(paper.find("Gotówka"), paper.rfind("Gotówka")) << paper;
+}
+
+// "$r" decides how an amount off the whole receipt is shared out between rates: by their net
+// values (the default) or by their gross sums.
+TEST_F(SimReceiptExtras, TheDiscountMethodSharesAnAmountOffByNetOrGross) {
+    const struct {
+        const char* method;
+        double a, d;  // what the rates A (23%) and D (0%) keep of 123.00 and 100.00
+    } cases[] = {{"1$r", 111.85, 88.85}, {"0$r", 110.70, 90.00}};
+    for (const auto& c : cases) {
+        Restart();
+        ASSERT_EQ(
+            Run({c.method, "0$h", "1$lTelewizor\r1\rA/123.00/123.00/",
+                 "2$lKsiazka\r1\rD/100.00/100.00/", "1;0;0;0;3;0$e00A\r200.70/223.00/22.30/"}),
+            0)
+            << c.method;
+        EXPECT_EQ(state.totals[0], Zl(c.a)) << c.method;
+        EXPECT_EQ(state.totals[3], Zl(c.d)) << c.method;
+    }
+}
+
+// A check of the goods base reads it: the stored rate stays, and a good held at another rate
+// is reported blocked.
+TEST_F(SimReceiptExtras, TheGoodsCheckReadsTheBaseWithoutChangingIt) {
+    ASSERT_EQ(Run({"0$h", kFlour, "1$e00A\r21.30/21.30/"}), 0);
+    ASSERT_EQ(Run({"0#b", "1#bMaka\rB/", "1#bChleb\rA/", "2#b"}), 0);
+    EXPECT_EQ(state.goods.at("Maka"), 0u);
+    EXPECT_TRUE(Printed("Maka                         ZABLOKOWANY")) << LastPrintout();
+    EXPECT_TRUE(Printed("Chleb                                 OK")) << LastPrintout();
+    ASSERT_EQ(Run({"4#b", "1#bMaka\rB/", "1#bChleb\rA/", "2#b"}), 0);
+    EXPECT_EQ(LastPrintout().find("Chleb"), std::string::npos) << LastPrintout();
+    // The good still sells at its rate.
+    EXPECT_EQ(Run({"0$h", kFlour, "1$e00A\r21.30/21.30/"}), 0);
+}
+
 TEST_F(SimReceiptExtras, AdvancesAreTakenAndSettledInTheirRate) {
     ASSERT_EQ(Run({"0$h", "1$lTelewizor\r1\rA/1760.50/1760.50/"}), 0);
     EXPECT_EQ(Run({"1@zTelewizor\rA\r1760.51/0.00/"}), 51);  // more than was sold

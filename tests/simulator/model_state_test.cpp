@@ -68,7 +68,8 @@ TEST_F(SimStateMachine, EachStateTakesWhatFitsAndRefusesTheRestWithItsErrorNumbe
         {"200;1$wTekst\r", {1031, 1031, 1031, 1031, 0, 3}},
         {"1;200;0;0$w", {1031, 1031, 1031, 1031, 0, 3}},
         {"200;0;0;0;0;1;0$wTekst\r", {1031, 1031, 1031, 1031, 0, 0}},
-        {"1;1$b10.00/VISA\r", {21, 0, 82, 82, 21, 91}},
+        // An invoice reports its forms other than cash before its end, as a receipt does.
+        {"1;1$b10.00/VISA\r", {21, 0, 0, 82, 21, 91}},
         {"0@zTelewizor\rA\r100.00/900.00/", {21, 0, 82, 82, 21, 91}},
         {"@e882404500000247\r", {21, 0, 82, 82, 21, 91}},
         {"20;140$z123\r", {21, 0, 82, 82, 21, 0}},

@@ -124,3 +124,47 @@ TEST_F(SimPaper, ReportsCashAndNonFiscalPrintoutsHaveTheirOwnPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the host sends to go on paper gets there: the closing's system number (a QR code when
+// it starts with "@"), a drug's valuation under its line, and the header's empty lines.
+class SimPaperKeepsWhatItIsSent : public simtest::ModelTest {};
+
+TEST_F(SimPaperKeepsWhatItIsSent, TheClosingsSystemNumberOrQrCode) {
+    const std::string end =
+        "0;0;0;0;0;0;0;1;0;0;1;0$yKasa 1\rJ.Demo\r{number}\r3.50/3.50/0.00/3.50/0.00/";
+    for (const auto& [number, line] :
+         {std::pair<std::string, std::string>{"Faktura 1", "Nr systemowy: Faktura 1"},
+          {"@ABC123", "[kod QR: ABC123]"}}) {
+        std::string body = end;
+        body.replace(body.find("{number}"), 8, number);
+        ASSERT_EQ(Run({"0$h", "1$lChleb\r1\rA/3.50/3.50/", body}), 0) << number;
+        EXPECT_NE(LastPrintout().find(line + "\n"), std::string::npos) << LastPrintout();
+        EXPECT_EQ(LastPrintout().find("@ABC"), std::string::npos) << LastPrintout();
+    }
+}
+
+TEST_F(SimPaperKeepsWhatItIsSent, ADrugsValuationUnderItsLine) {
+    ASSERT_EQ(Run("1;0;0;0;0;0;0;0;0*yMasc\rRp 1\rt3\rt4\rt5\rt6\rWazelina\r50 g\r1.00/"
+                  "1.00/2.00/3.00/4.00/5.00/a\rb\rc\rd\r"),
+              0);
+    ASSERT_EQ(Run({"0;0$s", "1$aMasc\r1\rRp1\rA/10.00/10.00/5.00/", "1$e00A\r5.00/10.00/"}), 0);
+    const std::vector<std::string> lines = Lines(LastPrintout());
+    ExpectInOrder(lines, {"Masc", "  Wycena:", "    Rp 1", "    Wazelina", "    50 g"});
+}
+
+TEST_F(SimPaperKeepsWhatItIsSent, TheHeadersEmptyLines) {
+    ASSERT_EQ(Run("4;1;0;1;1#a1/0/1/SKLEP\r1/0/1/0/2/ul. Polna\r1/0/3/NIP 1\r"), 0);
+    ASSERT_EQ(Run({"0$h", "1$lChleb\r1\rA/3.50/3.50/", "1$e00A\r3.50/3.50/"}), 0);
+    const std::vector<std::string> lines = Lines(LastPrintout());
+    const auto shop = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("SKLEP") != std::string::npos;
+    });
+    ASSERT_NE(shop, lines.end()) << LastPrintout();
+    ASSERT_NE(shop + 1, lines.end());
+    EXPECT_EQ((shop + 1)->find_first_not_of(' '), std::string::npos) << LastPrintout();
+    EXPECT_NE((shop + 2)->find("ul. Polna"), std::string::npos) << LastPrintout();
+}
+
+}  // namespace

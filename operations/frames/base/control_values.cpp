@@ -1,13 +1,16 @@
 #include "operations/frames/base/control_values.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -124,7 +127,20 @@ void SetCell(QTableWidget* grid, const Target& target, const QString& value) {
                                     .arg(target.name)
                                     .arg(target.row)
                                     .arg(target.column));
+    // A tick cell takes 0 or 1, as a check box does.
+    if (const QTableWidgetItem* item = grid->item(row, column);
+        item && item->data(Qt::CheckStateRole).isValid())
+        return grid->item(row, column)
+            ->setCheckState(Flag(target.name, value) ? Qt::Checked : Qt::Unchecked);
     SetCellText(grid, row, column, value);
+}
+
+// A radio group: the index of the button to choose, in the group's order.
+void SetRadioGroup(QGroupBox* group, const QString& name, const QString& value) {
+    const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+    const int index = Index(name, value, static_cast<int>(buttons.size()));
+    if (!buttons[index]->isEnabled()) Refuse(name, value);
+    buttons[index]->setChecked(true);
 }
 
 void SetControl(QWidget* control, const QString& name, const QString& value) {
@@ -143,6 +159,15 @@ void SetControl(QWidget* control, const QString& name, const QString& value) {
         if (!number) Refuse(name, value);
         return spin->setValue(*number);
     }
+    if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+        const auto number =
+            fp::ParseWholeNumberIn<int>(value.toStdString(), slider->minimum(), slider->maximum());
+        if (!number) Refuse(name, value);
+        return slider->setValue(*number);
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(control);
+        group && !group->findChildren<QRadioButton*>().isEmpty())
+        return SetRadioGroup(group, name, value);
     if (auto* selector = qobject_cast<fp::ops::TDateTimeSelector*>(control))
         return SetDateTime(selector, name, value);
     if (auto* button = qobject_cast<QAbstractButton*>(control);

@@ -20,13 +20,15 @@ void DryRunFixture::SetUp() {
 
 fptest::ProcessResult DryRunFixture::DryRun(const std::vector<std::string>& args) {
     QString page;
-    QStringList assignments;
+    QStringList assignments, options;
     for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
         const QString value = QString::fromStdString(args[i + 1]);
         if (args[i] == "--packets") {
             page = value;
         } else if (args[i] == "--set") {
             assignments << value;
+        } else if (args[i] == "--option") {
+            options << value;
         } else {
             throw std::invalid_argument("not a dry run's option: " + args[i]);
         }
@@ -34,7 +36,7 @@ fptest::ProcessResult DryRunFixture::DryRun(const std::vector<std::string>& args
     if (args.size() % 2 != 0) throw std::invalid_argument("an option without its value");
     std::ostringstream out, err;
     fptest::ProcessResult result;
-    result.exitCode = fpservice::RunPacketsDryRun(page, assignments, out, err);
+    result.exitCode = fpservice::RunPacketsDryRun(page, assignments, options, out, err);
     result.out = out.str();
     result.err = err.str();
     return result;

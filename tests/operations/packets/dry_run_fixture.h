@@ -17,7 +17,8 @@ class DryRunFixture : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    // `fpservice ARGS` for "--packets N" followed by "--set NAME=VALUE" pairs: the exit
+    // `fpservice ARGS` for "--packets N" followed by "--set NAME=VALUE" and
+    // "--option NAME=VALUE" pairs: the exit
     // code and what it printed on each stream.
     static fptest::ProcessResult DryRun(const std::vector<std::string>& args);
 

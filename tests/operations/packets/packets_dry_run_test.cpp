@@ -56,6 +56,55 @@ TEST_F(PacketsDryRun, PrintsWhatTheStatusReadsWouldSend) {
     }
 }
 
+// Every kind of control a page has takes a value: a radio group the index of its button, a
+// tick cell 0 or 1, a track bar its number; and the program settings bodies carry are options.
+TEST_F(PacketsDryRun, EveryControlKindAndProgramSettingTakesAValue) {
+    const std::vector<std::string> currency = {"--packets", "46",
+                                               "--set",     "PaymentForms[1,0]=Waluta",
+                                               "--set",     "PaymentForms[1,3]=EUR",
+                                               "--set",     "PaymentForms[1,4]=2.00",
+                                               "--set",     "PaymentForms[1,5]=43000"};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = currency;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const PacketsCase cases[] = {
+        {{"--packets", "22"}, "3\t0#e\n"},
+        {{"--packets", "22", "--set", "SErMRG=4"}, "3\t3#e\n"},
+        {{"--packets", "22", "--set", "SErMRG=1"}, "3\t1#e\n"},
+        {currency, "3\t1;7;0;0;0;0$b10.00/EUR<CR>43000<CR>2.00/\n"},
+        {with({"--set", "PaymentForms[1,6]=1", "--set", "PaymentForms[1,7]=1"}),
+         "3\t1;7;0;0;1;8$b10.00/EUR<CR>43000<CR>2.00/\n"},
+        {{"--packets", "181", "--set", "TimeTB=30"}, "3\t1;30?si\n"},
+        {{"--packets", "12", "--option", "CashName=Łódź", "--option", "CashierName=Ola", "--option",
+          "IgnoredParameter=9"},
+         "3\t9#i440/<#$9C><#$A2>d<#$A6><CR>Ola<CR>\n"},
+        {{"--packets", "12", "--option", "Charset=0", "--option", "CashName=Łódź"},
+         "3\t#i440/<#$A3><#$F3>d<#$9F><CR>\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Run(c.args);
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--packets", "22", "--set", "SErMRG=5"}, "kontrolka \"SErMRG\" nie przyjmuje"},
+        {with({"--set", "PaymentForms[1,6]=2"}), "kontrolka \"PaymentForms\" nie przyjmuje"},
+        {{"--packets", "181", "--set", "TimeTB=61"}, "kontrolka \"TimeTB\" nie przyjmuje"},
+        {{"--packets", "12", "--option", "Charset=4"}, "opcja \"Charset\" nie przyjmuje"},
+        {{"--packets", "12", "--option", "ProtocolKind=x"}, "opcja \"ProtocolKind\""},
+        {{"--packets", "12", "--option", "Bogus=1"}, "nie ma opcji \"Bogus\""},
+    };
+    for (const auto& [args, message] : refused) {
+        const auto r = Run(args);
+        EXPECT_EQ(r.exitCode, 2) << args.back();
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST_F(PacketsDryRun, SentSequencePageSendsTheMemoAsStored) {
     // Stored frames go out as they are, with options 0; two frames in one memo are one send.
     const auto r =
