@@ -389,8 +389,7 @@ void TBillForm::SendDocument() {
     if (!context_.engine) return;
     // Built whole before the first byte: a copy count that is no number sends nothing.
     const fp::doc::SendPlan plan = BuildPlan();
-    // Stopped by the user: a receipt begun is not left open in the printer.
-    if (SendPlan(plan) == fp::doc::SendOutcome::UserStopped) Engine().CancelTransaction();
+    CancelWhenUserStops(Engine(), [&] { return SendPlan(plan); });
 }
 
 fp::doc::SendOutcome TBillForm::SendPlan(const fp::doc::SendPlan& plan) {

@@ -204,8 +204,7 @@ void TPharmReceiptForm::SendDocument() {
     // Built whole first: a copy count that is no number sends nothing.
     const fp::doc::SendPlan plan =
         fp::doc::PharmacySendPlan(Collect(), context_.engine->BuildContext());
-    // Stopped by the user: a receipt begun is not left open in the printer.
-    if (SendLogged(plan) == fp::doc::SendOutcome::UserStopped) context_.engine->CancelTransaction();
+    CancelWhenUserStops(*context_.engine, [&] { return SendLogged(plan); });
 }
 
 void TPharmReceiptForm::DatabaseCheckClick() {

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -104,12 +106,29 @@ protected:
         Settle();
     }
 
+    // Presses Esc in `window` once the printer's journal holds `part`, while the engine waits
+    // on the link (the status panel says "(Esc-STOP)"); the question that follows is answered
+    // "Tak".
+    void EscOnceJournalHas(QWidget* window, const std::string& part) {
+        escWatch.setInterval(5);
+        auto* panel = Main().findChild<QLabel*>("StatusPanel");
+        QObject::connect(&escWatch, &QTimer::timeout, window, [this, window, panel, part] {
+            if (!panel->text().contains("Esc-STOP") || sim->JournalCount(part, 1, 0) == 0) return;
+            escWatch.stop();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Tak")); });
+        escWatch.start();
+    }
+
     std::string StatusLine(const std::string& prefix) {
         for (const std::string& line : Engine().ReadStatus()) {
             if (line.starts_with(prefix)) return line;
         }
         return "<missing " + prefix + ">";
     }
+
+    QTimer escWatch;
 };
 
 }  // namespace doctest

@@ -262,5 +262,34 @@ TEST_F(ReceiptEditorTest, ManyCopiesShowProgressAndStop) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
 }
 
+TEST_F(ReceiptEditorTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
+    Start();
+    std::string lines;
+    for (int row = 1; row <= 12; ++row) {
+        const std::string r = std::to_string(row);
+        lines += r + "0=Towar " + r + "\r\n" + r + "1=1\r\n" + r + "2=A\r\n" + r + "3=1.00\r\n";
+    }
+    const std::string path = dir / "long.par";
+    fptest::WriteText(path, "[Type]\r\nONLINE=1\r\n\r\n[Bill lines]\r\n" + lines);
+    OpenFile(path);
+    auto* bill = ActiveAs<TBillForm>();
+    ASSERT_NE(bill, nullptr);
+    ASSERT_EQ(bill->windowTitle(), "long.par");
+    // Esc while a slow printer takes the lines, in a receipt it has begun; its state is
+    // read after every command.
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
+    ASSERT_EQ(sim->Control("fault delay 100 100"), "ok");
+    EscOnceJournalHas(bill, "$l");
+    ClickAction("FPSend");
+    modals->Finish();
+    EXPECT_EQ(modals->messages.value(0), "Czy rzeczywiście chcesz przerwać transmisję?");
+    EXPECT_EQ(modals->messages.value(1), "Komunikacja została przerwana przez użytkownika.");
+    EXPECT_EQ(modals->messages.size(), 2) << modals->messages.join("|").toStdString();
+    EXPECT_LT(sim->JournalCount("$l", 12, 0), 12);
+    ASSERT_EQ(sim->Control("fault delay 0"), "ok");
+    EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
+    EXPECT_EQ(StatusLine("Ilość paragonów = "), "Ilość paragonów = 0");
+}
+
 }  // namespace
 }  // namespace doctest
