@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -55,6 +56,10 @@ constexpr int kNumberRole = Qt::UserRole;
 constexpr int kSheetMargin = 2;
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 640;
+// The window manager's frame and title around the dialog.
+constexpr int kWindowFrame = 40;
+// Pages narrower than this scroll sideways rather than squeeze the tree.
+constexpr int kLeastPageWidth = 320;
 // The splitter's handle and the dialog's own margins.
 constexpr int kSplitterSlack = 40;
 constexpr long kLargest = 10000;
@@ -150,15 +155,21 @@ TOperationsDlg::~TOperationsDlg() {
 
 void TOperationsDlg::RestoreGeometry() {
     // The tree is wide enough for its longest caption beside the scroll bar; the dialog for
-    // that tree and the widest page.
+    // that tree and the widest page, as far as the screen allows: pages scroll beyond that.
     const int tree = std::max(
         TreePageControlPC->minimumSizeHint().width(),
         static_cast<const QAbstractItemView*>(Tree)->sizeHintForColumn(0) + 2 * Tree->frameWidth() +
             Tree->verticalScrollBar()->sizeHint().width() + 2 * kSheetMargin + kTextSlack);
     const QSize least = minimumSizeHint();
-    const int pages = PageControl->minimumSizeHint().width();
-    const QSize fitted(std::max({kDefaultWidth, least.width(), tree + pages + kSplitterSlack}),
-                       std::max(kDefaultHeight, least.height()));
+    const int pages = pages_->LargestPage().width();
+    QSize room(kLargest, kLargest);
+    if (const QScreen* shown = screen())
+        room = (shown->availableGeometry().size() - QSize(kWindowFrame, kWindowFrame))
+                   .expandedTo(least);
+    const QSize fitted =
+        QSize(std::max({kDefaultWidth, least.width(), tree + pages + kSplitterSlack}),
+              std::max(kDefaultHeight, least.height()))
+            .boundedTo(room);
     // What the user left it at, within reason: never below what the controls need.
     const auto saved = [this](const char* key, long fallback, long low, long high) {
         const long value = frameSettings_.ReadInteger(kGeometrySection, key, fallback);
@@ -168,7 +179,7 @@ void TOperationsDlg::RestoreGeometry() {
     const int height = saved("Height", fitted.height(), least.height(), kLargest);
     resize(width, height);
     const int treeWidth = saved("TreeWidth", tree, TreePageControlPC->minimumSizeHint().width(),
-                                width - pages - kSplitterSlack);
+                                width - kLeastPageWidth - kSplitterSlack);
     splitter_->setSizes({treeWidth, width - treeWidth});
 }
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -162,6 +164,38 @@ TEST_F(DialogTest, AtTheDefaultSizeNoCaptionIsCut) {
                 << list->item(i)->text().toStdString();
         }
     }
+}
+
+TEST_F(DialogTest, OnA1366By768ScreenEveryPageReachesItsButtons) {
+    // What a 1366 x 768 screen leaves a dialog inside its frame, title and task bar.
+    const QSize room(1366 - 40, 768 - 40);
+    const QSize least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+    ASSERT_LE(least.width(), room.width());
+    ASSERT_LE(least.height(), room.height());
+    dialog->resize(room);
+    Settle();
+    ASSERT_EQ(dialog->size(), room);
+    int pages = 0;
+    for (QTreeWidgetItemIterator it(dialog->Tree); *it; ++it) {
+        const int tag = fpservice::TOperationsDlg::NodeNumber(*it);
+        if (tag < 0 || !dialog->Page(tag)) continue;
+        ASSERT_TRUE(ClickNode(tag)) << tag;
+        auto* page = qobject_cast<QScrollArea*>(dialog->Page(tag));
+        ASSERT_NE(page, nullptr) << tag;
+        ++pages;
+        for (QPushButton* button : page->widget()->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(page->widget())) continue;
+            // The user scrolls the page until the button shows.
+            page->ensureWidgetVisible(button);
+            Settle();
+            const QRect shown(button->mapTo(page->viewport(), QPoint()), button->size());
+            EXPECT_TRUE(page->viewport()->rect().contains(shown))
+                << (*it)->text(0).toStdString() << ": " << button->text().toStdString();
+            const QRect view(page->viewport()->mapTo(dialog, QPoint()), page->viewport()->size());
+            EXPECT_TRUE(dialog->rect().contains(view)) << (*it)->text(0).toStdString();
+        }
+    }
+    EXPECT_GT(pages, 90);
 }
 
 TEST_F(DialogTest, SizeAndTreeWidthAreRemembered) {
