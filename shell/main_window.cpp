@@ -25,6 +25,7 @@
 #include "shell/file_dialog_folder.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
+#include "shell/scrolling_content.h"
 #include "shell/settings_paths.h"
 
 namespace fpservice {
@@ -381,6 +382,8 @@ QWidget* TMainForm::NewDocument(int type) {
     if (!factory || !engine_) return nullptr;
     QWidget* editor = factory(*engine_);
     if (!editor) return nullptr;
+    // Editors taller or wider than the main window scroll, maximised too.
+    ScrollContent(editor);
     QMdiSubWindow* window = mdi_->addSubWindow(editor);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

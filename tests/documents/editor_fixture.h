@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -119,6 +121,29 @@ protected:
         });
         modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Tak")); });
         escWatch.start();
+    }
+
+    // Every button and edit of the active editor, scrolled to as the user would, shows inside
+    // the document area; the names of those that do not.
+    QStringList CutOffControls() {
+        QMdiArea* area = Main().DocumentArea();
+        QStringList cut;
+        QWidget* editor = Active();
+        if (!editor) return {"<no editor>"};
+        QList<QWidget*> controls;
+        for (QWidget* w : editor->findChildren<QAbstractButton*>()) controls << w;
+        for (QWidget* w : editor->findChildren<QLineEdit*>()) controls << w;
+        for (QWidget* control : controls) {
+            if (!control->isVisibleTo(editor) || control->objectName().isEmpty()) continue;
+            for (QWidget* up = control->parentWidget(); up && up != area; up = up->parentWidget()) {
+                if (auto* scroll = qobject_cast<QScrollArea*>(up))
+                    scroll->ensureWidgetVisible(control);
+            }
+            Settle();
+            const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+            if (!area->viewport()->rect().contains(shown)) cut << control->objectName();
+        }
+        return cut;
     }
 
     std::string StatusLine(const std::string& prefix) {

@@ -74,5 +74,25 @@ TEST_F(InvoiceEditorTest, NewInvoiceSavesUnderTheChosenName) {
     EXPECT_NE(fptest::ReadText(path).find("InvoiceNumberEd="), std::string::npos);
 }
 
+TEST_F(InvoiceEditorTest, EditorsScrollInASmallMainWindow) {
+    Start();
+    const struct {
+        int type;
+        QSize mainWindow;
+    } cases[] = {
+        {fpservice::kInvoice, {1000, 752}},
+        {fpservice::kReceipt, {800, 500}},
+        {fpservice::kPharmacyReceipt, {800, 500}},
+        {fpservice::kGenerator, {800, 500}},
+    };
+    for (const auto& c : cases) {
+        Main().resize(c.mainWindow);
+        ASSERT_NE(Main().NewDocument(c.type), nullptr);
+        Main().DocumentArea()->activeSubWindow()->showMaximized();
+        Settle();
+        EXPECT_EQ(CutOffControls().join(", ").toStdString(), "") << c.type;
+    }
+}
+
 }  // namespace
 }  // namespace doctest
