@@ -263,6 +263,7 @@ void TBGenForm::Run(const std::function<void()>& action) {
 
 void TBGenForm::SetFileName(const QString& name) {
     fileName_ = name;
+    saved_ = fp::doc::StoreGenerator(Collect(), {});
     setWindowTitle(
         name == QString::fromUtf8(fp::doc::kNewGeneratorName) ? name : QFileInfo(name).fileName());
 }
@@ -394,6 +395,11 @@ void TBGenForm::SaveDocument() {
     if (fileName_ == QString::fromUtf8(fp::doc::kNewGeneratorName)) return SaveDocumentAs();
     fp::doc::WriteFileBytes(NativePath(fileName_),
                             fp::doc::StoreGenerator(Collect(), ExistingBytes(fileName_)));
+    saved_ = fp::doc::StoreGenerator(Collect(), {});
+}
+
+bool TBGenForm::Modified() const {
+    return fp::doc::StoreGenerator(Collect(), {}) != saved_;
 }
 
 void TBGenForm::SaveDocumentAs() {

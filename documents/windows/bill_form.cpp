@@ -245,6 +245,7 @@ QString TBillForm::DefaultSuffix() const {
 
 void TBillForm::SetFileName(const QString& name) {
     fileName_ = name;
+    saved_ = WriteDocument({});
     setWindowTitle(name == NewName() ? name : QFileInfo(name).fileName());
 }
 
@@ -371,6 +372,11 @@ void TBillForm::LoadDocument(const QString& path) {
 
 void TBillForm::WriteTo(const QString& path) {
     fp::doc::WriteFileBytes(NativePath(path), WriteDocument(ExistingBytes(path)));
+    saved_ = WriteDocument({});
+}
+
+bool TBillForm::Modified() const {
+    return WriteDocument({}) != saved_;
 }
 
 void TBillForm::SaveDocument() {

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -289,6 +291,49 @@ TEST_F(ReceiptEditorTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
     ASSERT_EQ(sim->Control("fault delay 0"), "ok");
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
     EXPECT_EQ(StatusLine("Ilość paragonów = "), "Ilość paragonów = 0");
+}
+
+TEST_F(ReceiptEditorTest, ClosingUnsavedEditsAsksToSaveThem) {
+    Start();
+    const std::string path = dir / "shop.par";
+    fptest::WriteText(path, kHandWritten);
+    OpenFile(path);
+    auto* bill = ActiveAs<TBillForm>();
+    ASSERT_NE(bill, nullptr);
+    QMdiArea* area = Main().DocumentArea();
+    const qsizetype windows = area->subWindowList().size();
+    auto* lines = bill->findChild<QTableWidget*>("ReceiptLinesSG");
+    // Unchanged: it closes without a word.
+    OpenFile(path);
+    area->activeSubWindow()->close();
+    Settle();
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    ASSERT_EQ(area->subWindowList().size(), windows);
+    TypeIntoCell(lines, 2, 0, "Ser");
+    const QString question = "Czy zapisać zmiany w dokumencie \"shop.par\"?";
+
+    // "Anuluj" keeps the window and its edits; so does "Koniec" answered so.
+    modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Anuluj")); });
+    area->setActiveSubWindow(area->subWindowList().constLast());
+    area->activeSubWindow()->close();
+    modals->Finish();
+    EXPECT_EQ(modals->messages.value(0), question);
+    EXPECT_EQ(area->subWindowList().size(), windows);
+    modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Anuluj")); });
+    ClickAction("FileExit");
+    modals->Finish();
+    EXPECT_EQ(modals->messages.value(1), question);
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(lines->item(2, 0)->text(), "Ser");
+
+    // "Tak" writes the file and closes the window.
+    modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Tak")); });
+    area->setActiveSubWindow(area->subWindowList().constLast());
+    area->activeSubWindow()->close();
+    modals->Finish();
+    Settle();
+    EXPECT_EQ(area->subWindowList().size(), windows - 1);
+    EXPECT_NE(fptest::ReadText(path).find("30=Ser\r\n"), std::string::npos);
 }
 
 }  // namespace
