@@ -397,6 +397,8 @@ void TOperationsDlg::UpdateToolbar() {
     const bool idle = !playing_ && !replayRunning_ && !Recording() && !choosing_;
     const bool any = !steps_.empty();
     Tree->setEnabled(!playing_);
+    // The replay waits with the window alive: a page's own send would slip in between steps.
+    PageControl->setEnabled(!playing_);
     RecordBT->setEnabled(idle);
     PlayBT->setEnabled(idle && any);
     RepeatBT->setEnabled(idle && any);

@@ -235,6 +235,25 @@ TEST_F(Recording, StopDuringAPauseEndsTheReplayAtOnce) {
     EXPECT_FALSE(dialog->TimePanel->isVisible());
 }
 
+TEST_F(Recording, DuringAReplayThePagesSendNothing) {
+    const std::vector<std::string> recorded = RecordTwoReads();
+    ASSERT_EQ(recorded.size(), 2u);
+    auto* lastError = dynamic_cast<TReadLastErrorFrame*>(dialog->Frame(45));
+    ASSERT_NE(lastError, nullptr);
+    fp::Sequence steps = dialog->Steps();
+    steps.front().pause = 300;
+    dialog->SetSteps(steps);
+    const std::size_t mark = sim->Journal().size();
+    // In the pause between the replayed steps the user clicks the page's button.
+    QTimer::singleShot(50, dialog, [&] { shelltest::Click(lastError->ButtonRead); });
+    Toolbar(dialog->PlayBT);
+    EXPECT_EQ(FramesSince(mark, recorded.size()), recorded);
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    // Idle again, the page works.
+    EXPECT_TRUE(lastError->ButtonRead->isEnabled());
+    EXPECT_TRUE(lastError->isEnabled());
+}
+
 TEST_F(Recording, AFileThatCannotBeReadIsReportedAndTheListKept) {
     RecordTwoReads();
     const fp::Sequence recorded = dialog->Steps();
