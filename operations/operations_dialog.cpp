@@ -36,6 +36,7 @@
 #include "operations/model/catalogue/operation_catalogue.h"
 #include "operations/operation_pages.h"
 #include "operations/page_controls.h"
+#include "operations/pages/control_send_pages.h"
 #include "operations/pages/sent_sequence_page.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/player.h"
@@ -137,6 +138,13 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     HookEngine();
     UpdateToolbar();
     RestoreGeometry();
+    // The settings' OK sets the engine's error mode again: its page shows the mode in effect.
+    if (options_) {
+        options_->OnErrorModeApplied = [this](int) {
+            for (const auto& [tag, frame] : pages_->Frames())
+                if (auto* page = dynamic_cast<TErrorHandlingPage*>(frame)) page->ShowModeInEffect();
+        };
+    }
     if (Tree->topLevelItemCount() > 0) Tree->setCurrentItem(Tree->topLevelItem(0));
 }
 
