@@ -68,6 +68,8 @@ constexpr long kLargest = 10000;
 constexpr int kTextSlack = 16;
 // The dialog's size and the tree's width, in the frame settings file.
 constexpr const char* kGeometrySection = "OperationsDlg";
+constexpr const char* kRefusalsNotReported =
+    "OK – w trybie obsługi błędów 0 drukarka nie zgłasza odmów wykonania rozkazów";
 
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
               const std::vector<fp::ops::CatalogueNode>& nodes) {
@@ -276,7 +278,13 @@ void TOperationsDlg::HookEngine() {
         QPlainTextEdit* received = frame->Sequence;
         views.received = [received](const QString& text) { received->setPlainText(text); };
     }
-    views.status = [this](const QString& text) { StatusPanel->setText(text); };
+    views.status = [this](const QString& text) {
+        // In the display mode the printer shows its refusals only on its own display: an
+        // "OK" here would vouch for commands it may have refused.
+        if (text == QLatin1String("OK") && engine_.ErrorMode() == fp::ErrorHandlingMode::Display)
+            return StatusPanel->setText(QString::fromUtf8(kRefusalsNotReported));
+        StatusPanel->setText(text);
+    };
     views.time = [this](const QString& text) {
         TimePanel->setText(text);
         TimePanel->show();

@@ -31,6 +31,9 @@ namespace {
 
 class DialogTest : public optest::OperationsTest {};
 
+const QString kNotReported =
+    QStringLiteral("OK – w trybie obsługi błędów 0 drukarka nie zgłasza odmów wykonania rozkazów");
+
 }  // namespace
 
 TEST_F(DialogTest, TreeShowsTheCatalogueAfterPruning) {
@@ -241,7 +244,23 @@ TEST_F(DialogTest, WhileThePrinterIsBusyTheDialogSaysSo) {
     EXPECT_TRUE(seen.contains(QStringLiteral("Odbieranie... (Esc-STOP)")))
         << seen.join(QStringLiteral("|")).toStdString();
     EXPECT_TRUE(dialog->StatusPanel->isVisible());
+    EXPECT_EQ(dialog->StatusPanel->text(), kNotReported);
+
+    // A mode in which the printer reports its refusals: a plain "OK".
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
+    Press(frame->ButtonRead);
     EXPECT_EQ(dialog->StatusPanel->text(), QStringLiteral("OK"));
+}
+
+TEST_F(DialogTest, InTheDisplayModeARefusalIsSaidNotToBeReported) {
+    ASSERT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
+    ASSERT_TRUE(ClickNode(115));
+    auto* print = dialog->Page(115)->findChild<QPushButton*>("BitBtn13");
+    ASSERT_NE(print, nullptr);
+    ASSERT_EQ(sim->Control("fault refuse 1"), "ok");
+    Press(print);
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(dialog->StatusPanel->text(), kNotReported);
 }
 
 TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {
