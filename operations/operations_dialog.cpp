@@ -513,11 +513,23 @@ void TOperationsDlg::Play(int count) {
     options.readStatusOnRefusal = false;
     options.errorMode = std::nullopt;
     options.finalEnq = true;
+    std::size_t done = 0;
+    options.onStep = [&done](const fp::StepReport&) { ++done; };
     // Played steps are the dialog's own copy: an edit meanwhile cannot pull them away.
     const fp::Sequence steps = steps_;
+    // The time of an earlier replay is no answer for this one.
+    TimePanel->hide();
+    TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
+    const auto cutShort = [&] {
+        TimePanel->setText(QStringLiteral("Odtwarzanie przerwane po %1 z %2 krokach")
+                               .arg(done)
+                               .arg(steps.size() * static_cast<std::size_t>(count)));
+        TimePanel->show();
+    };
     try {
         const fp::ReplayResult result = fp::PlaySequence(steps, replay, clock, options);
         if (result.silent) {
+            cutShort();
             ShowActionError(this, FromEngine(fp::kPrinterSilentMessage));
         } else if (!result.stopped) {
             TimePanel->setText(QString::fromStdString(fp::ExecutionTimeText(result.ms)));
@@ -525,7 +537,9 @@ void TOperationsDlg::Play(int count) {
         }
     } catch (const fp::ECommError&) {
         // Already shown to the user.
+        cutShort();
     } catch (const std::exception& e) {
+        cutShort();
         ShowActionError(this, FromEngine(e.what()));
     }
 }

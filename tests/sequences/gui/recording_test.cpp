@@ -254,6 +254,32 @@ TEST_F(Recording, DuringAReplayThePagesSendNothing) {
     EXPECT_TRUE(lastError->isEnabled());
 }
 
+TEST_F(Recording, TheTimePanelShowsOnlyThisReplaysEnd) {
+    const std::vector<std::string> recorded = RecordTwoReads();
+    PlayOnce(recorded.size());
+    ASSERT_TRUE(dialog->TimePanel->isVisible());
+    ASSERT_TRUE(dialog->TimePanel->text().startsWith("Czas wykonania: "));
+    ASSERT_NE(dialog->TimePanel->text(), "Czas wykonania: ...");
+
+    // Stopped: no time, and none of the earlier replay.
+    fp::Sequence steps = dialog->Steps();
+    steps.front().pause = 60000;
+    dialog->SetSteps(steps);
+    QTimer::singleShot(50, dialog, [&] { shelltest::Click(dialog->StopBT); });
+    Toolbar(dialog->PlayBT);
+    EXPECT_FALSE(dialog->TimePanel->isVisible());
+
+    // The printer goes away after the first step: the replay says how far it got.
+    steps.front().pause = 0;
+    steps.back().pause = 300;
+    dialog->SetSteps(steps);
+    QTimer::singleShot(100, dialog, [&] { sim->Stop(); });
+    Toolbar(dialog->PlayBT);
+    EXPECT_FALSE(modals->messages.isEmpty());
+    EXPECT_TRUE(dialog->TimePanel->isVisible());
+    EXPECT_EQ(dialog->TimePanel->text(), "Odtwarzanie przerwane po 1 z 2 krokach");
+}
+
 TEST_F(Recording, AFileThatCannotBeReadIsReportedAndTheListKept) {
     RecordTwoReads();
     const fp::Sequence recorded = dialog->Steps();
