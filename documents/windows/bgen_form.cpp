@@ -33,6 +33,7 @@
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 #include "shell/file_dialog_folder.h"
+#include "shell/grid_cells.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -122,6 +123,7 @@ void TBGenForm::Build() {
 
     goods_ = new QTableWidget(fp::doc::kGeneratorGoodsShown, 4, this);
     goods_->setObjectName(QStringLiteral("BaseGridSG"));
+    fpservice::ClearCellOnDelete(goods_);
     goods_->setHorizontalHeaderLabels({QStringLiteral("Lp."), QStringLiteral("Nazwa towaru"),
                                        QStringLiteral("PTU"), QStringLiteral("Cena")});
     goods_->verticalHeader()->hide();

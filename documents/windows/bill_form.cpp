@@ -146,6 +146,7 @@ void TBillForm::Build() {
     form->addWidget(discount_, row++, 1);
     payments_ = new QTableWidget(this);
     payments_->setObjectName(QStringLiteral("PaymentFormSG"));
+    fpservice::ClearCellOnDelete(payments_);
     payments_->verticalHeader()->hide();
     payments_->verticalHeader()->setDefaultSectionSize(payments_->fontMetrics().height() + 6);
     payments_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

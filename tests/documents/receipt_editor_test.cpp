@@ -336,5 +336,20 @@ TEST_F(ReceiptEditorTest, ClosingUnsavedEditsAsksToSaveThem) {
     EXPECT_NE(fptest::ReadText(path).find("30=Ser\r\n"), std::string::npos);
 }
 
+TEST_F(ReceiptEditorTest, DeleteEmptiesTheCurrentCell) {
+    Start();
+    auto* bill = ActiveAs<TBillForm>();
+    for (const char* name : {"ReceiptLinesSG", "PaymentFormSG"}) {
+        auto* grid = bill->findChild<QTableWidget*>(name);
+        ASSERT_NE(grid, nullptr) << name;
+        TypeIntoCell(grid, 0, 1, "12");
+        ASSERT_EQ(grid->item(0, 1)->text(), "12") << name;
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        EXPECT_EQ(grid->item(0, 1)->text(), "") << name;
+    }
+}
+
 }  // namespace
 }  // namespace doctest
