@@ -390,6 +390,8 @@ void TBGenForm::ImportClick() {
 
 void TBGenForm::LoadDocument(const QString& path) {
     Show(fp::doc::LoadGenerator(fp::doc::ReadFileBytes(NativePath(path))));
+    // The count of an earlier run belongs to the generator it ran.
+    status_->clear();
     SetFileName(path);
 }
 

@@ -186,5 +186,24 @@ TEST_F(GeneratorWindowTest, EscDuringARunCancelsTheReceiptAsStopDoes) {
     EXPECT_EQ(StatusLine("Ilość paragonów = "), "Ilość paragonów = 0");
 }
 
+TEST_F(GeneratorWindowTest, AnotherGeneratorLoadedDropsTheEarlierRunsCount) {
+    Start();
+    const std::string first = dir / "first.pgr";
+    const std::string second = dir / "second.pgr";
+    fptest::WriteText(first, GeneratorFile("2"));
+    fptest::WriteText(second, GeneratorFile("20"));
+    TBGenForm* form = OpenGenerator(first);
+    ASSERT_NE(form, nullptr);
+    ClickAction("FPSend");
+    ASSERT_EQ(form->ProgressText(), "Wydrukowano: 2 z 2");
+    ChooseFile(second);
+    shelltest::ClickMenuItem(*modals, form->findChild<QMenuBar*>(),
+                             form->findChild<QAction*>("FileOpenItem"));
+    modals->Finish();
+    Settle();
+    EXPECT_EQ(form->windowTitle(), "second.pgr");
+    EXPECT_EQ(form->ProgressText(), "");
+}
+
 }  // namespace
 }  // namespace doctest
