@@ -13,10 +13,12 @@
 //                      ProtocolKind)
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "documents/windows/document_windows.h"
@@ -98,6 +100,35 @@ int main(int argc, char** argv) {
         return fpservice::RunPacketsDryRun(parsed.packets, parsed.assignments,
                                            parsed.programOptions, std::cout, std::cerr);
 
+    // The picture is taken even when a message box waits for an answer: a box of the start-up
+    // is closed so that the start goes on, one on the shown window after the picture.
+    fpservice::ServiceProgram* shown = nullptr;
+    std::optional<int> taken;
+    const auto closeModal = [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else if (modal)
+            modal->close();
+        return modal != nullptr;
+    };
+    if (!parsed.screenshot.isEmpty()) {
+        auto* timer = new QTimer(&app);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, &app, [&, timer] {
+            if (!shown) {
+                closeModal();
+                return timer->start(200);
+            }
+            const bool saved = shown->MainWindow().grab().save(parsed.screenshot, "PNG");
+            if (!saved) std::fprintf(stderr, "fpservice: cannot save the screenshot\n");
+            taken = saved ? 0 : 1;
+            for (int boxes = 0; boxes < 20 && closeModal(); ++boxes) {
+            }
+            QCoreApplication::exit(*taken);
+        });
+        timer->start(800);
+    }
     fpservice::ServiceProgram program(parsed.options);
     // The operations dialog edits the sequences window's steps; its Show opens that window.
     fpservice::TOperationsDlg* operations = fpservice::InstallOperationsDialog(program);
@@ -105,15 +136,9 @@ int main(int argc, char** argv) {
         fpservice::InstallSequenceWindows(program, *operations, operations));
     fpservice::InstallGraphicsWindows(program);
     fpdocs::InstallDocumentWindows(program);
+    shown = &program;
     program.Show();
-    if (!parsed.screenshot.isEmpty()) {
-        QTimer::singleShot(800, &app, [&] {
-            const bool saved = program.MainWindow().grab().save(parsed.screenshot, "PNG");
-            if (!saved) std::fprintf(stderr, "fpservice: cannot save the screenshot\n");
-            program.MainWindow().close();
-        });
-    }
-    const int code = app.exec();
+    const int code = taken ? *taken : app.exec();
     program.Shutdown();
     return code;
 }

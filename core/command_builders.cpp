@@ -81,9 +81,10 @@ std::string BeginInvoice(const BuildContext& ctx, const InvoiceBegin& v) {
     const long copies = ParseWholeNumber<long>(Trim(v.copies)).value_or(1);
     return Num(std::max(v.footerCount, 0)) + ";" + Num(static_cast<long>(shown)) + ";1;" +
            Num(v.description) + ";" + Flag(v.margin) + ";" + Num(v.formType) + ";" + Num(copies) +
-           ";0;0;" + Flag(v.sign) + "$h" + v.invoiceNumber + "\r" + footer + v.nip + "\r" +
-           (v.paidDate == 0 ? std::string() : DayNumberToDmy(v.paidDate)) + "\r" + v.paymentType +
-           "\r" + v.receiver + "\r" + v.issuer + "\r" + v.systemNumber + "\r";
+           ";0;0;" + Flag(v.sign) + "$h" + ctx.Text(v.invoiceNumber) + "\r" + footer +
+           ctx.Text(v.nip) + "\r" + (v.paidDate == 0 ? std::string() : DayNumberToDmy(v.paidDate)) +
+           "\r" + ctx.Text(v.paymentType) + "\r" + ctx.Text(v.receiver) + "\r" +
+           ctx.Text(v.issuer) + "\r" + ctx.Text(v.systemNumber) + "\r";
 }
 
 std::string SaleLineBody(const FieldForm& form, LineLayout layout, const SaleLine& line) {

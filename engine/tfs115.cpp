@@ -41,6 +41,12 @@ bool DeviceLostError(int code) {
     return code == EINVAL || code == EIO || code == ENODEV || code == ENXIO;
 }
 
+// The second link is named as such: "COM2" alone does not say which of the two it is.
+std::string OpenFailedMessage(const std::string& name, bool pc2) {
+    return "Nie można otworzyć portu " + name + (pc2 ? " (drugi port, PC2)" : "") +
+           ". Zmień port !";
+}
+
 constexpr const char* kUserBreakMessage = "Komunikacja została przerwana przez użytkownika.";
 constexpr const char* kBreakQuestion = "Czy rzeczywiście chcesz przerwać transmisję?";
 
@@ -226,8 +232,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
                 device.SetActive(true);
                 device.SetOsQueueSizes(16384, 16384);
             } catch (const Error&) {
-                host_.ShowMessage(MessageKind::Error,
-                                  "Nie można otworzyć portu " + name + ". Zmień port !");
+                host_.ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
                 linkName = oldName;
                 RestorePort(oldName, name, isPC2);
                 return;
@@ -236,8 +241,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
             break;
         case 'O': try { ConnectHub(name, isPC2);
             } catch (const Error&) {
-                host_.ShowMessage(MessageKind::Error,
-                                  "Nie można otworzyć portu " + name + ". Zmień port !");
+                host_.ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
                 linkName = oldName;
                 RestorePort(oldName, name, isPC2);
             }

@@ -1,5 +1,6 @@
 #include "operations/operation_pages.h"
 
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -25,21 +26,27 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {
-        auto* page = new QWidget(stack);
+        // A page taller or wider than a small screen's dialog scrolls, so its buttons stay
+        // within reach.
+        auto* page = new QScrollArea(stack);
         page->setObjectName(QString::fromStdString(info.pageName));
         page->setProperty("tag", info.tag);
-        auto* layout = new QVBoxLayout(page);
+        page->setFrameShape(QFrame::NoFrame);
+        page->setWidgetResizable(true);
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
+        page->setWidget(content);
         if (auto factory = factories.find(info.tag); factory != factories.end()) {
-            TBasicFrame* frame = factory->second(page);
+            TBasicFrame* frame = factory->second(content);
             frame->SetTitle(FromEngine(info.caption));
             layout->addWidget(frame);
             frames_[info.tag] = frame;
         } else if (info.tag == fp::ops::kSentSequencePage) {
-            sentSequence_ = new TSentSequencePage(engine, page);
+            sentSequence_ = new TSentSequencePage(engine, content);
             layout->addWidget(sentSequence_);
         } else {
-            layout->addWidget(new TLaterPage(FromEngine(info.caption), page));
+            layout->addWidget(new TLaterPage(FromEngine(info.caption), content));
         }
         stack->addWidget(page);
         pages_[info.tag] = page;
@@ -57,6 +64,13 @@ void OperationPages::PrepareFrames(fp::ops::FrameEngine& engine, fp::IniFile& se
 QWidget* OperationPages::Page(int tag) const {
     const auto found = pages_.find(tag);
     return found == pages_.end() ? nullptr : found->second;
+}
+
+QSize OperationPages::LargestPage() const {
+    QSize largest;
+    for (const auto& [tag, page] : pages_)
+        largest = largest.expandedTo(static_cast<QScrollArea*>(page)->widget()->minimumSizeHint());
+    return largest;
 }
 
 TBasicFrame* OperationPages::Frame(int tag) const {

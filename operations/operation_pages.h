@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <map>
 
 class QStackedWidget;
@@ -28,7 +29,10 @@ public:
     // Attaches the frames to `engine` and loads the inputs they remember.
     void PrepareFrames(fp::ops::FrameEngine& engine, fp::IniFile& settings);
 
+    // The page of an operation: a scroll area around its frame.
     QWidget* Page(int tag) const;
+    // What the largest page needs to show without scrolling.
+    QSize LargestPage() const;
     TBasicFrame* Frame(int tag) const;
     const std::map<int, TBasicFrame*>& Frames() const { return frames_; }
     TSentSequencePage* SentSequence() const { return sentSequence_; }

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -35,6 +36,7 @@
 #include "operations/model/catalogue/operation_catalogue.h"
 #include "operations/operation_pages.h"
 #include "operations/page_controls.h"
+#include "operations/pages/control_send_pages.h"
 #include "operations/pages/sent_sequence_page.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/player.h"
@@ -56,6 +58,10 @@ constexpr int kNumberRole = Qt::UserRole;
 constexpr int kSheetMargin = 2;
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 640;
+// The window manager's frame and title around the dialog.
+constexpr int kWindowFrame = 40;
+// Pages narrower than this scroll sideways rather than squeeze the tree.
+constexpr int kLeastPageWidth = 320;
 // The splitter's handle and the dialog's own margins.
 constexpr int kSplitterSlack = 40;
 constexpr long kLargest = 10000;
@@ -63,6 +69,8 @@ constexpr long kLargest = 10000;
 constexpr int kTextSlack = 16;
 // The dialog's size and the tree's width, in the frame settings file.
 constexpr const char* kGeometrySection = "OperationsDlg";
+constexpr const char* kRefusalsNotReported =
+    "OK – w trybie obsługi błędów 0 drukarka nie zgłasza odmów wykonania rozkazów";
 
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
               const std::vector<fp::ops::CatalogueNode>& nodes) {
@@ -133,6 +141,13 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     HookEngine();
     UpdateToolbar();
     RestoreGeometry();
+    // The settings' OK sets the engine's error mode again: its page shows the mode in effect.
+    if (options_) {
+        options_->OnErrorModeApplied = [this](int) {
+            for (const auto& [tag, frame] : pages_->Frames())
+                if (auto* page = dynamic_cast<TErrorHandlingPage*>(frame)) page->ShowModeInEffect();
+        };
+    }
     if (Tree->topLevelItemCount() > 0) Tree->setCurrentItem(Tree->topLevelItem(0));
 }
 
@@ -151,15 +166,21 @@ TOperationsDlg::~TOperationsDlg() {
 
 void TOperationsDlg::RestoreGeometry() {
     // The tree is wide enough for its longest caption beside the scroll bar; the dialog for
-    // that tree and the widest page.
+    // that tree and the widest page, as far as the screen allows: pages scroll beyond that.
     const int tree = std::max(
         TreePageControlPC->minimumSizeHint().width(),
         static_cast<const QAbstractItemView*>(Tree)->sizeHintForColumn(0) + 2 * Tree->frameWidth() +
             Tree->verticalScrollBar()->sizeHint().width() + 2 * kSheetMargin + kTextSlack);
     const QSize least = minimumSizeHint();
-    const int pages = PageControl->minimumSizeHint().width();
-    const QSize fitted(std::max({kDefaultWidth, least.width(), tree + pages + kSplitterSlack}),
-                       std::max(kDefaultHeight, least.height()));
+    const int pages = pages_->LargestPage().width();
+    QSize room(kLargest, kLargest);
+    if (const QScreen* shown = screen())
+        room = (shown->availableGeometry().size() - QSize(kWindowFrame, kWindowFrame))
+                   .expandedTo(least);
+    const QSize fitted =
+        QSize(std::max({kDefaultWidth, least.width(), tree + pages + kSplitterSlack}),
+              std::max(kDefaultHeight, least.height()))
+            .boundedTo(room);
     // What the user left it at, within reason: never below what the controls need.
     const auto saved = [this](const char* key, long fallback, long low, long high) {
         const long value = frameSettings_.ReadInteger(kGeometrySection, key, fallback);
@@ -169,7 +190,7 @@ void TOperationsDlg::RestoreGeometry() {
     const int height = saved("Height", fitted.height(), least.height(), kLargest);
     resize(width, height);
     const int treeWidth = saved("TreeWidth", tree, TreePageControlPC->minimumSizeHint().width(),
-                                width - pages - kSplitterSlack);
+                                width - kLeastPageWidth - kSplitterSlack);
     splitter_->setSizes({treeWidth, width - treeWidth});
 }
 
@@ -258,7 +279,13 @@ void TOperationsDlg::HookEngine() {
         QPlainTextEdit* received = frame->Sequence;
         views.received = [received](const QString& text) { received->setPlainText(text); };
     }
-    views.status = [this](const QString& text) { StatusPanel->setText(text); };
+    views.status = [this](const QString& text) {
+        // In the display mode the printer shows its refusals only on its own display: an
+        // "OK" here would vouch for commands it may have refused.
+        if (text == QLatin1String("OK") && engine_.ErrorMode() == fp::ErrorHandlingMode::Display)
+            return StatusPanel->setText(QString::fromUtf8(kRefusalsNotReported));
+        StatusPanel->setText(text);
+    };
     views.time = [this](const QString& text) {
         TimePanel->setText(text);
         TimePanel->show();
@@ -387,6 +414,8 @@ void TOperationsDlg::UpdateToolbar() {
     const bool idle = !playing_ && !replayRunning_ && !Recording() && !choosing_;
     const bool any = !steps_.empty();
     Tree->setEnabled(!playing_);
+    // The replay waits with the window alive: a page's own send would slip in between steps.
+    PageControl->setEnabled(!playing_);
     RecordBT->setEnabled(idle);
     PlayBT->setEnabled(idle && any);
     RepeatBT->setEnabled(idle && any);
@@ -493,9 +522,21 @@ void TOperationsDlg::Play(int count) {
     options.readStatusOnRefusal = false;
     options.errorMode = std::nullopt;
     options.finalEnq = true;
+    std::size_t done = 0;
+    options.onStep = [&done](const fp::StepReport&) { ++done; };
+    // The time of an earlier replay is no answer for this one.
+    TimePanel->hide();
+    TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
+    const auto cutShort = [&] {
+        TimePanel->setText(QStringLiteral("Odtwarzanie przerwane po %1 z %2 krokach")
+                               .arg(done)
+                               .arg(steps.size() * static_cast<std::size_t>(count)));
+        TimePanel->show();
+    };
     try {
         const fp::ReplayResult result = fp::PlaySequence(steps, replay, clock, options);
         if (result.silent) {
+            cutShort();
             ShowActionError(this, FromEngine(fp::kPrinterSilentMessage));
         } else if (!result.stopped) {
             TimePanel->setText(QString::fromStdString(fp::ExecutionTimeText(result.ms)));
@@ -503,7 +544,9 @@ void TOperationsDlg::Play(int count) {
         }
     } catch (const fp::ECommError&) {
         // Already shown to the user.
+        cutShort();
     } catch (const std::exception& e) {
+        cutShort();
         ShowActionError(this, FromEngine(e.what()));
     }
 }

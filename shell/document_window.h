@@ -19,6 +19,8 @@ public:
     virtual void LoadDocument(const QString& path) = 0;
     virtual void SaveDocument() = 0;
     virtual void SendDocument() = 0;
+    // True when the document differs from what was last loaded or saved.
+    virtual bool Modified() const { return false; }
 };
 
 // Document types of the "Nowy" menu and the open dialog.

@@ -10,5 +10,7 @@ namespace fpservice {
 QString CellText(const QTableWidget* grid, int row, int column);
 // Sets a grid cell's text, making the cell where there is none yet.
 void SetCellText(QTableWidget* grid, int row, int column, const QString& text);
+// Delete, pressed on an editable cell that is not being edited, empties it.
+void ClearCellOnDelete(QTableWidget* grid);
 
 }  // namespace fpservice

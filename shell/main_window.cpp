@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -25,6 +26,7 @@
 #include "shell/file_dialog_folder.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
+#include "shell/scrolling_content.h"
 #include "shell/settings_paths.h"
 
 namespace fpservice {
@@ -381,8 +383,12 @@ QWidget* TMainForm::NewDocument(int type) {
     if (!factory || !engine_) return nullptr;
     QWidget* editor = factory(*engine_);
     if (!editor) return nullptr;
+    // Editors taller or wider than the main window scroll, maximised too.
+    ScrollContent(editor);
     QMdiSubWindow* window = mdi_->addSubWindow(editor);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Its close is asked about first when the document holds unsaved edits.
+    window->installEventFilter(this);
     window->show();
     return editor;
 }
@@ -443,12 +449,44 @@ void TMainForm::ApplyPrinterVersion() {
     Action("SelectPLK")->setChecked(!macedonian);
 }
 
+bool TMainForm::MayCloseDocument(QMdiSubWindow* window) {
+    auto* document = dynamic_cast<DocumentWindow*>(window->widget());
+    if (!document || !document->Modified()) return true;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+                    QStringLiteral("Czy zapisać zmiany w dokumencie \"%1\"?")
+                        .arg(window->widget()->windowTitle()),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SaveChangesQuestion"));
+    // Enter or Esc keeps the edits.
+    box.setDefaultButton(QMessageBox::Cancel);
+    mdi_->setActiveSubWindow(window);
+    const int answer = box.exec();
+    if (answer == QMessageBox::No) return true;
+    if (answer != QMessageBox::Yes) return false;
+    try {
+        document->SaveDocument();
+    } catch (const std::exception& e) {
+        ShowActionError(this, FromEngine(e.what()));
+        return false;
+    }
+    // "Zapisz jako..." given up: the edits are still unsaved.
+    return !document->Modified();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // A document whose edits the user keeps keeps the program open, and every window in it.
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (!MayCloseDocument(window)) {
+            event->ignore();
+            return;
+        }
+    }
+    answered_ = true;
+    mdi_->closeAllSubWindows();
     // The folder of the last opened file; when none was opened the folder stays as it was.
     QString folder =
         lastOpenedFile_.isEmpty() ? openDir_ : QFileInfo(lastOpenedFile_).absolutePath();
     if (Fits1250(folder)) settings_.WriteString(kConfigurationSection, "CurrDir", To1250(folder));
-    mdi_->closeAllSubWindows();
     event->accept();
 }
 

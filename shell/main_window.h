@@ -11,6 +11,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QTimer;
@@ -67,6 +68,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Asks to save a document window's unsaved edits; false when it is to stay open.
+    bool MayCloseDocument(QMdiSubWindow* window);
+    bool answered_ = false;  // the program is ending: its documents were asked about
 
 private:
     void CreateActions();

@@ -208,6 +208,14 @@ void TMainForm::EndHelpMode(bool showTopic, const QPoint& globalPos) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        auto* window = qobject_cast<QMdiSubWindow*>(watched);
+        if (window && !answered_ && !MayCloseDocument(window)) {
+            event->ignore();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::MouseButtonPress) return QMainWindow::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (helpMode_ && watched->objectName() == QLatin1String("HelpOnTB")) {

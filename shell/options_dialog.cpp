@@ -8,9 +8,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +26,8 @@ namespace fpservice {
 
 namespace {
 
+constexpr const char* kNoLinkNotice =
+    "Brak portu: polecenie trybu obsługi błędów nie zostało wysłane do drukarki.";
 const QString kBrak = QStringLiteral("Brak");
 const QString kTcpIp = QStringLiteral("TCP/IP");
 const char* const kKindNames[] = {"VORMENA / VORMENA ZGODNY", "HUGIN SVEDA", "OPTIMUS TAXI",
@@ -317,7 +321,17 @@ void TOptionsDlg::Apply(const std::function<void(const QString&)>& report) {
         static_cast<fp::ProtocolKind>(KindOfProtocolName(protocol_->currentText()));
     engine_.IgnoredParameter = To1250(ignoredParam_->text());
     const int mode = std::max(0, errorMode_->checkedId());
-    step([&] { engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode)); });
+    // With no link the start-up command could only end in "Wybierz port" at every start;
+    // the engine starts in this mode anyway.
+    const bool noLink =
+        initializing_ &&
+        QString::fromStdString(engine_.PortName).compare(kBrak, Qt::CaseInsensitive) == 0;
+    if (noLink && mode == static_cast<int>(engine_.ErrorMode())) {
+        if (auto* window = qobject_cast<QMainWindow*>(parentWidget()))
+            window->statusBar()->showMessage(QString::fromUtf8(kNoLinkNotice));
+    } else {
+        step([&] { engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode)); });
+    }
 
     engine_.MeasureReceiptPrintTime = measureTime_->isChecked();
     engine_.DiscountCalculation = discount_->currentIndex();

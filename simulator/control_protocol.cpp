@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/crc32.h"
 #include "core/errors.h"
 #include "simulator/state_summary.h"
 
@@ -17,6 +18,21 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// The uploaded pictures and files, and the printout graphics programmed with "^f" or "^F".
+std::string Slots(const PrinterState& state) {
+    std::string out = SlotsSummary(state);
+    const auto& stored = state.printoutGraphics.stored;
+    if (stored.empty()) return out;
+    if (out.ends_with(" none")) out.resize(out.size() - 5);
+    bool first = out.ends_with(":");
+    for (const auto& [number, data] : stored) {
+        out += (first ? " " : "; ") + std::string("printout graphic ") + std::to_string(number) +
+               ' ' + std::to_string(data.size()) + " crc=" + fp::Crc32Text(fp::Crc32(data));
+        first = false;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ControlAnswer(std::string_view line, FaultSet& faults, const PrinterState& state) {
@@ -26,7 +42,7 @@ std::string ControlAnswer(std::string_view line, FaultSet& faults, const Printer
     if (verb == "status" && words.size() == 1) return faults.Describe();
     if (verb == "state" && words.size() == 1) return StateSummary(state);
     if (verb == "records" && words.size() == 1) return RecordsSummary(state);
-    if (verb == "slots" && words.size() == 1) return SlotsSummary(state);
+    if (verb == "slots" && words.size() == 1) return Slots(state);
     if (verb == "clear" && words.size() == 1) {
         faults.Clear();
         return "ok";

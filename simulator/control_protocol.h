@@ -14,7 +14,8 @@ namespace fpsim {
 //   "status"                 -> "faults: ..."
 //   "state"                  -> "state: ..."    the printer's accounts (state_summary.h)
 //   "records"                -> "records: ..."  the daily records of the fiscal memory
-//   "slots"                  -> "slots: ..."    uploaded pictures and files with checksums
+//   "slots"                  -> "slots: ..."    uploaded pictures and files with checksums,
+//                                                and the printout graphics programmed
 //   anything else            -> "error: ..."
 std::string ControlAnswer(std::string_view line, FaultSet& faults, const PrinterState& state);
 

@@ -5,6 +5,7 @@
 
 #include "core/regional.h"
 #include "documents/model/receipt_file.h"
+#include "engine/engine_errors.h"
 
 namespace fp::doc {
 
@@ -39,6 +40,16 @@ GenerationRun::Sent GenerationRun::DailyReport(GeneratorPrinter& printer, Genera
 }
 
 GenerationResult GenerationRun::Run(GeneratorPrinter& printer, GenerationHost& host) {
+    try {
+        return Steps(printer, host);
+    } catch (const EFS115UserBreak&) {
+        // Esc answered "Tak" ends the run as Stop does: no receipt is left open.
+        printer.CancelTransaction();
+        throw;
+    }
+}
+
+GenerationResult GenerationRun::Steps(GeneratorPrinter& printer, GenerationHost& host) {
     const GeneratorSettings& s = generator_.settings;
     const StatusForm form = StatusFormOf(s.protocol);
     const char separator = RegionalSettings::Current().decimalSeparator;

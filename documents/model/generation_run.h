@@ -90,10 +90,12 @@ public:
 
     int Receipts() const { return receipts_.Receipts(); }
 
-    // Link failures pass through as exceptions; everything else ends as a result.
+    // Link failures pass through as exceptions (a user break after the receipt begun is
+    // cancelled); everything else ends as a result.
     GenerationResult Run(GeneratorPrinter& printer, GenerationHost& host);
 
 private:
+    GenerationResult Steps(GeneratorPrinter& printer, GenerationHost& host);
     // How a command went: through, refused (and answered), or unanswered.
     enum class Sent { Through, GivenUp, EndRun, Silent };
     Sent Checked(GeneratorPrinter& printer, GenerationHost& host) const;

@@ -33,6 +33,7 @@
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 #include "shell/file_dialog_folder.h"
+#include "shell/grid_cells.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -122,6 +123,7 @@ void TBGenForm::Build() {
 
     goods_ = new QTableWidget(fp::doc::kGeneratorGoodsShown, 4, this);
     goods_->setObjectName(QStringLiteral("BaseGridSG"));
+    fpservice::ClearCellOnDelete(goods_);
     goods_->setHorizontalHeaderLabels({QStringLiteral("Lp."), QStringLiteral("Nazwa towaru"),
                                        QStringLiteral("PTU"), QStringLiteral("Cena")});
     goods_->verticalHeader()->hide();
@@ -263,6 +265,7 @@ void TBGenForm::Run(const std::function<void()>& action) {
 
 void TBGenForm::SetFileName(const QString& name) {
     fileName_ = name;
+    saved_ = fp::doc::StoreGenerator(Collect(), {});
     setWindowTitle(
         name == QString::fromUtf8(fp::doc::kNewGeneratorName) ? name : QFileInfo(name).fileName());
 }
@@ -387,6 +390,8 @@ void TBGenForm::ImportClick() {
 
 void TBGenForm::LoadDocument(const QString& path) {
     Show(fp::doc::LoadGenerator(fp::doc::ReadFileBytes(NativePath(path))));
+    // The count of an earlier run belongs to the generator it ran.
+    status_->clear();
     SetFileName(path);
 }
 
@@ -394,6 +399,11 @@ void TBGenForm::SaveDocument() {
     if (fileName_ == QString::fromUtf8(fp::doc::kNewGeneratorName)) return SaveDocumentAs();
     fp::doc::WriteFileBytes(NativePath(fileName_),
                             fp::doc::StoreGenerator(Collect(), ExistingBytes(fileName_)));
+    saved_ = fp::doc::StoreGenerator(Collect(), {});
+}
+
+bool TBGenForm::Modified() const {
+    return fp::doc::StoreGenerator(Collect(), {}) != saved_;
 }
 
 void TBGenForm::SaveDocumentAs() {

@@ -27,6 +27,7 @@ public:
     void LoadDocument(const QString& path) override;
     void SaveDocument() override;
     void SendDocument() override;
+    bool Modified() const override;
     void SaveDocumentAs();
 
     fp::doc::Generator Collect() const;
@@ -51,6 +52,7 @@ private:
 
     EditorContext context_;
     QString fileName_;
+    std::string saved_;  // the generator as last loaded or saved
     QTableWidget* goods_ = nullptr;
     QComboBox* section_ = nullptr;
     QLineEdit* secBeg_ = nullptr;

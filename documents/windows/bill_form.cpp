@@ -146,6 +146,7 @@ void TBillForm::Build() {
     form->addWidget(discount_, row++, 1);
     payments_ = new QTableWidget(this);
     payments_->setObjectName(QStringLiteral("PaymentFormSG"));
+    fpservice::ClearCellOnDelete(payments_);
     payments_->verticalHeader()->hide();
     payments_->verticalHeader()->setDefaultSectionSize(payments_->fontMetrics().height() + 6);
     payments_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -245,6 +246,7 @@ QString TBillForm::DefaultSuffix() const {
 
 void TBillForm::SetFileName(const QString& name) {
     fileName_ = name;
+    saved_ = WriteDocument({});
     setWindowTitle(name == NewName() ? name : QFileInfo(name).fileName());
 }
 
@@ -371,6 +373,11 @@ void TBillForm::LoadDocument(const QString& path) {
 
 void TBillForm::WriteTo(const QString& path) {
     fp::doc::WriteFileBytes(NativePath(path), WriteDocument(ExistingBytes(path)));
+    saved_ = WriteDocument({});
+}
+
+bool TBillForm::Modified() const {
+    return WriteDocument({}) != saved_;
 }
 
 void TBillForm::SaveDocument() {
@@ -389,8 +396,7 @@ void TBillForm::SendDocument() {
     if (!context_.engine) return;
     // Built whole before the first byte: a copy count that is no number sends nothing.
     const fp::doc::SendPlan plan = BuildPlan();
-    // Stopped by the user: a receipt begun is not left open in the printer.
-    if (SendPlan(plan) == fp::doc::SendOutcome::UserStopped) Engine().CancelTransaction();
+    CancelWhenUserStops(Engine(), [&] { return SendPlan(plan); });
 }
 
 fp::doc::SendOutcome TBillForm::SendPlan(const fp::doc::SendPlan& plan) {

@@ -49,6 +49,7 @@ public:
     void SaveDocument() override;
     void SendDocument() override;
     void SaveDocumentAs();
+    bool Modified() const override;
 
     // The receipt as the controls hold it, and back.
     fp::doc::Receipt Collect() const;
@@ -89,6 +90,7 @@ protected:
     EditorContext context_;
     fp::doc::PrinterVersion version_ = fp::doc::PrinterVersion::Polish;
     QString fileName_;
+    std::string saved_;                 // the document as last loaded or saved
     QVBoxLayout* extraArea_ = nullptr;  // an invoice's own fields
     QMenu* fileMenu_ = nullptr;
 

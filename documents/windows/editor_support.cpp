@@ -80,6 +80,15 @@ fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPla
     return outcome;
 }
 
+void CancelWhenUserStops(fp::TFS115& engine, const std::function<fp::doc::SendOutcome()>& send) {
+    try {
+        if (send() == fp::doc::SendOutcome::UserStopped) engine.CancelTransaction();
+    } catch (const fp::EFS115UserBreak&) {
+        engine.CancelTransaction();
+        throw;
+    }
+}
+
 QString AskSavePath(QWidget* parent, const QString& windowsFilter, const QString& suffix,
                     const QString& currentName) {
     QFileDialog dialog(parent);

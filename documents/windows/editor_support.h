@@ -36,6 +36,10 @@ QHBoxLayout* AddRunRow(QWidget* window, QBoxLayout* outer, QProgressBar*& bar, Q
 fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPlan& plan,
                                       QWidget* parent, QPushButton* stop, QProgressBar* bar);
 
+// A document send that the user may end early, by Stop or by Esc answered "Tak": either way
+// the receipt it has begun is cancelled in the printer; Esc's message follows the cancel.
+void CancelWhenUserStops(fp::TFS115& engine, const std::function<fp::doc::SendOutcome()>& send);
+
 // "Zapisz jako...": the path chosen, or empty when cancelled.
 QString AskSavePath(QWidget* parent, const QString& windowsFilter, const QString& suffix,
                     const QString& currentName);

@@ -19,6 +19,7 @@ QTableWidget* NewLineTable(const QString& objectName, int rows, const QStringLis
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setCurrentCell(0, 0);
+    fpservice::ClearCellOnDelete(table);
     return table;
 }
 

@@ -132,6 +132,7 @@ void TPharmReceiptForm::Run(const std::function<void()>& action) {
 }
 
 void TPharmReceiptForm::SetFileName(const QString& name) {
+    saved_ = fp::doc::StorePharmacyReceipt(Collect(), {});
     fileName_ = name;
     setWindowTitle(
         name == QString::fromUtf8(fp::doc::kNewPharmacyName) ? name : QFileInfo(name).fileName());
@@ -177,6 +178,11 @@ void TPharmReceiptForm::LoadDocument(const QString& path) {
 void TPharmReceiptForm::WriteTo(const QString& path) {
     fp::doc::WriteFileBytes(NativePath(path),
                             fp::doc::StorePharmacyReceipt(Collect(), ExistingBytes(path)));
+    saved_ = fp::doc::StorePharmacyReceipt(Collect(), {});
+}
+
+bool TPharmReceiptForm::Modified() const {
+    return fp::doc::StorePharmacyReceipt(Collect(), {}) != saved_;
 }
 
 void TPharmReceiptForm::SaveDocument() {
@@ -204,8 +210,7 @@ void TPharmReceiptForm::SendDocument() {
     // Built whole first: a copy count that is no number sends nothing.
     const fp::doc::SendPlan plan =
         fp::doc::PharmacySendPlan(Collect(), context_.engine->BuildContext());
-    // Stopped by the user: a receipt begun is not left open in the printer.
-    if (SendLogged(plan) == fp::doc::SendOutcome::UserStopped) context_.engine->CancelTransaction();
+    CancelWhenUserStops(*context_.engine, [&] { return SendLogged(plan); });
 }
 
 void TPharmReceiptForm::DatabaseCheckClick() {

@@ -25,6 +25,7 @@ public:
     void LoadDocument(const QString& path) override;
     void SaveDocument() override;
     void SendDocument() override;
+    bool Modified() const override;
     void SaveDocumentAs();
 
     fp::doc::PharmacyReceipt Collect() const;
@@ -45,6 +46,7 @@ private:
 
     EditorContext context_;
     QString fileName_;
+    std::string saved_;  // the document as last loaded or saved
     QTableWidget* lines_ = nullptr;
     QCheckBox* online_ = nullptr;
     QPlainTextEdit* footer_ = nullptr;

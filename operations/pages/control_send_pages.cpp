@@ -75,10 +75,27 @@ TErrorHandlingPage::TErrorHandlingPage(QWidget* parent) : TDialogPage(parent) {
 
 void TErrorHandlingPage::SetCommunicationObject(fp::ops::FrameEngine* engine) {
     TDialogPage::SetCommunicationObject(engine);
-    if (!engine) return;
-    if (fp::TFS115* own = ProgramEngine()) {
-        const auto mode = static_cast<std::size_t>(own->ErrorMode());
-        if (mode < modes.size()) modes[mode]->setChecked(true);
+    if (engine) ShowModeInEffect();
+}
+
+void TErrorHandlingPage::showEvent(QShowEvent* event) {
+    TDialogPage::showEvent(event);
+    ShowModeInEffect();
+}
+
+void TErrorHandlingPage::ShowModeInEffect() {
+    fp::TFS115* own = ProgramEngine();
+    if (!own) return;
+    const auto mode = static_cast<std::size_t>(own->ErrorMode());
+    if (mode < modes.size()) {
+        modes[mode]->setChecked(true);
+        return;
+    }
+    // A mode this page does not offer (DLE + ENQ): none of its choices is in effect.
+    for (QRadioButton* button : modes) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
     }
 }
 

@@ -16,8 +16,13 @@ public:
     void SetCommunicationObject(fp::ops::FrameEngine* engine) override;
     void Execute() override;
     int Mode() const;
+    // Checks the mode the engine is in: the settings or another page may have changed it.
+    void ShowModeInEffect();
     QGroupBox* SErMRG = nullptr;
     std::vector<QRadioButton*> modes;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // A page whose button sends one fixed body: "Szuflada", "Testowy wydruk niefiskalny".

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -104,12 +108,52 @@ protected:
         Settle();
     }
 
+    // Presses Esc in `window` once the printer's journal holds `part`, while the engine waits
+    // on the link (the status panel says "(Esc-STOP)"); the question that follows is answered
+    // "Tak".
+    void EscOnceJournalHas(QWidget* window, const std::string& part) {
+        escWatch.setInterval(5);
+        auto* panel = Main().findChild<QLabel*>("StatusPanel");
+        QObject::connect(&escWatch, &QTimer::timeout, window, [this, window, panel, part] {
+            if (!panel->text().contains("Esc-STOP") || sim->JournalCount(part, 1, 0) == 0) return;
+            escWatch.stop();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Tak")); });
+        escWatch.start();
+    }
+
+    // Every button and edit of the active editor, scrolled to as the user would, shows inside
+    // the document area; the names of those that do not.
+    QStringList CutOffControls() {
+        QMdiArea* area = Main().DocumentArea();
+        QStringList cut;
+        QWidget* editor = Active();
+        if (!editor) return {"<no editor>"};
+        QList<QWidget*> controls;
+        for (QWidget* w : editor->findChildren<QAbstractButton*>()) controls << w;
+        for (QWidget* w : editor->findChildren<QLineEdit*>()) controls << w;
+        for (QWidget* control : controls) {
+            if (!control->isVisibleTo(editor) || control->objectName().isEmpty()) continue;
+            for (QWidget* up = control->parentWidget(); up && up != area; up = up->parentWidget()) {
+                if (auto* scroll = qobject_cast<QScrollArea*>(up))
+                    scroll->ensureWidgetVisible(control);
+            }
+            Settle();
+            const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+            if (!area->viewport()->rect().contains(shown)) cut << control->objectName();
+        }
+        return cut;
+    }
+
     std::string StatusLine(const std::string& prefix) {
         for (const std::string& line : Engine().ReadStatus()) {
             if (line.starts_with(prefix)) return line;
         }
         return "<missing " + prefix + ">";
     }
+
+    QTimer escWatch;
 };
 
 }  // namespace doctest

@@ -166,5 +166,44 @@ TEST_F(GeneratorWindowTest, RandomChoiceWithoutANamedGoodSaysSo) {
     EXPECT_EQ(sim->JournalCount("$h", 0, 200), 0);
 }
 
+TEST_F(GeneratorWindowTest, EscDuringARunCancelsTheReceiptAsStopDoes) {
+    Start();
+    const std::string path = dir / "gen.pgr";
+    fptest::WriteText(path, GeneratorFile("20"));
+    TBGenForm* form = OpenGenerator(path);
+    ASSERT_NE(form, nullptr);
+    // A slow printer whose state is read after every command; Esc once a line has gone out.
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
+    ASSERT_EQ(sim->Control("fault delay 100 100"), "ok");
+    EscOnceJournalHas(form, "$l");
+    ClickAction("FPSend");
+    modals->Finish();
+    EXPECT_EQ(modals->messages.value(0), "Czy rzeczywiście chcesz przerwać transmisję?");
+    EXPECT_EQ(modals->messages.value(1), "Komunikacja została przerwana przez użytkownika.");
+    EXPECT_EQ(modals->messages.size(), 2) << modals->messages.join("|").toStdString();
+    ASSERT_EQ(sim->Control("fault delay 0"), "ok");
+    EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
+    EXPECT_EQ(StatusLine("Ilość paragonów = "), "Ilość paragonów = 0");
+}
+
+TEST_F(GeneratorWindowTest, AnotherGeneratorLoadedDropsTheEarlierRunsCount) {
+    Start();
+    const std::string first = dir / "first.pgr";
+    const std::string second = dir / "second.pgr";
+    fptest::WriteText(first, GeneratorFile("2"));
+    fptest::WriteText(second, GeneratorFile("20"));
+    TBGenForm* form = OpenGenerator(first);
+    ASSERT_NE(form, nullptr);
+    ClickAction("FPSend");
+    ASSERT_EQ(form->ProgressText(), "Wydrukowano: 2 z 2");
+    ChooseFile(second);
+    shelltest::ClickMenuItem(*modals, form->findChild<QMenuBar*>(),
+                             form->findChild<QAction*>("FileOpenItem"));
+    modals->Finish();
+    Settle();
+    EXPECT_EQ(form->windowTitle(), "second.pgr");
+    EXPECT_EQ(form->ProgressText(), "");
+}
+
 }  // namespace
 }  // namespace doctest

@@ -74,5 +74,50 @@ TEST_F(InvoiceEditorTest, NewInvoiceSavesUnderTheChosenName) {
     EXPECT_NE(fptest::ReadText(path).find("InvoiceNumberEd="), std::string::npos);
 }
 
+TEST_F(InvoiceEditorTest, EditorsScrollInASmallMainWindow) {
+    Start();
+    const struct {
+        int type;
+        QSize mainWindow;
+    } cases[] = {
+        {fpservice::kInvoice, {1000, 752}},
+        {fpservice::kReceipt, {800, 500}},
+        {fpservice::kPharmacyReceipt, {800, 500}},
+        {fpservice::kGenerator, {800, 500}},
+    };
+    for (const auto& c : cases) {
+        Main().resize(c.mainWindow);
+        ASSERT_NE(Main().NewDocument(c.type), nullptr);
+        Main().DocumentArea()->activeSubWindow()->showMaximized();
+        Settle();
+        EXPECT_EQ(CutOffControls().join(", ").toStdString(), "") << c.type;
+    }
+}
+
+TEST_F(InvoiceEditorTest, HeaderTextsGoOutInThePrintersCharacterSet) {
+    Start();
+    std::string file = kInvoiceFile;
+    file.replace(file.find("InvoiceReceiverEd=Jan"), 21, "InvoiceReceiverEd=Wi\x9Cniewska");
+    file.replace(file.find("InvoiceSetUpEd=Anna"), 19, "InvoiceSetUpEd=\xA3ucja");
+    file.replace(file.find("InvoiceNumberEd=FV 7/2026"), 25, "InvoiceNumberEd=FV \xB3/7");
+    file.replace(file.find("InvoiceSystemNoEd=S-1"), 21, "InvoiceSystemNoEd=\xA5-1");
+    const std::string path = dir / "faktura.fv";
+    fptest::WriteText(path, file);
+    OpenFile(path, 2);
+    ASSERT_NE(ActiveAs<TInvoiceForm>(), nullptr);
+    ASSERT_EQ(Engine().CharacterSet, fp::PrinterCharset::Mazovia);
+    ClickAction("FPSend");
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    // Mazovia: ó A2, ś 9E, Ł 9C, ł 92, Ą 8F.
+    const std::vector<std::string> journal =
+        sim->JournalWhen([](const auto& lines) { return lines.size() > 2; });
+    std::string header;
+    for (const std::string& line : journal)
+        if (line.find("$h") != std::string::npos) header = line;
+    for (const char* text : {"FV <#$92>/7<CR>", "got<#$A2>wka<CR>", "Wi<#$9E>niewska<CR>",
+                             "<#$9C>ucja<CR>", "<#$8F>-1<CR>"})
+        EXPECT_NE(header.find(text), std::string::npos) << text << " in " << header;
+}
+
 }  // namespace
 }  // namespace doctest

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -260,6 +262,93 @@ TEST_F(ReceiptEditorTest, ManyCopiesShowProgressAndStop) {
     EXPECT_GT(printed, 0);
     EXPECT_LT(printed, 200);
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
+}
+
+TEST_F(ReceiptEditorTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
+    Start();
+    std::string lines;
+    for (int row = 1; row <= 12; ++row) {
+        const std::string r = std::to_string(row);
+        lines += r + "0=Towar " + r + "\r\n" + r + "1=1\r\n" + r + "2=A\r\n" + r + "3=1.00\r\n";
+    }
+    const std::string path = dir / "long.par";
+    fptest::WriteText(path, "[Type]\r\nONLINE=1\r\n\r\n[Bill lines]\r\n" + lines);
+    OpenFile(path);
+    auto* bill = ActiveAs<TBillForm>();
+    ASSERT_NE(bill, nullptr);
+    ASSERT_EQ(bill->windowTitle(), "long.par");
+    // Esc while a slow printer takes the lines, in a receipt it has begun; its state is
+    // read after every command.
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
+    ASSERT_EQ(sim->Control("fault delay 100 100"), "ok");
+    EscOnceJournalHas(bill, "$l");
+    ClickAction("FPSend");
+    modals->Finish();
+    EXPECT_EQ(modals->messages.value(0), "Czy rzeczywiście chcesz przerwać transmisję?");
+    EXPECT_EQ(modals->messages.value(1), "Komunikacja została przerwana przez użytkownika.");
+    EXPECT_EQ(modals->messages.size(), 2) << modals->messages.join("|").toStdString();
+    EXPECT_LT(sim->JournalCount("$l", 12, 0), 12);
+    ASSERT_EQ(sim->Control("fault delay 0"), "ok");
+    EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
+    EXPECT_EQ(StatusLine("Ilość paragonów = "), "Ilość paragonów = 0");
+}
+
+TEST_F(ReceiptEditorTest, ClosingUnsavedEditsAsksToSaveThem) {
+    Start();
+    const std::string path = dir / "shop.par";
+    fptest::WriteText(path, kHandWritten);
+    OpenFile(path);
+    auto* bill = ActiveAs<TBillForm>();
+    ASSERT_NE(bill, nullptr);
+    QMdiArea* area = Main().DocumentArea();
+    const qsizetype windows = area->subWindowList().size();
+    auto* lines = bill->findChild<QTableWidget*>("ReceiptLinesSG");
+    // Unchanged: it closes without a word.
+    OpenFile(path);
+    area->activeSubWindow()->close();
+    Settle();
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    ASSERT_EQ(area->subWindowList().size(), windows);
+    TypeIntoCell(lines, 2, 0, "Ser");
+    const QString question = "Czy zapisać zmiany w dokumencie \"shop.par\"?";
+
+    // "Anuluj" keeps the window and its edits; so does "Koniec" answered so.
+    modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Anuluj")); });
+    area->setActiveSubWindow(area->subWindowList().constLast());
+    area->activeSubWindow()->close();
+    modals->Finish();
+    EXPECT_EQ(modals->messages.value(0), question);
+    EXPECT_EQ(area->subWindowList().size(), windows);
+    modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Anuluj")); });
+    ClickAction("FileExit");
+    modals->Finish();
+    EXPECT_EQ(modals->messages.value(1), question);
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(lines->item(2, 0)->text(), "Ser");
+
+    // "Tak" writes the file and closes the window.
+    modals->Then([](QWidget* box) { Click(shelltest::BoxButton(box, "Tak")); });
+    area->setActiveSubWindow(area->subWindowList().constLast());
+    area->activeSubWindow()->close();
+    modals->Finish();
+    Settle();
+    EXPECT_EQ(area->subWindowList().size(), windows - 1);
+    EXPECT_NE(fptest::ReadText(path).find("30=Ser\r\n"), std::string::npos);
+}
+
+TEST_F(ReceiptEditorTest, DeleteEmptiesTheCurrentCell) {
+    Start();
+    auto* bill = ActiveAs<TBillForm>();
+    for (const char* name : {"ReceiptLinesSG", "PaymentFormSG"}) {
+        auto* grid = bill->findChild<QTableWidget*>(name);
+        ASSERT_NE(grid, nullptr) << name;
+        TypeIntoCell(grid, 0, 1, "12");
+        ASSERT_EQ(grid->item(0, 1)->text(), "12") << name;
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        EXPECT_EQ(grid->item(0, 1)->text(), "") << name;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -46,6 +47,14 @@ TEST_F(MainWindowTest, StartUpOpensTheSavedPortAndSendsTheErrorMode) {
     EXPECT_FALSE(Main().Action("SelectMKI")->isVisible());
     EXPECT_TRUE(Main().Action("SelectPLK")->isChecked());
     EXPECT_FALSE(Main().Action("Seqac")->isVisible());
+}
+
+TEST_F(MainWindowTest, WithNoPortTheStartUpSkipsTheErrorModeAndSaysSo) {
+    StartProgram("CurrPort=Brak\r\nCurrPC2Port=Brak\r\n");
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(Main().statusBar()->currentMessage(),
+              "Brak portu: polecenie trybu obsługi błędów nie zostało wysłane do drukarki.");
+    EXPECT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
 }
 
 TEST_F(MainWindowTest, PortMenuSelectsThePortItsItemNames) {

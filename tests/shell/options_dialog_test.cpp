@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -217,10 +218,13 @@ TEST_F(OptionsDialogTest, PropertiesOfSerialAndHubLinks) {
 TEST_F(OptionsDialogTest, FirstStartReportsEachFailedPortOnceAndKeepsNoLinkItCannotOpen) {
     // No settings and no serial ports: the default COM1 and COM2 cannot be opened.
     StartProgramWithoutSettings();
-    // The error mode sent at start finds no port: that is said once more.
+    // The second link says it is the second; with no link left the start-up error mode
+    // command is not sent, and the status bar says so instead of a box.
     EXPECT_EQ(modals->messages,
               (QStringList{"Nie można otworzyć portu COM1. Zmień port !",
-                           "Nie można otworzyć portu COM2. Zmień port !", "Wybierz port"}));
+                           "Nie można otworzyć portu COM2 (drugi port, PC2). Zmień port !"}));
+    EXPECT_EQ(Main().statusBar()->currentMessage(),
+              "Brak portu: polecenie trybu obsługi błędów nie zostało wysłane do drukarki.");
     EXPECT_EQ(Hint("COMOpen"), "Otwarcie portu Brak");
     WithSettingsDialog([](QWidget* dialog) {
         EXPECT_EQ(dialog->findChild<QComboBox*>("PortNameCB")->currentText(), "Brak");
@@ -234,7 +238,7 @@ TEST_F(OptionsDialogTest, FirstStartReportsEachFailedPortOnceAndKeepsNoLinkItCan
     // What was written is what the next start uses: no port to fail.
     modals->messages.clear();
     StartProgram(SettingsText().substr(SettingsText().find("\r\n") + 2));
-    EXPECT_EQ(modals->messages, QStringList{"Wybierz port"});
+    EXPECT_EQ(modals->messages, QStringList{});
 }
 
 TEST_F(OptionsDialogTest, ChoosingBrakForTheSecondLinkSticks) {

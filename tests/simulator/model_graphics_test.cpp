@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crc32.h"
+#include "simulator/control_protocol.h"
 #include "simulator/device_info.h"
 #include "simulator/printer_model.h"
 #include "tests/simulator/model_fixture.h"
@@ -133,6 +134,20 @@ TEST_F(SimGraphics, AGraphicInPiecesIsReadBackPieceByPieceWithItsChecksum) {
                   std::string::npos);
         model.Execute(form.build(0, 7, "0/" + total + "/0/16/" + kGraphic));
         EXPECT_EQ(model.State().lastError, 0) << form.name;
+    }
+}
+
+TEST_F(SimGraphics, TheControlChannelListsAProgrammedGraphic) {
+    for (const Form& form : kForms) {
+        Restart();
+        fpsim::FaultSet faults;
+        EXPECT_EQ(fpsim::ControlAnswer("slots", faults, model.State()), "slots: none");
+        const std::string total = std::to_string(kGraphic.size());
+        model.Execute(form.build(0, 7, "0/" + total + "/0/16/" + kGraphic));
+        ASSERT_EQ(model.State().lastError, 0) << form.name;
+        EXPECT_EQ(fpsim::ControlAnswer("slots", faults, model.State()),
+                  "slots: printout graphic 7 16 crc=" + fp::Crc32Text(fp::Crc32(kGraphic)))
+            << form.name;
     }
 }
 

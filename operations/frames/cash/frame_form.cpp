@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "core/ini_file.h"
+#include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -46,8 +47,10 @@ QLineEdit* FrameForm::CheckedEdit(QCheckBox** check, const char* checkName, cons
     box->setObjectName(QString::fromLatin1(checkName));
     auto* edit = new QLineEdit(text, owner_);
     edit->setObjectName(QString::fromLatin1(editName));
-    edit->setEnabled(false);
-    QObject::connect(box, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+    // Enabled and painted as an edit only while ticked.
+    SetControlState(edit, false);
+    QObject::connect(box, &QCheckBox::toggled, edit,
+                     [edit](bool on) { SetControlState(edit, on); });
     layout_->addRow(box, edit);
     if (check) *check = box;
     return edit;

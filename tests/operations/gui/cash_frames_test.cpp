@@ -165,3 +165,29 @@ TEST_F(CashFrames, PasswordsAreMaskedAndNotRemembered) {
 }
 
 }  // namespace
+
+TEST_F(CashFrames, TickingAnOptionalFieldOfACashTransferMakesItEditable) {
+    for (int tag : {12, 13}) {
+        auto* transfer = dynamic_cast<TCashTransferFrame*>(dialog->Frame(tag));
+        ASSERT_NE(transfer, nullptr) << tag;
+        ASSERT_TRUE(ClickNode(tag)) << tag;
+        ASSERT_EQ(transfer->ProtocolVersion->currentIndex(), 0);
+        for (auto [check, field] :
+             {std::pair{transfer->ConfirmationNumberEnabled,
+                        static_cast<QWidget*>(transfer->ConfirmationNumber)},
+              std::pair{transfer->PersonEnabled, static_cast<QWidget*>(transfer->Person)}}) {
+            ASSERT_FALSE(check->isChecked());
+            EXPECT_FALSE(field->isEnabled());
+            const QColor grey = field->palette().color(QPalette::Base);
+            shelltest::Click(check);
+            // Editable, and painted as the other edits are.
+            EXPECT_TRUE(field->isEnabled()) << tag << " " << check->objectName().toStdString();
+            EXPECT_EQ(field->palette().color(QPalette::Base),
+                      transfer->Value1->palette().color(QPalette::Base))
+                << tag << " " << check->objectName().toStdString();
+            shelltest::Click(check);
+            EXPECT_FALSE(field->isEnabled());
+            EXPECT_EQ(field->palette().color(QPalette::Base), grey);
+        }
+    }
+}

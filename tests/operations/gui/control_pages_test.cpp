@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "operations/pages/animation_page.h"
 #include "operations/pages/control_read_pages.h"
@@ -155,6 +156,20 @@ TEST_F(ControlPages, ErrorHandlingSetsTheEngineMode) {
     Press(page->ActionButton);
     EXPECT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
 }
+TEST_F(ControlPages, ErrorHandlingShowsTheModeInEffectAfterTheOptions) {
+    auto* page = Open<TErrorHandlingPage>(22);
+    shelltest::Click(page->modes[2]);
+    Press(page->ActionButton);
+    ASSERT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Status);
+    // "Opcje programu..." closed with OK applies the settings' mode again.
+    modals->Then([](QWidget* window) { shelltest::Click(shelltest::BoxButton(window, "OK")); });
+    shelltest::Click(dialog->ConfigureCOMSbt);
+    modals->Finish();
+    ASSERT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
+    EXPECT_EQ(page->Mode(), 0);
+    EXPECT_TRUE(page->modes[0]->isChecked());
+}
+
 TEST_F(ControlPages, DiscountInTransactionReachesTheReceipt) {
     Engine().BeginReceipt(0, false, false);
     Engine().ReceiptLine(1, "Chleb", "", "7.00", "3.50", "A", "2");

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -28,6 +30,9 @@ using shelltest::Settle;
 namespace {
 
 class DialogTest : public optest::OperationsTest {};
+
+const QString kNotReported =
+    QStringLiteral("OK – w trybie obsługi błędów 0 drukarka nie zgłasza odmów wykonania rozkazów");
 
 }  // namespace
 
@@ -164,6 +169,38 @@ TEST_F(DialogTest, AtTheDefaultSizeNoCaptionIsCut) {
     }
 }
 
+TEST_F(DialogTest, OnA1366By768ScreenEveryPageReachesItsButtons) {
+    // What a 1366 x 768 screen leaves a dialog inside its frame, title and task bar.
+    const QSize room(1366 - 40, 768 - 40);
+    const QSize least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+    ASSERT_LE(least.width(), room.width());
+    ASSERT_LE(least.height(), room.height());
+    dialog->resize(room);
+    Settle();
+    ASSERT_EQ(dialog->size(), room);
+    int pages = 0;
+    for (QTreeWidgetItemIterator it(dialog->Tree); *it; ++it) {
+        const int tag = fpservice::TOperationsDlg::NodeNumber(*it);
+        if (tag < 0 || !dialog->Page(tag)) continue;
+        ASSERT_TRUE(ClickNode(tag)) << tag;
+        auto* page = qobject_cast<QScrollArea*>(dialog->Page(tag));
+        ASSERT_NE(page, nullptr) << tag;
+        ++pages;
+        for (QPushButton* button : page->widget()->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(page->widget())) continue;
+            // The user scrolls the page until the button shows.
+            page->ensureWidgetVisible(button);
+            Settle();
+            const QRect shown(button->mapTo(page->viewport(), QPoint()), button->size());
+            EXPECT_TRUE(page->viewport()->rect().contains(shown))
+                << (*it)->text(0).toStdString() << ": " << button->text().toStdString();
+            const QRect view(page->viewport()->mapTo(dialog, QPoint()), page->viewport()->size());
+            EXPECT_TRUE(dialog->rect().contains(view)) << (*it)->text(0).toStdString();
+        }
+    }
+    EXPECT_GT(pages, 90);
+}
+
 TEST_F(DialogTest, SizeAndTreeWidthAreRemembered) {
     auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("TreeSplitter"));
     ASSERT_NE(splitter, nullptr);
@@ -207,7 +244,23 @@ TEST_F(DialogTest, WhileThePrinterIsBusyTheDialogSaysSo) {
     EXPECT_TRUE(seen.contains(QStringLiteral("Odbieranie... (Esc-STOP)")))
         << seen.join(QStringLiteral("|")).toStdString();
     EXPECT_TRUE(dialog->StatusPanel->isVisible());
+    EXPECT_EQ(dialog->StatusPanel->text(), kNotReported);
+
+    // A mode in which the printer reports its refusals: a plain "OK".
+    Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
+    Press(frame->ButtonRead);
     EXPECT_EQ(dialog->StatusPanel->text(), QStringLiteral("OK"));
+}
+
+TEST_F(DialogTest, InTheDisplayModeARefusalIsSaidNotToBeReported) {
+    ASSERT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
+    ASSERT_TRUE(ClickNode(115));
+    auto* print = dialog->Page(115)->findChild<QPushButton*>("BitBtn13");
+    ASSERT_NE(print, nullptr);
+    ASSERT_EQ(sim->Control("fault refuse 1"), "ok");
+    Press(print);
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(dialog->StatusPanel->text(), kNotReported);
 }
 
 TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {

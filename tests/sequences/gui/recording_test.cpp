@@ -235,6 +235,51 @@ TEST_F(Recording, StopDuringAPauseEndsTheReplayAtOnce) {
     EXPECT_FALSE(dialog->TimePanel->isVisible());
 }
 
+TEST_F(Recording, DuringAReplayThePagesSendNothing) {
+    const std::vector<std::string> recorded = RecordTwoReads();
+    ASSERT_EQ(recorded.size(), 2u);
+    auto* lastError = dynamic_cast<TReadLastErrorFrame*>(dialog->Frame(45));
+    ASSERT_NE(lastError, nullptr);
+    fp::Sequence steps = dialog->Steps();
+    steps.front().pause = 300;
+    dialog->SetSteps(steps);
+    const std::size_t mark = sim->Journal().size();
+    // In the pause between the replayed steps the user clicks the page's button.
+    QTimer::singleShot(50, dialog, [&] { shelltest::Click(lastError->ButtonRead); });
+    Toolbar(dialog->PlayBT);
+    EXPECT_EQ(FramesSince(mark, recorded.size()), recorded);
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    // Idle again, the page works.
+    EXPECT_TRUE(lastError->ButtonRead->isEnabled());
+    EXPECT_TRUE(lastError->isEnabled());
+}
+
+TEST_F(Recording, TheTimePanelShowsOnlyThisReplaysEnd) {
+    const std::vector<std::string> recorded = RecordTwoReads();
+    PlayOnce(recorded.size());
+    ASSERT_TRUE(dialog->TimePanel->isVisible());
+    ASSERT_TRUE(dialog->TimePanel->text().startsWith("Czas wykonania: "));
+    ASSERT_NE(dialog->TimePanel->text(), "Czas wykonania: ...");
+
+    // Stopped: no time, and none of the earlier replay.
+    fp::Sequence steps = dialog->Steps();
+    steps.front().pause = 60000;
+    dialog->SetSteps(steps);
+    QTimer::singleShot(50, dialog, [&] { shelltest::Click(dialog->StopBT); });
+    Toolbar(dialog->PlayBT);
+    EXPECT_FALSE(dialog->TimePanel->isVisible());
+
+    // The printer goes away after the first step: the replay says how far it got.
+    steps.front().pause = 0;
+    steps.back().pause = 300;
+    dialog->SetSteps(steps);
+    QTimer::singleShot(100, dialog, [&] { sim->Stop(); });
+    Toolbar(dialog->PlayBT);
+    EXPECT_FALSE(modals->messages.isEmpty());
+    EXPECT_TRUE(dialog->TimePanel->isVisible());
+    EXPECT_EQ(dialog->TimePanel->text(), "Odtwarzanie przerwane po 1 z 2 krokach");
+}
+
 TEST_F(Recording, AFileThatCannotBeReadIsReportedAndTheListKept) {
     RecordTwoReads();
     const fp::Sequence recorded = dialog->Steps();

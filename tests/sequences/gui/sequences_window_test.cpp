@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -89,7 +90,8 @@ TEST_F(SequencesWindow, TheStepEditorRemakesTheStepOnItsPageAndSendsNothing) {
                   .index,
               3);
     // The page is back in the dialog, its button too; nothing reached the printer.
-    EXPECT_EQ(Info()->parentWidget(), dialog->Page(126));
+    EXPECT_TRUE(dialog->Page(126)->isAncestorOf(Info()));
+    EXPECT_GT(dialog->PageControl->indexOf(dialog->Page(126)), 0);
     EXPECT_FALSE(Info()->ButtonRead->isHidden());
     EXPECT_FALSE(Engine().SuppressTransmit);
     EXPECT_EQ(sim->Journal().size(), journal);
