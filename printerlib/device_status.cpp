@@ -1,5 +1,7 @@
 #include "printerlib/device_status.h"
 
+#include "core/status_byte.h"
+
 namespace fplib {
 
 namespace {
@@ -11,7 +13,7 @@ std::string Line(const char* label, bool value) {
 }  // namespace
 
 bool DecodeDle(std::uint8_t byte, DleStatus& out) {
-    if ((byte & 0xF8) != 0x70) return false;
+    if (!fp::IsDleStatus(byte)) return false;
     out.onLine = byte & 0x04;
     out.paperOut = byte & 0x02;
     out.error = byte & 0x01;
@@ -19,7 +21,7 @@ bool DecodeDle(std::uint8_t byte, DleStatus& out) {
 }
 
 bool DecodeEnq(std::uint8_t byte, EnqStatus& out) {
-    if ((byte & 0xF0) != 0x60) return false;
+    if (!fp::IsEnqStatus(byte)) return false;
     out.fiscal = byte & 0x08;
     out.lastCommandOk = byte & 0x04;
     out.transactionOpen = byte & 0x02;

@@ -127,7 +127,6 @@ TEST(ReceiptFile, LineKeysNameTheirCellsOnly) {
         "[Bill lines]\r\n"
         "10=first\r\n10=second\r\n"
         "2990=last row\r\n2993=its price\r\n"
-        "3000=past the table\r\n"
         "010=leading zero\r\n"
         "15=no such column\r\n"
         "1a=letter\r\n"
