@@ -19,12 +19,20 @@ inline std::int64_t SteadyUs() {
         .count();
 }
 
-// Real time for a run with nobody to press Stop: each wait is slept whole.
+// Waits are slept in slices of at most 1 ms, the last one to the microsecond: on a busy
+// machine a long sleep is woken later than a short one.
+inline constexpr std::int64_t kWaitSliceUs = 1000;
+
+inline void SleepSlice(std::int64_t us) {
+    if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(std::min(us, kWaitSliceUs)));
+}
+
+// Real time for a run with nobody to press Stop.
 class SteadyReplayClock : public ReplayClock {
 public:
     std::int64_t NowUs() override { return SteadyUs(); }
     bool Wait(std::int64_t us) override {
-        if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
+        SleepSlice(us);
         return true;
     }
     bool Stopped() override { return false; }
@@ -33,9 +41,8 @@ private:
     PreciseTimerScope precise_;
 };
 
-// Real time in a window: sleeps in slices short enough for the window to stay alive (and its
-// Stop button usable), letting `pump` run it before each look at `stopped`. The last slice
-// ends when the wait is due.
+// Real time in a window: between slices `pump` keeps the window alive (and its Stop button
+// usable) before each look at `stopped`.
 class PumpingReplayClock : public ReplayClock {
 public:
     PumpingReplayClock(std::function<void()> pump, std::function<bool()> stopped)
@@ -45,7 +52,7 @@ public:
     bool Wait(std::int64_t us) override {
         pump_();
         if (stopped_()) return false;
-        if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(std::min(us, kSliceUs)));
+        SleepSlice(us);
         return !stopped_();
     }
     bool Stopped() override {
@@ -54,7 +61,6 @@ public:
     }
 
 private:
-    static constexpr std::int64_t kSliceUs = 5000;
     std::function<void()> pump_;
     std::function<bool()> stopped_;
     PreciseTimerScope precise_;
