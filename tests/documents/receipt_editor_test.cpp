@@ -72,6 +72,17 @@ TEST_F(ReceiptEditorTest, HandWrittenFileEditedAndPrinted) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
 }
 
+TEST_F(ReceiptEditorTest, ATruncatedFileSaysWhatIsMissingAndOpensNoWindow) {
+    Start();
+    const std::string path = dir / "urwany.par";
+    fptest::WriteText(path, kHandWritten.substr(0, kHandWritten.find("[Ending]")));
+    OpenFile(path);
+    EXPECT_EQ(modals->messages.value(0),
+              "Nie można odczytać paragonu: brak sekcji [Ending], plik jest niepełny.");
+    EXPECT_EQ(Main().DocumentArea()->subWindowList().size(), 1);
+    EXPECT_EQ(ActiveAs<TBillForm>()->windowTitle(), "Nowy paragon");
+}
+
 TEST_F(ReceiptEditorTest, APrinterErrorOnALineAsksAndNoGoesOn) {
     Start();
     Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
@@ -272,7 +283,7 @@ TEST_F(ReceiptEditorTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
         lines += r + "0=Towar " + r + "\r\n" + r + "1=1\r\n" + r + "2=A\r\n" + r + "3=1.00\r\n";
     }
     const std::string path = dir / "long.par";
-    fptest::WriteText(path, "[Type]\r\nONLINE=1\r\n\r\n[Bill lines]\r\n" + lines);
+    fptest::WriteText(path, "[Type]\r\nONLINE=1\r\n\r\n[Bill lines]\r\n" + lines + "[Ending]\r\n");
     OpenFile(path);
     auto* bill = ActiveAs<TBillForm>();
     ASSERT_NE(bill, nullptr);
