@@ -275,8 +275,11 @@ TEST_F(ReceiptEditorTest, ManyCopiesShowProgressAndStop) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
 }
 
-TEST_F(ReceiptEditorTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
-    Start();
+class ReceiptEditorEscTest : public ReceiptEditorTest,
+                             public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReceiptEditorEscTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
+    Start({"--tcp", "0"}, GetParam());
     std::string lines;
     for (int row = 1; row <= 12; ++row) {
         const std::string r = std::to_string(row);
@@ -303,6 +306,9 @@ TEST_F(ReceiptEditorTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
     EXPECT_EQ(StatusLine("Ilość paragonów = "), "Ilość paragonów = 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, ReceiptEditorEscTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tcp" : "Serial"; });
 
 TEST_F(ReceiptEditorTest, ClosingUnsavedEditsAsksToSaveThem) {
     Start();
