@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -298,4 +300,23 @@ TEST_F(SequenceListWindow, TheMessageWindowShowsLongMessagesWhole) {
         program->MessageDialog().ShowModal(message.join(QStringLiteral("\n")));
         modals->Finish();
     }
+}
+
+TEST_F(SequenceListWindow, SaveOffersTheFileNowaListaNamed) {
+    TSequetionForm* window = OpenWindow();
+    const std::string named = dir / "lists/nowa.lpr";
+    modals->Then([named](QWidget* dialog) { TypeFileName(dialog, named); });
+    shelltest::Click(window->NewBT);
+    modals->Finish();
+    QString offered;
+    modals->Then([&offered](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        offered =
+            qobject_cast<QFileDialog*>(dialog)->directory().absolutePath() + "/" + name->text();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    shelltest::Click(window->SaveOperationsBT);
+    modals->Finish();
+    EXPECT_EQ(offered.toStdString(), named);
+    EXPECT_TRUE(std::filesystem::exists(named));
 }
