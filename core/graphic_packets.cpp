@@ -154,6 +154,14 @@ std::string ChecksumMessage(std::string_view checksum) {
     return "Odczytana suma kontrolna: " + std::string(checksum);
 }
 
+MonoBitmap GraphicReader::Picture() const {
+    // A number never programmed answers with nothing at all.
+    if (data_.empty())
+        throw Error("Grafika nr " + number_ +
+                    " jest pusta: urządzenie nie przechowuje pod tym numerem żadnego obrazu.");
+    return ParseGraphicData(data_);
+}
+
 GraphicReader::GraphicReader(const GraphicDevice& device, std::string number)
     : device_(device), number_(std::move(number)) {}
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/mono_bitmap.h"
 
 // Stored printout graphics on the wire: the devices and their command forms, the packets of
 // each operation, and the byte-wise read-back.
@@ -91,6 +92,9 @@ public:
     std::size_t Offset() const { return offset_; }
     long Total() const { return total_; }
     const std::string& Data() const { return data_; }
+    // The graphic read. A number that holds none throws fp::Error saying so; a damaged one
+    // throws the header or data error.
+    MonoBitmap Picture() const;
     // The progress bar runs to total + 8 and shows half the received length.
     long ProgressMaximum() const { return total_ + 8; }
     long ProgressPosition() const { return static_cast<long>(data_.size() / 2); }

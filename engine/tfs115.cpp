@@ -628,11 +628,18 @@ std::string TFS115::ReadChunks(bool pc2, std::size_t maxLength, const std::strin
 
 std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
     WaitHooks hooks = MakeHooks();
-    hooks.cancelRequested = [this] {
-        if (host_.CancelKeyDown()) EscPressed = true;
-        return EscPressed;
+    // Esc asks once per press, as on a serial port; only a "yes" ends the read.
+    bool keyWasDown = false;
+    hooks.cancelRequested = [this, &keyWasDown] {
+        const bool keyDown = host_.CancelKeyDown() || std::exchange(EscPressed, false);
+        const bool pressed = keyDown && !keyWasDown;
+        keyWasDown = keyDown;
+        return pressed && host_.AskYesNo(kBreakQuestion);
     };
     EscPressed = false;
+    // The same hint as a serial read shows: Esc stops this one too.
+    host_.SetStatusText(DeviceOf(false).AutoRdInfo + " (Esc-STOP)");
+    ScopeGuard statusOk([this] { host_.SetStatusText("OK"); });
     const int timeout = TcpReadTimeout == 0 ? 5000 : static_cast<int>(TcpReadTimeout);
     TcpReadResult result;
     std::string text;
@@ -648,11 +655,10 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
     switch (result.status) {
         case TcpReadStatus::Timeout: ++replyTimeouts_; break;
         case TcpReadStatus::Overflow: throw EFS115CommError(ReplyTooLongMessage(maxLength));
-        case TcpReadStatus::Cancelled: {
-            const std::string message = "Błędna komunikacja z drukarką przerwana przez użytkownika";
-            host_.ShowMessage(MessageKind::Error, message, "Błąd komunikacji z drukarką");
-            throw ECommError(message);
-        }
+        case TcpReadStatus::Cancelled:
+            // A user break, as on the other links: the caller cancels what it began.
+            ClearInput(false);
+            throw EFS115UserBreak(kUserBreakMessage);
         case TcpReadStatus::Closed: throw EFS115CommError("Drukarka zamknęła połączenie TCP/IP.");
         default: break;
     }

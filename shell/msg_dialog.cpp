@@ -4,7 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace fpservice {
 
@@ -25,14 +29,35 @@ TMsgDlg::TMsgDlg(QWidget* parent) : QDialog(parent) {
     row->addWidget(confirm_);
     row->addStretch();
     row->addWidget(ok_);
+    // A message longer than the screen scrolls instead of being cut.
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("MessageScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(message_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(message_, 1);
+    layout->addWidget(scroll_, 1);
     layout->addLayout(row);
-    resize(420, 160);
+    resize(kMinWidth, kMinHeight);
 }
 
 void TMsgDlg::SetMessage(const QString& text) {
     message_->setText(text);
+    // The window takes the size the message needs, within the screen.
+    const QRect screen =
+        this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome =
+        margins.left() + margins.right() + scroll_->verticalScrollBar()->sizeHint().width();
+    const int width = std::clamp(message_->sizeHint().width() + chrome, kMinWidth,
+                                 std::max(kMinWidth, screen.width() * 2 / 3));
+    const int textHeight = message_->heightForWidth(width - chrome);
+    const int others = margins.top() + margins.bottom() + layout()->spacing() +
+                       std::max(ok_->sizeHint().height(), confirm_->sizeHint().height());
+    const int height =
+        std::clamp(textHeight + others, kMinHeight, std::max(kMinHeight, screen.height() * 3 / 4));
+    resize(width, height);
 }
 
 void TMsgDlg::ShowModal(const QString& text) {

@@ -5,6 +5,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace fpservice {
 
@@ -20,6 +21,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static constexpr int kMinWidth = 420;
+    static constexpr int kMinHeight = 160;
+
+    QScrollArea* scroll_;
     QLabel* message_;
     QCheckBox* confirm_;
     QPushButton* ok_;

@@ -156,7 +156,56 @@ void WriteReceipt(IniFile& file, const Receipt& r) {
     }
 }
 
+namespace {
+
+// What a damaged receipt file lacks or holds, named for the user; empty when it reads whole.
+// A key may be missing (it takes its default), but every line must be a section, an entry, a
+// comment or blank, and the "Ending" section, which is always written last, must be there.
+std::string DamageOf(std::string_view bytes) {
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return "plik jest pusty";
+    int number = 0;
+    bool ending = false;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find_first_of("\r\n");
+        std::string_view line = bytes.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end != std::string_view::npos && bytes[end] == '\r' && next < bytes.size() &&
+            bytes[next] == '\n')
+            ++next;
+        bytes.remove_prefix(next);
+        ++number;
+        if (number == 1)
+            while (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        const std::string where = "wiersz " + std::to_string(number);
+        if (std::any_of(line.begin(), line.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }))
+            return where + " zawiera znaki, które nie są tekstem";
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == ';') continue;
+        const std::string_view text = line.substr(first);
+        if (text.starts_with('[')) {
+            const std::size_t close = text.find(']');
+            if (close == std::string_view::npos) return where + " nie jest nazwą sekcji";
+            std::string_view name = text.substr(1, close - 1);
+            while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+                name.remove_prefix(1);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+                name.remove_suffix(1);
+            ending = ending || SameIniName(name, kEnding);
+            continue;
+        }
+        if (text.find('=') == std::string_view::npos || text.front() == '=')
+            return where + " nie jest wpisem \"klucz=wartość\"";
+    }
+    if (!ending) return "brak sekcji [Ending], plik jest niepełny";
+    return {};
+}
+
+}  // namespace
+
 Receipt LoadReceipt(std::string_view bytes, PrinterVersion current) {
+    if (const std::string damage = DamageOf(bytes); !damage.empty())
+        throw Error("Nie można odczytać paragonu: " + damage + ".");
     IniFile file;
     file.Parse(bytes);
     Receipt receipt;

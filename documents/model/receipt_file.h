@@ -16,7 +16,8 @@ extern const char* const kNewReceiptName;
 
 // A file's text as a receipt. A missing key takes its default; `current` is the version of a
 // file that names none. The file's version decides the layout (and is the one the engine is
-// to take).
+// to take). A file that is not a receipt's, or was cut short, throws Error naming what could not
+// be read.
 Receipt LoadReceipt(std::string_view bytes, PrinterVersion current);
 // The file's text with the receipt in it: `existing` is what the file held before, whose other
 // sections stay ("Type" is overwritten key by key, the rest written anew).

@@ -2,12 +2,21 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "documents/windows/doc_text.h"
 #include "shell/grid_cells.h"
 
 namespace fpdocs {
+
+namespace {
+
+// Characters of the longest goods name a line shows whole.
+constexpr int kShownNameLength = 40;
+
+}  // namespace
 
 QTableWidget* NewLineTable(const QString& objectName, int rows, const QStringList& headers,
                            QWidget* parent) {
@@ -17,6 +26,21 @@ QTableWidget* NewLineTable(const QString& objectName, int rows, const QStringLis
     table->horizontalHeader()->setStretchLastSection(false);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // The other columns hold short numbers and marks: they take what those need, and the
+    // table is never so narrow that the name column cuts a name of the printer's length,
+    // however many columns the document has.
+    const QFontMetrics metrics(table->font());
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 8;
+    int width = metrics.horizontalAdvance(QString(kShownNameLength, QLatin1Char('n'))) + padding;
+    for (int column = 1; column < table->columnCount(); ++column) {
+        const int needed = std::max(metrics.horizontalAdvance(headers.value(column)),
+                                    metrics.horizontalAdvance(QStringLiteral("99999,999")));
+        table->setColumnWidth(column, needed + padding);
+        width += needed + padding;
+    }
+    table->setMinimumWidth(width + table->verticalHeader()->sizeHint().width() +
+                           table->verticalScrollBar()->sizeHint().width() +
+                           2 * table->frameWidth());
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setCurrentCell(0, 0);
     fpservice::ClearCellOnDelete(table);

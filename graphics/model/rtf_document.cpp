@@ -115,10 +115,13 @@ private:
         return -1;
     }
 
+    // Control words are lowercase: "\parW" is a paragraph end and the word "W".
+    static bool WordLetter(char c) { return c >= 'a' && c <= 'z'; }
+
     void Control(bool firstInGroup) {
         if (at_ >= text_.size()) return;
         const char c = text_[at_];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!WordLetter(c)) {
             ++at_;
             switch (c) {
                 case '\\':
@@ -147,7 +150,7 @@ private:
             return;
         }
         std::size_t end = at_;
-        while (end < text_.size() && std::isalpha(static_cast<unsigned char>(text_[end]))) ++end;
+        while (end < text_.size() && WordLetter(text_[end])) ++end;
         const std::string_view word = text_.substr(at_, end - at_);
         at_ = end;
         bool negative = false;

@@ -270,7 +270,7 @@ void TPrintoutGraphicWindow::ReadBack() {
         ProgressBar->setRange(0, static_cast<int>(reader.ProgressMaximum()));
         ProgressBar->setValue(static_cast<int>(reader.ProgressPosition()));
     }
-    const fp::gfx::MonoBitmap bitmap = fp::gfx::ParseGraphicData(reader.Data());
+    const fp::gfx::MonoBitmap bitmap = reader.Picture();
     source_ = ImageOf(bitmap).convertToFormat(QImage::Format_RGB32);
     Convert();
 }

@@ -59,6 +59,13 @@ fp::gfx::TextAlignment ModelAlignment(Qt::Alignment alignment) {
     return fp::gfx::TextAlignment::Left;
 }
 
+// A line is bold when its first character is (the format after it, at the cursor).
+bool BlockStartsBold(const QTextBlock& block, int start = 0) {
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + start + (start < block.length() - 1 ? 1 : 0));
+    return cursor.charFormat().fontWeight() >= QFont::Bold;
+}
+
 }  // namespace
 
 TRTFEditorFrame::TRTFEditorFrame(fp::TFS115* engine, QWidget* parent)
@@ -201,10 +208,8 @@ std::string TRTFEditorFrame::RTFText() const {
         QTextLayout* layout = block.layout();
         const int count = layout ? layout->lineCount() : 0;
         auto add = [&](int start, int length) {
-            QTextCursor cursor(block);
-            cursor.setPosition(block.position() + start + (length > 0 ? 1 : 0));
-            const bool bold = cursor.charFormat().fontWeight() >= QFont::Bold;
-            lines.push_back({To1250(text.mid(start, length)), bold, alignment});
+            lines.push_back(
+                {To1250(text.mid(start, length)), BlockStartsBold(block, start), alignment});
         };
         if (count == 0) add(0, static_cast<int>(text.size()));
         for (int i = 0; i < count; ++i)
@@ -263,8 +268,12 @@ void TRTFEditorFrame::OpenFile(const QString& path) {
 }
 
 void TRTFEditorFrame::SaveFile(const QString& path) const {
-    const std::vector<fp::gfx::PrinterTextLine> lines = fp::gfx::ParsePrinterText(RTFText());
-    fp::gfx::SaveRtfFile(path.toStdString(), fp::gfx::DocumentOf(lines, 20, type_.boldFactor));
+    // Paragraphs as typed: the file is wrapped again at whatever width opens it.
+    std::vector<fp::gfx::PrinterTextLine> paragraphs;
+    for (QTextBlock block = RTF->document()->begin(); block.isValid(); block = block.next())
+        paragraphs.push_back({To1250(block.text()), BlockStartsBold(block),
+                              ModelAlignment(block.blockFormat().alignment())});
+    fp::gfx::SaveRtfFile(path.toStdString(), fp::gfx::DocumentOf(paragraphs, 20, type_.boldFactor));
 }
 
 void TRTFEditorFrame::Detect() {

@@ -66,6 +66,26 @@ std::optional<ListItemKind> KindOf(const pugi::xml_node& id) {
     return static_cast<ListItemKind>(*value);
 }
 
+// The parser's own texts are English: the user reads what went wrong in Polish.
+std::string_view XmlProblem(pugi::xml_parse_status status) {
+    switch (status) {
+        case pugi::status_out_of_memory: return "za mało pamięci";
+        case pugi::status_unrecognized_tag: return "nierozpoznany znacznik";
+        case pugi::status_bad_pi: return "błędna instrukcja przetwarzania";
+        case pugi::status_bad_comment: return "błędny komentarz";
+        case pugi::status_bad_cdata: return "błędna sekcja CDATA";
+        case pugi::status_bad_doctype: return "błędna deklaracja typu dokumentu";
+        case pugi::status_bad_pcdata: return "błędny tekst";
+        case pugi::status_bad_start_element: return "błędny znacznik początkowy elementu";
+        case pugi::status_bad_attribute: return "błędny atrybut elementu";
+        case pugi::status_bad_end_element: return "błędny znacznik końcowy elementu";
+        case pugi::status_end_element_mismatch:
+            return "znacznik końcowy nie pasuje do początkowego (plik niepełny?)";
+        case pugi::status_no_document_element: return "brak elementu głównego";
+        default: return "nieprawidłowy format XML";
+    }
+}
+
 bool RepeatOf(const pugi::xml_node& repeat) {
     std::string_view text = repeat.text().get();
     return repeat.text().as_bool() || text == "-1";
@@ -81,7 +101,7 @@ SequenceList ParseSequenceList(std::string_view xml) {
         doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_eol,
                         codePage ? pugi::encoding_latin1 : pugi::encoding_auto);
     if (!parsed)
-        throw Error(std::string(kReadFailed) + parsed.description() + " (bajt " +
+        throw Error(std::string(kReadFailed) + std::string(XmlProblem(parsed.status)) + " (bajt " +
                     std::to_string(parsed.offset) + ")");
     pugi::xml_node root = doc.document_element();
     if (!root) throw Error(std::string(kReadFailed) + "brak elementu głównego");

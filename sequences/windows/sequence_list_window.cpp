@@ -226,10 +226,11 @@ void TSequetionForm::Changed() {
     Refresh();
 }
 
-QString TSequetionForm::ChooseListFile(bool save) {
+QString TSequetionForm::ChooseListFile(bool save, const QString& suggested) {
     const QString title = QStringLiteral("Lista sekwencji");
     const QString filter = QtFileFilter(QString::fromUtf8(fp::kSequenceListFilter));
-    QString path = save ? QFileDialog::getSaveFileName(this, title, FileDialogFolder(), filter)
+    const QString start = suggested.isEmpty() ? FileDialogFolder() : suggested;
+    QString path = save ? QFileDialog::getSaveFileName(this, title, start, filter)
                         : QFileDialog::getOpenFileName(this, title, FileDialogFolder(), filter);
     if (path.isEmpty()) return path;
     if (save && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".lpr");
@@ -417,7 +418,8 @@ void TSequetionForm::AddLprBtClick() {
 }
 
 void TSequetionForm::SaveOperationsBTClick() {
-    const QString path = ChooseListFile(true);
+    // The list's own file is offered, the one "Nowa lista" named included.
+    const QString path = ChooseListFile(true, listFile_);
     if (path.isEmpty()) return;
     try {
         SaveList(path);

@@ -97,7 +97,8 @@ private:
     // A step's file outside the list's folder tree is used only when the user agrees.
     bool ConfirmOutside(const std::string& data);
     bool AskOutside(const std::string& path);
-    QString ChooseListFile(bool save);
+    // `suggested` is the file a save dialog starts on (else the last folder).
+    QString ChooseListFile(bool save, const QString& suggested = {});
 
     friend class ListWindowHost;
 

@@ -33,13 +33,15 @@ inline const std::string kCom7 = "CurrPort=COM7\r\nCurrPC2Port=Brak\r\n";
 // The program with its document windows against fpsim.
 class EditorTest : public shelltest::ShellTest {
 protected:
-    void Start(std::vector<std::string> simArgs = {"--tcp", "0"}) {
+    void Start(std::vector<std::string> simArgs = {"--tcp", "0"}, bool overTcp = false) {
         // Amounts shown with the separator of a Polish desktop.
         fp::RegionalSettings::Current().decimalSeparator = ',';
         fp::RegionalSettings::Current().dateSeparator = '-';
         fp::RegionalSettings::Current().shortDateFormat = "yyyy-MM-dd";
         StartSim(std::move(simArgs));
-        StartProgram(kCom7);
+        StartProgram(overTcp ? "CurrPort=TCP/IP\r\nIP=127.0.0.1\r\nTCPPort=" +
+                                   std::to_string(sim->TcpPort()) + "\r\nCurrPC2Port=Brak\r\n"
+                             : kCom7);
         fpdocs::InstallDocumentWindows(*program);
         Settle();
     }

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "core/errors.h"
 #include "documents/model/generator.h"
 #include "documents/model/invoice.h"
 #include "documents/model/money_rounding.h"
@@ -63,7 +64,7 @@ std::string Garbled(std::mt19937& random) {
     return text;
 }
 
-// Whatever a file holds, loading never fails, and what is stored loads back to the same text.
+// Whatever a file holds, loading never crashes, and what is stored loads back to the same text.
 TEST(Loaders, AnyBytesLoadAndTheirStoreIsStable) {
     std::mt19937 random(2024);
     RegionalSettings regional;
@@ -71,8 +72,13 @@ TEST(Loaders, AnyBytesLoadAndTheirStoreIsStable) {
         const std::string bytes = Garbled(random);
         SCOPED_TRACE(round);
 
-        const std::string receipt = StoreReceipt(LoadReceipt(bytes, PrinterVersion::Polish));
-        EXPECT_EQ(StoreReceipt(LoadReceipt(receipt, PrinterVersion::Polish)), receipt);
+        // A receipt file that is damaged is refused with its message instead.
+        try {
+            const std::string receipt = StoreReceipt(LoadReceipt(bytes, PrinterVersion::Polish));
+            EXPECT_EQ(StoreReceipt(LoadReceipt(receipt, PrinterVersion::Polish)), receipt);
+        } catch (const Error& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with("Nie można odczytać paragonu: "));
+        }
 
         const std::string invoice =
             StoreInvoice(LoadInvoice(bytes, PrinterVersion::Macedonian, 45000, regional), regional);

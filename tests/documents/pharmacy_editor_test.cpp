@@ -44,6 +44,27 @@ TEST_F(PharmacyEditorTest, HandWrittenFileCalculatedPrintedAndSavedBack) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
 }
 
+// The longest name a line takes shows whole in the pharmacy editor as in the receipt editor.
+TEST_F(PharmacyEditorTest, LongNamesShowWholeAsInTheReceiptEditor) {
+    Start();
+    const std::string name = "Paracetamol 500 mg tabletki powlekane 20";
+    ASSERT_EQ(name.size(), 40u);
+    const std::string receipt = dir / "paragon.par";
+    fptest::WriteText(receipt, "[Bill lines]\r\n10=" + name + "\r\n[Ending]\r\n");
+    const std::string pharmacy = dir / "apteka.apt";
+    fptest::WriteText(pharmacy, "[Receipt lines]\r\n10=" + name + "\r\n[Ending]\r\n");
+    OpenFile(receipt);
+    OpenFile(pharmacy, 1);
+    for (QMdiSubWindow* window : Main().DocumentArea()->subWindowList()) {
+        auto* lines = window->widget()->findChild<QTableWidget*>("ReceiptLinesSG");
+        ASSERT_NE(lines, nullptr);
+        if (lines->item(0, 0) == nullptr) continue;  // the empty receipt of the start
+        const QFontMetrics metrics(lines->font());
+        EXPECT_GE(lines->columnWidth(0), metrics.horizontalAdvance(lines->item(0, 0)->text()))
+            << window->windowTitle().toStdString();
+    }
+}
+
 TEST_F(PharmacyEditorTest, APrinterErrorAnsweredWithOkStopsTheSendAndTheSentLog) {
     Start();
     Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Status);

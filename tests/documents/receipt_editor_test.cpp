@@ -72,6 +72,17 @@ TEST_F(ReceiptEditorTest, HandWrittenFileEditedAndPrinted) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
 }
 
+TEST_F(ReceiptEditorTest, ATruncatedFileSaysWhatIsMissingAndOpensNoWindow) {
+    Start();
+    const std::string path = dir / "urwany.par";
+    fptest::WriteText(path, kHandWritten.substr(0, kHandWritten.find("[Ending]")));
+    OpenFile(path);
+    EXPECT_EQ(modals->messages.value(0),
+              "Nie można odczytać paragonu: brak sekcji [Ending], plik jest niepełny.");
+    EXPECT_EQ(Main().DocumentArea()->subWindowList().size(), 1);
+    EXPECT_EQ(ActiveAs<TBillForm>()->windowTitle(), "Nowy paragon");
+}
+
 TEST_F(ReceiptEditorTest, APrinterErrorOnALineAsksAndNoGoesOn) {
     Start();
     Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
@@ -264,15 +275,18 @@ TEST_F(ReceiptEditorTest, ManyCopiesShowProgressAndStop) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
 }
 
-TEST_F(ReceiptEditorTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
-    Start();
+class ReceiptEditorEscTest : public ReceiptEditorTest,
+                             public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReceiptEditorEscTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
+    Start({"--tcp", "0"}, GetParam());
     std::string lines;
     for (int row = 1; row <= 12; ++row) {
         const std::string r = std::to_string(row);
         lines += r + "0=Towar " + r + "\r\n" + r + "1=1\r\n" + r + "2=A\r\n" + r + "3=1.00\r\n";
     }
     const std::string path = dir / "long.par";
-    fptest::WriteText(path, "[Type]\r\nONLINE=1\r\n\r\n[Bill lines]\r\n" + lines);
+    fptest::WriteText(path, "[Type]\r\nONLINE=1\r\n\r\n[Bill lines]\r\n" + lines + "[Ending]\r\n");
     OpenFile(path);
     auto* bill = ActiveAs<TBillForm>();
     ASSERT_NE(bill, nullptr);
@@ -292,6 +306,9 @@ TEST_F(ReceiptEditorTest, EscDuringASendCancelsTheReceiptAsStopDoes) {
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
     EXPECT_EQ(StatusLine("Ilość paragonów = "), "Ilość paragonów = 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, ReceiptEditorEscTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tcp" : "Serial"; });
 
 TEST_F(ReceiptEditorTest, ClosingUnsavedEditsAsksToSaveThem) {
     Start();

@@ -111,13 +111,18 @@ TEST(ReceiptFile, AHandWrittenFileLoadsWithDefaultsForWhatItLacks) {
 }
 
 TEST(ReceiptFile, VersionComesFromTheFileOrTheProgram) {
-    EXPECT_EQ(LoadReceipt("", PrinterVersion::Macedonian).version, PrinterVersion::Macedonian);
-    EXPECT_EQ(LoadReceipt("[Type]\r\nPRINTERVERSION=1\r\n", PrinterVersion::Polish).version,
+    EXPECT_EQ(LoadReceipt("[Ending]\r\n", PrinterVersion::Macedonian).version,
               PrinterVersion::Macedonian);
-    EXPECT_EQ(LoadReceipt("[Type]\r\nPRINTERVERSION=7\r\n", PrinterVersion::Macedonian).version,
+    EXPECT_EQ(
+        LoadReceipt("[Type]\r\nPRINTERVERSION=1\r\n[Ending]\r\n", PrinterVersion::Polish).version,
+        PrinterVersion::Macedonian);
+    EXPECT_EQ(LoadReceipt("[Type]\r\nPRINTERVERSION=7\r\n[Ending]\r\n", PrinterVersion::Macedonian)
+                  .version,
               PrinterVersion::Polish);
     // The Polish printer has no returns: a return file opens as the sale of its kind.
-    EXPECT_EQ(LoadReceipt("[Type]\r\nONLINE=0\r\nRETURN=1\r\n", PrinterVersion::Polish).type, 1);
+    EXPECT_EQ(
+        LoadReceipt("[Type]\r\nONLINE=0\r\nRETURN=1\r\n[Ending]\r\n", PrinterVersion::Polish).type,
+        1);
 }
 
 // A line key is the row then the column; keys that name no cell are passed over, the first
@@ -131,7 +136,8 @@ TEST(ReceiptFile, LineKeysNameTheirCellsOnly) {
         "15=no such column\r\n"
         "1a=letter\r\n"
         "113=eleventh\r\n"
-        "21=\xA8\r\n",  // the load marker reads as empty
+        "21=\xA8\r\n"  // the load marker reads as empty
+        "[Ending]\r\n",
         PrinterVersion::Polish);
     struct {
         int row, column;
@@ -149,15 +155,43 @@ TEST(ReceiptFile, LineKeysNameTheirCellsOnly) {
             filled += r.lines.Cell(row, column).empty() ? 0 : 1;
     }
     EXPECT_EQ(filled, 4);
+    // A line past the table would be lost without a word: the file is refused.
+    EXPECT_THROW(
+        LoadReceipt("[Bill lines]\r\n3000=past the table\r\n[Ending]\r\n", PrinterVersion::Polish),
+        Error);
 }
 
-TEST(ReceiptFile, GarbageLoadsAsAnEmptyReceipt) {
-    for (std::string_view bytes :
-         {std::string_view("\0\x01\xff[", 4), std::string_view("=\r\n[]\n=")}) {
-        const Receipt r = LoadReceipt(bytes, PrinterVersion::Polish);
-        EXPECT_EQ(r.lines.DocumentRows(), 0);
-        EXPECT_EQ(r.cashier, "00A");
+// A file that is not a receipt's, or was cut short, is refused with what could not be read,
+// never opened as a partial or empty receipt.
+TEST(ReceiptFile, DamagedFilesSayWhatCouldNotBeRead) {
+    const std::string whole = StoreReceipt(Sample());
+    const struct {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"", "plik jest pusty"},
+        {std::string("\0\x01\xff[", 4), "wiersz 1 zawiera znaki, które nie są tekstem"},
+        {"=\r\n[]\n=", "wiersz 1 nie jest wpisem"},
+        {"[Type\r\nONLINE=1\r\n", "wiersz 1 nie jest nazwą sekcji"},
+        {"[Type]\r\nONLINE=1\r\nzepsuty tekst\r\n[Ending]\r\n", "wiersz 3 nie jest wpisem"},
+        // Cut before its last section.
+        {whole.substr(0, whole.find("[Ending]")), "brak sekcji [Ending], plik jest niepełny"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadReceipt(c.bytes, PrinterVersion::Polish);
+            ADD_FAILURE() << c.message;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Nie można odczytać paragonu: ") + c.message +
+                          (std::string_view(c.message).ends_with("wpisem") ? " \"klucz=wartość\"."
+                                                                           : "."));
+        }
     }
+    // Keys may be missing, comments and blank lines stand anywhere.
+    const Receipt r = LoadReceipt(
+        "\xEF\xBB\xBF; written by hand\r\n\r\n[ending]\r\nCashier=02C\r\n", PrinterVersion::Polish);
+    EXPECT_EQ(r.cashier, "02C");
 }
 
 TEST(ReceiptFile, ReadsAndWritesFilesWithClearMessages) {

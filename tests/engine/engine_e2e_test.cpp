@@ -167,20 +167,16 @@ TEST_P(EngineE2E, CancelThroughTheHost) {
     sim->Control("fault delay 1 400");
     host.cancelAfterPumps = host.pumps + 3;
     host.answers = {true};
-    if (GetParam().tcp) {
-        EXPECT_THROW(Status(), fp::ECommError);
-        EXPECT_TRUE(Contains(host.MessageTexts(),
-                             "Błędna komunikacja z drukarką przerwana przez użytkownika"));
-    } else {
-        try {
-            Status();
-            ADD_FAILURE() << "no exception";
-        } catch (const fp::EFS115CommError& e) {
-            EXPECT_STREQ(e.what(), "Komunikacja została przerwana przez użytkownika.");
-        }
-        EXPECT_EQ(host.questions,
-                  std::vector<std::string>{"Czy rzeczywiście chcesz przerwać transmisję?"});
+    // Every link asks once and ends with a user break the caller can tell from a failure.
+    try {
+        Status();
+        ADD_FAILURE() << "no exception";
+    } catch (const fp::EFS115UserBreak& e) {
+        EXPECT_STREQ(e.what(), "Komunikacja została przerwana przez użytkownika.");
     }
+    EXPECT_EQ(host.questions,
+              std::vector<std::string>{"Czy rzeczywiście chcesz przerwać transmisję?"});
+    EXPECT_TRUE(host.MessageTexts().empty()) << host.MessageTexts().front();
     host.cancelAfterPumps = -1;
     sim->Control("clear");
     // The abandoned request's reply still comes: take it off the link before going on.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "graphics/model/header_example.h"
 #include "graphics/model/printer_text.h"
 #include "graphics/model/rtf_document.h"
 
@@ -64,6 +65,19 @@ TEST(RtfReader, ReadsWhatAnotherWriterMakes) {
     EXPECT_EQ(lines[2], (PrinterTextLine{"Koniec pogrubiony", false, TextAlignment::Left}));
     EXPECT_EQ(document.paragraphs[2].runs[1].bold, true);
     EXPECT_EQ(document.paragraphs[0].runs[0].halfPoints, 40);
+}
+
+// A control word is lowercase letters only: the capital after it is text, as in the header
+// wizard's example note.
+TEST(RtfReader, AControlWordEndsAtACapital) {
+    const std::vector<PrinterTextLine> lines =
+        fp::gfx::LinesOf(fp::gfx::ParseRtf("{\\rtf1 Pola:\\par\\parW jednej linii\\par}"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].text, "W jednej linii");
+    const std::vector<PrinterTextLine> note =
+        fp::gfx::LinesOf(fp::gfx::ParseRtf(fp::gfx::kExampleNote));
+    ASSERT_FALSE(note.empty());
+    EXPECT_TRUE(note.back().text.starts_with("W jednej linii mo\xBFna")) << note.back().text;
 }
 
 TEST(RtfReader, EmptyBoldLineKeepsItsStyle) {

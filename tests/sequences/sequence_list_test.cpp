@@ -63,9 +63,28 @@ TEST(SequenceList, ReadsHandWrittenLists) {
 
 TEST(SequenceList, BrokenXmlIsReportedAndTheListKept) {
     // The last one is the other kind of .lpr file, the rows of a receipt-line grid.
-    for (std::string_view xml :
-         {"", "<Items><Item>", "not xml", "<Items></Other>", "[Lines]\r\n10=Chleb\r\n"}) {
-        EXPECT_THROW(fp::ParseSequenceList(xml), fp::Error) << xml;
+    // The reader's problem reaches the user in Polish, with the byte where it lies.
+    const struct {
+        std::string_view xml, message;
+    } cases[] = {
+        {"", "brak elementu głównego"},
+        {"<Items><Item>", "znacznik końcowy nie pasuje do początkowego"},
+        {"not xml", "brak elementu głównego"},
+        {"<Items></Other>", "znacznik końcowy nie pasuje do początkowego"},
+        {"<Items><Item id=1/></Items>", "błędny atrybut elementu"},
+        {"<Items><?1></Items>", "błędna instrukcja przetwarzania"},
+        {"[Lines]\r\n10=Chleb\r\n", "brak elementu głównego"},
+    };
+    for (const auto& c : cases) {
+        try {
+            fp::ParseSequenceList(c.xml);
+            ADD_FAILURE() << c.xml;
+        } catch (const fp::Error& e) {
+            const std::string text = e.what();
+            EXPECT_TRUE(text.starts_with("Nie można odczytać listy sekwencji: ")) << text;
+            EXPECT_NE(text.find(c.message), std::string::npos) << c.xml << ": " << text;
+            EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+        }
     }
     fptest::TempDir dir;
     fptest::WriteText(dir / "bad.lpr", "<Items><Item><id>1</id>");

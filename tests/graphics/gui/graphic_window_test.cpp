@@ -61,6 +61,18 @@ TEST_F(GraphicWindow, APictureIsProgrammedAndReadBackBitForBit) {
     EXPECT_EQ(window->LastMessage.size(), 26 + 8);
 }
 
+TEST_F(GraphicWindow, ReadingANumberThatHoldsNothingSaysItIsEmpty) {
+    Press(window->DetectButton);
+    window->GraphicNumber->setText(QStringLiteral("7"));
+    window->Operation->setCurrentIndex(3);  // read
+    Press(window->ExecuteButton);
+    modals->Finish();
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_EQ(modals->messages[0],
+              QStringLiteral("Grafika nr 7 jest pusta: urządzenie nie przechowuje pod tym numerem "
+                             "żadnego obrazu."));
+}
+
 TEST_F(GraphicWindow, NoDailyReportAndNoDeleteWithoutAPicture) {
     window->Operation->setCurrentIndex(0);
     Press(window->ExecuteButton);

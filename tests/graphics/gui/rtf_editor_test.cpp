@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include "core/errors.h"
+#include "graphics/model/rtf_document.h"
 #include "graphics/windows/formatted_text_window.h"
 #include "graphics/windows/rtf_editor_frame.h"
 #include "tests/graphics/gui/windows_fixture.h"
@@ -92,6 +94,32 @@ TEST(RtfEditor, AHeaderDocumentIsSavedAndOpened) {
     editor.OpenFile(path);
     EXPECT_EQ(editor.RTFText(), text);
     EXPECT_THROW(editor.OpenFile(QString::fromStdString(dir / "brak.vhd")), fp::Error);
+}
+
+// A paragraph typed at one width is kept whole in the file, so it wraps again at the width
+// that opens it; only the text sent is cut at the printer's width.
+TEST(RtfEditor, SavedParagraphsWrapAgainAtTheNextWidth) {
+    fptest::TempDir dir;
+    TRTFEditorFrame editor(nullptr);
+    editor.resize(900, 300);
+    editor.show();
+    editor.PrinterType->setCurrentIndex(0);
+    ASSERT_EQ(editor.CharsPerLine(), 18);
+    const QString typed = QStringLiteral("Serwis drukarek fiskalnych i kas");
+    editor.RTF->setFocus();
+    QTest::keyClicks(editor.RTF, typed);
+    const std::string narrow = editor.RTFText();
+    ASSERT_NE(narrow.find('\n'), std::string::npos) << narrow;
+    const QString path = QString::fromStdString(dir / "naglowek.vhd");
+    editor.SaveFile(path);
+    EXPECT_EQ(fp::gfx::OpenRtfFile(path.toStdString()).paragraphs.size(), 1u);
+
+    editor.PrinterType->setEditText(QStringLiteral("40"));
+    ASSERT_EQ(editor.CharsPerLine(), 40);
+    editor.OpenFile(path);
+    EXPECT_EQ(editor.RTFText(), typed.toStdString());
+    editor.PrinterType->setCurrentIndex(0);
+    EXPECT_EQ(editor.RTFText(), narrow);
 }
 
 struct DetectCase {

@@ -5,8 +5,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
@@ -268,4 +274,49 @@ TEST_F(SequenceListWindow, EditingAGeneratorStepOpensItsWindowOnTheFile) {
     EXPECT_EQ(forms.front()->windowTitle(), "gen.pgr");
     // Editing sends nothing.
     EXPECT_EQ(sim->JournalCount("$h", 0, 0), 0);
+}
+
+// The list's message window grows with its message, and a message taller than the screen
+// scrolls instead of being cut.
+TEST_F(SequenceListWindow, TheMessageWindowShowsLongMessagesWhole) {
+    QString paragraph;
+    for (int i = 0; i < 12; ++i) paragraph += QStringLiteral("Wymień rolkę papieru w drukarce. ");
+    for (int lines : {6, 200}) {
+        QStringList message;
+        for (int i = 0; i < lines; ++i) message << paragraph;
+        modals->Then([lines](QWidget* window) {
+            auto* label = window->findChild<QLabel*>("MessageLabel");
+            auto* scroll = window->findChild<QScrollArea*>("MessageScroll");
+            ASSERT_NE(scroll, nullptr);
+            // The label has all the height its wrapped text needs.
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << lines;
+            if (lines == 6)
+                EXPECT_EQ(label->visibleRegion().boundingRect(), label->rect()) << "clipped";
+            else
+                EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+            shelltest::Click(window->findChild<QCheckBox*>("ConfirmCB"));
+            shelltest::Click(window->findChild<QPushButton*>("OkBtn"));
+        });
+        program->MessageDialog().ShowModal(message.join(QStringLiteral("\n")));
+        modals->Finish();
+    }
+}
+
+TEST_F(SequenceListWindow, SaveOffersTheFileNowaListaNamed) {
+    TSequetionForm* window = OpenWindow();
+    const std::string named = dir / "lists/nowa.lpr";
+    modals->Then([named](QWidget* dialog) { TypeFileName(dialog, named); });
+    shelltest::Click(window->NewBT);
+    modals->Finish();
+    QString offered;
+    modals->Then([&offered](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        offered =
+            qobject_cast<QFileDialog*>(dialog)->directory().absolutePath() + "/" + name->text();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    shelltest::Click(window->SaveOperationsBT);
+    modals->Finish();
+    EXPECT_EQ(offered.toStdString(), named);
+    EXPECT_TRUE(std::filesystem::exists(named));
 }
