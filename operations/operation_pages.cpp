@@ -32,6 +32,8 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
         page->setObjectName(QString::fromStdString(info.pageName));
         page->setProperty("tag", info.tag);
         page->setFrameShape(QFrame::NoFrame);
+        // The page's controls take the focus, not the area around them.
+        page->setFocusPolicy(Qt::NoFocus);
         page->setWidgetResizable(true);
         auto* content = new QWidget;
         auto* layout = new QVBoxLayout(content);
