@@ -101,9 +101,6 @@ TMainForm::TMainForm(fp::IniFile& settings, fp::PortRegistry& registry, QtEngine
     const QString bits = QString::number(sizeof(void*) * 8);
     setWindowTitle(QStringLiteral("Diagnostyka drukarek fiskalnych VORMENA. Wersja ") +
                    ProgramVersion() + QStringLiteral("X (") + bits + QStringLiteral("bit)"));
-    newGeneratorItem_->setVisible(false);
-    newGeneratorItem_->setEnabled(false);
-    Action(QStringLiteral("Seqac"))->setVisible(false);
     Action(QStringLiteral("SelectMKI"))->setVisible(false);
     QDir().mkpath(SettingsFolder());
     openDir_ = From1250(settings_.ReadString(kConfigurationSection, "CurrDir",
@@ -226,7 +223,6 @@ void TMainForm::CreateMenus() {
     fileNew->addAction(Action("FileNewPharmReceipt"));
     fileNew->addAction(Action("FileNewInvoice"));
     fileNew->addAction(Action("FileNewGenerator"));
-    newGeneratorItem_ = Action("FileNewGenerator");
     // The menu item keeps its own caption; it runs the same action.
     auto* openItem = file->addAction(QStringLiteral("&Open"));
     openItem->setObjectName(QStringLiteral("FileOpenItem"));
@@ -238,7 +234,8 @@ void TMainForm::CreateMenus() {
     QMenu* tools = bar->addMenu(QStringLiteral("&Narzedzia"));
     tools->addAction(Action("Settings"));
     tools->addAction(Action("FPOperations"));
-    for (const char* name : {"HeaderEditor", "GraphicPrintouts", "QRCode", "FormattedText"})
+    for (const char* name :
+         {"Seqac", "HeaderEditor", "GraphicPrintouts", "QRCode", "FormattedText"})
         tools->addAction(Action(name));
     tools->addSeparator();
     QMenu* protocols = tools->addMenu(QStringLiteral("Ustaw protokół w drukarce"));
@@ -366,7 +363,8 @@ void TMainForm::UpdateDocumentActions() {
         int type;
     } kinds[] = {{"FileNewReceipt", kReceipt},
                  {"FileNewPharmReceipt", kPharmacyReceipt},
-                 {"FileNewInvoice", kInvoice}};
+                 {"FileNewInvoice", kInvoice},
+                 {"FileNewGenerator", kGenerator}};
     for (const auto& kind : kinds)
         Action(kind.action)->setEnabled(documentTypes_.contains(kind.type));
     const bool any = !documentTypes_.isEmpty();

@@ -115,7 +115,6 @@ private:
     QToolBar* toolBar_ = nullptr;
     QMenu* comMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
-    QAction* newGeneratorItem_ = nullptr;
     QActionGroup* versionGroup_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* statusPanel_ = nullptr;
