@@ -103,9 +103,8 @@ TMainForm::TMainForm(fp::IniFile& settings, fp::PortRegistry& registry, QtEngine
                    ProgramVersion() + QStringLiteral("X (") + bits + QStringLiteral("bit)"));
     Action(QStringLiteral("SelectMKI"))->setVisible(false);
     QDir().mkpath(SettingsFolder());
-    openDir_ = From1250(settings_.ReadString(kConfigurationSection, "CurrDir",
-                                             To1250(QCoreApplication::applicationDirPath())));
-    SetFileDialogFolder(openDir_);
+    SetFileDialogFolder(From1250(settings_.ReadString(
+        kConfigurationSection, "CurrDir", To1250(QCoreApplication::applicationDirPath()))));
     // Leaving the program's windows leaves the context-help mode.
     appStateConnection_ = connect(qApp, &QGuiApplication::applicationStateChanged, this,
                                   [this](Qt::ApplicationState state) {
@@ -481,9 +480,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     answered_ = true;
     mdi_->closeAllSubWindows();
-    // The folder of the last opened file; when none was opened the folder stays as it was.
-    QString folder =
-        lastOpenedFile_.isEmpty() ? openDir_ : QFileInfo(lastOpenedFile_).absolutePath();
+    // The folder of the last file chosen in any dialog; with none the folder stays as it was.
+    const QString folder = FileDialogFolder();
     if (Fits1250(folder)) settings_.WriteString(kConfigurationSection, "CurrDir", To1250(folder));
     event->accept();
 }

@@ -121,8 +121,6 @@ private:
     QTimer* beepTimer_ = nullptr;
     bool beepArmed_ = false;
     bool helpMode_ = false;
-    QString openDir_;
-    QString lastOpenedFile_;
     QMetaObject::Connection appStateConnection_;
 };
 
