@@ -1,5 +1,6 @@
 #include "operations/operation_pages.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -66,6 +67,13 @@ void OperationPages::PrepareFrames(fp::ops::FrameEngine& engine, fp::IniFile& se
 QWidget* OperationPages::Page(int tag) const {
     const auto found = pages_.find(tag);
     return found == pages_.end() ? nullptr : found->second;
+}
+
+void OperationPages::SetTitle(int tag, const QString& title) {
+    if (TBasicFrame* frame = Frame(tag)) return frame->SetTitle(title);
+    if (QWidget* page = Page(tag)) {
+        if (auto* label = page->findChild<QLabel*>(QStringLiteral("Title"))) label->setText(title);
+    }
 }
 
 QSize OperationPages::LargestPage() const {

@@ -331,6 +331,8 @@ void TOperationsDlg::TreeChange() {
     if (playing_) return;
     const int number = NodeNumber(Tree->currentItem());
     QWidget* page = number >= 0 ? Page(number) : nullptr;
+    // An operation the tree shows under two names is titled as the node chosen.
+    if (page) pages_->SetTitle(number, Tree->currentItem()->text(0));
     PageControl->setCurrentIndex(page ? PageControl->indexOf(page) : 0);
     TimePanel->hide();
     TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
