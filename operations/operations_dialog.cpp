@@ -48,6 +48,7 @@
 #include "shell/dialog_buttons.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/options_dialog.h"
+#include "shell/program_title.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 #include "shell/tool_button.h"
@@ -755,7 +756,7 @@ std::optional<int> TOperationsDlg::ChooseInsertedOperation() {
             chosen = true;
             return number;
         }
-        QMessageBox::information(&dialog, QString(),
+        QMessageBox::information(&dialog, ProgramTitle(),
                                  QStringLiteral("To nie jest operacja sterująca!"));
     }
 }

@@ -24,6 +24,7 @@
 #include "engine/tfs115.h"
 #include "shell/about_dialog.h"
 #include "shell/file_dialog_folder.h"
+#include "shell/program_title.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 #include "shell/scrolling_content.h"
@@ -99,8 +100,8 @@ TMainForm::TMainForm(fp::IniFile& settings, fp::PortRegistry& registry, QtEngine
     // FormCreate.
     SetHint(Action(QStringLiteral("Settings")), SettingsHint());
     const QString bits = QString::number(sizeof(void*) * 8);
-    setWindowTitle(QStringLiteral("Diagnostyka drukarek fiskalnych VORMENA. Wersja ") +
-                   ProgramVersion() + QStringLiteral("X (") + bits + QStringLiteral("bit)"));
+    setWindowTitle(ProgramTitle() + QStringLiteral(". Wersja ") + ProgramVersion() +
+                   QStringLiteral("X (") + bits + QStringLiteral("bit)"));
     Action(QStringLiteral("SelectMKI"))->setVisible(false);
     QDir().mkpath(SettingsFolder());
     SetFileDialogFolder(From1250(settings_.ReadString(
@@ -449,7 +450,7 @@ void TMainForm::ApplyPrinterVersion() {
 bool TMainForm::MayCloseDocument(QMdiSubWindow* window) {
     auto* document = dynamic_cast<DocumentWindow*>(window->widget());
     if (!document || !document->Modified()) return true;
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+    QMessageBox box(QMessageBox::Question, ProgramTitle(),
                     QStringLiteral("Czy zapisać zmiany w dokumencie \"%1\"?")
                         .arg(window->widget()->windowTitle()),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
