@@ -1,5 +1,6 @@
 #include "operations/operation_pages.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -32,6 +33,8 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
         page->setObjectName(QString::fromStdString(info.pageName));
         page->setProperty("tag", info.tag);
         page->setFrameShape(QFrame::NoFrame);
+        // The page's controls take the focus, not the area around them.
+        page->setFocusPolicy(Qt::NoFocus);
         page->setWidgetResizable(true);
         auto* content = new QWidget;
         auto* layout = new QVBoxLayout(content);
@@ -64,6 +67,13 @@ void OperationPages::PrepareFrames(fp::ops::FrameEngine& engine, fp::IniFile& se
 QWidget* OperationPages::Page(int tag) const {
     const auto found = pages_.find(tag);
     return found == pages_.end() ? nullptr : found->second;
+}
+
+void OperationPages::SetTitle(int tag, const QString& title) {
+    if (TBasicFrame* frame = Frame(tag)) return frame->SetTitle(title);
+    if (QWidget* page = Page(tag)) {
+        if (auto* label = page->findChild<QLabel*>(QStringLiteral("Title"))) label->setText(title);
+    }
 }
 
 QSize OperationPages::LargestPage() const {

@@ -4,6 +4,7 @@
 #include <map>
 
 class QStackedWidget;
+class QString;
 class QWidget;
 
 namespace fp {
@@ -31,6 +32,9 @@ public:
 
     // The page of an operation: a scroll area around its frame.
     QWidget* Page(int tag) const;
+    // The title above page `tag`, whatever the page holds (a frame, the sent sequence, or the
+    // note of an operation to come).
+    void SetTitle(int tag, const QString& title);
     // What the largest page needs to show without scrolling.
     QSize LargestPage() const;
     TBasicFrame* Frame(int tag) const;

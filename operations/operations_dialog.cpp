@@ -10,12 +10,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -46,6 +48,7 @@
 #include "shell/dialog_buttons.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/options_dialog.h"
+#include "shell/program_title.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 #include "shell/tool_button.h"
@@ -113,7 +116,6 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     BuildToolbar(sheet);
     PageControl = new QStackedWidget(splitter);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->setFocusPolicy(Qt::StrongFocus);
     splitter->addWidget(TreePageControlPC);
     splitter->addWidget(PageControl);
     splitter->setStretchFactor(1, 1);
@@ -250,6 +252,7 @@ void TOperationsDlg::BuildToolbar(QWidget* sheet) {
     Tree->setHeaderHidden(true);
     Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     column->addWidget(Tree, 1);
+    Tree->installEventFilter(this);
     connect(Tree, &QTreeWidget::currentItemChanged, this, [this] { TreeChange(); });
 }
 
@@ -329,10 +332,66 @@ void TOperationsDlg::TreeChange() {
     if (playing_) return;
     const int number = NodeNumber(Tree->currentItem());
     QWidget* page = number >= 0 ? Page(number) : nullptr;
+    // An operation the tree shows under two names is titled as the node chosen.
+    if (page) pages_->SetTitle(number, Tree->currentItem()->text(0));
     PageControl->setCurrentIndex(page ? PageControl->indexOf(page) : 0);
     TimePanel->hide();
     TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
-    PageControl->setFocus();
+}
+
+QList<QWidget*> TOperationsDlg::TabStops() const {
+    QList<QWidget*> inputs{Tree};
+    QList<QWidget*> buttons;
+    QWidget* page = PageControl->currentWidget();
+    if (!page || !PageControl->isEnabled()) return inputs;
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled() ||
+            w->focusProxy())
+            continue;
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        (button && IsActionButtonTag(button->property("tag").toInt()) ? buttons : inputs) << w;
+    }
+    return inputs + buttons;
+}
+
+bool TOperationsDlg::focusNextPrevChild(bool next) {
+    const QList<QWidget*> stops = TabStops();
+    // The focus may sit inside a composite control (a spin box's line edit).
+    QWidget* focus = focusWidget();
+    qsizetype at = -1;
+    for (QWidget* w = focus; w && at < 0 && w != this; w = w->parentWidget()) at = stops.indexOf(w);
+    if (at < 0) {
+        // Somewhere outside the cycle (the toolbar): the ordinary order.
+        if (focus && !Tree->isAncestorOf(focus) && focus != Tree &&
+            !PageControl->isAncestorOf(focus))
+            return QDialog::focusNextPrevChild(next);
+        at = next ? -1 : 0;
+    }
+    const qsizetype count = stops.size();
+    QWidget* target = stops[((next ? at + 1 : at - 1) % count + count) % count];
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (auto* area = qobject_cast<QScrollArea*>(PageControl->currentWidget());
+        area && area->isAncestorOf(target))
+        area->ensureWidgetVisible(target);
+    return true;
+}
+
+bool TOperationsDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a node goes into its page; on a group it opens or closes the group.
+    if (watched == Tree && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QTreeWidgetItem* item = Tree->currentItem();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item) {
+            if (NodeNumber(item) < 0) {
+                item->setExpanded(!item->isExpanded());
+            } else if (const QList<QWidget*> stops = TabStops(); stops.size() > 1) {
+                focusNextPrevChild(true);
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TOperationsDlg::ConfigureCOMSbtClick() {
@@ -697,7 +756,7 @@ std::optional<int> TOperationsDlg::ChooseInsertedOperation() {
             chosen = true;
             return number;
         }
-        QMessageBox::information(&dialog, QString(),
+        QMessageBox::information(&dialog, ProgramTitle(),
                                  QStringLiteral("To nie jest operacja sterująca!"));
     }
 }

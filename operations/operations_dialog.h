@@ -120,6 +120,9 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Tab goes round the tree, the page's inputs and then its buttons.
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -132,6 +135,8 @@ private:
     void SaveGeometry();
     void HookEngine();
     void UpdateToolbar();
+    // The tree, then what can take the focus on the shown page, its action buttons last.
+    QList<QWidget*> TabStops() const;
 
     fp::TFS115& engine_;
     QtEngineHost& host_;

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "core/nip.h"
+#include "shell/program_title.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -47,7 +48,7 @@ bool DropBadCharacter(QLineEdit* edit, const QString& allowed, bool warn, const 
         Paint(edit, badColour);
         if (warn) {
             QMessageBox::warning(
-                edit, QApplication::applicationName(),
+                edit, ProgramTitle(),
                 QStringLiteral("Pole to może zawierać jedynie następujące znaki: %1").arg(allowed));
         }
         text.remove(i, 1);

@@ -24,6 +24,7 @@
 #include "engine/tfs115.h"
 #include "shell/about_dialog.h"
 #include "shell/file_dialog_folder.h"
+#include "shell/program_title.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 #include "shell/scrolling_content.h"
@@ -99,16 +100,12 @@ TMainForm::TMainForm(fp::IniFile& settings, fp::PortRegistry& registry, QtEngine
     // FormCreate.
     SetHint(Action(QStringLiteral("Settings")), SettingsHint());
     const QString bits = QString::number(sizeof(void*) * 8);
-    setWindowTitle(QStringLiteral("Diagnostyka drukarek fiskalnych VORMENA. Wersja ") +
-                   ProgramVersion() + QStringLiteral("X (") + bits + QStringLiteral("bit)"));
-    newGeneratorItem_->setVisible(false);
-    newGeneratorItem_->setEnabled(false);
-    Action(QStringLiteral("Seqac"))->setVisible(false);
+    setWindowTitle(ProgramTitle() + QStringLiteral(". Wersja ") + ProgramVersion() +
+                   QStringLiteral("X (") + bits + QStringLiteral("bit)"));
     Action(QStringLiteral("SelectMKI"))->setVisible(false);
     QDir().mkpath(SettingsFolder());
-    openDir_ = From1250(settings_.ReadString(kConfigurationSection, "CurrDir",
-                                             To1250(QCoreApplication::applicationDirPath())));
-    SetFileDialogFolder(openDir_);
+    SetFileDialogFolder(From1250(settings_.ReadString(
+        kConfigurationSection, "CurrDir", To1250(QCoreApplication::applicationDirPath()))));
     // Leaving the program's windows leaves the context-help mode.
     appStateConnection_ = connect(qApp, &QGuiApplication::applicationStateChanged, this,
                                   [this](Qt::ApplicationState state) {
@@ -226,7 +223,6 @@ void TMainForm::CreateMenus() {
     fileNew->addAction(Action("FileNewPharmReceipt"));
     fileNew->addAction(Action("FileNewInvoice"));
     fileNew->addAction(Action("FileNewGenerator"));
-    newGeneratorItem_ = Action("FileNewGenerator");
     // The menu item keeps its own caption; it runs the same action.
     auto* openItem = file->addAction(QStringLiteral("&Open"));
     openItem->setObjectName(QStringLiteral("FileOpenItem"));
@@ -238,7 +234,8 @@ void TMainForm::CreateMenus() {
     QMenu* tools = bar->addMenu(QStringLiteral("&Narzedzia"));
     tools->addAction(Action("Settings"));
     tools->addAction(Action("FPOperations"));
-    for (const char* name : {"HeaderEditor", "GraphicPrintouts", "QRCode", "FormattedText"})
+    for (const char* name :
+         {"Seqac", "HeaderEditor", "GraphicPrintouts", "QRCode", "FormattedText"})
         tools->addAction(Action(name));
     tools->addSeparator();
     QMenu* protocols = tools->addMenu(QStringLiteral("Ustaw protokół w drukarce"));
@@ -366,7 +363,8 @@ void TMainForm::UpdateDocumentActions() {
         int type;
     } kinds[] = {{"FileNewReceipt", kReceipt},
                  {"FileNewPharmReceipt", kPharmacyReceipt},
-                 {"FileNewInvoice", kInvoice}};
+                 {"FileNewInvoice", kInvoice},
+                 {"FileNewGenerator", kGenerator}};
     for (const auto& kind : kinds)
         Action(kind.action)->setEnabled(documentTypes_.contains(kind.type));
     const bool any = !documentTypes_.isEmpty();
@@ -452,7 +450,7 @@ void TMainForm::ApplyPrinterVersion() {
 bool TMainForm::MayCloseDocument(QMdiSubWindow* window) {
     auto* document = dynamic_cast<DocumentWindow*>(window->widget());
     if (!document || !document->Modified()) return true;
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+    QMessageBox box(QMessageBox::Question, ProgramTitle(),
                     QStringLiteral("Czy zapisać zmiany w dokumencie \"%1\"?")
                         .arg(window->widget()->windowTitle()),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
@@ -483,9 +481,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     answered_ = true;
     mdi_->closeAllSubWindows();
-    // The folder of the last opened file; when none was opened the folder stays as it was.
-    QString folder =
-        lastOpenedFile_.isEmpty() ? openDir_ : QFileInfo(lastOpenedFile_).absolutePath();
+    // The folder of the last file chosen in any dialog; with none the folder stays as it was.
+    const QString folder = FileDialogFolder();
     if (Fits1250(folder)) settings_.WriteString(kConfigurationSection, "CurrDir", To1250(folder));
     event->accept();
 }

@@ -115,15 +115,12 @@ private:
     QToolBar* toolBar_ = nullptr;
     QMenu* comMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
-    QAction* newGeneratorItem_ = nullptr;
     QActionGroup* versionGroup_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* statusPanel_ = nullptr;
     QTimer* beepTimer_ = nullptr;
     bool beepArmed_ = false;
     bool helpMode_ = false;
-    QString openDir_;
-    QString lastOpenedFile_;
     QMetaObject::Connection appStateConnection_;
 };
 

@@ -1,6 +1,6 @@
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -13,7 +13,7 @@
 #include "engine/tfs115.h"
 #include "shell/about_dialog.h"
 #include "shell/doc_types_dialog.h"
-#include "shell/file_dialog_folder.h"
+#include "shell/file_dialogs.h"
 #include "shell/help_browser.h"
 #include "shell/main_window.h"
 #include "shell/options_dialog.h"
@@ -42,6 +42,20 @@ int HelpContextOf(QWidget* widget) {
         const int context = widget->property("helpContext").toInt();
         if (context != 0) return context;
     }
+    return 0;
+}
+
+constexpr const char* kDocumentFilesFilter =
+    "Dokumenty (*.par *.apt *.fv)|*.par;*.apt;*.fv|Pliki paragonów (*.par)|*.par|"
+    "Pliki paragonów aptecznych (*.apt)|*.apt|Pliki faktur (*.fv)|*.fv|"
+    "Wszystkie pliki (*.*)|*.*";
+
+// 0 for an extension of no document.
+int DocumentTypeOfFile(const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("par")) return kReceipt;
+    if (extension == QLatin1String("apt")) return kPharmacyReceipt;
+    if (extension == QLatin1String("fv")) return kInvoice;
     return 0;
 }
 
@@ -150,21 +164,12 @@ void TMainForm::FileNewClick() {
 }
 
 void TMainForm::FileOpenClick() {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDirectory(openDir_);
-    const QStringList filters =
-        QtFileFilter(QStringLiteral("Pliki paragonów (*.par)|*.par|Wszystkie pliki (*.*)|*.*"))
-            .split(QStringLiteral(";;"));
-    dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().constFirst();
-    lastOpenedFile_ = path;
-    RememberChosenFile(path);
+    const QString path = AskOpenFile(this, QString(), QString::fromUtf8(kDocumentFilesFilter));
+    if (path.isEmpty()) return;
     QCoreApplication::processEvents();
-    int type = kReceipt;
-    if (dialog.selectedNameFilter() != filters.constFirst()) {
+    // The extension says what the file holds; only another one makes the user say it.
+    int type = DocumentTypeOfFile(path);
+    if (type == 0) {
         type = docTypes_ ? docTypes_->Ask() : 0;
         if (type == 0) return;
     }

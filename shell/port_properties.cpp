@@ -7,6 +7,7 @@
 #include "links/hub_client.h"
 #include "shell/hub_properties_dialog.h"
 #include "shell/port_settings_dialog.h"
+#include "shell/program_title.h"
 
 namespace fpservice {
 
@@ -15,8 +16,7 @@ void ShowPortProperties(fp::TFS115& engine, bool isPC2, TAXOCommHubPropForm& hub
     const std::string& name = isPC2 ? engine.PC2PortName : engine.PortName;
     // No link chosen: there is no device whose properties could be shown.
     if (QString::fromStdString(name).compare(QLatin1String("Brak"), Qt::CaseInsensitive) == 0) {
-        QMessageBox::information(parent, QApplication::applicationName(),
-                                 QStringLiteral("Wybierz port"));
+        QMessageBox::information(parent, ProgramTitle(), QStringLiteral("Wybierz port"));
         return;
     }
     if (fp::IsHubPortName(name)) {

@@ -8,6 +8,7 @@
 #include "core/scope_guard.h"
 #include "shell/error_dialog.h"
 #include "shell/main_window.h"
+#include "shell/program_title.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -33,19 +34,18 @@ QWidget* QtEngineHost::DialogParent() const {
 }
 
 std::string QtEngineHost::ApplicationTitle() const {
-    return QApplication::applicationName().toStdString();
+    return ProgramTitle().toStdString();
 }
 
 void ShowActionError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Critical, ProgramTitle(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 void QtEngineHost::ShowMessage(fp::MessageKind kind, const std::string& text,
                                const std::string& caption) {
     QMessageBox::Icon icon = QMessageBox::Information;
-    QString title = QApplication::applicationName();
+    QString title = ProgramTitle();
     switch (kind) {
         case fp::MessageKind::Information: break;
         case fp::MessageKind::Warning:

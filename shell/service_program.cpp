@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/msg_dialog.h"
 #include "shell/options_dialog.h"
+#include "shell/program_title.h"
 #include "shell/qt_polish_texts.h"
 #include "shell/qt_text.h"
 #include "shell/settings_paths.h"
@@ -98,7 +99,7 @@ void ServiceProgram::Shutdown() {
     try {
         settings_.Save();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(), FromEngine(e.what()));
+        QMessageBox::critical(nullptr, ProgramTitle(), FromEngine(e.what()));
     }
 }
 

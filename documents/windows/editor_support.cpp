@@ -20,6 +20,7 @@
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 #include "shell/file_dialog_folder.h"
+#include "shell/program_title.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -74,7 +75,7 @@ fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPla
     if (outcome == fp::doc::SendOutcome::Done && engine.MeasureReceiptPrintTime) {
         const char separator = fp::RegionalSettings::Current().decimalSeparator;
         QMessageBox::information(
-            parent, QApplication::applicationName(),
+            parent, fpservice::ProgramTitle(),
             fpservice::FromEngine(fp::doc::ElapsedMessage(clock.elapsed(), separator)));
     }
     return outcome;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "graphics/windows/printer_link.h"
+#include "shell/program_title.h"
 
 namespace fpservice::gfxwin {
 
@@ -37,7 +38,7 @@ const fp::gfx::PrinterTypeEntry& TPrintingDeviceDetectorFrame::Current() const {
 void TPrintingDeviceDetectorFrame::Detect(PrinterLink& link) {
     const fp::gfx::DetectedType found = fp::gfx::DetectPrinterType(list_, link.Answers());
     if (!found.index) {
-        QMessageBox::critical(this, QApplication::applicationName(),
+        QMessageBox::critical(this, fpservice::ProgramTitle(),
                               Utf8(fp::gfx::kUnknownMechanismMessage).replace("\r\n", "\n"));
         return;
     }

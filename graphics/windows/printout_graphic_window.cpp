@@ -26,6 +26,7 @@
 #include "engine/tfs115.h"
 #include "graphics/model/graphic_operations.h"
 #include "graphics/windows/mono_image.h"
+#include "shell/program_title.h"
 #include "shell/qt_text.h"
 
 namespace fpservice::gfxwin {
@@ -211,7 +212,7 @@ void TPrintoutGraphicWindow::Execute() {
         const std::string checksum = fp::gfx::ParseGraphicChecksumReply(
             link_.Ask(fp::gfx::ReadGraphicChecksumRequest(device, number)));
         LastMessage = Utf8(fp::gfx::ChecksumMessage(checksum).c_str());
-        QMessageBox::information(this, QApplication::applicationName(), LastMessage);
+        QMessageBox::information(this, fpservice::ProgramTitle(), LastMessage);
     } else if (Has(op.steps, GraphicStep::Delete)) {
         link_.Send(fp::gfx::DeleteGraphicPacket(device, number));
         link_.Engine().CheckPrinterError();

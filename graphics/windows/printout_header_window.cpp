@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "graphics/windows/header_line_preview.h"
 #include "graphics/windows/header_wizard_dialog.h"
 #include "graphics/windows/printing_device_detector.h"
+#include "shell/file_dialogs.h"
 #include "shell/qt_text.h"
 
 namespace fpservice::gfxwin {
@@ -137,16 +137,14 @@ TPrintoutHeaderWindow::TPrintoutHeaderWindow(fp::TFS115& engine, fp::IniFile& se
     connect(Wizard, &QPushButton::clicked, this, guarded(&TPrintoutHeaderWindow::RunWizard));
     connect(Clear, &QPushButton::clicked, this, guarded(&TPrintoutHeaderWindow::ClearHeader));
     connect(Open, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QString(), QString(), QtFileFilter(Utf8(fp::gfx::kHeaderFileFilter)));
+        const QString path = AskOpenFile(this, QString(), Utf8(fp::gfx::kHeaderFileFilter));
         if (!path.isEmpty()) RunGuarded(this, [&] { OpenFile(path); });
     });
     connect(Save, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [&] {
             // Checked first: a header the printer refuses is not saved.
             fp::gfx::BuildHeaderPacket(header_, link_.Engine().CharacterSet);
-            const QString path = QFileDialog::getSaveFileName(
-                this, QString(), QString(), QtFileFilter(Utf8(fp::gfx::kHeaderFileFilter)));
+            const QString path = AskSaveFile(this, QString(), Utf8(fp::gfx::kHeaderFileFilter));
             if (!path.isEmpty()) SaveFile(path);
         });
     });

@@ -4,7 +4,6 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -23,6 +22,7 @@
 #include "graphics/windows/mono_image.h"
 #include "graphics/windows/printer_link.h"
 #include "graphics/windows/rtf_editor_frame.h"
+#include "shell/file_dialogs.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
@@ -117,9 +117,9 @@ TQRCodeForm::TQRCodeForm(fp::TFS115* engine, QWidget* parent) : QDialog(parent) 
     connect(AnalyseButton, &QPushButton::clicked, this, [this] { Analyse(); });
     connect(SaveButton, &QPushButton::clicked, this, [this] {
         if (code_.isNull()) return;
-        const QString path = QFileDialog::getSaveFileName(
-            this, Utf8("Do jakiego pliku zapisać wygenerowany kod QR?"), QString(),
-            QStringLiteral("Bitmapy (*.bmp)"));
+        const QString path =
+            AskSaveFile(this, Utf8("Do jakiego pliku zapisać wygenerowany kod QR?"),
+                        QStringLiteral("Bitmapy (*.bmp)|*.bmp"));
         if (!path.isEmpty()) RunGuarded(this, [&] { SaveBitmap(path); });
     });
     connect(PrintButton, &QPushButton::clicked, this,

@@ -23,6 +23,7 @@
 #include "graphics/model/printing_devices.h"
 #include "graphics/model/rtf_document.h"
 #include "graphics/windows/printer_link.h"
+#include "shell/program_title.h"
 #include "shell/qt_text.h"
 
 namespace fpservice::gfxwin {
@@ -281,7 +282,7 @@ void TRTFEditorFrame::Detect() {
     const fp::gfx::DetectedType found =
         fp::gfx::DetectPrinterType(fp::gfx::TypeList::Editor, link_->Answers());
     if (!found.index) {
-        QMessageBox::critical(this, QApplication::applicationName(),
+        QMessageBox::critical(this, fpservice::ProgramTitle(),
                               Utf8(fp::gfx::kUnknownMechanismMessage).replace("\r\n", "\n"));
         return;
     }

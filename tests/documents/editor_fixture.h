@@ -95,16 +95,9 @@ protected:
         });
     }
 
-    // "Plik" > "Otwórz" with a file; with the all-files filter the document types dialog
-    // asks, and `typeRow` is chosen there.
-    void OpenFile(const std::string& path, int typeRow = -1) {
-        ChooseFile(path, typeRow < 0 ? 0 : 1);
-        if (typeRow >= 0) {
-            modals->Then([typeRow](QWidget* w) {
-                w->findChild<QListWidget*>("DocTypesLB")->setCurrentRow(typeRow);
-                Click(w->findChild<QWidget*>("OKBtn"));
-            });
-        }
+    // "Plik" > "Otwórz" with a file; its extension says which editor opens it.
+    void OpenFile(const std::string& path) {
+        ChooseFile(path);
         ClickAction("FileOpen");
         modals->Finish();
         Settle();

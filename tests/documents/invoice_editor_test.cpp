@@ -1,5 +1,5 @@
-// The invoice editor in the program against fpsim: a hand-written ".fv" opened through the
-// document types dialog, printed, and saved back byte for byte.
+// The invoice editor in the program against fpsim: a hand-written ".fv" opened, printed, and
+// saved back byte for byte.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,7 +34,7 @@ TEST_F(InvoiceEditorTest, HandWrittenInvoiceOpenedPrintedAndSavedBack) {
     Start();
     const std::string path = dir / "faktura.fv";
     fptest::WriteText(path, kInvoiceFile);
-    OpenFile(path, 2);
+    OpenFile(path);
     auto* invoice = ActiveAs<TInvoiceForm>();
     ASSERT_NE(invoice, nullptr);
     EXPECT_EQ(invoice->windowTitle(), "faktura.fv");
@@ -103,7 +103,7 @@ TEST_F(InvoiceEditorTest, HeaderTextsGoOutInThePrintersCharacterSet) {
     file.replace(file.find("InvoiceSystemNoEd=S-1"), 21, "InvoiceSystemNoEd=\xA5-1");
     const std::string path = dir / "faktura.fv";
     fptest::WriteText(path, file);
-    OpenFile(path, 2);
+    OpenFile(path);
     ASSERT_NE(ActiveAs<TInvoiceForm>(), nullptr);
     ASSERT_EQ(Engine().CharacterSet, fp::PrinterCharset::Mazovia);
     ClickAction("FPSend");

@@ -26,7 +26,7 @@ TEST_F(PharmacyEditorTest, HandWrittenFileCalculatedPrintedAndSavedBack) {
     Start();
     const std::string path = dir / "apteka.apt";
     fptest::WriteText(path, kPharmacyFile);
-    OpenFile(path, 1);
+    OpenFile(path);
     auto* form = ActiveAs<TPharmReceiptForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "apteka.apt");
@@ -73,7 +73,7 @@ TEST_F(PharmacyEditorTest, APrinterErrorAnsweredWithOkStopsTheSendAndTheSentLog)
     text.replace(text.find("22=A"), 4, "22=X");
     const std::string path = dir / "blad.apt";
     fptest::WriteText(path, text);
-    OpenFile(path, 1);
+    OpenFile(path);
     auto* form = ActiveAs<TPharmReceiptForm>();
     ASSERT_NE(form, nullptr);
     // The printer's error shows its dialog first, then the question.

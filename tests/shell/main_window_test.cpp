@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, StartUpOpensTheSavedPortAndSendsTheErrorMode) {
     }
     EXPECT_FALSE(Main().Action("SelectMKI")->isVisible());
     EXPECT_TRUE(Main().Action("SelectPLK")->isChecked());
-    EXPECT_FALSE(Main().Action("Seqac")->isVisible());
+    EXPECT_TRUE(Main().Action("Seqac")->isVisible());
 }
 
 TEST_F(MainWindowTest, WithNoPortTheStartUpSkipsTheErrorModeAndSaysSo) {

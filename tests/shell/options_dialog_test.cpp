@@ -289,6 +289,8 @@ TEST_F(OptionsDialogTest, HubNamedAtStartStaysTheLinkAndBrakHasNoProperties) {
     WithSettingsDialog([this](QWidget* dialog) {
         modals->Then([](QWidget* box) {
             ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr) << "no port dialog";
+            // Titled as the program is, not with its file's name.
+            EXPECT_EQ(box->windowTitle(), "Diagnostyka drukarek fiskalnych VORMENA");
             Click(BoxButton(box, "OK"));
         });
         Click(Child(dialog, "CommSetBt"));

@@ -155,50 +155,89 @@ public:
     QString loaded;
 };
 
-TEST_F(SmallDialogsTest, OpenAsksTheTypeForAnyFileAndCancelOpensNothing) {
-    StartSim();
-    StartProgram(kCom7);
-    EXPECT_FALSE(Main().Action("FileOpen")->isEnabled()) << "no editors yet";
-    QList<int> made;
-    for (int type : {1, 2, 3})
-        Main().RegisterDocumentType(type, [&made, type](fp::TFS115&) {
-            made << type;
-            return new FakeDocument;
-        });
-    EXPECT_TRUE(Main().Action("FileOpen")->isEnabled());
-    fptest::WriteText(dir / "faktura.fv", "x");
-
-    auto open = [&](std::function<void(QWidget*)> type) {
-        modals->Then([&](QWidget* window) {
+class OpenDialogTest : public SmallDialogsTest {
+protected:
+    // The program with stand-in editors for the three document types.
+    void Start(const std::string& configuration = kCom7) {
+        StartSim();
+        StartProgram(configuration);
+        EXPECT_FALSE(Main().Action("FileOpen")->isEnabled()) << "no editors yet";
+        for (int type : {1, 2, 3})
+            Main().RegisterDocumentType(type, [this, type](fp::TFS115&) {
+                made << type;
+                return new FakeDocument;
+            });
+        EXPECT_TRUE(Main().Action("FileOpen")->isEnabled());
+    }
+    // "Otwórz": the file typed into the dialog, then `type` answers a type question if one
+    // comes. The dialog's start folder and filters are kept in `folder` and `filters`.
+    void Open(const std::string& path, std::function<void(QWidget*)> type = {}) {
+        modals->Then([this, path](QWidget* window) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->nameFilters().value(0), "Pliki paragonów (*.par)");
-            dialog->selectNameFilter(dialog->nameFilters().value(1));
+            folder = dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            name->setText(QString::fromStdString(dir / "faktura.fv"));
+            name->setText(QString::fromStdString(path));
             QTest::keyClick(name, Qt::Key_Return);
         });
-        modals->Then(type);
+        if (type) modals->Then(type);
         ClickAction("FileOpen");
         modals->Finish();
-    };
-    open([](QWidget* w) { Click(w->findChild<QWidget*>("CancelBtn")); });
+    }
+    FakeDocument* Loaded(qsizetype window) {
+        const auto windows = Main().DocumentArea()->subWindowList();
+        return window < windows.size() ? dynamic_cast<FakeDocument*>(windows[window]->widget())
+                                       : nullptr;
+    }
+
+    QList<int> made;
+    QString folder;
+    QStringList filters;
+};
+
+TEST_F(OpenDialogTest, AnotherExtensionAsksTheTypeAndCancelOpensNothing) {
+    Start();
+    fptest::WriteText(dir / "dokument.txt", "x");
+    Open(dir / "dokument.txt", [](QWidget* w) { Click(w->findChild<QWidget*>("CancelBtn")); });
     EXPECT_TRUE(made.isEmpty());
     EXPECT_TRUE(Main().DocumentArea()->subWindowList().isEmpty());
 
-    open([](QWidget* w) {
+    Open(dir / "dokument.txt", [](QWidget* w) {
         w->findChild<QListWidget*>("DocTypesLB")->setCurrentRow(2);
         Click(w->findChild<QWidget*>("OKBtn"));
     });
     EXPECT_EQ(made, QList<int>{3});
-    ASSERT_EQ(Main().DocumentArea()->subWindowList().size(), 1);
-    auto* editor = dynamic_cast<FakeDocument*>(Main().DocumentArea()->subWindowList()[0]->widget());
-    EXPECT_EQ(editor->loaded, QString::fromStdString(dir / "faktura.fv"));
+    ASSERT_NE(Loaded(0), nullptr);
+    EXPECT_EQ(Loaded(0)->loaded, QString::fromStdString(dir / "dokument.txt"));
     EXPECT_TRUE(Main().Action("FileSave")->isEnabled());
 
     StopProgram();
     EXPECT_NE(SettingsText().find("CurrDir=" + dir.Path() + "\r\n"), std::string::npos)
         << SettingsText();
+}
+
+TEST_F(OpenDialogTest, EveryDocumentTypeIsOfferedAndTakenFromTheExtension) {
+    Start();
+    for (const char* file : {"paragon.par", "apteka.apt", "faktura.fv"})
+        fptest::WriteText(dir / (std::string("docs/") + file), "x");
+    for (const char* file : {"paragon.par", "apteka.apt", "faktura.fv"})
+        Open(dir / (std::string("docs/") + file));
+    EXPECT_EQ(made, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(filters, (QStringList{"Dokumenty (*.par *.apt *.fv)", "Pliki paragonów (*.par)",
+                                    "Pliki paragonów aptecznych (*.apt)", "Pliki faktur (*.fv)",
+                                    "Wszystkie pliki (*)"}));
+}
+
+TEST_F(OpenDialogTest, TheChosenFolderIsKeptForTheNextDialogAtOnce) {
+    // The first session: no folder in the settings yet.
+    Start(kCom7);
+    fptest::WriteText(dir / "docs/paragon.par", "x");
+    fptest::WriteText(dir / "docs/drugi.par", "x");
+    Open(dir / "docs/paragon.par");
+    Open(dir / "docs/drugi.par");
+    EXPECT_EQ(folder, QString::fromStdString(dir / "docs"));
+    EXPECT_EQ(made.size(), 2);
 }
 
 TEST_F(SmallDialogsTest, AboutBoxShowsVersionAndChecksumOfTheProgram) {

@@ -283,3 +283,25 @@ TEST_F(DialogTest, OptionsButtonOpensTheCommunicationPage) {
     modals->Finish();
     EXPECT_EQ(page, QStringLiteral("Komunikacja"));
 }
+
+TEST_F(DialogTest, APageIsTitledAsTheNodeThatOpenedIt) {
+    // The header page has a node in two groups, under two names.
+    const QList<QTreeWidgetItem*> nodes = dialog->Tree->findItems(
+        QString::fromUtf8("Programowanie nagłówka"), Qt::MatchStartsWith | Qt::MatchRecursive);
+    QStringList names;
+    for (QTreeWidgetItem* node : nodes) {
+        if (fpservice::TOperationsDlg::NodeNumber(node) != 145) continue;
+        names << node->text(0);
+        ClickItem(node);
+        ASSERT_EQ(dialog->CurrentTag(), 145);
+        auto* title = dialog->Page(145)->findChild<QLabel*>(QStringLiteral("Title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), node->text(0));
+    }
+    EXPECT_TRUE(names.contains(QString::fromUtf8("Programowanie nagłówka wydruku")))
+        << names.join('|').toStdString();
+    // A page with a frame, too.
+    ASSERT_TRUE(ClickNode(7));
+    EXPECT_EQ(dialog->Frame(7)->findChild<QLabel*>(QStringLiteral("Title"))->text(),
+              QStringLiteral("Paragon"));
+}

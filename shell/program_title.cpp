@@ -1,0 +1,9 @@
+#include "shell/program_title.h"
+
+namespace fpservice {
+
+QString ProgramTitle() {
+    return QStringLiteral("Diagnostyka drukarek fiskalnych VORMENA");
+}
+
+}  // namespace fpservice
