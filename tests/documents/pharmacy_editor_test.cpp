@@ -54,7 +54,7 @@ TEST_F(PharmacyEditorTest, LongNamesShowWholeAsInTheReceiptEditor) {
     const std::string pharmacy = dir / "apteka.apt";
     fptest::WriteText(pharmacy, "[Receipt lines]\r\n10=" + name + "\r\n[Ending]\r\n");
     OpenFile(receipt);
-    OpenFile(pharmacy, 1);
+    OpenFile(pharmacy);
     for (QMdiSubWindow* window : Main().DocumentArea()->subWindowList()) {
         auto* lines = window->widget()->findChild<QTableWidget*>("ReceiptLinesSG");
         ASSERT_NE(lines, nullptr);
