@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "bench/sim_engine.h"
@@ -16,12 +17,25 @@
 
 namespace {
 
+// Also times each pause as played: from the answer ending one step to the next step's send.
 class EngineForReplay : public fp::ReplayEngine {
 public:
     explicit EngineForReplay(fp::TFS115& engine) : engine_(engine) {}
     void ClearInput() override { engine_.ClearInput(); }
-    void SendStoredText(const std::string& frame) override { engine_.SendStoredText(frame); }
-    std::uint8_t QueryEnq() override { return engine_.QueryStatusByte(fp::ctl::ENQ); }
+    void SendStoredText(const std::string& frame) override {
+        if (answered_) {
+            played_ += fp::SteadyUs() - *answered_;
+            ++pauses_;
+        }
+        engine_.SendStoredText(frame);
+    }
+    std::uint8_t QueryEnq() override {
+        const std::uint8_t status = engine_.QueryStatusByte(fp::ctl::ENQ);
+        answered_ = fp::SteadyUs();
+        return status;
+    }
+    // Mean microseconds of a pause as played.
+    double PlayedPauseUs() const { return pauses_ ? static_cast<double>(played_) / pauses_ : 0; }
     Status ReadFullStatus() override { return {0, engine_.ReadStatus()}; }
     int ErrorHandlingMode() const override { return static_cast<int>(engine_.ErrorMode()); }
     void SetErrorHandlingMode(int mode) override {
@@ -30,13 +44,16 @@ public:
 
 private:
     fp::TFS115& engine_;
+    std::optional<std::int64_t> answered_;
+    std::int64_t played_ = 0;
+    int pauses_ = 0;
 };
 
 struct Row {
     long baud;
     int steps;
     int pause;
-    double elapsed, pauses, wire, drift;
+    double elapsed, pauses, wire, drift, lateUs;
 };
 
 Row Measure(long baud, int steps, int pause) {
@@ -70,7 +87,8 @@ Row Measure(long baud, int steps, int pause) {
             elapsed,
             pauses,
             wire,
-            100.0 * (elapsed - pauses - wire) / (pauses + wire)};
+            100.0 * (elapsed - pauses - wire) / (pauses + wire),
+            replay.PlayedPauseUs() - pause * 1000.0};
 }
 
 }  // namespace
@@ -80,13 +98,15 @@ int main(int argc, char** argv) {
     const int pause = argc > 2 ? std::max(0, std::atoi(argv[2])) : 100;
     std::printf("Replay of %d recorded steps (%d ms pause each) against fpsim over a pty.\n", steps,
                 pause);
-    std::printf("drift = (elapsed - pauses - wire) / (pauses + wire)\n\n");
-    std::printf("%8s %7s %10s %12s %11s %10s %9s\n", "rate", "steps", "pause ms", "elapsed ms",
-                "pauses ms", "wire ms", "drift %");
+    std::printf(
+        "drift = (elapsed - pauses - wire) / (pauses + wire); late = how much longer a\n"
+        "pause lasted, as played, than recorded (the rest of the drift is the exchange)\n\n");
+    std::printf("%8s %7s %10s %12s %11s %10s %9s %9s\n", "rate", "steps", "pause ms", "elapsed ms",
+                "pauses ms", "wire ms", "drift %", "late us");
     for (long baud : {9600L, 115200L}) {
         const Row r = Measure(baud, steps, pause);
-        std::printf("%8ld %7d %10d %12.1f %11.1f %10.1f %9.2f\n", r.baud, r.steps, r.pause,
-                    r.elapsed, r.pauses, r.wire, r.drift);
+        std::printf("%8ld %7d %10d %12.1f %11.1f %10.1f %9.2f %9.1f\n", r.baud, r.steps, r.pause,
+                    r.elapsed, r.pauses, r.wire, r.drift, r.lateUs);
     }
     return 0;
 }
