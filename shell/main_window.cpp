@@ -118,6 +118,9 @@ TMainForm::TMainForm(fp::IniFile& settings, fp::PortRegistry& registry, QtEngine
 
 TMainForm::~TMainForm() {
     disconnect(appStateConnection_);
+    // The document area dies with the widget base, after this object: its last activations
+    // must not reach the actions of a main window that is gone.
+    mdi_->disconnect(this);
     if (helpMode_) EndHelpMode(false, {});
 }
 
