@@ -77,14 +77,13 @@ void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
         for (char c : digits) value = value * 10 + (c - '0');
         return value < below ? value : -1;
     };
-    for (const auto& [key, ignored] : file.Values(section)) {
+    for (const auto& [key, value] : keys.All()) {
         if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
         for (std::size_t split = 1; split < key.size(); ++split) {
             const int row = number(std::string_view(key).substr(0, split), grid.Rows() + 1);
             const int column = number(std::string_view(key).substr(split), grid.Columns());
             if (row < 1 || column < 0) continue;
-            std::string value = keys.Find(key).value_or(marker);
-            grid.SetCell(row, column, value == marker ? std::string() : std::move(value));
+            grid.SetCell(row, column, value == marker ? std::string() : value);
         }
     }
 }
