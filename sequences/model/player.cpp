@@ -2,6 +2,7 @@
 
 #include "core/error_tables.h"
 #include "core/scope_guard.h"
+#include "core/status_byte.h"
 
 namespace fp {
 
@@ -40,7 +41,7 @@ public:
                 engine_.ClearInput();
                 const std::uint8_t status = engine_.QueryEnq();
                 if (engine_.Silent()) return StepEnd::Silent;
-                if (status & kEnqAccepted) break;
+                if (EnqAccepted(status)) break;
                 Refused(report);
                 if (engine_.Silent()) return StepEnd::Silent;
                 RefusalAction action =

@@ -51,8 +51,7 @@ inline std::int64_t SteadyMs() {
         .count();
 }
 
-inline constexpr std::uint8_t kEnqAccepted = 0x04;  // "last command accepted"
-inline constexpr int kStatusReadingMode = 2;        // error handling by status reading
+inline constexpr int kStatusReadingMode = 2;  // error handling by status reading
 
 enum class StepOutcome { Ok, Refused, NothingToSend };
 enum class RefusalAction { Repeat, Next, Cancel };
