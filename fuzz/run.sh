@@ -66,8 +66,9 @@ finding_kind() {
     sed -E 's/^ERROR: //; s/^SUMMARY: //' | cut -c1-90
 }
 
-failed=0
-for t in "${TARGETS[@]}"; do
+# One target: its lines on stdout, its exit status 1 when it failed.
+run_target() {
+  local t=$1
   bin=$BUILD/bin/fuzz_$t
   log=$WORK/logs/$t.log
   bad=0
@@ -80,8 +81,7 @@ for t in "${TARGETS[@]}"; do
   if ! "$bin" -runs=0 -timeout=$INPUT_TIMEOUT -artifact_prefix="$replays/" "fuzz/corpus/$t" \
     >"$log.seeds" 2>&1; then
     echo "fuzz $t: FAIL on a seed: $(finding_kind "$log.seeds") (see $log.seeds)"
-    failed=$((failed + 1))
-    continue
+    return 1
   fi
 
   ok=0 pending=0
@@ -123,7 +123,23 @@ for t in "${TARGETS[@]}"; do
     [ "$MODE" = fuzz ] && bad=1
   fi
   for note in "${notes[@]}"; do echo "  $note"; done
-  failed=$((failed + bad))
+  return $bad
+}
+
+# The targets run side by side, one per core; their lines come out in the order of the list.
+RESULTS=$WORK/results
+rm -rf "$RESULTS"
+mkdir -p "$RESULTS"
+slots=$(nproc 2>/dev/null || echo 2)
+for t in "${TARGETS[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do wait -n; done
+  (run_target "$t" >"$RESULTS/$t.out" 2>&1; echo $? >"$RESULTS/$t.status") &
+done
+wait
+failed=0
+for t in "${TARGETS[@]}"; do
+  cat "$RESULTS/$t.out"
+  [ "$(cat "$RESULTS/$t.status" 2>/dev/null)" = 0 ] || failed=$((failed + 1))
 done
 echo "fuzz: $((${#TARGETS[@]} - failed)) passed, $failed failed"
 [ $failed -eq 0 ]
