@@ -1,26 +1,17 @@
 // Status exchanges against fpsim paced at a real line rate: what the engine adds to a raw
 // client on the same printer, over the pty and over loopback TCP. A measured run that prints
 // its table.
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/raw_client.h"
 #include "bench/sim_engine.h"
 #include "bench/syscall_counter.h"
 #include "core/framing.h"
-#include "core/unique_fd.h"
 #include "engine/tfs115.h"
 
 namespace {
@@ -43,52 +34,6 @@ double Percentile(std::vector<double> values, double p) {
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-// The smallest client there is: write the frame, then poll and read until its end marker.
-class RawClient {
-public:
-    static RawClient OnPty(const std::string& path) {
-        fp::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-        if (!fd.Valid()) throw std::runtime_error("cannot open " + path);
-        termios tio{};
-        tcgetattr(fd.Get(), &tio);
-        cfmakeraw(&tio);
-        tcsetattr(fd.Get(), TCSANOW, &tio);
-        return RawClient(std::move(fd));
-    }
-
-    static RawClient OnTcp(std::uint16_t port) {
-        fp::UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect to fpsim");
-        const int on = 1;
-        setsockopt(fd.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        fcntl(fd.Get(), F_SETFL, O_NONBLOCK);
-        return RawClient(std::move(fd));
-    }
-
-    std::string Exchange(const std::string& frame) {
-        if (::write(fd_.Get(), frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
-            throw std::runtime_error("the raw client's write failed");
-        std::string reply;
-        char block[4096];
-        while (!reply.ends_with(kReplyEnd)) {
-            pollfd p{fd_.Get(), POLLIN, 0};
-            if (::poll(&p, 1, 5000) <= 0) throw std::runtime_error("fpsim did not answer");
-            const ssize_t n = ::read(fd_.Get(), block, sizeof block);
-            if (n > 0) reply.append(block, static_cast<std::size_t>(n));
-        }
-        return reply;
-    }
-
-private:
-    explicit RawClient(fp::UniqueFd fd) : fd_(std::move(fd)) {}
-    fp::UniqueFd fd_;
-};
 
 // One fpsim, its pty under COM7 and its TCP port, and the engine, counted from its start.
 struct Bench {
@@ -177,9 +122,11 @@ void Run(long baud, int exchanges, bool& counted, std::string& why) {
             // Only one of them holds the pty at a time, as on a real port.
             engine.SelectPort("BRAK", false);
             {
-                RawClient client = link.port == "COM7" ? RawClient::OnPty(bench.sim.PtyPath())
-                                                       : RawClient::OnTcp(bench.sim.TcpPort());
-                Measure(perRound, bench.counter, raw, [&] { return client.Exchange(frame); });
+                fpbench::RawClient client = link.port == "COM7"
+                                                ? fpbench::RawClient::OnPty(bench.sim.PtyPath())
+                                                : fpbench::RawClient::OnTcp(bench.sim.TcpPort());
+                Measure(perRound, bench.counter, raw,
+                        [&] { return client.Exchange(frame, kReplyEnd); });
             }
             engine.SelectPort(link.port, false);
             Measure(perRound, bench.counter, viaEngineSample, viaEngine);

@@ -19,12 +19,22 @@ inline std::int64_t SteadyUs() {
         .count();
 }
 
-// Waits are slept in slices of at most 1 ms, the last one to the microsecond: on a busy
-// machine a long sleep is woken later than a short one.
+// Waits are slept in slices of at most 1 ms: on a busy machine a long sleep is woken later
+// than a short one.
 inline constexpr std::int64_t kWaitSliceUs = 1000;
+// A sleep ends this much late as the thread is woken (more on a loaded machine), so the last
+// stretch of a wait is spent awake, yielding to whoever needs the processor.
+inline constexpr std::int64_t kAwakeUs = 100;
 
 inline void SleepSlice(std::int64_t us) {
-    if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(std::min(us, kWaitSliceUs)));
+    if (us <= 0) return;
+    if (us > kAwakeUs) {
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::min(us - kAwakeUs, kWaitSliceUs)));
+        return;
+    }
+    const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(us);
+    while (std::chrono::steady_clock::now() < due) std::this_thread::yield();
 }
 
 // Real time for a run with nobody to press Stop.
