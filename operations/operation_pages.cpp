@@ -14,7 +14,8 @@
 
 namespace fpservice {
 
-OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engine) {
+OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engine,
+                               std::optional<int> only) {
     FrameFactories factories;
     AddStatusFrames(factories);
     AddErrorFrames(factories);
@@ -27,6 +28,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {
+        if (only && info.tag != *only) continue;
         // A page taller or wider than a small screen's dialog scrolls, so its buttons stay
         // within reach.
         auto* page = new QScrollArea(stack);

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <map>
+#include <optional>
 
 class QStackedWidget;
 class QString;
@@ -24,8 +25,10 @@ class TSentSequencePage;
 // is the empty one a group node shows. The dialog and the dry run build the same pages.
 class OperationPages {
 public:
-    // `engine` serves the pages that hold it from the start (the sent-sequence page).
-    OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engine);
+    // `engine` serves the pages that hold it from the start (the sent-sequence page). With
+    // `only`, just that page is built (a dry run needs no other).
+    OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engine,
+                   std::optional<int> only = std::nullopt);
 
     // Attaches the frames to `engine` and loads the inputs they remember.
     void PrepareFrames(fp::ops::FrameEngine& engine, fp::IniFile& settings);

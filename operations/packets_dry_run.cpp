@@ -80,7 +80,7 @@ int RunPacketsDryRun(const QString& page, const QStringList& assignments,
     }
     QStackedWidget stack;
     fp::ops::CollectingEngine collector(settings);
-    OperationPages pages(&stack, collector);
+    OperationPages pages(&stack, collector, tag);
     if (!tag || !pages.Page(*tag)) {
         Complain(err, QStringLiteral("nie ma strony operacji \"%1\"").arg(page));
         return 2;
