@@ -282,11 +282,12 @@ Outcome PlainReport(PrinterState& state, std::string_view title,
     return {};
 }
 
-// "{0|23}#k" shift CR cashier CR [till CR]: the shift's sales; 0 zeroes the shift after.
+// "[0|23]#k" shift CR cashier CR [till CR]: the shift's sales; 0 zeroes the shift after.
 Outcome ShiftReport(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
-    const long type = ParamOr(cmd, 0, -1);
-    if (cmd.params.size() != 1 || (type != 0 && type != 23)) throw Refusal{err::BadParameter};
+    // Without a parameter the report zeroes, as 0 does.
+    const long type = ParamOr(cmd, 0, 0);
+    if (cmd.params.size() > 1 || (type != 0 && type != 23)) throw Refusal{err::BadParameter};
     FieldReader reader(cmd.fields);
     const std::string shift = reader.Text();
     const std::string cashier = reader.Text();
