@@ -14,7 +14,7 @@ namespace fpservice {
 
 using fp::ops::TDateTimeSelector;
 
-TEventsReportFrame::TEventsReportFrame(QWidget* parent) : TSendFrame(parent) {
+TEventsReportFrame::TEventsReportFrame(QWidget* parent) : TReportFrame(parent) {
     FrameForm form(this);
     RangeType =
         form.Combo("RangeType", QStringLiteral("Zakres"),
@@ -40,6 +40,10 @@ TEventsReportFrame::TEventsReportFrame(QWidget* parent) : TSendFrame(parent) {
     connect(RangeType, &QComboBox::currentIndexChanged, this, [this] { RangeTypeChange(); });
     connect(ReportType, &QComboBox::currentIndexChanged, this, [this] { ReportTypeChange(); });
     ReportTypeChange();
+    RangeTypeChange();
+}
+
+void TEventsReportFrame::ControlsLoaded() {
     RangeTypeChange();
 }
 
@@ -80,15 +84,6 @@ void TEventsReportFrame::GetPackets(fp::ops::TPackets& packets) {
     for (int i = 0; i < Options->count(); ++i)
         v.ticked.push_back(Options->item(i)->checkState() == Qt::Checked);
     fp::ops::AddPacket(packets, fp::ops::EventsReportBody(v));
-}
-
-void TEventsReportFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TEventsReportFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-    RangeTypeChange();
 }
 
 }  // namespace fpservice

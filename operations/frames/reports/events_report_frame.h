@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/frames/base/basic_frame.h"
+#include "operations/frames/reports/report_frame.h"
 
 class QComboBox;
 class QLineEdit;
@@ -13,7 +13,7 @@ class TDateTimeSelector;
 namespace fpservice {
 
 // "Raport zdarzeń": events by numbers, dates or date-times, with what to report on.
-class TEventsReportFrame : public TSendFrame {
+class TEventsReportFrame : public TReportFrame {
     Q_OBJECT
 
 public:
@@ -30,8 +30,9 @@ public:
     QListWidget* Options = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
+
+protected:
+    void ControlsLoaded() override;
 
 private:
     void RangeTypeChange();

@@ -23,7 +23,7 @@ fp::ops::PeriodicalVersion VersionOf(const QComboBox* combo) {
 
 }  // namespace
 
-TPeriodicalReportsFrame::TPeriodicalReportsFrame(QWidget* parent) : TSendFrame(parent) {
+TPeriodicalReportsFrame::TPeriodicalReportsFrame(QWidget* parent) : TReportFrame(parent) {
     FrameForm form(this);
     ProtocolVersion = form.Combo("ProtocolVersion", QStringLiteral("Wersja protokołu"),
                                  {QStringLiteral("PosNet"), QStringLiteral("VORMENA")});
@@ -87,17 +87,16 @@ void TPeriodicalReportsFrame::GetPackets(fp::ops::TPackets& packets) {
         fp::ops::AddPacket(packets, std::move(body));
 }
 
-void TPeriodicalReportsFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
 void TPeriodicalReportsFrame::LoadSettings(fp::IniFile& settings) {
     // The version first: it decides what the other two lists hold.
     const std::string section = SettingsSection();
     const long version = settings.ReadInteger(section, "ProtocolVersion", 0);
     if (version >= 0 && version < ProtocolVersion->count())
         ProtocolVersion->setCurrentIndex(static_cast<int>(version));
-    LoadControls(this, settings, section);
+    TReportFrame::LoadSettings(settings);
+}
+
+void TPeriodicalReportsFrame::ControlsLoaded() {
     RangeTypeChange();
 }
 

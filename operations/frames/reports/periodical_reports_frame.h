@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/frames/base/basic_frame.h"
+#include "operations/frames/reports/report_frame.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,7 +12,7 @@ class TDateTimeSelector;
 namespace fpservice {
 
 // "Raporty okresowe": the report types and ranges of the chosen protocol version.
-class TPeriodicalReportsFrame : public TSendFrame {
+class TPeriodicalReportsFrame : public TReportFrame {
     Q_OBJECT
 
 public:
@@ -27,8 +27,10 @@ public:
     QComboBox* ReportType = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
     void LoadSettings(fp::IniFile& settings) override;
+
+protected:
+    void ControlsLoaded() override;
 
 private:
     void ProtocolVersionChange();

@@ -26,7 +26,7 @@ using fp::ops::BodyContext;
 // ---- confirmation
 
 TServiceInspectionConfirmationFrame::TServiceInspectionConfirmationFrame(QWidget* parent)
-    : TSendFrame(parent) {
+    : TReportFrame(parent) {
     FrameForm form(this);
     ServicemanId = form.Edit("ServicemanId", QStringLiteral("Identyfikator serwisanta"));
     Body()->addLayout(form.Layout());
@@ -39,14 +39,6 @@ void TServiceInspectionConfirmationFrame::GetPackets(fp::ops::TPackets& packets)
                                                                   Text1250(ServicemanId)));
 }
 
-void TServiceInspectionConfirmationFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TServiceInspectionConfirmationFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
-
 // ---- report
 
 namespace {
@@ -57,7 +49,8 @@ constexpr char kRemarksSeparator = '\t';
 
 }  // namespace
 
-TServiceInspectionReportFrame::TServiceInspectionReportFrame(QWidget* parent) : TSendFrame(parent) {
+TServiceInspectionReportFrame::TServiceInspectionReportFrame(QWidget* parent)
+    : TReportFrame(parent) {
     FrameForm form(this);
     ReportType = form.Combo("ReportType", QStringLiteral("Rodzaj raportu"),
                             {QStringLiteral("Raport wygenerowany przez urządzenie"),
@@ -113,8 +106,8 @@ void TServiceInspectionReportFrame::GetPackets(fp::ops::TPackets& packets) {
 }
 
 void TServiceInspectionReportFrame::SaveSettings(fp::IniFile& settings) {
+    TReportFrame::SaveSettings(settings);
     const std::string section = SettingsSection();
-    SaveControls(this, settings, section);
     std::string remarks;
     for (const std::string& line : MemoLines(Remarks)) {
         if (!remarks.empty()) remarks += kRemarksSeparator;
@@ -125,7 +118,7 @@ void TServiceInspectionReportFrame::SaveSettings(fp::IniFile& settings) {
 
 void TServiceInspectionReportFrame::LoadSettings(fp::IniFile& settings) {
     const std::string section = SettingsSection();
-    LoadControls(this, settings, section);
+    TReportFrame::LoadSettings(settings);
     QString remarks = From1250(settings.ReadString(section, "Remarks", ""));
     remarks.replace(QLatin1Char(kRemarksSeparator), QLatin1Char('\n'));
     Remarks->setPlainText(remarks);

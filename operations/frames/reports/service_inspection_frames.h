@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/frames/base/basic_frame.h"
+#include "operations/frames/reports/report_frame.h"
 
 class QComboBox;
 class QLineEdit;
@@ -13,7 +13,7 @@ class TPrintingDeviceDetectorFrame;
 }
 
 // "Potwierdzenie wykonania przeglądu serwisowego" ("2$o").
-class TServiceInspectionConfirmationFrame : public TSendFrame {
+class TServiceInspectionConfirmationFrame : public TReportFrame {
     Q_OBJECT
 
 public:
@@ -22,13 +22,11 @@ public:
     QLineEdit* ServicemanId = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Raport z przeglądów serwisowych": printed by the printer ("3$o"), or by the program as a
 // non-fiscal printout centred at the printer's width.
-class TServiceInspectionReportFrame : public TSendFrame {
+class TServiceInspectionReportFrame : public TReportFrame {
     Q_OBJECT
 
 public:

@@ -24,7 +24,7 @@ using fp::ops::BodyContext;
 
 // ---- shift report
 
-TShiftReportFrame::TShiftReportFrame(QWidget* parent) : TSendFrame(parent) {
+TShiftReportFrame::TShiftReportFrame(QWidget* parent) : TReportFrame(parent) {
     FrameForm form(this);
     ReportType = form.Combo("ReportType", QStringLiteral("Rodzaj raportu"),
                             {QStringLiteral("Zerujacy"), QStringLiteral("Niezerujacy")});
@@ -39,14 +39,6 @@ void TShiftReportFrame::GetPackets(fp::ops::TPackets& packets) {
     AddPacket(packets,
               fp::ops::ShiftReportBody(BodyContext(Engine()), ReportType->currentIndex() == 0,
                                        Text1250(Shift), Text1250(Cashier)));
-}
-
-void TShiftReportFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TShiftReportFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
 }
 
 // ---- shift report with payment forms
@@ -85,7 +77,7 @@ constexpr int kGridRows = 10;
 
 }  // namespace
 
-TShiftReport3Frame::TShiftReport3Frame(QWidget* parent) : TSendFrame(parent) {
+TShiftReport3Frame::TShiftReport3Frame(QWidget* parent) : TReportFrame(parent) {
     FrameForm form(this);
     Shift = form.Edit("Shift", QStringLiteral("Zmiana"), QStringLiteral("1"));
     CashDesk = form.Edit("CashDesk", QStringLiteral("Kasa"), QStringLiteral("1"));
@@ -160,18 +152,9 @@ void TShiftReport3Frame::GetPackets(fp::ops::TPackets& packets) {
     AddPacket(packets, fp::ops::ShiftReport3Body(BodyContext(Engine()), v));
 }
 
-void TShiftReport3Frame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TShiftReport3Frame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-    SetControlState(Cash, UseCash->isChecked());
-}
-
 // ---- daily report
 
-TDailyReportFrame::TDailyReportFrame(QWidget* parent) : TSendFrame(parent) {
+TDailyReportFrame::TDailyReportFrame(QWidget* parent) : TReportFrame(parent) {
     FrameForm form(this);
     CommandType = form.Combo("CommandType", QStringLiteral("Rodzaj rozkazu"),
                              {QStringLiteral("Wymaga potwierdzenia z klawiatury"),
@@ -184,6 +167,14 @@ TDailyReportFrame::TDailyReportFrame(QWidget* parent) : TSendFrame(parent) {
     CommandTypeChange();
 }
 
+void TShiftReport3Frame::ControlsLoaded() {
+    SetControlState(Cash, UseCash->isChecked());
+}
+
+void TDailyReportFrame::ControlsLoaded() {
+    CommandTypeChange();
+}
+
 void TDailyReportFrame::CommandTypeChange() {
     SetControlState(Date, CommandType->currentIndex() == 1);
 }
@@ -193,15 +184,6 @@ void TDailyReportFrame::GetPackets(fp::ops::TPackets& packets) {
     const bool withDate = CommandType->currentIndex() == 1;
     AddPacket(packets, fp::ops::DailyReportBody(BodyContext(Engine()), withDate,
                                                 withDate ? DateOf(Date) : fp::ops::ReportDate{}));
-}
-
-void TDailyReportFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TDailyReportFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-    CommandTypeChange();
 }
 
 }  // namespace fpservice

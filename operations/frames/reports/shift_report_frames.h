@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/frames/base/basic_frame.h"
+#include "operations/frames/reports/report_frame.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +14,7 @@ class TDateTimeSelector;
 namespace fpservice {
 
 // "Raport zmiany": "#k", zeroing the shift or not.
-class TShiftReportFrame : public TSendFrame {
+class TShiftReportFrame : public TReportFrame {
     Q_OBJECT
 
 public:
@@ -25,12 +25,10 @@ public:
     QLineEdit* Cashier = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // The shift report with payment forms and deposits ("#m").
-class TShiftReport3Frame : public TSendFrame {
+class TShiftReport3Frame : public TReportFrame {
     Q_OBJECT
 
 public:
@@ -58,12 +56,13 @@ public:
     QTableWidget* PaymentForms = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
+
+protected:
+    void ControlsLoaded() override;
 };
 
 // "Raport dobowy": confirmed on the printer's keyboard, or sent with its date.
-class TDailyReportFrame : public TSendFrame {
+class TDailyReportFrame : public TReportFrame {
     Q_OBJECT
 
 public:
@@ -73,8 +72,9 @@ public:
     fp::ops::TDateTimeSelector* Date = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
+
+protected:
+    void ControlsLoaded() override;
 
 private:
     void CommandTypeChange();

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
+#include "core/ini_file.h"
 #include "graphics/windows/printing_device_detector.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/frames/reports/events_report_frame.h"
@@ -259,6 +261,37 @@ TEST_F(ReportFrames, NonFiscalPrintoutGoesToPaperAndThroughItsFiles) {
          at = all.find("Kasjer Łucja", at + 1))
         ++printed;
     EXPECT_EQ(printed, 2u) << all;
+}
+
+}  // namespace
+
+namespace {
+
+// The inspection report keeps its texts, the remarks' lines among them, in its own section.
+TEST_F(ReportFrames, InspectionReportKeepsItsInputs) {
+    auto* report = Open<TServiceInspectionReportFrame>(121);
+    report->ReportType->setCurrentIndex(1);
+    report->Service->setText(QStringLiteral("Serwis Łódź"));
+    report->InspectionResult->setCurrentIndex(1);
+    report->Remarks->setPlainText(QStringLiteral("Wymienić papier\nSprawdzić zasilacz"));
+    fp::IniFile settings;
+    report->SaveSettings(settings);
+    EXPECT_EQ(settings.ReadString("ServiceInspectionReportFrame", "InspectionResult", ""), "1");
+    report->Service->clear();
+    report->Remarks->clear();
+    report->ReportType->setCurrentIndex(0);
+    report->LoadSettings(settings);
+    EXPECT_EQ(report->Service->text(), QStringLiteral("Serwis Łódź"));
+    EXPECT_EQ(report->Remarks->toPlainText(),
+              QStringLiteral("Wymienić papier\nSprawdzić zasilacz"));
+    EXPECT_TRUE(report->Service->isEnabled());
+
+    auto* daily = Open<TDailyReportFrame>(18);
+    daily->CommandType->setCurrentIndex(1);
+    daily->SaveSettings(settings);
+    daily->CommandType->setCurrentIndex(0);
+    daily->LoadSettings(settings);
+    EXPECT_TRUE(daily->Date->isEnabled());
 }
 
 }  // namespace
