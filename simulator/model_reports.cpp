@@ -382,6 +382,31 @@ Outcome DatabaseTest(PrinterState& state, const Command& cmd) {
     }
 }
 
+// The options of the online tills' events reports, a mask: receipts, invoices, daily
+// reports, rate changes, reliefs (none of which this printer records). No bit: every event.
+bool OnlineEventChosen(long mask, int type) {
+    if (mask == 0) return true;
+    switch (type) {
+        case event::Receipt:
+        case event::ReceiptCancel: return mask & 0x01;
+        case event::Invoice:
+        case event::InvoiceCancel: return mask & 0x02;
+        case event::DailyReport: return mask & 0x04;
+        case event::VatRates: return mask & 0x08;
+        default: return false;
+    }
+}
+
+// The software till's event kinds by the option's index; 0 is every event, -1 a kind this
+// printer never records.
+constexpr int kSoftwareTillEvents[] = {
+    0, event::VatRates, -1, -1, -1, event::ClockChange, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+bool SoftwareTillEventChosen(long option, int type) {
+    const int kind = kSoftwareTillEvents[option];
+    return kind == 0 || kind == type;
+}
+
 }  // namespace
 
 Outcome EventReports(PrinterState& state, const Command& cmd) {
@@ -438,11 +463,18 @@ Outcome EventReports(PrinterState& state, const Command& cmd) {
         throw Refusal{err::BadParameter};
     }
     if (to < from) throw Refusal{err::BadParameter};
+    // The online reports take a mask in two hex digits, the software till's the number of
+    // one event kind.
+    const bool software = code == 15 || code == 16 || code == 17;
+    long options = 0;
     if (code != 17 && !reader.Empty()) {
-        const std::string options = reader.Number();
-        if (!fp::ParseWholeNumberIn<long>(options, 0, 0xFF, {.base = 16})) {
-            throw Refusal{err::BadParameter};
-        }
+        const std::string text = reader.Number();
+        const auto value = software
+                               ? fp::ParseWholeNumberIn<long>(
+                                     text, 0, static_cast<long>(std::size(kSoftwareTillEvents)) - 1)
+                               : fp::ParseWholeNumberIn<long>(text, 0, 0xFF, {.base = 16});
+        if (!value) throw Refusal{err::BadParameter};
+        options = *value;
     }
     const bool summary = code == 5 || code == 7;
     BeginPrintout(state, summary ? "PODSUMOWANIE ZDARZEŃ" : "RAPORT ZDARZEŃ");
@@ -451,6 +483,9 @@ Outcome EventReports(PrinterState& state, const Command& cmd) {
     for (const Event& event : state.events.records) {
         const long at = byNumber ? event.number : event.date.Key();
         if (at < from || at > to) continue;
+        if (!(software ? SoftwareTillEventChosen(options, event.type)
+                       : OnlineEventChosen(options, event.type)))
+            continue;
         ++count;
         if (!summary)
             Print(state, Row("Zdarzenie " + std::to_string(event.type), FormatDate(event.date)));

@@ -64,4 +64,34 @@ TEST_F(ReportsModel, TheShiftRunsAcrossTheDailyReportUntilAZeroingReport) {
     EXPECT_NE(LastPrintout().find(Row("SUMA PLN", 8, "2.00")), std::string::npos) << LastPrintout();
 }
 
+struct EventsCase {
+    std::string command;
+    std::string count;  // of the events reported; empty: refused
+};
+
+// The options choose which of the printer's events are counted.
+TEST_F(ReportsModel, EventsReportOptionsChooseTheEvents) {
+    const EventsCase cases[] = {
+        {"5$o0/1000000/04/", "1"},  // daily reports
+        {"5$o0/1000000/03/", "0"},  // receipts and invoices
+        {"5$o0/1000000/00/", "1"},  // nothing ticked: every event
+        {"4$o0/1000000/1F/", "1"},  {"5$o0/1000000/1G/", ""},
+        {"16$o0/1000000/0/", "1"},   // every event
+        {"16$o0/1000000/1/", "0"},   // rate changes
+        {"16$o0/1000000/14/", "0"},  // the last kind
+        {"16$o0/1000000/15/", ""},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        model.State().events.records = {{1, fpsim::event::DailyReport, {2026, 1, 2}, ""}};
+        const int error = Run(c.command);
+        if (c.count.empty()) {
+            EXPECT_EQ(error, err::BadParameter) << c.command;
+            continue;
+        }
+        ASSERT_EQ(error, 0) << c.command;
+        EXPECT_TRUE(Printed(Row("Liczba zdarzeń", 14, c.count))) << c.command << LastPrintout();
+    }
+}
+
 }  // namespace
