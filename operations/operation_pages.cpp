@@ -25,6 +25,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddControlFrames(factories);
     AddCashFrames(factories);
     AddTransactionFrames(factories);
+    AddReportFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

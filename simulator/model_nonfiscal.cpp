@@ -1,6 +1,7 @@
 // Non-fiscal printouts "$w": a start, lines of arguments, an end; and the non-fiscal part of a
 // receipt whose fiscal part is closed.
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/whole_number.h"
@@ -28,6 +29,18 @@ constexpr long kMaxGraphic = 99;
 constexpr std::size_t kMaxQrText = 1024;
 constexpr std::size_t kMaxBarCode = 40;
 
+// The printout templates the printer holds, by number; the free-form printout 200 among them.
+constexpr int kTemplates[] = {2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,
+                              16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,  29,
+                              30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,
+                              44,  45,  46,  47,  100, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                              111, 112, 120, 121, 122, 123, 170, 180, 190, 195, 200};
+constexpr std::size_t kMaxTemplateArguments = 7;
+
+bool KnownTemplate(long id) {
+    return std::find(std::begin(kTemplates), std::end(kTemplates), id) != std::end(kTemplates);
+}
+
 enum LineKind {
     Text = 0,
     QrCode = 249,
@@ -41,7 +54,7 @@ enum LineKind {
 Outcome Start(PrinterState& state, const Command& cmd) {
     Require(state, Need::Begin);
     long id = ParamOr(cmd, 1, -1);
-    if (cmd.params.size() < 3 || cmd.params.size() > 4 || id < 1 || id >= kSeparatorLine) {
+    if (cmd.params.size() < 3 || cmd.params.size() > 4 || !KnownTemplate(id)) {
         throw Refusal{err::BadParameter};
     }
     const long header = ParamOr(cmd, 2, -1);
@@ -130,8 +143,11 @@ Outcome Line(PrinterState& state, const Command& cmd) {
         Print(state, Rule());
         return {};
     }
+    // A template line has at most seven places for arguments.
+    const std::vector<std::string> arguments = cmd.TextFields();
+    if (arguments.size() > kMaxTemplateArguments) throw Refusal{err::BadParameterCount};
     std::string text;
-    for (const std::string& argument : cmd.TextFields()) {
+    for (const std::string& argument : arguments) {
         if (!text.empty()) text += ' ';
         text += Shown(state, argument);
     }

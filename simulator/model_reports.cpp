@@ -1,8 +1,10 @@
 // Reports: the daily report that writes the fiscal memory, the shift and descriptor
 // reports, and the goods database check of the document editors.
 
+#include <cstdio>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "core/money.h"
 #include "core/whole_number.h"
@@ -50,6 +52,9 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
     PrintAmount(state, "Gotówka w kasie", state.cash);
     EndPrintout(state);
 
+    for (std::size_t r = 0; r < kRateCount; ++r) state.shiftOffset[r] += state.totals[r];
+    state.shiftReceiptOffset += state.receiptCount;
+    state.shiftCancelledOffset += state.cancelledCount;
     state.totals = {};
     state.receiptCount = 0;
     state.invoiceCount = 0;
@@ -88,43 +93,10 @@ bool NonFiscalReport(long type) {
     return type == 1 || type == 7 || type == 97 || type == 17 || type == 100;
 }
 
-// "{yy};{mm};{dd};{yy};{mm};{dd};{type}#o" over the daily reports of a period, or
-// "{type}#o" from "/" to "/" over their numbers; the names of the till and cashier may follow.
-Outcome PeriodicalReport(PrinterState& state, const Command& cmd) {
-    Require(state, Need::Idle);
-    long type = -1;
-    std::size_t first = 0, last = 0;  // record numbers, from 1
-    std::string range;
-    if (cmd.params.size() == 7) {
-        type = ParamOr(cmd, 6, -1);
-        if (!kReportsByDate.count(type)) throw Refusal{err::BadParameter};
-        Date from{2000 + DatePart(cmd, 0), DatePart(cmd, 1), DatePart(cmd, 2)};
-        Date to{2000 + DatePart(cmd, 3), DatePart(cmd, 4), DatePart(cmd, 5)};
-        if (!ValidDate(from) || !ValidDate(to) || to.Key() < from.Key()) {
-            throw Refusal{err::BadDate};
-        }
-        first = state.records.size() + 1;
-        for (std::size_t i = 0; i < state.records.size(); ++i) {
-            const int key = state.records[i].date.Key();
-            if (key < from.Key() || key > to.Key()) continue;
-            first = std::min(first, i + 1);
-            last = i + 1;
-        }
-        range = FormatDate(from) + " - " + FormatDate(to);
-    } else if (cmd.params.size() == 1) {
-        type = ParamOr(cmd, 0, -1);
-        if (!kReportsByNumber.count(type)) throw Refusal{err::BadParameter};
-        FieldReader reader(cmd.fields);
-        const long from = reader.Integer(err::BadParameter);
-        const long to = reader.Integer(err::BadParameter);
-        if (from < 0 || to < from) throw Refusal{err::BadParameter};
-        first = static_cast<std::size_t>(std::max(from, 1L));
-        last = std::min(static_cast<std::size_t>(to), state.records.size());
-        range = "nr " + std::to_string(from) + " - " + std::to_string(to);
-    } else {
-        throw Refusal{err::BadParameterCount};
-    }
-
+// The daily records `first` to `last` (from 1; none when `first` > `last`) as the report
+// `type` of "#o" prints them.
+void PrintPeriodical(PrinterState& state, long type, std::size_t first, std::size_t last,
+                     const std::string& range) {
     BeginPrintout(state, NonFiscalReport(type) ? "WYDRUK NIEFISKALNY" : PeriodicalTitle(type));
     if (NonFiscalReport(type)) Print(state, Centred(PeriodicalTitle(type)));
     Print(state, Centred(range));
@@ -147,6 +119,81 @@ Outcome PeriodicalReport(PrinterState& state, const Command& cmd) {
     Print(state, Row("Liczba paragonów", std::to_string(receipts)));
     if (NonFiscalReport(type)) Print(state, Centred("NIEFISKALNY"));
     EndPrintout(state);
+}
+
+// The daily records dated `from` to `to`: first and last by number (from 1), first past
+// the last record when there are none.
+std::pair<std::size_t, std::size_t> RecordsDated(const PrinterState& state, const Date& from,
+                                                 const Date& to) {
+    std::size_t first = state.records.size() + 1, last = 0;
+    for (std::size_t i = 0; i < state.records.size(); ++i) {
+        const int key = state.records[i].date.Key();
+        if (key < from.Key() || key > to.Key()) continue;
+        first = std::min(first, i + 1);
+        last = i + 1;
+    }
+    return {first, last};
+}
+
+// "{yy};{mm};{dd};{yy};{mm};{dd};{type}#o" over the daily reports of a period, or
+// "{type}#o" from "/" to "/" over their numbers; the names of the till and cashier may follow.
+Outcome PeriodicalReport(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    long type = -1;
+    std::size_t first = 0, last = 0;  // record numbers, from 1
+    std::string range;
+    if (cmd.params.size() == 7) {
+        type = ParamOr(cmd, 6, -1);
+        if (!kReportsByDate.count(type)) throw Refusal{err::BadParameter};
+        Date from{2000 + DatePart(cmd, 0), DatePart(cmd, 1), DatePart(cmd, 2)};
+        Date to{2000 + DatePart(cmd, 3), DatePart(cmd, 4), DatePart(cmd, 5)};
+        if (!ValidDate(from) || !ValidDate(to) || to.Key() < from.Key()) {
+            throw Refusal{err::BadDate};
+        }
+        std::tie(first, last) = RecordsDated(state, from, to);
+        range = FormatDate(from) + " - " + FormatDate(to);
+    } else if (cmd.params.size() == 1) {
+        type = ParamOr(cmd, 0, -1);
+        if (!kReportsByNumber.count(type)) throw Refusal{err::BadParameter};
+        FieldReader reader(cmd.fields);
+        const long from = reader.Integer(err::BadParameter);
+        const long to = reader.Integer(err::BadParameter);
+        if (from < 0 || to < from) throw Refusal{err::BadParameter};
+        first = static_cast<std::size_t>(std::max(from, 1L));
+        last = std::min(static_cast<std::size_t>(to), state.records.size());
+        range = "nr " + std::to_string(from) + " - " + std::to_string(to);
+    } else {
+        throw Refusal{err::BadParameterCount};
+    }
+
+    PrintPeriodical(state, type, first, last, range);
+    return {};
+}
+
+// "{yy};{mm}@y": the full monthly report of the older protocol.
+Outcome MonthlyReport(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    if (cmd.params.size() != 2) throw Refusal{err::BadParameterCount};
+    const Date from{2000 + DatePart(cmd, 0), DatePart(cmd, 1), 1};
+    if (!ValidDate(from)) throw Refusal{err::BadDate};
+    Date to{from.year, from.month, 31};
+    while (!ValidDate(to)) --to.day;
+    const auto [first, last] = RecordsDated(state, from, to);
+    char month[8];
+    std::snprintf(month, sizeof month, "%02d.%04d", from.month, from.year);
+    PrintPeriodical(state, 6, first, last, month);
+    return {};
+}
+
+// "{yy};{mm};{dd};{yy};{mm};{dd}@b": the full settlement report of the older protocol.
+Outcome SettlementReport(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    if (cmd.params.size() != 6) throw Refusal{err::BadParameterCount};
+    const Date from{2000 + DatePart(cmd, 0), DatePart(cmd, 1), DatePart(cmd, 2)};
+    const Date to{2000 + DatePart(cmd, 3), DatePart(cmd, 4), DatePart(cmd, 5)};
+    if (!ValidDate(from) || !ValidDate(to) || to.Key() < from.Key()) throw Refusal{err::BadDate};
+    const auto [first, last] = RecordsDated(state, from, to);
+    PrintPeriodical(state, 96, first, last, FormatDate(from) + " - " + FormatDate(to));
     return {};
 }
 
@@ -235,6 +282,45 @@ Outcome PlainReport(PrinterState& state, std::string_view title,
     return {};
 }
 
+// "[0|23]#k" shift CR cashier CR [till CR]: the shift's sales; 0 zeroes the shift after.
+Outcome ShiftReport(PrinterState& state, const Command& cmd) {
+    Require(state, Need::Idle);
+    // Without a parameter the report zeroes, as 0 does.
+    const long type = ParamOr(cmd, 0, 0);
+    if (cmd.params.size() > 1 || (type != 0 && type != 23)) throw Refusal{err::BadParameter};
+    FieldReader reader(cmd.fields);
+    const std::string shift = reader.Text();
+    const std::string cashier = reader.Text();
+    if (shift.empty() || cashier.empty()) throw Refusal{err::BadParameter};
+    const std::string till = reader.Empty() ? std::string() : reader.Text();
+    const bool zeroing = type == 0;
+
+    RateTotals sums{};
+    fp::Money total = 0;
+    for (std::size_t r = 0; r < kRateCount; ++r) {
+        sums[r] = state.shiftOffset[r] + state.totals[r];
+        total += sums[r];
+    }
+    BeginPrintout(state, "RAPORT ZMIANOWY");
+    Print(state, Centred(zeroing ? "ZERUJĄCY" : "NIEZERUJĄCY"));
+    Print(state, Row("Zmiana", Shown(state, shift)));
+    Print(state, Row("Kasjer", Shown(state, cashier)));
+    if (!till.empty()) Print(state, Row("Kasa", Shown(state, till)));
+    PrintTaxSummary(state, sums);
+    PrintAmount(state, "SUMA PLN", total);
+    Print(state,
+          Row("Liczba paragonów", std::to_string(state.shiftReceiptOffset + state.receiptCount)));
+    Print(state, Row("Paragony anulowane",
+                     std::to_string(state.shiftCancelledOffset + state.cancelledCount)));
+    EndPrintout(state);
+    if (zeroing) {
+        for (std::size_t r = 0; r < kRateCount; ++r) state.shiftOffset[r] = -state.totals[r];
+        state.shiftReceiptOffset = -state.receiptCount;
+        state.shiftCancelledOffset = -state.cancelledCount;
+    }
+    return {};
+}
+
 // "#j", followed by "1@d".
 Outcome DescriptorReport(PrinterState& state, const Command&) {
     Require(state, Need::Idle);
@@ -246,8 +332,8 @@ Outcome DescriptorReportEnd(PrinterState& state, const Command&) {
     return {};
 }
 
-// "{a};{b};{c}#f" and "{0|23}#k": shift reports, headed by their first two texts.
-Outcome ShiftReport(PrinterState& state, const Command& cmd) {
+// "{a};{b};{c}#f": the shift report of the older printers, headed by its first two texts.
+Outcome OlderShiftReport(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
     FieldReader reader(cmd.fields);
     std::string shift = reader.Text();
@@ -294,6 +380,31 @@ Outcome DatabaseTest(PrinterState& state, const Command& cmd) {
         }
         default: throw Refusal{err::BadParameter};
     }
+}
+
+// The options of the online tills' events reports, a mask: receipts, invoices, daily
+// reports, rate changes, reliefs (none of which this printer records). No bit: every event.
+bool OnlineEventChosen(long mask, int type) {
+    if (mask == 0) return true;
+    switch (type) {
+        case event::Receipt:
+        case event::ReceiptCancel: return mask & 0x01;
+        case event::Invoice:
+        case event::InvoiceCancel: return mask & 0x02;
+        case event::DailyReport: return mask & 0x04;
+        case event::VatRates: return mask & 0x08;
+        default: return false;
+    }
+}
+
+// The software till's event kinds by the option's index; 0 is every event, -1 a kind this
+// printer never records.
+constexpr int kSoftwareTillEvents[] = {
+    0, event::VatRates, -1, -1, -1, event::ClockChange, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+bool SoftwareTillEventChosen(long option, int type) {
+    const int kind = kSoftwareTillEvents[option];
+    return kind == 0 || kind == type;
 }
 
 }  // namespace
@@ -352,11 +463,18 @@ Outcome EventReports(PrinterState& state, const Command& cmd) {
         throw Refusal{err::BadParameter};
     }
     if (to < from) throw Refusal{err::BadParameter};
+    // The online reports take a mask in two hex digits, the software till's the number of
+    // one event kind.
+    const bool software = code == 15 || code == 16 || code == 17;
+    long options = 0;
     if (code != 17 && !reader.Empty()) {
-        const std::string options = reader.Number();
-        if (!fp::ParseWholeNumberIn<long>(options, 0, 0xFF, {.base = 16})) {
-            throw Refusal{err::BadParameter};
-        }
+        const std::string text = reader.Number();
+        const auto value = software
+                               ? fp::ParseWholeNumberIn<long>(
+                                     text, 0, static_cast<long>(std::size(kSoftwareTillEvents)) - 1)
+                               : fp::ParseWholeNumberIn<long>(text, 0, 0xFF, {.base = 16});
+        if (!value) throw Refusal{err::BadParameter};
+        options = *value;
     }
     const bool summary = code == 5 || code == 7;
     BeginPrintout(state, summary ? "PODSUMOWANIE ZDARZEŃ" : "RAPORT ZDARZEŃ");
@@ -365,6 +483,9 @@ Outcome EventReports(PrinterState& state, const Command& cmd) {
     for (const Event& event : state.events.records) {
         const long at = byNumber ? event.number : event.date.Key();
         if (at < from || at > to) continue;
+        if (!(software ? SoftwareTillEventChosen(options, event.type)
+                       : OnlineEventChosen(options, event.type)))
+            continue;
         ++count;
         if (!summary)
             Print(state, Row("Zdarzenie " + std::to_string(event.type), FormatDate(event.date)));
@@ -376,11 +497,13 @@ Outcome EventReports(PrinterState& state, const Command& cmd) {
 
 void RegisterReports(PrinterModel& model) {
     model.Register("#o", PeriodicalReport);
+    model.Register("@y", MonthlyReport);
+    model.Register("@b", SettlementReport);
     model.Register("#m", ShiftReportWithForms);
     model.Register("#r", DailyReport);
     model.Register("#j", DescriptorReport);
     model.Register("@d", DescriptorReportEnd);
-    model.Register("#f", ShiftReport);
+    model.Register("#f", OlderShiftReport);
     model.Register("#k", ShiftReport);
     model.Register("#b", DatabaseTest);
 }

@@ -162,6 +162,13 @@ struct PrinterState {
     int documentCount = 0;  // fiscal documents ever closed
     int lastReceiptNumber = 0;
 
+    // Reports: the shift's sales are the day's plus these offsets. A zeroing shift report
+    // sets them to minus the day's; the daily report carries the day's into them as it
+    // zeroes the day, so a shift may run across it.
+    RateTotals shiftOffset{};
+    int shiftReceiptOffset = 0;
+    int shiftCancelledOffset = 0;
+
     fp::Money cash = 100 * fp::kUnit;  // the till float
     fp::Money cashEuro = 0;
     std::vector<DailyRecord> records;

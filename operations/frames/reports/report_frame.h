@@ -1,0 +1,23 @@
+#pragma once
+
+#include "operations/frames/base/basic_frame.h"
+
+namespace fpservice {
+
+// A report page: sends its packets and keeps its inputs, by their code names, in its section
+// of the frame settings file.
+class TReportFrame : public TSendFrame {
+    Q_OBJECT
+
+public:
+    using TSendFrame::TSendFrame;
+
+    void SaveSettings(fp::IniFile& settings) override;
+    void LoadSettings(fp::IniFile& settings) override;
+
+protected:
+    // After the inputs are loaded: the controls that depend on them follow.
+    virtual void ControlsLoaded() {}
+};
+
+}  // namespace fpservice
