@@ -71,11 +71,14 @@ TEST_F(GeneratorWindowTest, RunShowsProgressAndStops) {
     watch.start();
     ClickAction("FPSend");
     ASSERT_TRUE(seen.startsWith("Wydrukowano: ")) << seen.toStdString();
-    // Stopped before the next receipt: the count stays where Stop found it.
-    EXPECT_EQ(form->ProgressText(), seen);
-    EXPECT_NE(form->ProgressText(), "Wydrukowano: 500 z 500");
-    const QString printed = seen.section(' ', 1, 1);
-    EXPECT_EQ(StatusLine("Ilość paragonów"), "Ilość paragonów = " + printed.toStdString());
+    // Stop ends the run before the next receipt; a Stop that came while a receipt was on its
+    // way (the window is kept alive during the exchanges) lets that receipt end first.
+    const int seenCount = seen.section(' ', 1, 1).toInt();
+    const QString last = form->ProgressText();
+    const int printed = last.section(' ', 1, 1).toInt();
+    EXPECT_TRUE(printed == seenCount || printed == seenCount + 1) << last.toStdString();
+    EXPECT_LT(printed, 500);
+    EXPECT_EQ(StatusLine("Ilość paragonów"), "Ilość paragonów = " + std::to_string(printed));
     // The totals agreed after every receipt, and nothing is left open.
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
     EXPECT_EQ(StatusLine("Tryb transakcyjny"), "Tryb transakcyjny = 0");
