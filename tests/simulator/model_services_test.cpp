@@ -263,6 +263,7 @@ TEST_F(SimAdverts, PicturesLargerThanTheDisplayOrNumberedBeyondItsSlotsAreRefuse
         EXPECT_EQ(model.State().lastError, c.error)
             << c.number << " " << c.width << "x" << c.height;
         EXPECT_EQ(model.State().services.graphics.contains(c.number), c.error == 0);
+        EXPECT_EQ((model.EnqStatus() & 0x04) != 0, c.error == 0);  // "last command accepted"
     }
 }
 
