@@ -21,6 +21,7 @@
 #include "graphics/model/advert_engine_printer.h"
 #include "graphics/model/advert_project_files.h"
 #include "graphics/model/advert_send.h"
+#include "graphics/windows/advert_play_list_window.h"
 #include "graphics/windows/printer_link.h"
 #include "shell/qt_text.h"
 
@@ -191,9 +192,9 @@ TCommercialEditorForm::TCommercialEditorForm(fp::TFS115& engine, QWidget* parent
             [this] { RunGuarded(this, [&] { ClearPrinter(); }); });
     connect(RemoveProcessesBT, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [&] { RemovePrinterProcesses(); }); });
-    connect(PlayListBT, &QPushButton::clicked, this, [this] {
-        if (openPlayList_) openPlayList_();
-    });
+    // The list lives as long as the editor, so it stays between showings.
+    auto* playList = new TPlayListForm(engine_, this);
+    connect(PlayListBT, &QPushButton::clicked, this, [playList] { playList->exec(); });
     connect(ItemsListView, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SelectItem(ItemsListView->row(item)); });
     connect(UpDownClipNo, &QSpinBox::valueChanged, this,

@@ -31,9 +31,6 @@ class TCommercialEditorForm : public QDialog {
 public:
     explicit TCommercialEditorForm(fp::TFS115& engine, QWidget* parent = nullptr);
 
-    // The play list window; shown modally by PlayListBT.
-    void SetPlayListOpener(std::function<void()> open) { openPlayList_ = std::move(open); }
-
     // Each throws fp::Error with the user's message; a picture over 132 x 64 is refused with
     // "Maksymalne wymiary to 132x64".
     void InsertPicture(const QString& path);
@@ -95,7 +92,6 @@ private:
     std::optional<int> dragSlot_;
     bool dragGhost_ = false;
     QPoint grab_;
-    std::function<void()> openPlayList_;
 };
 
 // The picture as the editor takes it: black where the colour is 0.
