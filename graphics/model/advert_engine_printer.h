@@ -16,4 +16,8 @@ private:
     TFS115& engine_;
 };
 
+// The steps sent with no lines shown, as the windows send them: a run that ends early throws
+// fp::Error with its message.
+void SendOrThrow(TFS115& engine, const std::vector<AdvertStep>& steps);
+
 }  // namespace fp::adv

@@ -53,18 +53,6 @@ QPixmap Thumbnail(const fp::gfx::MonoBitmap& picture) {
     return QPixmap::fromImage(thumb);
 }
 
-class SilentHost : public fp::adv::AdvertSendHost {
-public:
-    void Sent(const fp::adv::AdvertStep&, int, int) override {}
-};
-
-void RunOrThrow(const std::vector<fp::adv::AdvertStep>& steps, fp::TFS115& engine) {
-    fp::adv::EngineAdvertPrinter printer(engine);
-    SilentHost host;
-    const fp::adv::SendResult result = fp::adv::RunSend(steps, printer, host);
-    if (result.end != fp::adv::SendEnd::Done) throw fp::Error(result.message);
-}
-
 QLineEdit* NumberEdit() {
     auto* edit = new QLineEdit;
     edit->setMaximumWidth(80);
@@ -248,15 +236,15 @@ void TCommercialEditorForm::SaveProject(const QString& folder) const {
 }
 
 void TCommercialEditorForm::Send() {
-    RunOrThrow(fp::adv::SendPlan(model_), engine_);
+    fp::adv::SendOrThrow(engine_, fp::adv::SendPlan(model_));
 }
 
 void TCommercialEditorForm::ClearPrinter() {
-    RunOrThrow(fp::adv::CommandSteps({fp::cmd::AdvertClear()}), engine_);
+    fp::adv::SendOrThrow(engine_, fp::adv::CommandSteps({fp::cmd::AdvertClear()}));
 }
 
 void TCommercialEditorForm::RemovePrinterProcesses() {
-    RunOrThrow(fp::adv::CommandSteps({fp::cmd::AdvertCommand1()}), engine_);
+    fp::adv::SendOrThrow(engine_, fp::adv::CommandSteps({fp::cmd::AdvertCommand1()}));
 }
 
 QWidget* TCommercialEditorForm::Part(int slot, bool ghost) const {

@@ -47,19 +47,6 @@ QString TimeText(const fp::cmd::DateTime& at) {
     return QTime(at.hour, at.minute, at.second).toString(QStringLiteral("HH:mm:ss"));
 }
 
-class SilentHost : public fp::adv::AdvertSendHost {
-public:
-    void Sent(const fp::adv::AdvertStep&, int, int) override {}
-};
-
-void RunOrThrow(const std::vector<std::string>& commands, fp::TFS115& engine) {
-    fp::adv::EngineAdvertPrinter printer(engine);
-    SilentHost host;
-    const fp::adv::SendResult result =
-        fp::adv::RunSend(fp::adv::CommandSteps(commands), printer, host);
-    if (result.end != fp::adv::SendEnd::Done) throw fp::Error(result.message);
-}
-
 QDateEdit* DateEdit() {
     auto* edit = new QDateEdit(QDate::currentDate());
     edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -228,11 +215,11 @@ fp::playlist::PlayList TPlayListForm::List() const {
 }
 
 void TPlayListForm::Send() {
-    RunOrThrow(fp::playlist::Commands(List()), engine_);
+    fp::adv::SendOrThrow(engine_, fp::adv::CommandSteps(fp::playlist::Commands(List())));
 }
 
 void TPlayListForm::RemoveFromPrinter() {
-    RunOrThrow({fp::cmd::AdvertCommand2()}, engine_);
+    fp::adv::SendOrThrow(engine_, fp::adv::CommandSteps({fp::cmd::AdvertCommand2()}));
 }
 
 void TPlayListForm::Save(const QString& path) const {

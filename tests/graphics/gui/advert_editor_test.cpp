@@ -41,18 +41,8 @@ protected:
         EXPECT_TRUE(image.save(path));
         return path;
     }
-    // Answers the next file or folder dialog with `path`.
-    void Choose(const QString& path) {
-        modals->Then([path](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            ASSERT_NE(dialog, nullptr);
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            edit->setText(path);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
-    }
     void AddPicture(const QString& path) {
-        Choose(path);
+        AnswerFileDialog(path);
         Press(window->AddPictureBT);
         modals->Finish();
     }
@@ -121,12 +111,12 @@ TEST_F(AdvertEditorWindow, AProjectSavedAndOpenedAgainKeepsItsSlots) {
     window->StartEd->setText(QStringLiteral("8"));
     const QString folder = QString::fromStdString(dir / "projekt");
     QDir().mkpath(folder);  // made in the folder dialog by the user
-    Choose(folder);
+    AnswerFileDialog(folder);
     Press(window->SaveBT);
     modals->Finish();
     ExpectNoMessages();
 
-    Choose(folder);
+    AnswerFileDialog(folder);
     Press(window->LoadBT);
     modals->Finish();
     ExpectNoMessages();

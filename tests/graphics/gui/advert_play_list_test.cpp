@@ -96,25 +96,13 @@ TEST_F(PlayListWindow, EntriesAndSettingsAreSentCheckedFirstAndKeptInAFile) {
               "list 1/30/24/1/2/3/4/5/25/6/7/8/9/10/1/100/0");
 
     const QString path = QString::fromStdString(dir / "lista.pls");
-    modals->Then([path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        edit->setText(path);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
+    AnswerFileDialog(path);
     Press(window->SaveBT);
     modals->Finish();
     Press(window->NewButton);
     window->DisplayEfterTimeEd->setText(QStringLiteral("0"));
     EXPECT_EQ(window->Grid->rowCount(), 0);
-    modals->Then([path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        edit->setText(path);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
+    AnswerFileDialog(path);
     Press(window->LoadBT);
     modals->Finish();
     ExpectNoMessages();
