@@ -1,6 +1,6 @@
 // Play list files: any bytes give a list or fp::Error, and a list read is written back the same.
-#include "fuzz/fuzz_support.h"
 #include "sequences/model/play_list.h"
+#include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fp::playlist::PlayList list;
