@@ -26,6 +26,8 @@ namespace fpservice::gfxwin {
 namespace {
 
 const char* const kDays[7] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
+constexpr int kColumns = 14;
+constexpr int kFirstDay = 7;
 const char* const kPlayListFilter = "Lista odtwarzania (*.pls)|*.pls";
 
 fp::cmd::DateTime Moment(const QDateEdit* date, const QTimeEdit* time) {
@@ -144,13 +146,14 @@ TPlayListForm::TPlayListForm(fp::TFS115& engine, QWidget* parent)
     panel->addRow(Utf8("Ilość odtworzeń:"), PlayCountEd);
     panel->addRow(Utf8("Okres odświerzania ekranu:"), DisplayRefreshEd);
 
-    Grid = new QTableWidget(0, 14);
+    Grid = new QTableWidget(0, kColumns);
     QStringList titles = {Utf8("Aktywny"),        Utf8("Nr klipu"), Utf8("Data od"),
                           Utf8("Data do"),        Utf8("Czas od"),  Utf8("Czas do"),
                           Utf8("Ilość powtórzeń")};
     for (const char* day : kDays) titles << Utf8(day);
     Grid->setHorizontalHeaderLabels(titles);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(Grid, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { CellChanged(item); });
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -240,20 +243,74 @@ void TPlayListForm::Load(const QString& path) {
 }
 
 void TPlayListForm::ShowList() {
+    showing_ = true;
     Grid->setRowCount(static_cast<int>(entries_.size()));
     for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
         const fp::playlist::Entry& e = entries_[static_cast<std::size_t>(row)];
-        QStringList cells = {e.active ? Utf8("Tak") : Utf8("Nie"),
-                             QString::number(e.clipNo),
-                             DateText(e.start),
-                             DateText(e.end),
-                             TimeText(e.start),
-                             TimeText(e.end),
-                             QString::number(e.repeats)};
-        for (bool day : e.days) cells << (day ? Utf8("Tak") : Utf8("Nie"));
-        for (int column = 0; column < cells.size(); ++column)
-            Grid->setItem(row, column, new QTableWidgetItem(cells[column]));
+        const QStringList cells = {QString(),
+                                   QString::number(e.clipNo),
+                                   DateText(e.start),
+                                   DateText(e.end),
+                                   TimeText(e.start),
+                                   TimeText(e.end),
+                                   QString::number(e.repeats)};
+        for (int column = 0; column < kColumns; ++column) {
+            auto* item = new QTableWidgetItem(column < cells.size() ? cells[column] : QString());
+            if (column == 0 || column >= kFirstDay) {
+                const bool on =
+                    column == 0 ? e.active : e.days[static_cast<std::size_t>(column - kFirstDay)];
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+                item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            }
+            Grid->setItem(row, column, item);
+        }
     }
+    showing_ = false;
+}
+
+// A cell edited in place; a value that does not read is shown and the row shows its entry again.
+void TPlayListForm::CellChanged(QTableWidgetItem* item) {
+    if (showing_) return;
+    const int row = item->row(), column = item->column();
+    if (row < 0 || row >= static_cast<int>(entries_.size())) return;
+    fp::playlist::Entry& e = entries_[static_cast<std::size_t>(row)];
+    const QString text = item->text().trimmed();
+    RunGuarded(this, [&] {
+        auto date = [&](fp::cmd::DateTime& at) {
+            const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+            if (!d.isValid())
+                throw fp::Error("\"" + text.toStdString() +
+                                "\" nie jest poprawną datą (RRRR-MM-DD).");
+            at.year = d.year(), at.month = d.month(), at.day = d.day();
+        };
+        auto time = [&](fp::cmd::DateTime& at) {
+            const QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+            if (!t.isValid())
+                throw fp::Error("\"" + text.toStdString() +
+                                "\" nie jest poprawnym czasem (GG:MM:SS).");
+            at.hour = t.hour(), at.minute = t.minute(), at.second = t.second();
+        };
+        switch (column) {
+            case 0: e.active = item->checkState() == Qt::Checked; break;
+            case 1: e.clipNo = fp::playlist::WholeNumber(text.toStdString()); break;
+            case 2: date(e.start); break;
+            case 3: date(e.end); break;
+            case 4: time(e.start); break;
+            case 5: time(e.end); break;
+            case 6: {
+                bool number = false;
+                const int count = text.toInt(&number);
+                e.repeats = number ? count : 1;
+                break;
+            }
+            default:
+                e.days[static_cast<std::size_t>(column - kFirstDay)] =
+                    item->checkState() == Qt::Checked;
+        }
+    });
+    // Not from inside the item's own signal.
+    QMetaObject::invokeMethod(
+        this, [this] { ShowList(); }, Qt::QueuedConnection);
 }
 
 void TPlayListForm::Add() {

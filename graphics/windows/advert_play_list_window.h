@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTableWidgetItem;
 class QTimeEdit;
 
 namespace fp {
@@ -72,10 +73,12 @@ public:
 
 private:
     void ShowList();
+    void CellChanged(QTableWidgetItem* item);
     void Add();
 
     fp::TFS115& engine_;
     std::vector<fp::playlist::Entry> entries_;
+    bool showing_ = false;  // the grid is being filled, not edited
 };
 
 }  // namespace fpservice::gfxwin

@@ -110,6 +110,23 @@ TEST_F(PlayListWindow, EntriesAndSettingsAreSentCheckedFirstAndKeptInAFile) {
     EXPECT_EQ(window->DisplayEfterTimeEd->text(), QStringLiteral("30"));
     EXPECT_EQ(window->DisplayRefreshEd->value(), 100);
 
+    // Cells are edited in place; a value that does not read is shown and the cell restored.
+    window->Grid->item(0, 1)->setText(QStringLiteral("4"));
+    window->Grid->item(0, 7)->setCheckState(Qt::Unchecked);  // Monday
+    window->Grid->item(0, 4)->setText(QStringLiteral("09:30:00"));
+    window->Grid->item(0, 2)->setText(QStringLiteral("2024-02-30"));
+    modals->Finish();
+    shelltest::Settle();
+    EXPECT_EQ(modals->messages,
+              QStringList{QStringLiteral("\"2024-02-30\" nie jest poprawną datą (RRRR-MM-DD).")});
+    modals->messages.clear();
+    EXPECT_EQ(window->Grid->item(0, 2)->text(), QStringLiteral("2024-03-05"));
+    const auto edited = window->List().entries[0];
+    EXPECT_EQ(edited.clipNo, 4);
+    EXPECT_FALSE(edited.days[0]);
+    EXPECT_EQ(edited.start.hour, 9);
+    EXPECT_EQ(edited.start.minute, 30);
+
     window->Grid->setCurrentCell(0, 0);
     Press(window->DelButton);
     EXPECT_EQ(window->Grid->rowCount(), 1);
