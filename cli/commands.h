@@ -16,6 +16,7 @@ int CmdPrint(const Words& words);
 int CmdGenerate(const Words& words);
 int CmdReplay(const Words& words);
 int CmdFmRead(const Words& words);
+int CmdAdverts(const Words& words);
 
 struct Session;
 // A generator file run on an open session, as "fpcli generate FILE" runs it; 0 when every

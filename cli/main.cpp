@@ -33,6 +33,9 @@ constexpr const char* kUsage =
     "  fm-read --port NAME [--kind K] (--dates FROM TO | --numbers A B) [--version V] [--hex]\n"
     "          [--csv FILE] [--traffic]\n"
     "        read the fiscal memory record by record and print each record's lines\n"
+    "  adverts send PROJECT_DIR --port NAME [--kind K] [--clip N] [--playlist FILE]\n"
+    "        send a saved advert project's pictures and processes to clip N (1-4), then\n"
+    "        the play list of FILE; one line per command accepted\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
         {"send", fpcli::CmdSend},         {"status", fpcli::CmdStatus},
         {"run", fpcli::CmdRun},           {"print", fpcli::CmdPrint},
         {"generate", fpcli::CmdGenerate}, {"replay", fpcli::CmdReplay},
-        {"fm-read", fpcli::CmdFmRead},
+        {"fm-read", fpcli::CmdFmRead},    {"adverts", fpcli::CmdAdverts},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;

@@ -28,5 +28,6 @@ void AddControlFrames(FrameFactories& factories);
 void AddCashFrames(FrameFactories& factories);
 void AddTransactionFrames(FrameFactories& factories);
 void AddReportFrames(FrameFactories& factories);
+void AddAnimationFrames(FrameFactories& factories);
 
 }  // namespace fpservice

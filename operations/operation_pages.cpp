@@ -26,6 +26,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddCashFrames(factories);
     AddTransactionFrames(factories);
     AddReportFrames(factories);
+    AddAnimationFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

@@ -15,7 +15,10 @@ Outcome AnimationSchedules(PrinterState& state, const Command& cmd);
 
 namespace {
 
-constexpr long kMaxGraphicNumber = 99;
+constexpr long kMaxGraphicNumber = 39;  // the advert editor's 40 objects
+// The customer display's size.
+constexpr int kDisplayWidth = 132;
+constexpr int kDisplayHeight = 64;
 constexpr long kMaxGraphicText = 4 + 255 * 32 * 2;  // 255 columns of 255 dots
 constexpr std::size_t kFileMemory = 2 * 1024 * 1024;
 constexpr std::size_t kMaxFiles = 64;
@@ -35,7 +38,8 @@ int HexByte(std::string_view two) {
 std::optional<GraphicSlot> ReadPicture(const std::string& data) {
     int width = HexByte(std::string_view(data).substr(0, 2));
     int height = HexByte(std::string_view(data).substr(2, 2));
-    if (width < 1 || height < 1) return std::nullopt;
+    if (width < 1 || height < 1 || width > kDisplayWidth || height > kDisplayHeight)
+        return std::nullopt;
     std::size_t expected = 4 + static_cast<std::size_t>(width) * ((height + 7) / 8) * 2;
     if (data.size() != expected) return std::nullopt;
     return GraphicSlot{width, height, fp::Crc32(data)};

@@ -58,10 +58,11 @@ struct Services {
     std::string playing;                                   // file chosen by animation command 20
     std::map<long, AnimationSchedule> animationSchedules;  // by id
 
-    std::map<int, std::vector<long>> adverts;   // by clip: the values of "@AP"
-    std::map<int, std::vector<long>> playList;  // by row: the values of "@ALI"
-    std::vector<long> playListSettings;         // the values of "@AL"
-    bool advertsRunning = false;
+    // Advertisements: the values of "@AP" by process counter (the flag 0 picture, 1 text
+    // first), of "@ALI" by row (the active flag first) and of "@AL" (the same).
+    std::map<int, std::vector<long>> adverts;
+    std::map<int, std::vector<long>> playList;
+    std::vector<long> playListSettings;
 
     std::map<long, std::string> tunnels;  // bytes waiting, by device
     std::vector<long> lastNotification;   // parameters of the last "0;...^x"

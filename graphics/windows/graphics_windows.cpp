@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "graphics/windows/advert_editor_window.h"
 #include "graphics/windows/formatted_text_window.h"
 #include "graphics/windows/printout_graphic_window.h"
 #include "graphics/windows/printout_header_window.h"
@@ -41,6 +42,9 @@ void InstallGraphicsWindows(ServiceProgram& program) {
     });
     Opener(program, "FormattedText", [p]() -> QWidget* {
         return new gfxwin::TFormattedTextWindow(p->Engine(), &p->MainWindow());
+    });
+    Opener(program, "AdvEditor", [p]() -> QWidget* {
+        return new gfxwin::TCommercialEditorForm(p->Engine(), &p->MainWindow());
     });
 }
 

@@ -195,7 +195,7 @@ TEST_F(Documents, DailyReportZeroesTheTotals) {
 
 TEST_F(Documents, UploadsStopOnARefusedPiece) {
     // A picture of two pieces, then one the printer refuses.
-    engine->AdvertGraphic(1, 255, 2, [](int x, int) { return x % 2 == 0; });
+    engine->AdvertGraphic(1, 132, 2, [](int x, int) { return x % 2 == 0; });  // the display's width
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
     sim.Control("fault refuse 1 1075");
     EXPECT_THROW(engine->AdvertGraphic(2, 10, 3, [](int, int) { return true; }), fp::Error);

@@ -180,10 +180,10 @@ TEST_F(SimGraphics, PiecesThatDoNotFitAreRefused) {
 }
 
 TEST_F(SimGraphics, TheAdvertisementsAreStillClearedThroughTheClassicCode) {
-    model.State().services.advertsRunning = true;
+    model.State().services.adverts[0] = {1};
     model.Execute("2^f0/0/0/0/\r");
     EXPECT_EQ(model.State().lastError, 0);
-    EXPECT_FALSE(model.State().services.advertsRunning);
+    EXPECT_TRUE(model.State().services.adverts.empty());
 }
 
 TEST_F(SimDeviceModels, EachModelNamesItselfAndItsVersionAndWidth) {

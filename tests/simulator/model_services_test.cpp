@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crc32.h"
+#include "core/service_builders.h"
 #include "simulator/printer_model.h"
 #include "tests/simulator/model_fixture.h"
 
@@ -188,27 +189,82 @@ TEST_F(SimUploads, FilePiecesThatDoNotFitAreRefused) {
     }
 }
 
-TEST_F(SimAdverts, ClipsAndThePlayListAreKeptWithinTheirLimits) {
-    auto run = [&](const std::string& command) {
-        model.Execute(command);
-        return model.State().lastError;
+TEST_F(SimAdverts, ProcessesAndThePlayListAreCheckedAndKept) {
+    struct Case {
+        const char* command;
+        int error;
     };
-    EXPECT_EQ(run("0@AP1/1/5/1/1/3/0/0/4000/2000/10/7/0/"), 1075);  // picture 7 not uploaded
-    EXPECT_EQ(run("1@AP1/1/5/1/1/3/0/0/4000/2000/10/7/0/"), 0);     // a text clip
-    EXPECT_EQ(run("1@AP1/5/5/1/1/3/0/0/4000/2000/10/7/0/"), 4);
-    EXPECT_EQ(run("1@AP1/2/5/1/"), 3);
-    EXPECT_EQ(run("1@ALI0/1/25/1/1/8/0/0/25/12/31/20/0/0/127/0/0/"), 0);
-    EXPECT_EQ(run("1@ALI32/1/25/1/1/8/0/0/25/12/31/20/0/0/127/0/0/"), 1080);
-    EXPECT_EQ(run("1@ALI1/1/25/1/1/8/0/0/25/12/31/20/0/0/128/0/0/"), 4);
-    EXPECT_EQ(run("1@AL30/25/1/1/8/0/0/25/12/31/20/0/0/0/100/0/"), 0);
-    EXPECT_EQ(run("1@AL30/25/1/1/8/0/0/25/12/31/20/0/0/0/40/0/"), 4);
-    EXPECT_EQ(run("1@AC"), 0);
-    EXPECT_TRUE(model.State().services.advertsRunning);
-    EXPECT_EQ(model.State().services.adverts.size(), 1u);
-    EXPECT_EQ(model.State().services.playList.size(), 1u);
-    EXPECT_EQ(run("2^f0/0/0/0/\r"), 0);
-    EXPECT_TRUE(model.State().services.adverts.empty());
-    EXPECT_FALSE(model.State().services.advertsRunning);
+    const Case cases[] = {
+        {"0@AP0/1/5/1/1/3/0/0/4000/2000/10/7/0/", 1075},  // picture 7 not uploaded
+        {"0@AP0/1/5/1/1/3/0/0/4000/2000/10/3/0/", 0},
+        {"0@AP1/1/5/1/1/3/0/0/4000/2000/10/3/0/", 0},
+        {"1@AP2/1/5/1/1/3/0/0/4000/2000/10/7/0/", 0},  // a text needs no picture
+        {"1@AP3/5/5/1/1/3/0/0/4000/2000/10/7/0/", 4},  // clip 5
+        {"1@AP160/1/5/1/1/3/0/0/4000/2000/10/7/0/", 4},
+        {"1@AP-1/1/5/1/1/3/0/0/4000/2000/10/7/0/", 4},
+        {"1@AP3/1/0/1/1/3/0/0/4000/2000/10/7/0/", 4},  // never shown
+        {"2@AP3/1/5/1/1/3/0/0/4000/2000/10/7/0/", 4},
+        {"1@AP1/2/5/1/", 3},
+        {"1@ALI0/1/25/1/1/8/0/0/25/12/31/20/0/0/127/0/0/", 0},
+        {"0@ALI2/4/24/3/5/8/5/0/24/3/5/9/0/0/69/2/0/", 0},
+        {"1@ALI32/1/25/1/1/8/0/0/25/12/31/20/0/0/127/0/0/", 1080},
+        {"1@ALI1/1/25/1/1/8/0/0/25/12/31/20/0/0/128/0/0/", 4},
+        {"1@ALI1/1/25/13/1/8/0/0/25/12/31/20/0/0/1/0/0/", 4},  // month 13
+        {"1@ALI1/1/25/1/1/8/0/0/25/12/31/24/0/0/1/0/0/", 4},   // hour 24
+        {"1@ALI1/0/25/1/1/8/0/0/25/12/31/20/0/0/1/0/0/", 4},   // clip 0
+        {"1@AL30/25/1/1/8/0/0/25/12/31/20/0/0/0/40/0/", 4},
+        {"1@AL30/25/1/1/8/0/0/25/12/31/20/0/0/0/1001/0/", 4},
+        {"1@AL30/25/1/1/8/0/0/25/12/31/20/0/0/0/100/0/", 0},
+    };
+    model.Execute(GraphicPiece(3, BlackPicture(), 0, 24));
+    for (const Case& c : cases) {
+        model.Execute(c.command);
+        EXPECT_EQ(model.State().lastError, c.error) << c.command;
+    }
+    const fpsim::Services& services = model.State().services;
+    EXPECT_EQ(services.adverts.size(), 3u);
+    EXPECT_EQ(services.adverts.at(1),
+              (std::vector<long>{0, 1, 1, 5, 1, 1, 3, 0, 0, 4000, 2000, 10, 3, 0}));
+    EXPECT_EQ(services.playList.size(), 2u);
+    EXPECT_EQ(services.playList.at(2)[0], 0);  // not active
+    EXPECT_EQ(services.playListSettings.at(15), 100);
+
+    model.Execute("1@AC");  // the processes go
+    EXPECT_TRUE(services.adverts.empty());
+    EXPECT_EQ(services.playList.size(), 2u);
+    model.Execute("2@AC");  // the play list's entries go
+    EXPECT_TRUE(services.playList.empty());
+    EXPECT_FALSE(services.playListSettings.empty());
+    model.Execute("3@AC");
+    EXPECT_EQ(model.State().lastError, 4);
+
+    model.Execute("0@AP0/1/5/1/1/3/0/0/4000/2000/10/3/0/");
+    model.Execute("2^f0/0/0/0/\r");  // everything advertised goes
+    EXPECT_TRUE(services.graphics.empty());
+    EXPECT_TRUE(services.adverts.empty());
+    EXPECT_TRUE(services.playListSettings.empty());
+}
+
+TEST_F(SimAdverts, PicturesLargerThanTheDisplayOrNumberedBeyondItsSlotsAreRefused) {
+    auto picture = [](int width, int height) {
+        std::string data = fp::cmd::GraphicData(width, height, [](int, int) { return true; });
+        return data;
+    };
+    struct Case {
+        int number, width, height, error;
+    };
+    for (const Case& c : {Case{0, 132, 64, 0}, Case{39, 1, 1, 0}, Case{1, 133, 64, 1075},
+                          Case{1, 132, 65, 1075}, Case{40, 1, 1, 4}}) {
+        Restart();
+        const std::string data = picture(c.width, c.height);
+        for (std::size_t at = 0; at < data.size(); at += 256)
+            model.Execute(
+                GraphicPiece(c.number, data, at, std::min<std::size_t>(256, data.size() - at)));
+        EXPECT_EQ(model.State().lastError, c.error)
+            << c.number << " " << c.width << "x" << c.height;
+        EXPECT_EQ(model.State().services.graphics.contains(c.number), c.error == 0);
+        EXPECT_EQ((model.EnqStatus() & 0x04) != 0, c.error == 0);  // "last command accepted"
+    }
 }
 
 TEST_F(SimTunnel, BytesSentToADeviceComeBackFromIt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +36,16 @@ protected:
     void Press(QPushButton* button) {
         shelltest::Click(button);
         shelltest::Settle();
+    }
+    // Answers the next file or folder dialog with `path`, typed as the user types it.
+    void AnswerFileDialog(const QString& path) {
+        modals->Then([path](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
     }
     void ExpectNoMessages() {
         EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/mono_bitmap.h"
+#include "graphics/model/advert_editor.h"
+
+// An advertisement project folder: for object slot n, "Process{n}.xml" (one "Data" element
+// whose attributes hold ProcessCount and ShowTime1 ... Attrib4) and "Picture{n}.BMP".
+namespace fp::adv {
+
+// Far above a real file of either kind.
+inline constexpr std::size_t kMaxProcessFileBytes = 64u << 10;
+inline constexpr std::size_t kMaxPictureFileBytes = 1u << 20;
+
+std::string ProcessFileName(int slot);
+std::string PictureFileName(int slot);
+
+struct ProcessSet {
+    int processCount = 0;
+    std::array<Process, kProcessesPerObject> processes{};
+    bool operator==(const ProcessSet&) const = default;
+};
+
+std::string WriteProcessXml(const ProcessSet& set);
+// A missing attribute, one that is no whole number, or a text that is no such document reads
+// as 0.
+ProcessSet ReadProcessXml(std::string_view text);
+
+// A 1-bit bitmap file of the picture.
+std::string WritePictureFile(const gfx::MonoBitmap& picture);
+// Black where the file's colour is black. Throws fp::Error naming `fileName` for a file that
+// is no usable bitmap or is larger than 132 x 64.
+gfx::MonoBitmap ReadPictureFile(std::string_view bytes, const std::string& fileName);
+
+// Every slot from 1 to 40 that has its picture file, with its process file (missing or
+// unreadable: zeros); the parts stand at the chosen process's positions. Text objects are not
+// kept in a project. Throws fp::Error for a folder that cannot be read or a bad picture.
+AdvertEditor LoadProject(const std::string& folder, int processNo = 1);
+// Writes the process and picture file of every picture object (each file replaced in one
+// step) and removes the files of slots no longer in use, so the folder loads back as saved.
+// Throws fp::Error when a file cannot be written.
+void SaveProject(const std::string& folder, const AdvertEditor& editor);
+
+}  // namespace fp::adv

@@ -1,0 +1,77 @@
+#include "graphics/model/advert_send.h"
+
+#include <exception>
+
+#include "core/service_builders.h"
+
+namespace fp::adv {
+
+std::vector<AdvertStep> SendPlan(const AdvertEditor& editor) {
+    std::vector<AdvertStep> steps;
+    int counter = 0;
+    for (int n : editor.UsedSlots()) {
+        const AdvertObject& object = *editor.Slot(n);
+        if (object.kind != ObjectKind::Picture) continue;
+        const gfx::MonoBitmap& picture = object.picture;
+        const std::string data = cmd::GraphicData(
+            picture.Width(), picture.Height(), [&](int x, int y) { return picture.IsBlack(x, y); });
+        for (std::string& piece : cmd::GraphicPieces(n - 1, data))
+            steps.push_back({std::move(piece), n - 1});
+        for (const Process& p : object.processes) {
+            if (p.showTime <= 0) break;
+            // Positions go in display pixels, truncated before the builder's "× 1000".
+            steps.push_back({cmd::AdvertParameters({.clip = editor.ClipNo(),
+                                                    .isPicture = true,
+                                                    .picture = n - 1,
+                                                    .attrib = p.attrib,
+                                                    .steps = p.stepCount,
+                                                    .endY = p.endPosY / kEditorScale,
+                                                    .endX = p.endPosX / kEditorScale,
+                                                    .startY = p.startPosY / kEditorScale,
+                                                    .startX = p.startPosX / kEditorScale,
+                                                    .repeats = p.repeats,
+                                                    .pauseTime = p.pauseTime,
+                                                    .hideTime = p.hideTime,
+                                                    .showTime = p.showTime,
+                                                    .counter = counter++}),
+                             -1});
+        }
+    }
+    return steps;
+}
+
+std::vector<AdvertStep> CommandSteps(const std::vector<std::string>& commands) {
+    std::vector<AdvertStep> steps;
+    for (const std::string& command : commands) steps.push_back({command, -1});
+    return steps;
+}
+
+SendResult RunSend(const std::vector<AdvertStep>& steps, AdvertPrinter& printer,
+                   AdvertSendHost& host) {
+    SendResult result;
+    try {
+        printer.ClearInput();
+        for (const AdvertStep& step : steps) {
+            PrinterAnswer answer = printer.Send(step.command);
+            if (answer.answer != Answer::Accepted) {
+                result.end = answer.answer == Answer::Silent ? SendEnd::Silent : SendEnd::Refused;
+                if (step.picture >= 0)
+                    result.message = kPictureRefused;
+                else if (answer.answer == Answer::Silent)
+                    result.message = "Drukarka nie odpowiada.";
+                else
+                    result.message = "Drukarka odrzuciła rozkaz: błąd " +
+                                     std::to_string(answer.code) + " " + answer.description;
+                return result;
+            }
+            ++result.sent;
+            host.Sent(step, result.sent, static_cast<int>(steps.size()));
+        }
+    } catch (const std::exception& e) {
+        result.end = SendEnd::Failed;
+        result.message = e.what();
+    }
+    return result;
+}
+
+}  // namespace fp::adv

@@ -1,0 +1,125 @@
+// Advertisement project folders: the process files' attributes, the picture files, and a
+// project that loads back into the slots it was saved from.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/errors.h"
+#include "graphics/model/advert_project_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace fp::adv;
+
+fp::gfx::MonoBitmap Checker(int width, int height) {
+    fp::gfx::MonoBitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.SetBlack(x, y, (x + y) % 2 == 0);
+    return picture;
+}
+
+TEST(AdvertProcessFile, CarriesEveryValueAsAnAttributeOfData) {
+    ProcessSet set;
+    set.processCount = 1;
+    set.processes[0] = {5, 6, 7, 8, 9, 36, 8, -4, 12, 3, 1};
+    set.processes[3].attrib = 42;
+    const std::string xml = WriteProcessXml(set);
+    EXPECT_NE(xml.find("<Data ProcessCount=\"1\" ShowTime1=\"5\" HideTime1=\"6\" Repeats1=\"7\" "
+                       "PauseTime1=\"8\" ZOrder1=\"9\" StartPosX1=\"36\" StartPosY1=\"8\" "
+                       "EndPosX1=\"-4\" EndPosY1=\"12\" StepCount1=\"3\" Attrib1=\"1\" ShowTime2="),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("Attrib4=\"42\" />"), std::string::npos) << xml;
+    EXPECT_EQ(ReadProcessXml(xml), set);
+}
+
+TEST(AdvertProcessFile, WhatIsMissingOrNoNumberReadsAsZero) {
+    struct Case {
+        const char* text;
+        int processCount, showTime1, attrib4;
+    };
+    const Case cases[] = {
+        {R"(<Data ProcessCount="2" ShowTime1="7" Attrib4="3"/>)", 2, 7, 3},
+        {R"(<Data ShowTime1="7x" Attrib4=" 3"/>)", 0, 0, 0},
+        {R"(<Data ShowTime1="99999999999"/>)", 0, 0, 0},
+        {R"(<Other ShowTime1="7"/>)", 0, 0, 0},
+        {"<Data ShowTime1=\"7\"", 0, 0, 0},
+        {"", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ProcessSet set = ReadProcessXml(c.text);
+        EXPECT_EQ(set.processCount, c.processCount) << c.text;
+        EXPECT_EQ(set.processes[0].showTime, c.showTime1) << c.text;
+        EXPECT_EQ(set.processes[3].attrib, c.attrib4) << c.text;
+    }
+}
+
+TEST(AdvertPictureFile, IsARealBitmapThatReadsBackTheSame) {
+    const fp::gfx::MonoBitmap picture = Checker(13, 5);
+    const std::string bytes = WritePictureFile(picture);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(ReadPictureFile(bytes, "Picture1.BMP"), picture);
+}
+
+TEST(AdvertPictureFile, RefusesWhatIsNoBitmapOrTooLarge) {
+    const std::string png = "\x89PNG\r\n\x1a\n";
+    EXPECT_THROW(ReadPictureFile(png, "Picture1.BMP"), fp::Error);
+    try {
+        ReadPictureFile(WritePictureFile(Checker(133, 2)), "Picture2.BMP");
+        ADD_FAILURE();
+    } catch (const fp::Error& e) {
+        EXPECT_STREQ(e.what(), "Plik \"Picture2.BMP\": Maksymalne wymiary to 132x64");
+    }
+}
+
+TEST(AdvertProject, SavedAndLoadedKeepsItsSlotsPastTextObjects) {
+    fptest::TempDir dir;
+    const std::string folder = dir / "projekt";
+    AdvertEditor editor;
+    editor.InsertPicture(Checker(4, 4));
+    editor.StoreEdits({.start = "5", .stop = "9", .layer = "2"});
+    editor.InsertText("Tekst");  // slot 2: no picture file
+    editor.InsertPicture(Checker(132, 64));
+    editor.Drag(3, false, {37, 10});
+    editor.StoreEdits({.start = "1"});
+    SaveProject(folder, editor);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Picture2.BMP"));
+
+    const AdvertEditor loaded = LoadProject(folder);
+    EXPECT_EQ(loaded.UsedSlots(), (std::vector<int>{1, 3}));
+    for (int n : {1, 3}) {
+        EXPECT_EQ(loaded.Slot(n)->picture, editor.Slot(n)->picture) << n;
+        EXPECT_EQ(loaded.Slot(n)->processes, editor.Slot(n)->processes) << n;
+        EXPECT_EQ(loaded.Slot(n)->processCount, 1);
+    }
+    EXPECT_EQ(loaded.Slot(3)->main, (Point{36, 8}));
+    EXPECT_EQ(loaded.Slot(1)->processes[0].zOrder, 2);
+
+    // Saved again without the first picture, the folder loses its files.
+    AdvertEditor fewer = loaded;
+    fewer.Clear();
+    fewer.PlaceLoaded(3, *loaded.Slot(3));
+    SaveProject(folder, fewer);
+    EXPECT_EQ(LoadProject(folder).UsedSlots(), std::vector<int>{3});
+}
+
+TEST(AdvertProject, AMissingProcessFileGivesZerosAndABadPictureIsNamed) {
+    fptest::TempDir dir;
+    fptest::WriteText(dir / "Picture7.BMP", WritePictureFile(Checker(3, 3)));
+    const AdvertEditor loaded = LoadProject(dir.Path());
+    EXPECT_EQ(loaded.UsedSlots(), std::vector<int>{7});
+    EXPECT_EQ(loaded.Slot(7)->processCount, 0);
+    EXPECT_EQ(loaded.Slot(7)->processes[0], Process{});
+
+    fptest::WriteText(dir / "Picture9.BMP", "GIF89a");
+    try {
+        LoadProject(dir.Path());
+        ADD_FAILURE();
+    } catch (const fp::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Picture9.BMP"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(LoadProject(dir / "brak"), fp::Error);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The advertisement editor against fpsim: a clip made with the mouse is sent and fpsim holds
+// its pictures and processes; a project saved and opened again keeps its slots; a refused
+// picture piece ends the send with the editor's message.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QSpinBox>
+
+#include "graphics/windows/advert_editor_window.h"
+#include "tests/graphics/gui/windows_fixture.h"
+
+using fpservice::gfxwin::TCommercialEditorForm;
+
+namespace {
+
+class AdvertEditorWindow : public gfxtest::GraphicsWindowsTest {
+protected:
+    void SetUp() override {
+        GraphicsWindowsTest::SetUp();
+        Start();
+        window = OpenWindow<TCommercialEditorForm>("AdvEditor");
+    }
+    // A colour picture with a black frame: only the frame is black for the display.
+    QString Picture(int width, int height, const char* name) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(qRgb(200, 30, 30));
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, width - 1, height - 1);
+        painter.end();
+        const QString path = QString::fromStdString(dir / name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    void AddPicture(const QString& path) {
+        AnswerFileDialog(path);
+        Press(window->AddPictureBT);
+        modals->Finish();
+    }
+    void AddText(const QString& text) {
+        modals->Then([text](QWidget* w) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Dodaj tekst"));
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+        Press(window->AddTextBT);
+        modals->Finish();
+    }
+    // Drags a part with the mouse so that its top left lands at `to` before rounding.
+    void Drag(QWidget* part, QPoint to) {
+        const QPoint grab(5, 5);
+        QTest::mousePress(part, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(part, to - part->pos() + grab);
+        QTest::mouseRelease(part, Qt::LeftButton, {}, to - part->pos() + grab);
+        shelltest::Settle();
+    }
+    TCommercialEditorForm* window = nullptr;
+};
+
+TEST_F(AdvertEditorWindow, AClipMadeWithTheMouseIsSentAndKeptByThePrinter) {
+    AddPicture(Picture(133, 64, "szeroki.png"));
+    ASSERT_EQ(modals->messages, QStringList{QStringLiteral("Maksymalne wymiary to 132x64")});
+    modals->messages.clear();
+    AddText(QStringLiteral("Promocja"));  // slot 1: stays in the editor
+    AddPicture(Picture(132, 64, "pelny.png"));
+    ExpectNoMessages();
+    ASSERT_EQ(window->ItemsListView->count(), 2);
+    EXPECT_FALSE(window->ItemsListView->item(1)->icon().isNull());
+
+    Drag(window->Part(2, false), {37, 10});
+    EXPECT_EQ(window->Part(2, false)->pos(), QPoint(36, 8));
+    EXPECT_EQ(window->MoveFromEd->text(), QStringLiteral("(9,2)"));
+    EXPECT_EQ(window->SelectShape->geometry(), QRect(34, 6, 528 + 4, 256 + 4));
+    window->StartEd->setText(QStringLiteral("5"));
+    window->StopEd->setText(QStringLiteral("50"));
+    window->LayerEd->setText(QStringLiteral("3"));  // not sent
+    window->ProcessNoCB->setCurrentIndex(1);
+    EXPECT_EQ(window->StartEd->text(), QStringLiteral("0"));
+    window->ProcessNoCB->setCurrentIndex(0);
+    EXPECT_EQ(window->StartEd->text(), QStringLiteral("5"));
+    window->UpDownClipNo->setValue(2);
+
+    Press(window->SendBT);
+    ExpectNoMessages();
+    EXPECT_EQ(sim->Control("adverts"),
+              "adverts: picture 1 132x64; process 0 0/0/2/5/50/0/0/9000/2000/0/0/0/1/0");
+
+    Press(window->RemoveProcessesBT);
+    EXPECT_EQ(sim->Control("adverts"), "adverts: picture 1 132x64");
+    Press(window->ClearBT);
+    ExpectNoMessages();
+    EXPECT_EQ(sim->Control("adverts"), "adverts: none");
+}
+
+TEST_F(AdvertEditorWindow, AProjectSavedAndOpenedAgainKeepsItsSlots) {
+    AddPicture(Picture(20, 10, "a.png"));
+    window->StartEd->setText(QStringLiteral("7"));
+    AddText(QStringLiteral("Tekst"));
+    AddPicture(Picture(30, 12, "b.jpg"));
+    window->StartEd->setText(QStringLiteral("8"));
+    const QString folder = QString::fromStdString(dir / "projekt");
+    QDir().mkpath(folder);  // made in the folder dialog by the user
+    AnswerFileDialog(folder);
+    Press(window->SaveBT);
+    modals->Finish();
+    ExpectNoMessages();
+
+    AnswerFileDialog(folder);
+    Press(window->LoadBT);
+    modals->Finish();
+    ExpectNoMessages();
+    EXPECT_EQ(window->Model().UsedSlots(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(window->Model().Slot(1)->processes[0].showTime, 7);
+    EXPECT_EQ(window->Model().Slot(3)->processes[0].showTime, 8);
+    EXPECT_EQ(window->Model().Slot(3)->picture.Width(), 30);
+    EXPECT_EQ(window->ItemsListView->count(), 2);
+    // A picture made from a JPEG is a real bitmap in the project.
+    QImageReader reader(folder + QStringLiteral("/Picture3.BMP"));
+    EXPECT_EQ(reader.format(), QByteArray("bmp"));
+}
+
+TEST_F(AdvertEditorWindow, ARefusedPieceEndsTheSendWithTheEditorsMessage) {
+    AddPicture(Picture(132, 64, "pelny.png"));
+    window->StartEd->setText(QStringLiteral("5"));
+    ASSERT_EQ(sim->Control("fault refuse 1"), "ok");
+    Press(window->SendBT);
+    modals->Finish();
+    ASSERT_FALSE(modals->messages.isEmpty());
+    EXPECT_EQ(modals->messages.back(), QStringLiteral("Błąd podczas programowania grafiki"));
+    EXPECT_EQ(sim->Control("adverts"), "adverts: none");
+}
+
+}  // namespace
