@@ -337,6 +337,7 @@ void TOperationsDlg::TreeChange() {
     PageControl->setCurrentIndex(page ? PageControl->indexOf(page) : 0);
     TimePanel->hide();
     TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
+    if (TBasicFrame* frame = page ? Frame(number) : nullptr) frame->PageShown();
 }
 
 QList<QWidget*> TOperationsDlg::TabStops() const {

@@ -1,0 +1,209 @@
+// The printer parameter table page driven from the dialog against fpsim.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "core/framing.h"
+#include "frameio/collecting_engine.h"
+#include "operations/frames/params/printer_settings_frame.h"
+#include "operations/operations_window.h"
+#include "sequences/model/opr_file.h"
+#include "sequences/model/step_secrets.h"
+#include "shell/grid_cells.h"
+#include "tests/operations/gui/transactions_fixture.h"
+
+using namespace fpservice;
+
+namespace {
+
+class ParamsFrames : public optest::TransactionsTest {
+protected:
+    // Opens the page: the program reads the printer's values first and says so.
+    TPrinterSettingsFrame* OpenParameters() {
+        auto* frame = Open<TPrinterSettingsFrame>(74);
+        EXPECT_EQ(modals->messages.size(), 1);
+        EXPECT_TRUE(modals->messages.value(0).startsWith(QStringLiteral("Przed zmianami")));
+        modals->messages.clear();
+        return frame;
+    }
+    static int Row(int number) { return TPrinterSettingsFrame::Row(number); }
+    QString Shown(TPrinterSettingsFrame* frame, int number) const {
+        return CellText(frame->Parameters, Row(number), TPrinterSettingsFrame::ValueColumn);
+    }
+    void ClickCell(QTableWidget* grid, int row, int column) {
+        grid->scrollToItem(grid->item(row, column));
+        shelltest::Settle();
+        const QRect rect = grid->visualItemRect(grid->item(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+        shelltest::Settle();
+    }
+    // Types a password as the user does: the value cell's editor masks it.
+    void TypeSecret(QTableWidget* grid, int row, const QString& text) {
+        Activate(grid);
+        grid->setFocus();
+        grid->setCurrentCell(row, TPrinterSettingsFrame::ValueColumn);
+        QTest::keyClick(grid, Qt::Key_F2);
+        shelltest::Settle();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor));
+        EXPECT_EQ(editor->echoMode(), QLineEdit::Password);
+        editor->selectAll();
+        KeysInto(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        shelltest::Settle();
+    }
+    // A value, a switch clicked on and a password; fpsim's journal gets the frame.
+    void ChangeThree(TPrinterSettingsFrame* frame) {
+        TypeCell(frame->Parameters, Row(9), TPrinterSettingsFrame::ValueColumn,
+                 QStringLiteral("Kasa 7"));
+        ClickCell(frame->Parameters, Row(138), TPrinterSettingsFrame::ValueColumn);
+        TypeSecret(frame->Parameters, Row(152), QStringLiteral("wifi-sekret"));
+    }
+};
+
+TEST_F(ParamsFrames, TheTickedValuesReachThePrinterAndComeBackOnARead) {
+    auto* frame = OpenParameters();
+    ASSERT_TRUE(frame->ParametersRead());
+    // fpsim's factory values.
+    EXPECT_EQ(Shown(frame, 39), QStringLiteral("4"));
+    EXPECT_EQ(Shown(frame, 138), QStringLiteral("0"));
+    EXPECT_EQ(Shown(frame, 9), QString());
+
+    ChangeThree(frame);
+    for (int number : {9, 138, 152}) EXPECT_TRUE(frame->Ticked(Row(number))) << number;
+    EXPECT_FALSE(frame->Ticked(Row(39)));
+    EXPECT_EQ(Shown(frame, 138), QStringLiteral("1"));
+    EXPECT_EQ(Shown(frame, 152), QStringLiteral("****"));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_EQ(sim->JournalCount("<ESC>P3^c9<CR>Kasa 7<CR>138<CR>1<CR>152<CR>wifi-sekret<CR>"), 1);
+    // The sent view masks the password.
+    EXPECT_FALSE(dialog->SendSequenceME->toPlainText().contains(QStringLiteral("wifi-sekret")));
+    EXPECT_TRUE(dialog->SendSequenceME->toPlainText().contains(QStringLiteral("152<CR>****<CR>")))
+        << dialog->SendSequenceME->toPlainText().toStdString();
+
+    // The values as fpsim holds them now, read as a range.
+    TypeCell(frame->Parameters, Row(9), TPrinterSettingsFrame::ValueColumn, QStringLiteral("x"));
+    frame->CommandVersion->setCurrentIndex(1);
+    frame->FromParameter->setValue(5);
+    frame->ToParameter->setValue(160);
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(Shown(frame, 9), QStringLiteral("Kasa 7"));
+    EXPECT_EQ(Shown(frame, 138), QStringLiteral("1"));
+    EXPECT_EQ(Shown(frame, 152), QStringLiteral("****"));
+    EXPECT_EQ(frame->Value(Row(152)), "wifi-sekret");
+    for (int number : {9, 138, 152}) EXPECT_FALSE(frame->Ticked(Row(number))) << number;
+}
+
+TEST_F(ParamsFrames, ValuesThePrinterDoesNotTakeAreRefusedAndNothingChanges) {
+    auto* frame = OpenParameters();
+    struct Case {
+        int number;
+        const char* value;
+    } cases[] = {{138, "2"}, {48, "70000"}, {278, "24"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        TypeCell(frame->Parameters, Row(c.number), TPrinterSettingsFrame::ValueColumn,
+                 QString::fromLatin1(c.value));
+        EXPECT_TRUE(frame->Ticked(Row(c.number)));
+        Press(frame->ButtonSend);
+        // A plain send reads no answer; fpsim keeps its refusal ("Błąd parametru").
+        sim->JournalCount("^c" + std::to_string(c.number) + "<CR>" + c.value);
+        EXPECT_NE(sim->Control("state").find(" error=4 "), std::string::npos)
+            << sim->Control("state");
+        modals->messages.clear();
+        frame->SetTicked(Row(c.number), false);
+    }
+    // A read shows what the printer holds: nothing where it holds nothing.
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(Shown(frame, 138), QStringLiteral("0"));
+    EXPECT_EQ(Shown(frame, 48), QString());
+    EXPECT_EQ(Shown(frame, 278), QString());
+
+    // Nothing ticked: nothing goes.
+    const int frames = sim->JournalCount("^c", 0, 0);
+    Press(frame->ButtonSend);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_EQ(modals->messages[0],
+              QStringLiteral("Nie zaznaczono żadnych parametrów do wysłania."));
+    modals->messages.clear();
+    EXPECT_EQ(sim->JournalCount("^c", 0, 0), frames);
+}
+
+// Neither a recorded step, nor its operations file, nor the frame settings file gets a password
+// in clear; the step asks for it at replay.
+TEST_F(ParamsFrames, PasswordsStayOutOfStepsAndSettings) {
+    auto* frame = OpenParameters();
+    shelltest::Click(dialog->RecordBT);
+    modals->Finish();
+    ASSERT_TRUE(dialog->Recording());
+    ChangeThree(frame);
+    Press(frame->ButtonSend);
+    shelltest::Click(dialog->StopBT);
+    modals->Finish();
+    ASSERT_EQ(dialog->Steps().size(), 1u);
+    const fp::Step& step = dialog->Steps()[0];
+    EXPECT_TRUE(fp::HasSecretInput(step));
+    EXPECT_EQ(step.packets.find("wifi-sekret"), std::string::npos);
+    EXPECT_NE(step.packets.find("Kasa 7"), std::string::npos);
+    const std::string file = fp::SaveOperations(dialog->Steps());
+    EXPECT_EQ(file.find("wifi-sekret"), std::string::npos);
+    // The tick is kept with the step.
+    EXPECT_NE(file.find("\xFE"), std::string::npos);
+
+    // A step of the page without a password ticked needs nothing at replay.
+    frame->SetTicked(Row(152), false);
+    EXPECT_FALSE(frame->Parameters->property("secretInput").toBool());
+
+    StopProgram();
+    QFile settings(fpservice::FrameSettingsFilePath());
+    if (settings.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(settings.readAll().contains("wifi-sekret"));
+    }
+}
+
+TEST_F(ParamsFrames, SearchFindsTheNextParameterByPartOfItsName) {
+    auto* frame = OpenParameters();
+    Type(frame->SearchText, QStringLiteral("hasło"));
+    for (int number : {75, 135, 137, 152, 164, 236}) {
+        Press(frame->SearchButton);
+        EXPECT_EQ(frame->Parameters->currentRow(), Row(number));
+    }
+    Type(frame->SearchText, QStringLiteral("nic takiego"));
+    Press(frame->SearchButton);
+    EXPECT_EQ(modals->messages.size(), 1);
+    modals->messages.clear();
+    EXPECT_EQ(frame->Parameters->currentRow(), Row(236));
+}
+
+// Values out of range, read from a printer: marked and named in one warning.
+TEST(ParamsFrame, AReadMarksValuesOutOfRangeAndWarnsOnce) {
+    shelltest::ModalScript modals;
+    fp::ops::CollectingEngine engine;
+    TPrinterSettingsFrame frame;
+    frame.SetCommunicationObject(&engine);
+    const std::string body = "^c48\r70000\r138\r5\r139\r5\r";
+    frame.ProcessReply("\x1bP" + body + fp::NativeChecksum(body) + "\x1b\\");
+    modals.Finish();
+    ASSERT_EQ(modals.messages.size(), 1);
+    EXPECT_EQ(modals.messages[0], QStringLiteral("Parametry 48, 138 mają wartości poza zakresem."));
+    auto shown = [&](int number) {
+        return CellText(frame.Parameters, TPrinterSettingsFrame::Row(number),
+                        TPrinterSettingsFrame::ValueColumn);
+    };
+    EXPECT_EQ(shown(48), QStringLiteral("70000 - < poza zakresem >"));
+    EXPECT_EQ(shown(138), QStringLiteral("5 - < poza zakresem >"));
+    // The last value is the value, not the checksum.
+    EXPECT_EQ(shown(139), QStringLiteral("5"));
+    EXPECT_TRUE(frame.ParametersRead());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// What the parameter table page sends, as the dry run prints it.
+#include "operations/frames/params/printer_settings_frame.h"
+#include "tests/operations/packets/transactions_packets_fixture.h"
+
+namespace {
+
+using optest::TransactionsPackets;
+
+// A cell of the parameter grid as --set names it: the title row is row 0.
+std::string Cell(int number, int column) {
+    return "Parameters[" + std::to_string(fpservice::TPrinterSettingsFrame::Row(number) + 1) + "," +
+           std::to_string(column) + "]";
+}
+
+TEST_F(TransactionsPackets, PrinterParameters) {
+    Check({
+        // Nothing ticked: the page reads.
+        {74, {}, "3\t^c\n"},
+        {74, {"CommandVersion=1", "FromParameter=10", "ToParameter=20"}, "3\t0;1^c10/20/\n"},
+        {74, {Cell(9, 2) + "=Kasa 7"}, "3\t^c\n"},
+        {74, {Cell(9, 1) + "=1", Cell(9, 2) + "=Kasa 7"}, "3\t1^c9<CR>Kasa 7<CR>\n"},
+        // Rows go in the table's order; a value out of range goes as the printer sent it.
+        {74,
+         {Cell(138, 1) + "=1", Cell(138, 2) + "=5 - < poza zakresem >", Cell(0, 1) + "=1"},
+         "3\t2^c0<CR><CR>138<CR>5<CR>\n"},
+        // A password given here goes as given; free texts in the printer's letters.
+        {74, {Cell(75, 1) + "=1", Cell(75, 2) + "=ąb"}, "3\t1^c75<CR><#$B9>b<CR>\n"},
+        {74, {Cell(9, 1) + "=1", Cell(9, 2) + "=Ł"}, "3\t1^c9<CR><#$9C><CR>\n"},
+    });
+}
+
+}  // namespace
