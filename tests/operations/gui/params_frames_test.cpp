@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,7 +12,9 @@
 
 #include "core/framing.h"
 #include "frameio/collecting_engine.h"
+#include "graphics/windows/printout_header_window.h"
 #include "operations/frames/params/printer_settings_frame.h"
+#include "operations/frames/params/printout_header_frame.h"
 #include "operations/operations_window.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/step_secrets.h"
@@ -182,6 +185,43 @@ TEST_F(ParamsFrames, SearchFindsTheNextParameterByPartOfItsName) {
     EXPECT_EQ(modals->messages.size(), 1);
     modals->messages.clear();
     EXPECT_EQ(frame->Parameters->currentRow(), Row(236));
+}
+
+// The header page is the menu window's editor: what it programs, fpsim gives back.
+TEST_F(ParamsFrames, TheHeaderPageProgramsTheHeaderAndReadsItBack) {
+    auto* frame = Open<TPrintoutHeaderFrame>(145);
+    ASSERT_NE(frame, nullptr);
+    modals->messages.clear();
+    // The page's own buttons read and send; the editor's are not shown.
+    EXPECT_FALSE(frame->Editor->Read->isVisible());
+    EXPECT_FALSE(frame->Editor->Send->isVisible());
+    auto lines = [&] {
+        QStringList texts;
+        for (const auto& viewer : frame->Editor->Lines) texts << viewer.preview->toolTip();
+        return texts;
+    };
+    Press(frame->Editor->Example);
+    ASSERT_EQ(modals->messages.size(), 1);  // the note on the example
+    modals->messages.clear();
+    const QStringList example = lines();
+    ASSERT_FALSE(example[0].isEmpty());
+
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_EQ(sim->JournalCount("#a"), 1);
+    Press(frame->Editor->Clear);
+    EXPECT_TRUE(lines()[0].isEmpty());
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(lines(), example);
+
+    // Shown again, the page reads the printer's header by itself.
+    Press(frame->Editor->Clear);
+    Open<TPrinterSettingsFrame>(74);
+    modals->messages.clear();
+    Open<TPrintoutHeaderFrame>(145);
+    ExpectNoMessages();
+    EXPECT_EQ(lines(), example);
 }
 
 // Values out of range, read from a printer: marked and named in one warning.

@@ -29,4 +29,9 @@ TEST_F(TransactionsPackets, PrinterParameters) {
     });
 }
 
+// An empty header is nothing to program: the header page reads.
+TEST_F(TransactionsPackets, PrintoutHeader) {
+    Check({{145, {}, "3\t^h\n"}});
+}
+
 }  // namespace
