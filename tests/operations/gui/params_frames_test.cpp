@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -12,8 +14,10 @@
 
 #include "core/framing.h"
 #include "frameio/collecting_engine.h"
+#include "graphics/windows/printout_graphic_window.h"
 #include "graphics/windows/printout_header_window.h"
 #include "operations/frames/params/printer_settings_frame.h"
+#include "operations/frames/params/printout_graphic_frame.h"
 #include "operations/frames/params/printout_header_frame.h"
 #include "operations/operations_window.h"
 #include "sequences/model/opr_file.h"
@@ -222,6 +226,33 @@ TEST_F(ParamsFrames, TheHeaderPageProgramsTheHeaderAndReadsItBack) {
     Open<TPrintoutHeaderFrame>(145);
     ExpectNoMessages();
     EXPECT_EQ(lines(), example);
+}
+
+// The graphic page is the menu window's editor: what it programs, fpsim holds and gives back.
+TEST_F(ParamsFrames, TheGraphicPageProgramsAPictureAndReadsItBack) {
+    auto* frame = Open<TPrintoutGraphicFrame>(125);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ButtonSend->text(), QStringLiteral("Wykonaj"));
+    EXPECT_FALSE(frame->Editor->ExecuteButton->isVisible());
+    QImage image(40, 12, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawRect(0, 0, 39, 11);
+    const QString path = QString::fromStdString(dir.Path() + "/frame.png");
+    ASSERT_TRUE(image.save(path));
+    ASSERT_TRUE(frame->Editor->LoadPicture(path));
+    const fp::gfx::MonoBitmap sent = frame->Editor->Converted();
+    Type(frame->Editor->GraphicNumber, QStringLiteral("3"));
+    frame->Editor->Operation->setCurrentIndex(2);  // program
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    // 8 characters of size and 5 bytes a row, as hexadecimal digits.
+    EXPECT_NE(sim->Control("slots").find("printout graphic 3 128 "), std::string::npos)
+        << sim->Control("slots");
+
+    frame->Editor->Operation->setCurrentIndex(3);  // read
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_EQ(frame->Editor->Converted(), sent);
 }
 
 // Values out of range, read from a printer: marked and named in one warning.
