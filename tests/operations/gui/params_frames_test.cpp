@@ -19,6 +19,7 @@
 #include "operations/frames/params/printer_settings_frame.h"
 #include "operations/frames/params/printout_graphic_frame.h"
 #include "operations/frames/params/printout_header_frame.h"
+#include "operations/frames/sequences/read_sequence_frame.h"
 #include "operations/operations_window.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/step_secrets.h"
@@ -106,6 +107,12 @@ TEST_F(ParamsFrames, TheTickedValuesReachThePrinterAndComeBackOnARead) {
     EXPECT_EQ(Shown(frame, 138), QStringLiteral("1"));
     EXPECT_EQ(Shown(frame, 152), QStringLiteral("****"));
     EXPECT_EQ(frame->Value(Row(152)), "wifi-sekret");
+    // So does the received view.
+    auto* received = dynamic_cast<TReadSequenceFrame*>(dialog->Frame(57));
+    ASSERT_NE(received, nullptr);
+    EXPECT_FALSE(received->Sequence->toPlainText().contains(QStringLiteral("wifi-sekret")));
+    EXPECT_TRUE(received->Sequence->toPlainText().contains(QStringLiteral("152<CR>****<CR>")))
+        << received->Sequence->toPlainText().toStdString();
     for (int number : {9, 138, 152}) EXPECT_FALSE(frame->Ticked(Row(number))) << number;
 }
 
