@@ -1,8 +1,11 @@
 #include "core/secret_fields.h"
 
 #include <array>
+#include <optional>
 
 #include "core/framing.h"
+#include "core/printer_parameters.h"
+#include "core/whole_number.h"
 
 namespace fp {
 
@@ -34,11 +37,38 @@ bool IsHexUpper(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
+// "^c" sends and replies: number CR value CR pairs, the values of passwords and PINs secret.
+std::string FillParameters(std::string_view body, std::size_t at, std::string_view fill,
+                           bool& changed) {
+    std::string out(body.substr(0, at));
+    std::size_t pos = at;
+    for (;;) {
+        const std::size_t numberEnd = body.find('\r', pos);
+        if (numberEnd == std::string_view::npos) break;
+        const std::size_t valueEnd = body.find('\r', numberEnd + 1);
+        if (valueEnd == std::string_view::npos) break;
+        const std::optional<long> number =
+            ParseWholeNumber<long>(body.substr(pos, numberEnd - pos));
+        out += body.substr(pos, numberEnd + 1 - pos);
+        const std::string_view value = body.substr(numberEnd + 1, valueEnd - numberEnd - 1);
+        if (number && IsSecretPrinterParameter(*number)) {
+            changed = changed || value != fill;
+            out += fill;
+        } else {
+            out += value;
+        }
+        out += '\r';
+        pos = valueEnd + 1;
+    }
+    return out + std::string(body.substr(pos));
+}
+
 // The body with its secret fields filled, or nothing when it holds none.
 std::string FillBody(std::string_view body, std::string_view fill, bool& changed) {
     std::size_t at = 0;
     while (at < body.size() && ((body[at] >= '0' && body[at] <= '9') || body[at] == ';')) ++at;
     const std::string_view params = body.substr(0, at);
+    if (body.substr(at).starts_with("^c")) return FillParameters(body, at + 2, fill, changed);
     for (const SecretLayout& layout : kLayouts) {
         if ((layout.params != "*" && layout.params != params) ||
             !body.substr(at).starts_with(layout.mnemonic))

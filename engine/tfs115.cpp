@@ -525,7 +525,9 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
     for (int attempt = 1; attempt <= reads; ++attempt) {
         buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
-        if (host_.HasReceivedView()) host_.ShowReceived(SequenceToText(buffer));
+        // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
+        if (host_.HasReceivedView())
+            host_.ShowReceived(SequenceToText(HideSecretFields(buffer, kMaskedSecret)));
         if (ProtocolKind != fp::ProtocolKind::Hs) break;
 
         HsReplyCheck check = CheckHsReply(buffer);

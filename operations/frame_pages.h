@@ -29,5 +29,6 @@ void AddCashFrames(FrameFactories& factories);
 void AddTransactionFrames(FrameFactories& factories);
 void AddReportFrames(FrameFactories& factories);
 void AddAnimationFrames(FrameFactories& factories);
+void AddParamsFrames(FrameFactories& factories);
 
 }  // namespace fpservice

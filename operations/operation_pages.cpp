@@ -27,6 +27,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddTransactionFrames(factories);
     AddReportFrames(factories);
     AddAnimationFrames(factories);
+    AddParamsFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

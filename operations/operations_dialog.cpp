@@ -337,6 +337,8 @@ void TOperationsDlg::TreeChange() {
     PageControl->setCurrentIndex(page ? PageControl->indexOf(page) : 0);
     TimePanel->hide();
     TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
+    // Picking an operation to insert into a sequence talks to no printer.
+    if (TBasicFrame* frame = page && !choosing_ ? Frame(number) : nullptr) frame->PageShown();
 }
 
 QList<QWidget*> TOperationsDlg::TabStops() const {

@@ -84,6 +84,8 @@ fp::ControlState Capture(QWidget* widget) {
         state.index = list->currentRow();
     } else if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
         state.kind = fp::ControlKind::Grid;
+        // A grid holding a secret the packet carries: the step asks for it at replay.
+        state.secret = grid->property("secretInput").toBool();
         fp::GridState cells{.columns = grid->columnCount(), .rows = grid->rowCount()};
         cells.cells.assign(static_cast<std::size_t>(cells.columns),
                            std::vector<std::string>(static_cast<std::size_t>(cells.rows)));

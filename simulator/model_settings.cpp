@@ -1,11 +1,9 @@
 #include "simulator/model_settings.h"
 
-#include <map>
 #include <optional>
 #include <vector>
 
 #include "core/money.h"
-#include "core/whole_number.h"
 #include "simulator/clock.h"
 #include "simulator/event_log.h"
 #include "simulator/field_reader.h"
@@ -24,8 +22,6 @@ using fp::ParseAmount;
 namespace {
 
 constexpr std::size_t kMaxCurrencies = 16;
-constexpr int kLastSetting = 331;  // the printer's parameters are numbered 0 to 331
-constexpr std::size_t kMaxSettingValue = 255;
 
 // "p#e": how the printer reports errors from now on.
 Outcome SetErrorMode(PrinterState& state, const Command& cmd) {
@@ -33,67 +29,6 @@ Outcome SetErrorMode(PrinterState& state, const Command& cmd) {
     long mode = cmd.Param(0, -1);
     if (mode < 0 || mode > 3) return {err::BadParameter, std::nullopt};
     state.errorMode = static_cast<int>(mode);
-    return {};
-}
-
-// The printer's error number for a value it would not take; 0 when it would.
-int CheckSetting(int id, const std::string& value) {
-    if (id < 0 || id > kLastSetting || value.size() > kMaxSettingValue) return err::BadParameter;
-    for (char c : value) {
-        if (static_cast<unsigned char>(c) < 0x20) return err::BadParameter;
-    }
-    if (id == kProtocolSetting && !fp::ParseWholeNumberIn<long>(value, 0, 2)) {
-        return err::BadParameter;
-    }
-    return 0;
-}
-
-// Factory values of the parameters the printer reports even when nobody has set them:
-// underline lines, euro payments, QR code scale, non-fiscal printout layout, the menu's
-// automatic hiding and its time.
-const std::map<int, std::string>& FactorySettings() {
-    static const std::map<int, std::string> values = {{3, "1"},  {38, "0"},  {39, "4"},  {64, "0"},
-                                                      {65, "1"}, {138, "0"}, {139, "10"}};
-    return values;
-}
-
-// The values held, numbers and values each with CR, from `from` to `to`.
-Outcome SettingsReply(const PrinterState& state, long from, long to) {
-    std::map<int, std::string> values = FactorySettings();
-    for (const auto& [id, value] : state.settings) values[id] = value;
-    std::string body = "^c";
-    for (auto it = values.lower_bound(static_cast<int>(from));
-         it != values.end() && it->first <= to; ++it) {
-        body += std::to_string(it->first) + '\r' + it->second + '\r';
-    }
-    return Answer(std::move(body), true);
-}
-
-// "{n}^c" then n times number CR value CR: set configuration values, all or none. "^c" reads
-// every value held, "0;1^c" from "/" to "/" those of a range.
-Outcome Configure(PrinterState& state, const Command& cmd) {
-    if (cmd.params.empty()) return SettingsReply(state, 0, kLastSetting);
-    if (cmd.paramText == "0;1") {
-        FieldReader reader(cmd.fields);
-        const long from = reader.Integer(err::BadParameter);
-        const long to = reader.Integer(err::BadParameter);
-        if (from < 0 || to < from || to > kLastSetting) throw Refusal{err::BadParameter};
-        return SettingsReply(state, from, to);
-    }
-    const long count = ParamOr(cmd, 0, -1);
-    if (cmd.params.size() != 1 || count < 1 || count > kLastSetting + 1) {
-        throw Refusal{err::BadParameter};
-    }
-    const std::vector<std::string> fields = cmd.TextFields();
-    if (fields.size() != static_cast<std::size_t>(2 * count)) throw Refusal{err::BadParameterCount};
-    std::vector<int> ids;
-    for (std::size_t i = 0; i < fields.size(); i += 2) {
-        const std::optional<int> id = fp::ParseWholeNumber<int>(fields[i]);
-        if (!id) throw Refusal{err::BadParameter};
-        if (int code = CheckSetting(*id, fields[i + 1])) throw Refusal{code};
-        ids.push_back(*id);
-    }
-    for (std::size_t i = 0; i < ids.size(); ++i) ApplySetting(state, ids[i], fields[2 * i + 1]);
     return {};
 }
 
@@ -261,18 +196,8 @@ Outcome CurrencyChange(PrinterState& state, const Command& cmd) {
 
 }  // namespace
 
-int ApplySetting(PrinterState& state, int id, const std::string& value) {
-    if (int code = CheckSetting(id, value)) return code;
-    if (id == kProtocolSetting) {
-        state.protocol = static_cast<PrinterProtocol>(*fp::ParseWholeNumber<long>(value));
-    }
-    state.settings[id] = value;
-    return 0;
-}
-
 void RegisterSettings(PrinterModel& model) {
     model.Register("#e", SetErrorMode);
-    model.Register("^c", Configure);
     model.Register("$c", SetClock);
     model.Register("$r", DiscountMethod);
     model.Register("$P", PlanRates);

@@ -100,5 +100,7 @@ void RegisterGoodsDatabase(PrinterModel& model);
 void RegisterConfigChanges(PrinterModel& model);
 void RegisterArticles(PrinterModel& model);
 void RegisterRegional(PrinterModel& model);
+// "^c": the working parameters 0 to 331.
+void RegisterParameters(PrinterModel& model);
 
 }  // namespace fpsim

@@ -21,6 +21,7 @@ public:
     explicit PrinterLink(fp::TFS115& engine);
 
     fp::TFS115& Engine() { return engine_; }
+    const fp::TFS115& Engine() const { return engine_; }
     fp::ops::FrameEngine& Frames() { return frames_; }
 
     void Send(const std::string& body);

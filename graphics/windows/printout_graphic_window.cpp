@@ -24,6 +24,7 @@
 #include "core/graphic_packets.h"
 #include "core/scope_guard.h"
 #include "engine/tfs115.h"
+#include "frameio/packet_checks.h"
 #include "graphics/model/graphic_operations.h"
 #include "graphics/windows/mono_image.h"
 #include "shell/program_title.h"
@@ -49,6 +50,8 @@ bool Has(const std::vector<GraphicStep>& steps, GraphicStep step) {
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
+const char* const kNoPicture = "Nie wczytano obrazu do zaprogramowania.";
+
 // More rounds than the largest graphic needs: a printer that never ends its answer is stopped.
 constexpr int kMaxReadRounds =
     static_cast<int>(fp::gfx::kMaxGraphicText / fp::gfx::kGraphicChunk) + 2;
@@ -56,7 +59,57 @@ constexpr int kMaxReadRounds =
 }  // namespace
 
 TPrintoutGraphicWindow::TPrintoutGraphicWindow(fp::TFS115& engine, QWidget* parent)
-    : QDialog(parent), link_(engine) {
+    : QDialog(parent), link_(std::in_place, engine) {
+    Build();
+}
+
+TPrintoutGraphicWindow::TPrintoutGraphicWindow(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Widget);
+    Build();
+    // The host's own button executes.
+    ExecuteButton->hide();
+}
+
+void TPrintoutGraphicWindow::Attach(fp::TFS115* engine) {
+    link_.reset();
+    if (engine) link_.emplace(*engine);
+}
+
+PrinterLink& TPrintoutGraphicWindow::Link() {
+    if (!link_) throw fp::ops::ECommunicationObjectNotAssigned();
+    return *link_;
+}
+
+std::vector<TPrintoutGraphicWindow::PlannedPacket> TPrintoutGraphicWindow::PlannedPackets() const {
+    const fp::gfx::GraphicOperation& op =
+        fp::gfx::GraphicOperations()[std::size_t(std::max(0, Operation->currentIndex()))];
+    const std::string number = GraphicNumber->text().toStdString();
+    const fp::gfx::GraphicDevice& device =
+        fp::gfx::GraphicDevices()[std::size_t(std::max(0, Device->currentIndex()))];
+    std::vector<PlannedPacket> planned;
+    if (Has(op.steps, GraphicStep::Program)) {
+        if (converted_.Empty()) throw fp::Error(kNoPicture);
+        if (Has(op.steps, GraphicStep::DailyReport)) {
+            const QDate today = QDate::currentDate();
+            planned.push_back(
+                {fp::gfx::DailyReportPacket({today.year(), today.month(), today.day()})});
+        }
+        if (Has(op.steps, GraphicStep::Delete))
+            planned.push_back({fp::gfx::DeleteGraphicPacket(device, number)});
+        for (std::string& packet :
+             fp::gfx::ProgramGraphicPackets(device, number, fp::gfx::GraphicDataText(converted_)))
+            planned.push_back({std::move(packet)});
+    } else if (Has(op.steps, GraphicStep::Read)) {
+        planned.push_back({fp::gfx::GraphicReader(device, number).NextRequest(), true});
+    } else if (Has(op.steps, GraphicStep::ReadChecksum)) {
+        planned.push_back({fp::gfx::ReadGraphicChecksumRequest(device, number), true});
+    } else if (Has(op.steps, GraphicStep::Delete)) {
+        planned.push_back({fp::gfx::DeleteGraphicPacket(device, number)});
+    }
+    return planned;
+}
+
+void TPrintoutGraphicWindow::Build() {
     setObjectName(QStringLiteral("TPrintoutGraphicFrame"));
     setWindowTitle(Utf8("Operacje związane z grafikami wydruku"));
 
@@ -185,7 +238,7 @@ void TPrintoutGraphicWindow::Convert() {
 
 void TPrintoutGraphicWindow::DetectDevice() {
     if (const std::optional<fp::gfx::GraphicDeviceId> id =
-            fp::gfx::GraphicDeviceFromName(link_.Engine().ReadVersion(true)))
+            fp::gfx::GraphicDeviceFromName(Link().Engine().ReadVersion(true)))
         Device->setCurrentIndex(static_cast<int>(fp::gfx::GraphicDeviceIndex(*id)));
 }
 
@@ -210,27 +263,28 @@ void TPrintoutGraphicWindow::Execute() {
         ReadBack();
     } else if (Has(op.steps, GraphicStep::ReadChecksum)) {
         const std::string checksum = fp::gfx::ParseGraphicChecksumReply(
-            link_.Ask(fp::gfx::ReadGraphicChecksumRequest(device, number)));
+            Link().Ask(fp::gfx::ReadGraphicChecksumRequest(device, number)));
         LastMessage = Utf8(fp::gfx::ChecksumMessage(checksum).c_str());
         QMessageBox::information(this, fpservice::ProgramTitle(), LastMessage);
     } else if (Has(op.steps, GraphicStep::Delete)) {
-        link_.Send(fp::gfx::DeleteGraphicPacket(device, number));
-        link_.Engine().CheckPrinterError();
+        Link().Send(fp::gfx::DeleteGraphicPacket(device, number));
+        Link().Engine().CheckPrinterError();
     }
 }
 
 void TPrintoutGraphicWindow::Program(bool dailyReport, bool remove) {
     // The daily report is a fiscal record and the stored graphic is gone once deleted:
     // neither happens without a picture to put in its place.
-    if (converted_.Empty()) throw fp::Error("Nie wczytano obrazu do zaprogramowania.");
+    if (converted_.Empty()) throw fp::Error(kNoPicture);
     const std::string number = GraphicNumber->text().toStdString();
     const fp::gfx::GraphicDevice& device =
         fp::gfx::GraphicDevices()[std::size_t(std::max(0, Device->currentIndex()))];
     const std::vector<std::string> packets =
         fp::gfx::ProgramGraphicPackets(device, number, fp::gfx::GraphicDataText(converted_));
 
-    fp::TFS115& engine = link_.Engine();
-    if (!link_.Frames().StatusQueryErrorHandling()) link_.Frames().ClearInput(0);
+    PrinterLink& link = Link();
+    fp::TFS115& engine = link.Engine();
+    if (!link.Frames().StatusQueryErrorHandling()) link.Frames().ClearInput(0);
     const std::uint32_t timeout = engine.ReplyTimeout();
     engine.SetReplyTimeout(fp::gfx::kGraphicReadTimeoutMs);
     fp::ScopeGuard restore([&] {
@@ -239,18 +293,18 @@ void TPrintoutGraphicWindow::Program(bool dailyReport, bool remove) {
     });
     if (dailyReport) {
         const QDate today = QDate::currentDate();
-        link_.Send(fp::gfx::DailyReportPacket({today.year(), today.month(), today.day()}));
+        link.Send(fp::gfx::DailyReportPacket({today.year(), today.month(), today.day()}));
         engine.CheckPrinterError();
     }
     if (remove) {
-        link_.Send(fp::gfx::DeleteGraphicPacket(device, number));
+        link.Send(fp::gfx::DeleteGraphicPacket(device, number));
         engine.CheckPrinterError();
     }
     ProgressBar->setRange(0, static_cast<int>(packets.size()));
     ProgressBar->setValue(0);
     ProgressBar->show();
     for (std::size_t i = 0; i < packets.size(); ++i) {
-        link_.Send(packets[i]);
+        link.Send(packets[i]);
         ProgressBar->setValue(static_cast<int>(i + 1));
         if (i + 1 < packets.size() && !engine.IsTcp()) {
             fp::gfx::CheckGraphicChunkAccepted(std::string(1, char(engine.QueryStatusByte(0x05))));
@@ -267,7 +321,7 @@ void TPrintoutGraphicWindow::ReadBack() {
     ProgressBar->show();
     for (int round = 0; !reader.Finished(); ++round) {
         if (round >= kMaxReadRounds) throw fp::Error("Odczyt grafiki nie został zakończony.");
-        reader.Accept(link_.Ask(reader.NextRequest()));
+        reader.Accept(Link().Ask(reader.NextRequest()));
         ProgressBar->setRange(0, static_cast<int>(reader.ProgressMaximum()));
         ProgressBar->setValue(static_cast<int>(reader.ProgressPosition()));
     }

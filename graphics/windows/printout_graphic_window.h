@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QImage>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/mono_bitmap.h"
 #include "graphics/windows/printer_link.h"
@@ -22,6 +24,19 @@ class TPrintoutGraphicWindow : public QDialog {
     Q_OBJECT
 public:
     explicit TPrintoutGraphicWindow(fp::TFS115& engine, QWidget* parent = nullptr);
+    // The same editor as a part of another window (a page of the operations dialog), which
+    // executes through its own button: no printer until Attach.
+    explicit TPrintoutGraphicWindow(QWidget* parent);
+    // The printer the operations go to; null for none.
+    void Attach(fp::TFS115* engine);
+
+    // What the chosen operation sends first, in order, without sending it; a packet whose
+    // reply decides what follows ends the list. Throws as Execute does for a missing picture.
+    struct PlannedPacket {
+        std::string body;
+        bool replyNeeded = false;
+    };
+    std::vector<PlannedPacket> PlannedPackets() const;
 
     // False when the file is not a picture of a known kind: nothing changes then.
     bool LoadPicture(const QString& path);
@@ -48,12 +63,14 @@ public:
     QString LastMessage;  // the last information shown ("Odczytana suma kontrolna: ...")
 
 private:
+    void Build();
+    PrinterLink& Link();
     void OperationChanged();
     void Convert();
     void Program(bool dailyReport, bool remove);
     void ReadBack();
 
-    PrinterLink link_;
+    std::optional<PrinterLink> link_;
     QImage source_;
     fp::gfx::MonoBitmap converted_;
 };

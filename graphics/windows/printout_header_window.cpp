@@ -14,6 +14,7 @@
 
 #include "core/ini_file.h"
 #include "engine/tfs115.h"
+#include "frameio/packet_checks.h"
 #include "graphics/model/header_errors.h"
 #include "graphics/model/header_example.h"
 #include "graphics/model/header_packet.h"
@@ -65,7 +66,49 @@ QString NoteHtml() {
 
 TPrintoutHeaderWindow::TPrintoutHeaderWindow(fp::TFS115& engine, fp::IniFile& settings,
                                              QWidget* parent)
-    : QDialog(parent), link_(engine), settings_(settings) {
+    : QDialog(parent), link_(std::in_place, engine), settings_(&settings) {
+    Build();
+}
+
+TPrintoutHeaderWindow::TPrintoutHeaderWindow(std::function<fp::PrinterCharset()> charset,
+                                             QWidget* parent)
+    : QDialog(parent), charset_(std::move(charset)) {
+    setWindowFlags(Qt::Widget);
+    Build();
+    // The host's own buttons read and send.
+    Read->hide();
+    Send->hide();
+}
+
+void TPrintoutHeaderWindow::Attach(fp::TFS115* engine) {
+    link_.reset();
+    if (engine) link_.emplace(*engine);
+}
+
+fp::PrinterCharset TPrintoutHeaderWindow::Charset() const {
+    if (charset_) return charset_();
+    return link_ ? link_->Engine().CharacterSet : fp::PrinterCharset::Mazovia;
+}
+
+PrinterLink& TPrintoutHeaderWindow::Link() {
+    if (!link_) throw fp::ops::ECommunicationObjectNotAssigned();
+    return *link_;
+}
+
+std::string TPrintoutHeaderWindow::HeaderPacket() const {
+    return fp::gfx::BuildHeaderPacket(header_, Charset());
+}
+
+void TPrintoutHeaderWindow::LoadReply(const std::string& reply) {
+    // A garbled reply leaves the header being edited as it was.
+    fp::gfx::TPrintoutHeader read = header_;
+    fp::gfx::ParseHeaderReply(reply, ReplySet(), read);
+    header_ = read;
+    AfterParse();
+    header_.Check(Charset());
+}
+
+void TPrintoutHeaderWindow::Build() {
     setObjectName(QStringLiteral("TPrintoutHeaderFrame"));
     setWindowTitle(Utf8("Nagłówek wydruku"));
 
@@ -143,13 +186,13 @@ TPrintoutHeaderWindow::TPrintoutHeaderWindow(fp::TFS115& engine, fp::IniFile& se
     connect(Save, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [&] {
             // Checked first: a header the printer refuses is not saved.
-            fp::gfx::BuildHeaderPacket(header_, link_.Engine().CharacterSet);
+            HeaderPacket();
             const QString path = AskSaveFile(this, QString(), Utf8(fp::gfx::kHeaderFileFilter));
             if (!path.isEmpty()) SaveFile(path);
         });
     });
     connect(Detector->DetectButton, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [&] { Detector->Detect(link_); }); });
+            [this] { RunGuarded(this, [&] { Detector->Detect(Link()); }); });
     connect(Detector, &TPrintingDeviceDetectorFrame::TypeChanged, this, [this] { ApplyWidth(); });
     connect(LeftAlign, &QPushButton::clicked, this,
             [this] { AlignmentClicked(LineAlignment::Left); });
@@ -174,42 +217,37 @@ void TPrintoutHeaderWindow::ApplyWidth() {
 }
 
 void TPrintoutHeaderWindow::ReadHeader() {
-    const std::string reply = link_.AskFramed(std::string(fp::gfx::kReadHeaderRequest));
-    // A garbled reply leaves the header being edited as it was.
-    fp::gfx::TPrintoutHeader read = header_;
-    fp::gfx::ParseHeaderReply(reply, ReplySet(), read);
-    header_ = read;
-    AfterParse();
-    header_.Check(link_.Engine().CharacterSet);
+    LoadReply(Link().AskFramed(std::string(fp::gfx::kReadHeaderRequest)));
 }
 
 void TPrintoutHeaderWindow::VerifyHeader() {
     try {
         ReadHeader();
     } catch (const fp::gfx::EPrintoutHeaderError&) {
-        fp::gfx::VerifyHeader(header_, link_.Engine().CharacterSet);
+        fp::gfx::VerifyHeader(header_, Charset());
     }
 }
 
 void TPrintoutHeaderWindow::DetectOnce() {
-    if (!Detector->Detected()) Detector->Detect(link_);
+    if (!Detector->Detected()) Detector->Detect(Link());
 }
 
 void TPrintoutHeaderWindow::SendHeader() {
-    link_.Send(fp::gfx::BuildHeaderPacket(header_, link_.Engine().CharacterSet));
-    link_.Engine().CheckPrinterError();
+    PrinterLink& link = Link();
+    link.Send(HeaderPacket());
+    link.Engine().CheckPrinterError();
 }
 
 void TPrintoutHeaderWindow::OpenFile(const QString& path) {
     fp::gfx::TPrintoutHeader opened = header_;
-    fp::gfx::OpenHeaderFile(path.toStdString(), link_.Engine().CharacterSet, opened);
+    fp::gfx::OpenHeaderFile(path.toStdString(), Charset(), opened);
     header_ = opened;
     AfterParse();
-    header_.Check(link_.Engine().CharacterSet);
+    header_.Check(Charset());
 }
 
 void TPrintoutHeaderWindow::SaveFile(const QString& path) {
-    fp::gfx::SaveHeaderFile(path.toStdString(), header_, link_.Engine().CharacterSet);
+    fp::gfx::SaveHeaderFile(path.toStdString(), header_, Charset());
 }
 
 void TPrintoutHeaderWindow::ShowExample() {
@@ -224,11 +262,13 @@ void TPrintoutHeaderWindow::ShowExample() {
 
 void TPrintoutHeaderWindow::RunWizard() {
     THeaderWizardDlg wizard(this);
-    wizard.SetValues(fp::gfx::LoadWizardValues(settings_));
+    if (settings_) wizard.SetValues(fp::gfx::LoadWizardValues(*settings_));
     if (wizard.exec() != QDialog::Accepted) return;
     const fp::gfx::HeaderWizardValues values = wizard.Values();
-    fp::gfx::StoreWizardValues(settings_, values);
-    if (!settings_.Path().empty()) settings_.Save();
+    if (settings_) {
+        fp::gfx::StoreWizardValues(*settings_, values);
+        if (!settings_->Path().empty()) settings_->Save();
+    }
     header_ = fp::gfx::LayOutHeader(values, header_);
     AfterParse();
 }

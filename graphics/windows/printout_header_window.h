@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "graphics/model/printout_header.h"
@@ -30,6 +33,18 @@ class TPrintoutHeaderWindow : public QDialog {
 public:
     // `settings` keeps the wizard's values.
     TPrintoutHeaderWindow(fp::TFS115& engine, fp::IniFile& settings, QWidget* parent = nullptr);
+    // The same editor as a part of another window (a page of the operations dialog), which
+    // reads and sends through its own buttons: no printer until Attach, `charset` tells the
+    // printer's letters, and the wizard keeps its values only once it has settings.
+    TPrintoutHeaderWindow(std::function<fp::PrinterCharset()> charset, QWidget* parent);
+    // The printer the detector asks; null for none.
+    void Attach(fp::TFS115* engine);
+    void SetWizardSettings(fp::IniFile& settings) { settings_ = &settings; }
+
+    // The checked "#a" packet of the header being edited.
+    std::string HeaderPacket() const;
+    // A reply to "^h" (or a header file's packet) into the editor, then checked.
+    void LoadReply(const std::string& reply);
 
     fp::gfx::TPrintoutHeader& Header() { return header_; }
 
@@ -75,6 +90,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Build();
+    fp::PrinterCharset Charset() const;
+    PrinterLink& Link();
     fp::PrinterCharset ReplySet() const;
     void AfterParse();
     void ApplyWidth();
@@ -83,8 +101,9 @@ private:
     void AlignmentClicked(fp::gfx::LineAlignment alignment);
     void AttributeClicked(QPushButton* button);
 
-    PrinterLink link_;
-    fp::IniFile& settings_;
+    std::optional<PrinterLink> link_;
+    fp::IniFile* settings_ = nullptr;
+    std::function<fp::PrinterCharset()> charset_;
     fp::gfx::TPrintoutHeader header_;
     bool following_ = false;  // the toolbar follows a line: no changes go back
 };

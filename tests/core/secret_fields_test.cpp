@@ -36,6 +36,12 @@ TEST(SecretFields, PasswordsPinsAndKeysAreFilledAndTheChecksumFollows) {
         {"x\x1bP6#pJan\rKasa", "x\x1bP6#pJan\rKasa"},
         {"\x05" + Checked("5#pa\rb\r") + "\x05", "\x05" + Checked("5#p\r\r") + "\x05"},
         {"", ""},
+        // Printer parameters: the passwords and PINs among them, sent and read back.
+        {Checked("3^c75\rtajne\r5\r1\r244\rwifi\r"), Checked("3^c75\r\r5\r1\r244\r\r")},
+        {Checked("^c164\rppp\r165\r1234\r166\r*99#\r"), Checked("^c164\r\r165\r\r166\r*99#\r")},
+        {Checked("0;1^c150/160/"), Checked("0;1^c150/160/")},
+        {Plain("1^c235\rsiec\r"), Plain("1^c235\rsiec\r")},
+        {Plain("1^c159\r"), Plain("1^c159\r")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

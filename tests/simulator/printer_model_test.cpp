@@ -77,8 +77,8 @@ TEST_F(SimPrinterModel, ProtocolSwitchesAreRemembered) {
     EXPECT_EQ(model.State().protocol, PrinterProtocol::Compatible);
 }
 
-// Only the printer's own parameters, 0 to 331, with values of 255 bytes at most: nothing a host
-// sends can make the settings grow beyond them.
+// Only the printer's own parameters, 0 to 331 less its gaps, with values of 255 bytes at most
+// that their kinds allow: nothing a host sends can make the settings grow beyond them.
 TEST_F(SimPrinterModel, SettingsStayWithinThePrintersParameters) {
     const auto& settings = model.State().settings;
     const std::string longest(255, 'x');
@@ -87,8 +87,11 @@ TEST_F(SimPrinterModel, SettingsStayWithinThePrintersParameters) {
         int error;
     };
     const Case cases[] = {
-        {"1^c331\r" + longest + "\r", 0},
+        {"1^c327\r" + longest + "\r", 0},
         {"1^c332\rx\r", fpsim::err::BadParameter},
+        {"1^c109\rx\r", fpsim::err::BadParameter},     // a gap in the numbering
+        {"1^c331\r2\r", fpsim::err::BadParameter},     // a switch
+        {"1^c48\r65536\r", fpsim::err::BadParameter},  // a port
         {"1^c-1\rx\r", fpsim::err::BadParameter},
         {"1^c99999999999\rx\r", fpsim::err::BadParameter},
         {"1^c7\r" + longest + "x\r", fpsim::err::BadParameter},
@@ -108,11 +111,11 @@ TEST_F(SimPrinterModel, SettingsStayWithinThePrintersParameters) {
 
     std::string xml = "<pakiet><konfiguracja akcja=\"ustaw\">";
     for (int id = 0; id < 5000; ++id) {
-        xml += "<ustaw identyfikator=\"" + std::to_string(id * 7) + "\">v</ustaw>";
+        xml += "<ustaw identyfikator=\"" + std::to_string(id * 7) + "\">1</ustaw>";
     }
     xml += "<ustaw identyfikator=\"9\">" + std::string(100000, 'y') + "</ustaw>";
     model.ApplyXml(xml + "</konfiguracja></pakiet>");
-    EXPECT_EQ(settings.size(), 50u);  // the multiples of 7 up to 329, 8 and 331
+    EXPECT_EQ(settings.size(), 50u);  // the multiples of 7 up to 329, 8 and 327
     EXPECT_FALSE(settings.contains(9));
 }
 

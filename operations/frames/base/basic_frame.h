@@ -38,6 +38,8 @@ public:
     virtual void Execute() {}
     virtual void SaveSettings(fp::IniFile& /*settings*/) {}
     virtual void LoadSettings(fp::IniFile& /*settings*/) {}
+    // The dialog has just shown the frame's page (not while a replay runs).
+    virtual void PageShown() {}
 
     fp::ops::FrameEngine* CommunicationObject() const { return engine_; }
     int Port() const { return port_; }

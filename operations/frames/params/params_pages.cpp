@@ -1,0 +1,14 @@
+#include "operations/frame_pages.h"
+#include "operations/frames/params/printer_settings_frame.h"
+#include "operations/frames/params/printout_graphic_frame.h"
+#include "operations/frames/params/printout_header_frame.h"
+
+namespace fpservice {
+
+void AddParamsFrames(FrameFactories& factories) {
+    AddFrame<TPrinterSettingsFrame>(factories, 74);
+    AddFrame<TPrintoutGraphicFrame>(factories, 125);
+    AddFrame<TPrintoutHeaderFrame>(factories, 145);
+}
+
+}  // namespace fpservice
