@@ -5,6 +5,7 @@
 
 #include "core/crc32.h"
 #include "core/errors.h"
+#include "simulator/model_config.h"
 #include "simulator/state_summary.h"
 
 namespace fpsim {
@@ -43,6 +44,7 @@ std::string ControlAnswer(std::string_view line, FaultSet& faults, const Printer
     if (verb == "state" && words.size() == 1) return StateSummary(state);
     if (verb == "records" && words.size() == 1) return RecordsSummary(state);
     if (verb == "slots" && words.size() == 1) return Slots(state);
+    if (verb == "config" && words.size() == 1) return ConfigSummary(state);
     if (verb == "clear" && words.size() == 1) {
         faults.Clear();
         return "ok";

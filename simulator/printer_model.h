@@ -100,5 +100,6 @@ void RegisterGoodsDatabase(PrinterModel& model);
 void RegisterConfigChanges(PrinterModel& model);
 void RegisterArticles(PrinterModel& model);
 void RegisterRegional(PrinterModel& model);
+void RegisterConfigDevice(PrinterModel& model);
 
 }  // namespace fpsim

@@ -1,0 +1,16 @@
+#include "operations/frame_pages.h"
+#include "operations/frames/config/settings_frames.h"
+
+namespace fpservice {
+
+void AddConfigFrames(FrameFactories& factories) {
+    AddFrame<TSetDateAndTimeFrame>(factories, 1);
+    AddFrame<TExchangeRateFrame>(factories, 39);
+    AddFrame<TDiscountCalculationMethodFrame>(factories, 66);
+    AddFrame<TSerialNumberFrame>(factories, 87);
+    AddFrame<TContrastAndBacklightFrame>(factories, 88);
+    AddFrame<TCurrencyChangeFrame>(factories, 93);
+    AddFrame<TCurrencyExchangeRatePrintModeFrame>(factories, 94);
+}
+
+}  // namespace fpservice

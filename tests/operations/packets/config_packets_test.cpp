@@ -1,0 +1,40 @@
+// What the "Programowanie" pages send, as the dry run prints it.
+#include "tests/operations/packets/transactions_packets_fixture.h"
+
+namespace {
+
+using optest::TransactionsPackets;
+
+using ConfigPackets = TransactionsPackets;
+
+TEST_F(ConfigPackets, ClockCurrencyAndDeviceSettings) {
+    Check({
+        {1, {"DateAndTime=2027-03-04 05:06:07"}, "3\t27;03;04;05;06;07$c\n"},
+        {39, {}, "3\t&cEUR<CR>4,3000/\n"},
+        {39, {"CurrencyName=USD", "ExchangeRate=3.95"}, "3\t&cUSD<CR>3.95/\n"},
+        {66, {}, "3\t1$r\n"},
+        {66, {"CalculationMethod=1"}, "3\t0$r\n"},
+        {87, {"SerialNumber=ABC123"}, "3\t^pABC123<CR>\n"},
+        // Each device starts its controls at their maxima, the missing ones at 0.
+        {88, {}, "3\t^z7/100/100/0/\n"},
+        {88, {"DeviceType=1"}, "3\t^z127/0/0/127/\n"},
+        {88, {"DeviceType=4", "LCD1Contrast=60"}, "3\t^z60/0/0/0/\n"},
+        {88, {"DeviceType=7", "KeyboardBacklight=0"}, "3\t^z127/100/0/0/\n"},
+        {93,
+         {"DateAndTime=2027-01-01 00:00:00", "CurrencyName=EUR", "ExchangeRate=4.25"},
+         "3\t1^b27-01-01-00-00-EUR<CR>4.25/\n"},
+        {94, {}, "3\t0;0^b0/0/0/0/0/EUR<CR>4,3000/\n"},
+        {94, {"Mode=3", "Flag1=1", "Flag5=1"}, "3\t0;3^b1/0/0/0/1/EUR<CR>4,3000/\n"},
+    });
+}
+
+TEST_F(ConfigPackets, ABadRateIsRefusedWithItsMessage) {
+    for (int page : {93, 94}) {
+        const auto r = Run(page, {"ExchangeRate=abc"});
+        EXPECT_NE(r.exitCode, 0) << page;
+        EXPECT_NE(r.err.find("Błędna wartość kursu"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace
