@@ -1,10 +1,12 @@
 #include "operations/frame_pages.h"
+#include "operations/frames/config/rate_frames.h"
 #include "operations/frames/config/settings_frames.h"
 
 namespace fpservice {
 
 void AddConfigFrames(FrameFactories& factories) {
     AddFrame<TSetDateAndTimeFrame>(factories, 1);
+    AddFrame<TSetPTUFrame>(factories, 2);
     AddFrame<TExchangeRateFrame>(factories, 39);
     AddFrame<TDiscountCalculationMethodFrame>(factories, 66);
     AddFrame<TSerialNumberFrame>(factories, 87);

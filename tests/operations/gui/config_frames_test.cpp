@@ -9,6 +9,7 @@
 
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
+#include "operations/frames/config/rate_frames.h"
 #include "operations/frames/config/settings_frames.h"
 #include "tests/operations/gui/config_fixture.h"
 
@@ -95,6 +96,46 @@ TEST_F(ConfigFrames, CurrencyChangeAndConversionPrintMode) {
     Press(mode->ButtonSend);
     EXPECT_TRUE(ConfigShows("print-mode=2 ")) << sim->Control("config");
     ExpectNoMessages();
+}
+
+TEST_F(ConfigFrames, RatesChangeWithARecordAndAreRefusedWithAnOpenReceiptOrUnsoldDay) {
+    auto* frame = Open<TSetPTUFrame>(2);
+    // The command type decides which inputs are sent.
+    frame->CommandType->setCurrentIndex(0);
+    EXPECT_FALSE(frame->Rates[4]->isEnabled());
+    EXPECT_FALSE(frame->PTUCount->isEnabled());
+    frame->ProtocolVersion->setCurrentIndex(4);  // "Kosowska"
+    frame->CommandType->setCurrentIndex(2);
+    EXPECT_TRUE(frame->PTUCount->isEnabled());
+    EXPECT_TRUE(frame->CurrencyPrecision->isEnabled());
+    frame->ProtocolVersion->setCurrentIndex(0);
+    frame->CommandType->setCurrentIndex(0);
+
+    Type(frame->Rates[3], QStringLiteral("ZW"));
+    Press(frame->ButtonSend);
+    EXPECT_TRUE(ConfigShows("rates=A=23.00,B=8.00,C=5.00,D=zw,E=-,F=-,G=- "))
+        << sim->Control("config");
+    EXPECT_TRUE(PaperShows("ZMIANA STAWEK PTU")) << Paper();
+    ExpectNoMessages();
+
+    // A rate out of range stays home with its message.
+    Type(frame->Rates[0], QStringLiteral("105"));
+    Press(frame->ButtonSend);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(
+        modals->messages.front().contains(QStringLiteral("Nieprawidłowa stawka PTU (105)")));
+    modals->messages.clear();
+
+    // With a receipt open the printer refuses; after a sale, until the daily report.
+    Type(frame->Rates[0], QStringLiteral("22"));
+    Engine().BeginReceipt(0, false, false);
+    Press(frame->ButtonSend);
+    EXPECT_TRUE(LastError(95)) << sim->Control("state");
+    Engine().CancelTransaction();
+    SellReceipt();
+    Press(frame->ButtonSend);
+    EXPECT_TRUE(LastError(8)) << sim->Control("state");
+    EXPECT_TRUE(ConfigShows("rates=A=23.00,"));
 }
 
 }  // namespace

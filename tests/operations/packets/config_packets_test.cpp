@@ -28,6 +28,23 @@ TEST_F(ConfigPackets, ClockCurrencyAndDeviceSettings) {
     });
 }
 
+TEST_F(ConfigPackets, TaxRates) {
+    Check({
+        {2, {}, "3\t$p23/8/5/0/\n"},
+        {2, {"ProtocolVersion=1", "D=ZW"}, "3\t$p23/8/5/100/\n"},
+        {2, {"D="}, "3\t$p23/8/5/99.99/\n"},
+        {2, {"CommandType=1"}, "3\t6$p23/8/5/0/98.99/99.99/\n"},
+        {2, {"ProtocolVersion=2", "CommandType=2", "G=7"}, "3\t7$p23/8/5/0/98.99/99.99/7/\n"},
+        {2,
+         {"ProtocolVersion=4", "CommandType=2", "PTUCount=2", "CurrencyPrecision=1"},
+         "3\t2$p23/8/2/\n"},
+        {2, {"CommandType=3", "PTUCount=5"}, "3\t5$p23/8/5/0/98.99/\n"},
+    });
+    const auto r = Run(2, {"A=105"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("Nieprawidłowa stawka PTU (105)"), std::string::npos) << r.err;
+}
+
 TEST_F(ConfigPackets, ABadRateIsRefusedWithItsMessage) {
     for (int page : {93, 94}) {
         const auto r = Run(page, {"ExchangeRate=abc"});
