@@ -32,4 +32,14 @@ TEST_F(SimConfig, SerialNumberAndContrastAreKeptOrRefused) {
     EXPECT_EQ(state.serialNumber, "AB12");
 }
 
+TEST_F(SimConfig, APlannedRateChangeIsReadBackAsItWasSet) {
+    EXPECT_EQ(Reply("$R"), "0$P");
+    Ok({"1;40;01;02;03;04;05;1$P23/8/5/0/100/101/101/"});
+    EXPECT_EQ(Reply("$R"), "1;40;01;02;03;04;05;1$P23/8/5/0/100/101/101/");
+    // A time gone by is refused and keeps the plan.
+    EXPECT_EQ(Run("1;20;01;02;03;04;05;1$P23/8/5/0/100/101/101/"), 7);
+    Ok({"0$P"});
+    EXPECT_EQ(Reply("$R"), "0$P");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@ void AddConfigFrames(FrameFactories& factories) {
     AddFrame<TExchangeRateFrame>(factories, 39);
     AddFrame<TDiscountCalculationMethodFrame>(factories, 66);
     AddFrame<TSerialNumberFrame>(factories, 87);
+    AddFrame<TPreparePTUChangeFrame>(factories, 111);
     AddFrame<TContrastAndBacklightFrame>(factories, 88);
     AddFrame<TCurrencyChangeFrame>(factories, 93);
     AddFrame<TCurrencyExchangeRatePrintModeFrame>(factories, 94);

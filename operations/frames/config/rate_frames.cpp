@@ -5,7 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/errors.h"
+
+#include "operations/datetime/datetime_selector.h"
+#include "operations/datetime/datetime_value.h"
 #include "operations/frames/cash/frame_form.h"
+#include "operations/frames/config/settings_frames.h"
+#include "operations/model/config/planned_rates.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
@@ -111,6 +117,85 @@ void TSetPTUFrame::LoadSettings(fp::IniFile& settings) {
     const int type = CommandType->currentIndex();
     ProtocolVersionChange();
     CommandType->setCurrentIndex(type);
+}
+
+// ---- planned rate change
+
+TPreparePTUChangeFrame::TPreparePTUChangeFrame(QWidget* parent) : TSendOrReadFrame(parent) {
+    FrameForm form(this);
+    ProtocolVersion = form.Combo("ProtocolVersion", QStringLiteral("Wersja protokołu"),
+                                 {QStringLiteral("VORMENA"), QStringLiteral("PosNet")});
+    ActionType = form.Combo("ActionType", QStringLiteral("Akcja"),
+                            {QStringLiteral("Wyłącz automatyczną zmianę stawek PTU"),
+                             QStringLiteral("Włącz automatyczną zmianę stawek PTU")},
+                            1);
+    auto* title = new QLabel(
+        QStringLiteral("Stawki PTU oraz data i czas ich automatycznego zaprogramowania"), this);
+    form.Layout()->addRow(title);
+    AddRateRow(form.Layout(), this, QStringLiteral("Stawki:"), 0, fp::ops::kRateCells, Rates);
+    DateAndTime = AddDateTime(this, "DateAndTime");
+    form.Layout()->addRow(QStringLiteral("Data i czas"), DateAndTime);
+    ConfirmationType =
+        form.Combo("ConfirmationType", QStringLiteral("Tryb potwierdzenia"),
+                   {QStringLiteral("Wymagane jest  potwierdzenie z klawiatury"),
+                    QStringLiteral("Nie wymaga potwierdzenia - zmiana jest w pełni automatyczna")});
+    Body()->addLayout(form.Layout());
+    Body()->addStretch(1);
+    connect(ActionType, &QComboBox::currentIndexChanged, this, [this] { ActionTypeChange(); });
+    ActionTypeChange();
+}
+
+void TPreparePTUChangeFrame::ActionTypeChange() {
+    const bool on = ActionType->currentIndex() == 1;
+    for (QLineEdit* rate : Rates) SetControlState(rate, on);
+    SetControlState(DateAndTime, on);
+    SetControlState(ConfirmationType, on);
+}
+
+void TPreparePTUChangeFrame::GetSendPackets(fp::ops::TPackets& packets) {
+    TSendOrReadFrame::GetSendPackets(packets);
+    fp::ops::PlannedRateChange change;
+    change.on = ActionType->currentIndex() == 1;
+    change.posnet = ProtocolVersion->currentIndex() == 1;
+    if (change.on) change.at = ClockOf(DateAndTime);
+    change.confirmation = std::max(0, ConfirmationType->currentIndex());
+    for (std::size_t i = 0; i < Rates.size(); ++i) change.cells[i] = Text1250(Rates[i]);
+    AddPacket(packets, fp::ops::PlannedRatesBody(BodyContext(Engine()), change));
+}
+
+void TPreparePTUChangeFrame::GetPackets(fp::ops::TPackets& packets) {
+    TSendOrReadFrame::GetPackets(packets);
+    AddPacket(packets, fp::ops::kPlannedRatesRequest);
+}
+
+// The reply carries no checksum: only its frame is checked.
+void TPreparePTUChangeFrame::ProcessReply(const std::string& reply) {
+    if (!fp::ops::IsFramed(reply)) throw fp::ops::EInvalidPacketFrame(reply);
+    const auto change = fp::ops::DecodePlannedRates(fp::ops::Unframe(reply));
+    if (!change)
+        throw fp::Error("Odpowiedź drukarki na odczyt planowanej zmiany stawek PTU jest niepełna.");
+    ActionType->setCurrentIndex(change->on ? 1 : 0);
+    if (!change->on) return;
+    const auto& at = change->at;
+    if (fp::ops::IsValidDate(at.year, at.month, at.day) &&
+        fp::ops::IsValidTime(at.hour, at.minute, at.second)) {
+        DateAndTime->SetDateTime(
+            fp::ops::ComposeDateTime(fp::ops::EncodeDate(at.year, at.month, at.day),
+                                     fp::ops::EncodeTime(at.hour, at.minute, at.second)));
+    }
+    if (change->confirmation >= 0 && change->confirmation < ConfirmationType->count())
+        ConfirmationType->setCurrentIndex(change->confirmation);
+    for (std::size_t i = 0; i < Rates.size(); ++i)
+        Rates[i]->setText(From1250(Engine().FromPrinterCharset(change->cells[i])));
+}
+
+void TPreparePTUChangeFrame::SaveSettings(fp::IniFile& settings) {
+    SaveControls(this, settings, SettingsSection());
+}
+
+void TPreparePTUChangeFrame::LoadSettings(fp::IniFile& settings) {
+    LoadControls(this, settings, SettingsSection());
+    ActionTypeChange();
 }
 
 }  // namespace fpservice

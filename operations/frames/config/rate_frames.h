@@ -8,6 +8,10 @@
 class QComboBox;
 class QLineEdit;
 
+namespace fp::ops {
+class TDateTimeSelector;
+}
+
 namespace fpservice {
 
 // "Zmiana stawek PTU": the rates A..G for one protocol version and command type.
@@ -31,6 +35,29 @@ private:
     fp::ops::RateChange Change() const;
     void ProtocolVersionChange();
     void CommandTypeChange();
+};
+
+// The rate change the printer makes by itself at a set time: sent, switched off or read back.
+class TPreparePTUChangeFrame : public TSendOrReadFrame {
+    Q_OBJECT
+
+public:
+    explicit TPreparePTUChangeFrame(QWidget* parent = nullptr);
+
+    QComboBox* ProtocolVersion = nullptr;
+    QComboBox* ActionType = nullptr;
+    std::array<QLineEdit*, fp::ops::kRateCells> Rates{};
+    fp::ops::TDateTimeSelector* DateAndTime = nullptr;
+    QComboBox* ConfirmationType = nullptr;
+
+    void GetSendPackets(fp::ops::TPackets& packets) override;
+    void GetPackets(fp::ops::TPackets& packets) override;
+    void ProcessReply(const std::string& reply) override;
+    void SaveSettings(fp::IniFile& settings) override;
+    void LoadSettings(fp::IniFile& settings) override;
+
+private:
+    void ActionTypeChange();
 };
 
 }  // namespace fpservice

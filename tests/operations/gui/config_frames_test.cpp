@@ -138,4 +138,29 @@ TEST_F(ConfigFrames, RatesChangeWithARecordAndAreRefusedWithAnOpenReceiptOrUnsol
     EXPECT_TRUE(ConfigShows("rates=A=23.00,"));
 }
 
+TEST_F(ConfigFrames, PlannedRateChangeIsKeptAndReadBack) {
+    auto* frame = Open<TPreparePTUChangeFrame>(111);
+    frame->DateAndTime->SetDateTime(fp::ops::EncodeDate(2031, 2, 3) + 0.5);
+    Type(frame->Rates[1], QStringLiteral("7"));
+    Press(frame->ButtonSend);
+    EXPECT_TRUE(ConfigShows("planned=1;31;02;03;12;00;00;0|23/7/5/0/98.99/99.99/99.99/"))
+        << sim->Control("config");
+    for (QLineEdit* rate : frame->Rates) Type(rate, QStringLiteral("1"));
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    const QStringList read = {"23", "7", "5", "0", "ZW", "", ""};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(frame->Rates[std::size_t(i)]->text(), read[i]) << i;
+    EXPECT_EQ(frame->DateAndTime->DateTime(), fp::ops::EncodeDate(2031, 2, 3) + 0.5);
+
+    // Switched off, the rates and the date are greyed out and the printer forgets the plan.
+    frame->ActionType->setCurrentIndex(0);
+    EXPECT_FALSE(frame->Rates[0]->isEnabled());
+    Press(frame->ButtonSend);
+    EXPECT_TRUE(ConfigShows("planned=| ")) << sim->Control("config");
+    frame->ActionType->setCurrentIndex(1);
+    Press(frame->ButtonRead);
+    EXPECT_EQ(frame->ActionType->currentIndex(), 0);
+    ExpectNoMessages();
+}
+
 }  // namespace

@@ -45,6 +45,18 @@ TEST_F(ConfigPackets, TaxRates) {
     EXPECT_NE(r.err.find("Nieprawidłowa stawka PTU (105)"), std::string::npos) << r.err;
 }
 
+TEST_F(ConfigPackets, PlannedRateChange) {
+    Check({
+        {111,
+         {"DateAndTime=2031-02-03 04:05:06"},
+         "3\t1;31;02;03;04;05;06;0$P23/8/5/0/98.99/99.99/99.99/\n"},
+        {111,
+         {"DateAndTime=2031-02-03 04:05:06", "ProtocolVersion=1", "ConfirmationType=1"},
+         "3\t1;31;02;03;04;05;06;1$P23/8/5/0/100/101/101/\n"},
+        {111, {"ActionType=0"}, "3\t0$P\n"},
+    });
+}
+
 TEST_F(ConfigPackets, ABadRateIsRefusedWithItsMessage) {
     for (int page : {93, 94}) {
         const auto r = Run(page, {"ExchangeRate=abc"});
