@@ -1,4 +1,5 @@
 #include "operations/frame_pages.h"
+#include "operations/frames/config/header_frames.h"
 #include "operations/frames/config/rate_frames.h"
 #include "operations/frames/config/settings_frames.h"
 
@@ -11,6 +12,7 @@ void AddConfigFrames(FrameFactories& factories) {
     AddFrame<TDiscountCalculationMethodFrame>(factories, 66);
     AddFrame<TSerialNumberFrame>(factories, 87);
     AddFrame<TPreparePTUChangeFrame>(factories, 111);
+    AddFrame<TTextHeaderFrame>(factories, 161);
     AddFrame<TContrastAndBacklightFrame>(factories, 88);
     AddFrame<TCurrencyChangeFrame>(factories, 93);
     AddFrame<TCurrencyExchangeRatePrintModeFrame>(factories, 94);

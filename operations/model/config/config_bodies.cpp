@@ -69,4 +69,21 @@ std::string CurrencyPrintModeBody(const BodyContext& ctx, int mode,
     return body + ctx.Text(currency) + "\r" + ctx.Amount(rate) + "/";
 }
 
+std::string TextHeaderBody(const BodyContext& ctx, int language, bool fiscal,
+                           const std::string& text) {
+    return "0;0;" + std::to_string(language < 0 ? 0 : language) + ";" + (fiscal ? "1" : "0") +
+           "$f" + ctx.Text(text) + "\xFF";
+}
+
+std::string TextHeaderRequest(int language, bool fiscal) {
+    if (language < 0) return "^u";
+    return std::to_string(language) + ";" + (fiscal ? "1" : "0") + "^u";
+}
+
+std::optional<std::string> DecodeTextHeader(const std::string& body) {
+    const std::size_t code = body.find("#U");
+    if (code == std::string::npos) return std::nullopt;
+    return body.substr(code + 2);
+}
+
 }  // namespace fp::ops

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "operations/model/transactions/body_context.h"
@@ -32,5 +33,14 @@ std::string CurrencyChangeBody(const BodyContext& ctx, const ClockValue& at,
 std::string CurrencyPrintModeBody(const BodyContext& ctx, int mode,
                                   const std::array<bool, 5>& flags, const std::string& currency,
                                   const std::string& rate);
+
+// "0;0;{language};{fiscal}$f" header text 0xFF; no language chosen (-1) goes as the first.
+std::string TextHeaderBody(const BodyContext& ctx, int language, bool fiscal,
+                           const std::string& text);
+// "^u" when no language is chosen, else "{language};{fiscal}^u".
+std::string TextHeaderRequest(int language, bool fiscal);
+// The header text of a checked reply to "^u" (frame and checksum already off): what follows
+// "#U". Nothing when the reply has no "#U".
+std::optional<std::string> DecodeTextHeader(const std::string& body);
 
 }  // namespace fp::ops

@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextEdit>
 
+#include "graphics/windows/rtf_editor_frame.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
+#include "operations/frames/config/header_frames.h"
 #include "operations/frames/config/rate_frames.h"
 #include "operations/frames/config/settings_frames.h"
 #include "tests/operations/gui/config_fixture.h"
@@ -160,6 +163,30 @@ TEST_F(ConfigFrames, PlannedRateChangeIsKeptAndReadBack) {
     frame->ActionType->setCurrentIndex(1);
     Press(frame->ButtonRead);
     EXPECT_EQ(frame->ActionType->currentIndex(), 0);
+    ExpectNoMessages();
+}
+
+TEST_F(ConfigFrames, TextHeaderIsProgrammedPrintedAndReadBack) {
+    auto* frame = Open<TTextHeaderFrame>(161);
+    frame->Editor->resize(900, 300);
+    Activate(frame->Editor->RTF);
+    frame->Editor->RTF->setFocus();
+    QTest::keyClicks(frame->Editor->RTF, QStringLiteral("NOWY SKLEP"));
+    QTest::keyClick(frame->Editor->RTF, Qt::Key_Return);
+    KeysInto(frame->Editor->RTF, QStringLiteral("ul. Łąkowa 5"));
+    Press(frame->ButtonSend);
+    EXPECT_TRUE(PaperShows("NAGŁÓWEK WYDRUKU")) << Paper();
+    EXPECT_TRUE(PaperShows("ul. Łąkowa 5")) << Paper();
+    ExpectNoMessages();
+
+    frame->Editor->SetRTFText("");
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(frame->Editor->RTF->toPlainText(), QStringLiteral("NOWY SKLEP\nul. Łąkowa 5"));
+    // The header of another language is its own.
+    frame->Language->setCurrentIndex(1);
+    Press(frame->ButtonRead);
+    EXPECT_EQ(frame->Editor->RTF->toPlainText(), QString());
     ExpectNoMessages();
 }
 

@@ -57,6 +57,13 @@ TEST_F(ConfigPackets, PlannedRateChange) {
     });
 }
 
+TEST_F(ConfigPackets, TextHeader) {
+    Check({
+        {161, {"RTF=SKLEP"}, "3\t0;0;0;1$fSKLEP<#$FF>\n"},
+        {161, {"RTF=SKLEP", "Language=1", "IsFiscal=0"}, "3\t0;0;1;0$fSKLEP<#$FF>\n"},
+    });
+}
+
 TEST_F(ConfigPackets, ABadRateIsRefusedWithItsMessage) {
     for (int page : {93, 94}) {
         const auto r = Run(page, {"ExchangeRate=abc"});

@@ -54,6 +54,18 @@ TEST(ConfigBodies, SmallBodies) {
     EXPECT_EQ(ContrastBody({127, 0, 100, 5}), "^z127/0/100/5/");
 }
 
+TEST(ConfigBodies, TextHeader) {
+    optest::OptionsEngine engine;
+    engine.markTexts = true;
+    EXPECT_EQ(TextHeaderBody(BodyContext(engine), -1, true, "\x1b|SKLEP"),
+              "0;0;0;1$f[\x1b|SKLEP]\xFF");
+    EXPECT_EQ(TextHeaderBody(BodyContext(engine), 2, false, "A"), "0;0;2;0$f[A]\xFF");
+    EXPECT_EQ(TextHeaderRequest(-1, true), "^u");
+    EXPECT_EQ(TextHeaderRequest(0, false), "0;0^u");
+    EXPECT_EQ(DecodeTextHeader("1#U\x1b|SKLEP\nul. Nowa"), "\x1b|SKLEP\nul. Nowa");
+    EXPECT_FALSE(DecodeTextHeader("1#X"));
+}
+
 // Each device's four controls: disabled ones range 0..100 at 0, the others start at their
 // maximum.
 TEST(ContrastDevices, EachTypeShowsItsControlsAtTheirMaxima) {
