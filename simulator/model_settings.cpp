@@ -132,6 +132,7 @@ TaxRate ReadRate(std::string_view text) {
 // for as many. The sales of the day must be zero.
 Outcome SetRates(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
+    if (state.readOnly) throw Refusal{err::WrongMode};
     for (Money total : state.totals) {
         if (total != 0) throw Refusal{err::SalesNotZero};
     }

@@ -101,5 +101,6 @@ void RegisterConfigChanges(PrinterModel& model);
 void RegisterArticles(PrinterModel& model);
 void RegisterRegional(PrinterModel& model);
 void RegisterConfigDevice(PrinterModel& model);
+void RegisterConfigFiscal(PrinterModel& model);
 
 }  // namespace fpsim

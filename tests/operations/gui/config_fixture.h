@@ -34,4 +34,19 @@ protected:
     }
 };
 
+// As above, with a printer fresh from the factory: not fiscal and no header programmed.
+class FreshPrinterTest : public ConfigTest {
+protected:
+    void SetUp() override {
+        shelltest::ShellTest::SetUp();
+        fp::RegionalSettings::Current().decimalSeparator = ',';
+        StartSim({"--tcp", "0", "--paper", PaperPath(), "--not-fiscal"});
+        QFile::remove(fpservice::FrameSettingsFilePath());
+        StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
+        dialog = fpservice::InstallOperationsDialog(*program);
+        ClickAction("FPOperations");
+        Engine().OutputDecimalSeparator = '.';
+    }
+};
+
 }  // namespace optest

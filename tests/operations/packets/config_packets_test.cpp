@@ -64,6 +64,27 @@ TEST_F(ConfigPackets, TextHeader) {
     });
 }
 
+TEST_F(ConfigPackets, FiscalizationAndEndOfFiscalMode) {
+    Check({
+        {4, {"NIP1=5252525252"}, "3\t0$n5252525252/\n"},
+        {4, {"NIP1=5252525252", "FiscalMode=1"}, "3\t1$n5252525252/\n"},
+        {4, {"ProtocolVersion=1", "NIP1=1", "NIP2=2"}, "3\t0$n1/2/\n"},
+        {4, {"ProtocolVersion=2", "NIP1=1", "CRN=K7", "PricePrecision=1"}, "3\t0$n1/K7/1/\n"},
+        // The online versions read the header first.
+        {4,
+         {"ProtocolVersion=3", "NIP1=5252525252", "TaxOfficeCode=1435", "TaxOfficeText=US",
+          "ServicemanName=Jan", "UseType=3", "FileNumber=E1"},
+         "3\t^h\n3\t0;0;4;0;0@f5252525252<CR>1435<CR>US<CR><CR>Jan<CR><CR><CR><CR>\n"},
+        {4,
+         {"ProtocolVersion=4", "NIP1=5252525252", "FileNumber=E1", "DeviceCategory=2"},
+         "3\t^h\n3\t0;2;0;0;0@f5252525252<CR><CR><CR><CR><CR><CR>E1<CR><CR>\n"},
+        {37, {}, "3\t1@a\n"},
+        {37,
+         {"Mode=1", "FromDate=2026-01-02", "ToDate=2026-03-04", "ReportType=1"},
+         "3\t2@a2026-01-02<CR>2026-03-04<CR>1/\n"},
+    });
+}
+
 TEST_F(ConfigPackets, ABadRateIsRefusedWithItsMessage) {
     for (int page : {93, 94}) {
         const auto r = Run(page, {"ExchangeRate=abc"});
