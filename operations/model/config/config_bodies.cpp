@@ -9,12 +9,6 @@ namespace fp::ops {
 
 namespace {
 
-std::string Two(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
 bool IsRate(const std::string& rate) {
     const std::optional<Money> value = ParseAmount(rate);
     return value && *value > 0;
@@ -22,9 +16,16 @@ bool IsRate(const std::string& rate) {
 
 }  // namespace
 
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
 std::string ClockBody(const BodyContext& ctx, const ClockValue& at) {
-    std::string body = Two(at.year % 100) + ";" + Two(at.month) + ";" + Two(at.day) + ";" +
-                       Two(at.hour) + ";" + Two(at.minute) + ";" + Two(at.second) + "$c";
+    std::string body = TwoDigits(at.year % 100) + ";" + TwoDigits(at.month) + ";" +
+                       TwoDigits(at.day) + ";" + TwoDigits(at.hour) + ";" + TwoDigits(at.minute) +
+                       ";" + TwoDigits(at.second) + "$c";
     if (ctx.OptionalDataSet()) body += ctx.OptionalData();
     return body;
 }
@@ -55,8 +56,8 @@ void CheckExchangeRate(const std::string& rate) {
 std::string CurrencyChangeBody(const BodyContext& ctx, const ClockValue& at,
                                const std::string& currency, const std::string& rate) {
     CheckExchangeRate(rate);
-    return "1^b" + Two(at.year % 100) + "-" + Two(at.month) + "-" + Two(at.day) + "-" +
-           Two(at.hour) + "-" + Two(at.minute) + "-" + ctx.Text(currency) + "\r" +
+    return "1^b" + TwoDigits(at.year % 100) + "-" + TwoDigits(at.month) + "-" + TwoDigits(at.day) +
+           "-" + TwoDigits(at.hour) + "-" + TwoDigits(at.minute) + "-" + ctx.Text(currency) + "\r" +
            ctx.Amount(rate) + "/";
 }
 

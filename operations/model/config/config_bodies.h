@@ -8,6 +8,9 @@
 
 namespace fp::ops {
 
+// Two digits at least, "07".
+std::string TwoDigits(int value);
+
 struct ClockValue {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/text_utils.h"
+
 namespace fp::ops {
 
 namespace {
@@ -39,12 +41,6 @@ char Upper(char c) {
 std::string Upper(std::string text) {
     for (char& c : text) c = Upper(c);
     return text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 }  // namespace
@@ -92,11 +88,12 @@ std::vector<TaxOffice> ParseTaxOffices(const std::string& text, std::vector<int>
     int number = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string line = Trimmed(text.substr(start, end - start));
+        const std::string line = std::string(
+            fp::Trim(std::string_view(text).substr(start, end - start), fp::kBlanksAndBreaks));
         ++number;
         start = end + 1;
         if (line.empty() || line[0] == '#') continue;
-        if (const auto office = ChosenTaxOffice(line); office && !Trimmed(office->name).empty())
+        if (const auto office = ChosenTaxOffice(line); office && !fp::Trim(office->name).empty())
             offices.push_back(*office);
         else if (bad)
             bad->push_back(number);
@@ -116,7 +113,7 @@ std::optional<TaxOffice> ChosenTaxOffice(const std::string& item) {
 
 std::vector<TaxOffice> FilterTaxOffices(const std::vector<TaxOffice>& offices,
                                         const std::string& filter) {
-    const std::string wanted = Upper(Trimmed(filter));
+    const std::string wanted = Upper(std::string(fp::Trim(filter)));
     std::vector<TaxOffice> found;
     for (const TaxOffice& office : offices)
         if (Upper(TaxOfficeItem(office)).find(wanted) != std::string::npos) found.push_back(office);

@@ -4,20 +4,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 
 namespace fp::ops {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool IsZw(const std::string& cell) {
-    const std::string word = Trimmed(cell);
+    const std::string_view word = Trim(cell);
     return word.size() == 2 && std::toupper(static_cast<unsigned char>(word[0])) == 'Z' &&
            std::toupper(static_cast<unsigned char>(word[1])) == 'W';
 }
@@ -33,15 +28,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-std::string Two(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
 int Number(const std::vector<std::string>& parts, std::size_t i) {
     if (i >= parts.size()) return 0;
-    return ParseWholeNumber<int>(Trimmed(parts[i])).value_or(0);
+    return ParseWholeNumber<int>(Trim(parts[i])).value_or(0);
 }
 
 }  // namespace
@@ -49,16 +38,17 @@ int Number(const std::vector<std::string>& parts, std::size_t i) {
 std::string PlannedRatesBody(const BodyContext& ctx, const PlannedRateChange& change) {
     if (!change.on) return "0$P";
     const ClockValue& at = change.at;
-    std::string body = "1;" + Two(at.year % 100) + ";" + Two(at.month) + ";" + Two(at.day) + ";" +
-                       Two(at.hour) + ";" + Two(at.minute) + ";" + Two(at.second) + ";" +
-                       std::to_string(change.confirmation) + "$P";
+    std::string body = "1;" + TwoDigits(at.year % 100) + ";" + TwoDigits(at.month) + ";" +
+                       TwoDigits(at.day) + ";" + TwoDigits(at.hour) + ";" + TwoDigits(at.minute) +
+                       ";" + TwoDigits(at.second) + ";" + std::to_string(change.confirmation) +
+                       "$P";
     for (const std::string& cell : change.cells) {
         if (IsZw(cell))
             body += change.posnet ? "100" : "98.99";
-        else if (Trimmed(cell).empty())
+        else if (Trim(cell).empty())
             body += change.posnet ? "101" : "99.99";
         else
-            body += ctx.Amount(Trimmed(cell));
+            body += ctx.Amount(std::string(Trim(cell)));
         body += "/";
     }
     return body;
@@ -75,7 +65,7 @@ std::optional<PlannedRateChange> DecodePlannedRates(const std::string& body) {
     change.confirmation = Number(numbers, 7);
     const std::vector<std::string> rates = Split(body.substr(code + 2), '/');
     for (std::size_t i = 0; i < kRateCells && i < rates.size(); ++i) {
-        const std::string rate = Trimmed(rates[i]);
+        const std::string rate(Trim(rates[i]));
         if (rate == "100" || rate == "98.99" || rate == "98,99")
             change.cells[i] = "ZW";
         else if (rate == "101" || rate == "99.99" || rate == "99,99")

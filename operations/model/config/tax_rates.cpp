@@ -5,17 +5,11 @@
 
 #include "core/errors.h"
 #include "core/money.h"
+#include "core/text_utils.h"
 
 namespace fp::ops {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -23,7 +17,7 @@ std::string Upper(std::string text) {
 }
 
 bool IsExempt(const std::string& cell) {
-    const std::string word = Upper(Trimmed(cell));
+    const std::string word = Upper(std::string(Trim(cell)));
     return !cell.empty() && (word.empty() || word == "Z" || word == "ZW");
 }
 
@@ -78,7 +72,7 @@ bool UsesPrecision(const RateChange& change) {
 
 void CheckRate(const std::string& cell) {
     if (cell.empty() || IsExempt(cell)) return;
-    const std::optional<Money> value = ParseAmount(Trimmed(cell));
+    const std::optional<Money> value = ParseAmount(Trim(cell));
     if (!value || *value < 0 || *value >= 100 * kUnit)
         throw Error("Nieprawidłowa stawka PTU (" + cell + ")");
 }
@@ -86,7 +80,7 @@ void CheckRate(const std::string& cell) {
 std::string EncodeRate(const BodyContext& ctx, const std::string& cell, bool versionFour) {
     if (IsExempt(cell)) return versionFour ? "100/" : "98.99/";
     if (cell.empty()) return versionFour ? "101/" : "99.99/";
-    return ctx.Amount(Trimmed(cell)) + "/";
+    return ctx.Amount(std::string(Trim(cell))) + "/";
 }
 
 std::string RateChangeBody(const BodyContext& ctx, const RateChange& change) {
