@@ -205,9 +205,12 @@ void TFiscalizationFrame::CheckHeader() {
     SendRequest(std::string(fp::gfx::kReadHeaderRequest));
     const std::string reply = fp::ops::ReadPacket(engine, {Port()});
     try {
+        // The texts come in the character set of the program options; turned into
+        // Windows-1250 first, the header is read and checked as such.
         fp::gfx::TPrintoutHeader header;
-        fp::gfx::ParseHeaderReply(reply, fp::PrinterCharset::Mazovia, header);
-        header.Check(fp::PrinterCharset::Mazovia);
+        fp::gfx::ParseHeaderReply(engine.FromPrinterCharset(reply), fp::PrinterCharset::Windows,
+                                  header);
+        header.Check(fp::PrinterCharset::Windows);
     } catch (const fp::Error&) {
         throw fp::Error(fp::ops::kHeaderRequired);
     }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "graphics/windows/rtf_editor_frame.h"
 #include "operations/frames/config/fiscalization_frame.h"
 #include "tests/operations/gui/config_fixture.h"
 
@@ -118,6 +119,30 @@ TEST_F(Fiscalization, OnlineVersionsNeedAValidHeaderFirst) {
     modals->messages.removeAll(text);
     ExpectNoMessages();
     EXPECT_TRUE(ConfigShows("fiscal=1 read-only=0 nip=5252525252 ")) << sim->Control("config");
+}
+
+// The service point's data are kept between runs, the editor's text as hexadecimal bytes.
+TEST_F(Fiscalization, ServicePointDataAreRemembered) {
+    auto* frame = Open<TFiscalizationFrame>(4);
+    frame->ProtocolVersion->setCurrentIndex(3);
+    frame->Pages->setCurrentIndex(2);
+    Type(frame->ServicemanName, QStringLiteral("Józef"));
+    Type(frame->ServicePointTaxPayerID, QStringLiteral("1234563218"));
+    frame->ServicemanRTF->SetRTFText("SERWIS");
+    StopProgram();
+    QFile file(fpservice::FrameSettingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("[FiscalizationFrame]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ServicemanRTFText=534552574953")) << text.toStdString();
+
+    StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
+    dialog = fpservice::InstallOperationsDialog(*program);
+    ClickAction("FPOperations");
+    frame = Open<TFiscalizationFrame>(4);
+    EXPECT_EQ(frame->ServicemanName->text(), QStringLiteral("Józef"));
+    EXPECT_EQ(frame->ServicePointTaxPayerID->text(), QStringLiteral("1234563218"));
+    EXPECT_EQ(frame->ServicemanRTF->RTFText(), "SERWIS");
 }
 
 TEST_F(EndOfFiscalMode, AsksFirstThenLeavesThePrinterReadOnly) {
