@@ -190,7 +190,8 @@ void TContrastAndBacklightFrame::DeviceTypeChange() {
 }
 
 void TContrastAndBacklightFrame::Changed() {
-    if (busy_ || !SendOnChange->isChecked() || !CommunicationObject()) return;
+    // Only a user's move on the page shown sends; a dry run's settings do not.
+    if (busy_ || !SendOnChange->isChecked() || !CommunicationObject() || !isVisible()) return;
     RunAction([this] { Execute(); });
 }
 

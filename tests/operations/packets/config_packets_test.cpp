@@ -20,6 +20,8 @@ TEST_F(ConfigPackets, ClockCurrencyAndDeviceSettings) {
         {88, {"DeviceType=1"}, "3\t^z127/0/0/127/\n"},
         {88, {"DeviceType=4", "LCD1Contrast=60"}, "3\t^z60/0/0/0/\n"},
         {88, {"DeviceType=7", "KeyboardBacklight=0"}, "3\t^z127/100/0/0/\n"},
+        // Sending on every change is for a user's moves: the dry run still plans one packet.
+        {88, {"SendOnChange=1", "LCD1Contrast=3"}, "3\t^z3/100/100/0/\n"},
         {93,
          {"DateAndTime=2027-01-01 00:00:00", "CurrencyName=EUR", "ExchangeRate=4.25"},
          "3\t1^b27-01-01-00-00-EUR<CR>4.25/\n"},
