@@ -30,5 +30,6 @@ void AddTransactionFrames(FrameFactories& factories);
 void AddReportFrames(FrameFactories& factories);
 void AddAnimationFrames(FrameFactories& factories);
 void AddParamsFrames(FrameFactories& factories);
+void AddConfigFrames(FrameFactories& factories);
 
 }  // namespace fpservice

@@ -28,6 +28,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddReportFrames(factories);
     AddAnimationFrames(factories);
     AddParamsFrames(factories);
+    AddConfigFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

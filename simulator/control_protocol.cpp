@@ -6,6 +6,7 @@
 #include "core/crc32.h"
 #include "core/errors.h"
 #include "simulator/model_adverts.h"
+#include "simulator/model_config.h"
 #include "simulator/state_summary.h"
 
 namespace fpsim {
@@ -45,6 +46,7 @@ std::string ControlAnswer(std::string_view line, FaultSet& faults, const Printer
     if (verb == "records" && words.size() == 1) return RecordsSummary(state);
     if (verb == "slots" && words.size() == 1) return Slots(state);
     if (verb == "adverts" && words.size() == 1) return AdvertsSummary(state);
+    if (verb == "config" && words.size() == 1) return ConfigSummary(state);
     if (verb == "clear" && words.size() == 1) {
         faults.Clear();
         return "ok";

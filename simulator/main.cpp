@@ -3,6 +3,7 @@
 //   fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]
 //         [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...
 //         [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET] [--model NAME]
+//         [--not-fiscal]
 //
 // --pty              serve a pseudo-terminal in raw mode (always on; the option says so).
 //                    Hosts may open and close the device as often as they like.
@@ -56,6 +57,8 @@
 //                    mirtel, mirtel-4, trivele-1.06, trivele-2.03, trivele, ludric,
 //                    pelmar-mobil, talmor, kaspir, thermal, folmir, dp614, dp630, lt286,
 //                    mlt288, lt482, ftp634, lt483, lt281, citiz, unknown.
+// --not-fiscal       a printer fresh from the factory: not fiscalized and no header
+//                    programmed ("#a"); "$n" or "@f" in mode 1 makes it fiscal.
 // --hub SOCKET       serve the printer as a hub service on a Unix stream socket: a caller
 //                    sends "CONNECT <channel> <master 0|1> <name>\t<link>\n" and gets
 //                    "OK <id>\n" (channels 1, 3 and 12) or "ERROR <text>\n" and the close;

@@ -5,6 +5,7 @@
 
 #include "core/money.h"
 #include "simulator/field_reader.h"
+#include "simulator/model_config.h"
 #include "simulator/printer_model.h"
 #include "simulator/printout.h"
 #include "simulator/receipt_paper.h"
@@ -60,30 +61,6 @@ std::string OwnName(FieldReader& reader, long description) {
     if (description == kOwnDescription) name = reader.Text();
     if (!reader.Empty()) throw Refusal{err::BadParameter};
     return name;
-}
-
-// Outside a document "{mode}$n" NIP "/" programs the tax number: mode 0 into RAM for
-// training, mode 1 for good, which only a printer not yet fiscal takes.
-Outcome ProgramTaxNumber(PrinterState& state, const Command& cmd) {
-    const long mode = ParamOr(cmd, 0, -1);
-    if (cmd.params.size() != 1 || (mode != 0 && mode != 1)) throw Refusal{err::BadParameter};
-    FieldReader reader(cmd.fields);
-    const std::string nip = reader.Number();
-    if (!reader.Empty()) throw Refusal{err::BadParameter};
-    const auto digits = std::ranges::count_if(nip, [](char c) { return c >= '0' && c <= '9'; });
-    const bool wellFormed =
-        std::ranges::all_of(nip, [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
-    if (digits != 10 || !wellFormed) throw Refusal{err::BadParameter};
-    if (mode == 0) {
-        state.planned.trainingNip = nip;
-        return {};
-    }
-    if (state.fiscal) throw Refusal{err::WrongMode};
-    state.device.nip.clear();
-    std::ranges::copy_if(nip, std::back_inserter(state.device.nip),
-                         [](char c) { return c != '-'; });
-    state.fiscal = true;
-    return {};
 }
 
 // "{kind 0..8}$n" name CR value "/": kinds 5 to 8 are 1 to 4 taken at once.

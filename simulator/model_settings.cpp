@@ -67,6 +67,7 @@ TaxRate ReadRate(std::string_view text) {
 // for as many. The sales of the day must be zero.
 Outcome SetRates(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
+    if (state.readOnly) throw Refusal{err::WrongMode};
     for (Money total : state.totals) {
         if (total != 0) throw Refusal{err::SalesNotZero};
     }
@@ -164,6 +165,14 @@ Outcome PlanRates(PrinterState& state, const Command& cmd) {
     return {};
 }
 
+// "$R": the planned change as "$P" set it, parameters and rates; "0$P" when none is planned.
+// The reply carries no checksum.
+Outcome ReadPlannedRates(PrinterState& state, const Command& cmd) {
+    if (!cmd.params.empty() || !cmd.fields.empty()) throw Refusal{err::BadParameter};
+    if (state.planned.plannedRatesAt.empty()) return Answer("0$P", false);
+    return Answer(state.planned.plannedRatesAt + "$P" + state.planned.plannedRates, false);
+}
+
 // "1^b" "YY-MM-DD-HH-NN-" currency CR rate "/": a planned change of the currency;
 // "0;{mode}^b" five flags "/" currency CR rate "/": how amounts are recounted on printouts.
 Outcome CurrencyChange(PrinterState& state, const Command& cmd) {
@@ -201,6 +210,7 @@ void RegisterSettings(PrinterModel& model) {
     model.Register("$c", SetClock);
     model.Register("$r", DiscountMethod);
     model.Register("$P", PlanRates);
+    model.Register("$R", ReadPlannedRates);
     model.Register("^b", CurrencyChange);
     model.Register("$p", SetRates);
     model.Register("&c", SetExchangeRate);

@@ -21,6 +21,7 @@ struct Options {
     std::string hub;                  // --hub: the hub service's socket
     std::optional<fp::Money> cash;    // --cash: the till float; nothing: the printer's default
     std::string model;                // --model: the printer it poses as; empty: the default
+    bool notFiscal = false;           // --not-fiscal: fresh from the factory
     bool help = false;
 };
 

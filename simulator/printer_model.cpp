@@ -36,6 +36,8 @@ PrinterModel::PrinterModel() {
     RegisterRegional(*this);
     RegisterProtectedMemory(*this);
     RegisterParameters(*this);
+    RegisterConfigDevice(*this);
+    RegisterConfigFiscal(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -102,5 +102,7 @@ void RegisterArticles(PrinterModel& model);
 void RegisterRegional(PrinterModel& model);
 // "^c": the working parameters 0 to 331.
 void RegisterParameters(PrinterModel& model);
+void RegisterConfigDevice(PrinterModel& model);
+void RegisterConfigFiscal(PrinterModel& model);
 
 }  // namespace fpsim

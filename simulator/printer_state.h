@@ -212,6 +212,12 @@ struct PrinterState {
     std::string loggedCashDesk;       // as received
     std::size_t cashierListRead = 0;  // the next entry of the list read
 
+    // The configuration pages: the serial number "^p" set, the contrast and backlight values
+    // of "^z", and the end of the fiscal mode "@a" (read-only from then on).
+    std::string serialNumber = "VTA12345678";
+    std::array<int, 4> contrast = {{7, 100, 100, 0}};
+    bool readOnly = false;
+
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||
                mode == Mode::ReceiptClosing;

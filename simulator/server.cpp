@@ -71,6 +71,12 @@ Server::Server(const Options& options) : options_(options) {
     }
     model_.State().charset = options_.charset;
     if (options_.cash) model_.State().cash = *options_.cash;
+    if (options_.notFiscal) {
+        // Fresh from the factory: no tax number, and no header programmed for the online
+        // fiscalization yet.
+        model_.State().fiscal = false;
+        model_.State().programmedHeader.clear();
+    }
     if (const DeviceModel* model = FindDeviceModel(options_.model))
         ApplyDeviceModel(model_.State(), *model);
 

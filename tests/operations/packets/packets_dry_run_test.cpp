@@ -129,7 +129,6 @@ TEST_F(PacketsDryRun, UnknownPagesControlsAndValuesExitWithTwo) {
         {"--packets", "999"},
         {"--packets", "abc"},
         {"--packets", "0"},
-        {"--packets", "1"},  // no frame in this version
         {"--packets", "44", "--set", "NoSuchControl=1"},
         {"--packets", "44", "--set", "DLECB=2"},
         {"--packets", "44", "--set", "DLECB"},

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+
+#include "operations/frames/cash/cashier_frames.h"
+#include "operations/model/config/config_bodies.h"
+
+class QAbstractSlider;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace fp::ops {
+class TDateTimeSelector;
+}
+
+namespace fpservice {
+
+// The selector's value as the clock bodies take it.
+fp::ops::ClockValue ClockOf(const fp::ops::TDateTimeSelector* selector);
+// A date-and-time selector set to now.
+fp::ops::TDateTimeSelector* AddDateTime(QWidget* owner, const char* name);
+
+// The printer's clock.
+class TSetDateAndTimeFrame : public TRememberingSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TSetDateAndTimeFrame(QWidget* parent = nullptr);
+
+    fp::ops::TDateTimeSelector* DateAndTime = nullptr;
+    QPushButton* NowButton = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
+class TExchangeRateFrame : public TRememberingSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TExchangeRateFrame(QWidget* parent = nullptr);
+
+    QLineEdit* CurrencyName = nullptr;
+    QLineEdit* ExchangeRate = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
+class TDiscountCalculationMethodFrame : public TRememberingSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TDiscountCalculationMethodFrame(QWidget* parent = nullptr);
+
+    QComboBox* CalculationMethod = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
+class TSerialNumberFrame : public TRememberingSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TSerialNumberFrame(QWidget* parent = nullptr);
+
+    QLineEdit* SerialNumber = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
+// Four track bars, each with its edit; the device type says which are there and how far
+// they go. With "SendOnChange" every move is sent at once.
+class TContrastAndBacklightFrame : public TSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TContrastAndBacklightFrame(QWidget* parent = nullptr);
+
+    QComboBox* DeviceType = nullptr;
+    QCheckBox* SendOnChange = nullptr;
+    std::array<QAbstractSlider*, 4> Bars{};
+    std::array<QLineEdit*, 4> Edits{};
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+    void SaveSettings(fp::IniFile& settings) override;
+    void LoadSettings(fp::IniFile& settings) override;
+
+private:
+    void DeviceTypeChange();
+    void Changed();
+
+    bool busy_ = false;
+};
+
+class TCurrencyChangeFrame : public TRememberingSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TCurrencyChangeFrame(QWidget* parent = nullptr);
+
+    fp::ops::TDateTimeSelector* DateAndTime = nullptr;
+    QLineEdit* CurrencyName = nullptr;
+    QLineEdit* ExchangeRate = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
+class TCurrencyExchangeRatePrintModeFrame : public TRememberingSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TCurrencyExchangeRatePrintModeFrame(QWidget* parent = nullptr);
+
+    QSpinBox* Mode = nullptr;
+    std::array<QCheckBox*, 5> Flags{};
+    QLineEdit* CurrencyName = nullptr;
+    QLineEdit* ExchangeRate = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
+}  // namespace fpservice
