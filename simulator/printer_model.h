@@ -100,5 +100,9 @@ void RegisterGoodsDatabase(PrinterModel& model);
 void RegisterConfigChanges(PrinterModel& model);
 void RegisterArticles(PrinterModel& model);
 void RegisterRegional(PrinterModel& model);
+// The ticket printer: its concession reads among the "#s" and its reports among the "#o".
+void RegisterTickets(PrinterModel& model);
+std::optional<Outcome> TicketRead(PrinterState& state, const Command& cmd);
+std::optional<Outcome> TicketReport(PrinterState& state, const Command& cmd);
 
 }  // namespace fpsim

@@ -17,6 +17,7 @@
 #include "simulator/online_settings.h"
 #include "simulator/protected_store.h"
 #include "simulator/service_state.h"
+#include "simulator/ticket_state.h"
 
 namespace fpsim {
 
@@ -195,6 +196,8 @@ struct PrinterState {
     ElectronicCopyRead eCopyRead;
     ProtectedStore stored;  // the printouts the protected memory keeps
     ControlState control;
+    // The ticket printer: concessions, their groups and the daily charge reports.
+    TicketState tickets;
 
     // What "@c" set for the next invoice, as its lines (UTF-8).
     std::vector<std::string> invoiceOptions;

@@ -1,0 +1,20 @@
+#include "operations/frame_pages.h"
+#include "operations/frames/outside/ticket_frames.h"
+
+namespace fpservice {
+
+void AddOutsideFrames(FrameFactories& factories) {
+    AddFrame<TConcessionsFrame>(factories, 128);
+    AddFrame<TConcessionGroupsFrame>(factories, 129);
+    AddFrame<TTicketLineFrame>(factories, 130);
+    AddFrame<TAdditionalTicketInformationsFrame>(factories, 131);
+    AddFrame<TTicketItemClosureFrame>(factories, 132);
+    AddFrame<TTicketReprtsFrame>(factories, 133);
+    AddFrame<TConcessionsInfoFrame>(factories, 134);
+    AddFrame<TConcessionInfoFrame>(factories, 135);
+    AddFrame<TConcessionGroupsInfoFrame>(factories, 136);
+    AddFrame<TDailyReportConcessionsInfoFrame>(factories, 137);
+    AddFrame<TDailyReportsConcessionsInfoFrame>(factories, 138);
+}
+
+}  // namespace fpservice

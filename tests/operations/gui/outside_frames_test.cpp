@@ -1,0 +1,127 @@
+// The ticket printer's frames against fpsim. Their pages have no tree node: a recorded step
+// reaches them, so the test brings the page up as the step's editing does.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+#include "graphics/windows/rtf_editor_frame.h"
+#include "operations/frames/outside/ticket_frames.h"
+#include "tests/operations/gui/transactions_fixture.h"
+
+using namespace fpservice;
+
+namespace {
+
+class OutsideFrames : public optest::TransactionsTest {
+protected:
+    template <typename Frame>
+    Frame* Show(int tag) {
+        EXPECT_EQ(dialog->Node(tag), nullptr) << tag;
+        QWidget* page = dialog->Page(tag);
+        for (auto* stack = page ? qobject_cast<QStackedWidget*>(page->parentWidget()) : nullptr;
+             stack; stack = nullptr)
+            stack->setCurrentWidget(page);
+        shelltest::Settle();
+        auto* frame = dynamic_cast<Frame*>(dialog->Frame(tag));
+        EXPECT_NE(frame, nullptr) << tag;
+        return frame;
+    }
+    QString Read(TOneShotReadFrame* frame) {
+        Press(frame->ButtonRead);
+        ExpectNoMessages();
+        return frame->Memo->toPlainText();
+    }
+    void Program() {
+        auto* groups = Show<TConcessionGroupsFrame>(129);
+        TypeRow(groups->Grid, 0, {QStringLiteral("1"), QStringLiteral("Ustawowe")});
+        Press(groups->ButtonSend);
+        auto* concessions = Show<TConcessionsFrame>(128);
+        TypeRow(concessions->Grid, 0,
+                {QStringLiteral("37"), QStringLiteral("1"), QStringLiteral("37"),
+                 QStringLiteral("Student")});
+        // A row without an index is passed over.
+        TypeRow(concessions->Grid, 1,
+                {QString(), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("Nikt")});
+        TypeRow(concessions->Grid, 2,
+                {QStringLiteral("78"), QStringLiteral("1"), QStringLiteral("78"),
+                 QStringLiteral("Emeryt")});
+        Press(concessions->ButtonSend);
+        ExpectNoMessages();
+    }
+    void SellTicket() {
+        ASSERT_TRUE(Engine().BeginReceipt(0, false, false));
+        auto* line = Show<TTicketLineFrame>(130);
+        Type(line->ConcessionIndex, QStringLiteral("37"));
+        Type(line->Passenger, QStringLiteral("Jan"));
+        line->Editor->RTF->setPlainText(QStringLiteral("Okno"));
+        Press(line->ButtonSend);
+        auto* info = Show<TAdditionalTicketInformationsFrame>(131);
+        info->Editor->RTF->setPlainText(QStringLiteral("Miejsce 12"));
+        Press(info->ButtonSend);
+        auto* closure = Show<TTicketItemClosureFrame>(132);
+        closure->Editor->RTF->setPlainText(QStringLiteral("Koniec biletu"));
+        Press(closure->ButtonSend);
+        fp::cmd::ReceiptEnd end;
+        end.cashierCode = "K1";
+        end.discount = "0";
+        end.cash = "50,00";
+        end.total = "48,60";
+        ASSERT_TRUE(Engine().EndReceipt(end));
+        ExpectNoMessages();
+    }
+    void DailyReport() {
+        auto* report = Show<TTicketReprtsFrame>(133);
+        shelltest::ChooseItem(*modals, report->ReportType, QStringLiteral("Dobowy raport dopłat"));
+        Press(report->ButtonSend);
+        ExpectNoMessages();
+    }
+};
+
+TEST_F(OutsideFrames, ConcessionsAreProgrammedAndRead) {
+    Program();
+    EXPECT_EQ(Read(Show<TConcessionsInfoFrame>(134)),
+              QStringLiteral("Ilość ulg: 2\nIndeks ulgi nr 1: 37\nIndeks ulgi nr 2: 78"));
+    EXPECT_EQ(
+        Read(Show<TConcessionGroupsInfoFrame>(136)),
+        QStringLiteral("Ilość grup ulg: 1\nGrupa ulg nr 1 o indeksie 1 ma nazwę \"Ustawowe\""));
+    auto* one = Show<TConcessionInfoFrame>(135);
+    Type(one->ConcessionIndex, QStringLiteral("78"));
+    EXPECT_TRUE(Read(one).endsWith(QStringLiteral("\"Emeryt\"")))
+        << one->Memo->toPlainText().toStdString();
+}
+
+TEST_F(OutsideFrames, TicketsPrintAndTheRangeReadWalksTheDailyReports) {
+    Program();
+    SellTicket();
+    EXPECT_TRUE(PaperShows("Bilet zwykły")) << Paper();
+    EXPECT_TRUE(PaperShows("Pasażer: Jan")) << Paper();
+    EXPECT_TRUE(PaperShows("Miejsce 12")) << Paper();
+    EXPECT_TRUE(PaperShows("Koniec biletu")) << Paper();
+    DailyReport();
+    SellTicket();
+    SellTicket();
+    DailyReport();
+    EXPECT_TRUE(PaperShows("DOBOWY RAPORT DOPŁAT")) << Paper();
+
+    auto* one = Show<TDailyReportConcessionsInfoFrame>(137);
+    Type(one->ReportNumber, QStringLiteral("2"));
+    const QString second = Read(one);
+    EXPECT_TRUE(second.contains(QStringLiteral("Nr raportu dobowego: 2"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Ilość udzielonych ulg: 2")))
+        << second.toStdString();
+
+    auto* range = Show<TDailyReportsConcessionsInfoFrame>(138);
+    Press(range->ButtonRead);
+    ExpectNoMessages();
+    const QString all = range->Memo->toPlainText();
+    EXPECT_TRUE(all.contains(QStringLiteral("Nr raportu dobowego: 1"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Nr raportu dobowego: 2"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("przerwany"))) << all.toStdString();
+    // A second read starts from an empty memo.
+    Press(range->ButtonRead);
+    EXPECT_EQ(range->Memo->toPlainText(), all);
+}
+
+}  // namespace

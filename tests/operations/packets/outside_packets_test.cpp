@@ -1,0 +1,75 @@
+// What the ticket printer pages send, as the dry run prints it.
+#include "tests/operations/packets/transactions_packets_fixture.h"
+
+namespace {
+
+using optest::TransactionsPackets;
+
+// Rows count from 1, under the title row.
+std::vector<std::string> Cells(const char* grid, int row, const std::vector<std::string>& cells,
+                               std::vector<std::string> sets = {}) {
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        if (!cells[c].empty())
+            sets.push_back(std::string(grid) + "[" + std::to_string(row) + "," + std::to_string(c) +
+                           "]=" + cells[c]);
+    return sets;
+}
+
+std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(TransactionsPackets, ConcessionTables) {
+    Check({
+        {128, {}, "3\t1@R\n"},
+        // A row without an index is skipped; the rows after it still go.
+        {128,
+         Plus(Cells("Concessions", 1, {"37", "1", "37.50", "Student"}),
+              Cells("Concessions", 3, {"78", "1", "78", "Emeryt"},
+                    Cells("Concessions", 2, {"", "1", "5", "Zgubiona"}))),
+         "3\t1@R37/1/37.50/Student<CR>78/1/78/Emeryt<CR>\n"},
+        {129, Cells("ConcessionGroups", 1, {"1", "Ustawowe"}), "3\t2@R1/Ustawowe<CR>\n"},
+    });
+}
+
+TEST_F(TransactionsPackets, TicketLines) {
+    const std::vector<std::string> days = {"ValidFrom=2026-01-02", "ValidTo=2026-02-03"};
+    Check({
+        {130, days,
+         "3\t1;0@LBilet<CR>2/24.30/48.60/A/0/02.01.2026<CR>03.02.2026<CR><CR><CR><CR><CR><CR>"
+         "<CR>\n"},
+        {130,
+         Plus(days,
+              {"CommandType=1", "TicketType=6", "TicketKind=2", "DiscountType=2", "Discount=10",
+               "ChargeCheckBox=1", "Charge=1.50", "ConcessionIndex=37", "Passenger=Jan",
+               "FromBusStop=A", "AwayCourse=1", "ToBusStop=B", "ReturnCourse=2", "StornoFlag=1"}),
+         "3\t7;2;2;1;1;1@L3Bilet<CR>2/24.30/48.60/A/10/37/1.50/02.01.2026<CR>03.02.2026<CR>"
+         "Jan<CR>A<CR>1<CR>B<CR>2<CR><CR>\n"},
+        // A ticked refund sends 0.
+        {130, Plus(days, {"CommandType=1", "ConcessionRefund=1"}),
+         "3\t1;0;0;0;0;0@L3Bilet<CR>2/24.30/48.60/A/0/0/0.00/02.01.2026<CR>03.02.2026<CR><CR>"
+         "<CR><CR><CR><CR><CR>\n"},
+        {131, {"RTF=Miejsce 12"}, "3\t@IMiejsce 12<CR>\n"},
+        {132, {"RTF=Koniec"}, "3\t0@LKoniec<CR>\n"},
+        {133,
+         {"FromDate=2026-01-02", "ToDate=2026-02-03", "ReportType=2", "Cashier=Ola", "CashDesk=3"},
+         "3\t26;01;02;26;02;03;22#oOla<CR>3<CR>\n"},
+    });
+}
+
+TEST_F(TransactionsPackets, ConcessionReads) {
+    Check({
+        {134, {}, "3\t110#s\n"},
+        {135, {"ConcessionIndex=37"}, "3\t112;37#s\n"},
+        {136, {}, "3\t111#s\n"},
+        {137, {"ReportNumber=4"}, "3\t113#s4/\n"},
+        // The range goes first, then the first request of the loop.
+        {138, {}, "3\t114#s0/10000/\n3\t116#s\n"},
+        {138,
+         {"ByDates=1", "FromDate=2026-01-02", "ToDate=2026-02-03"},
+         "3\t115#s2026-01-02<CR>2026-02-03<CR>\n3\t116#s\n"},
+    });
+}
+
+}  // namespace
