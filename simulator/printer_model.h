@@ -104,5 +104,6 @@ void RegisterRegional(PrinterModel& model);
 void RegisterTickets(PrinterModel& model);
 std::optional<Outcome> TicketRead(PrinterState& state, const Command& cmd);
 std::optional<Outcome> TicketReport(PrinterState& state, const Command& cmd);
+void RegisterTaxi(PrinterModel& model);
 
 }  // namespace fpsim

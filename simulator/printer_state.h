@@ -17,6 +17,7 @@
 #include "simulator/online_settings.h"
 #include "simulator/protected_store.h"
 #include "simulator/service_state.h"
+#include "simulator/taxi_receipt.h"
 #include "simulator/ticket_state.h"
 
 namespace fpsim {
@@ -196,8 +197,9 @@ struct PrinterState {
     ElectronicCopyRead eCopyRead;
     ProtectedStore stored;  // the printouts the protected memory keeps
     ControlState control;
-    // The ticket printer: concessions, their groups and the daily charge reports.
+    // The ticket printer's concessions, groups and daily charge reports; a taxi receipt.
     TicketState tickets;
+    TaxiReceipt taxi;
 
     // What "@c" set for the next invoice, as its lines (UTF-8).
     std::vector<std::string> invoiceOptions;

@@ -1,4 +1,5 @@
 #include "operations/frame_pages.h"
+#include "operations/frames/outside/taxi_frames.h"
 #include "operations/frames/outside/ticket_frames.h"
 
 namespace fpservice {
@@ -15,6 +16,10 @@ void AddOutsideFrames(FrameFactories& factories) {
     AddFrame<TConcessionGroupsInfoFrame>(factories, 136);
     AddFrame<TDailyReportConcessionsInfoFrame>(factories, 137);
     AddFrame<TDailyReportsConcessionsInfoFrame>(factories, 138);
+    AddFrame<TTaxiReceiptOpenFrame>(factories, 163);
+    AddFrame<TTaxiReceiptLinesFrame>(factories, 164);
+    AddFrame<TTaxiReceiptCloseFrame>(factories, 165);
+    AddFrame<TTaxiReceiptCancelFrame>(factories, 166);
 }
 
 }  // namespace fpservice

@@ -2,11 +2,16 @@
 // reaches them, so the test brings the page up as the step's editing does.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
 
 #include "graphics/windows/rtf_editor_frame.h"
+#include "operations/frames/outside/taxi_frames.h"
 #include "operations/frames/outside/ticket_frames.h"
 #include "tests/operations/gui/transactions_fixture.h"
 
@@ -122,6 +127,51 @@ TEST_F(OutsideFrames, TicketsPrintAndTheRangeReadWalksTheDailyReports) {
     // A second read starts from an empty memo.
     Press(range->ButtonRead);
     EXPECT_EQ(range->Memo->toPlainText(), all);
+}
+
+TEST_F(OutsideFrames, TaxiReceiptWithLinesFromAFile) {
+    const std::string file = dir.Path() + "/kurs.tpr";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[Lines]\r\n10=CENA UMOWNA\r\n11=A\r\n12=30.00\r\n20=CENA UMOWNA\r\n21=A\r\n"
+               "22=6.00\r\n";
+    }
+    auto* open = Show<TTaxiReceiptOpenFrame>(163);
+    Type(open->RegistrationNumber, QStringLiteral("WX 12345"));
+    Press(open->ButtonSend);
+    auto* lines = Show<TTaxiReceiptLinesFrame>(164);
+    lines->LoadLinesFile(QString::fromStdString(file));
+    lines->ClearLinesAfterSend->setChecked(true);
+    Press(lines->ButtonSend);
+    EXPECT_TRUE(lines->GridRows()[0][0].empty());
+    auto* close = Show<TTaxiReceiptCloseFrame>(165);
+    Type(close->Paid, QStringLiteral("40"));
+    Type(close->Total, QStringLiteral("36"));
+    Press(close->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("PARAGON FISKALNY TAXI")) << Paper();
+    EXPECT_TRUE(PaperShows("Nr rejestracyjny: WX 12345")) << Paper();
+    EXPECT_TRUE(PaperShows("Reszta")) << Paper();
+
+    // A file far too large for a line list is refused with the frame's message.
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << "[Lines]\r\n" << std::string(5u << 20, 'x');
+    }
+    try {
+        lines->LoadLinesFile(QString::fromStdString(file));
+        ADD_FAILURE() << "an oversized file loaded";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(
+            std::string(e.what()).starts_with("Odczyt linii paragonu taxi nie powiódł się..."))
+            << e.what();
+    }
+
+    Press(open->ButtonSend);
+    auto* cancel = Show<TTaxiReceiptCancelFrame>(166);
+    Press(cancel->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("PARAGON ANULOWANY")) << Paper();
 }
 
 }  // namespace

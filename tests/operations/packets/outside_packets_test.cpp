@@ -72,4 +72,33 @@ TEST_F(TransactionsPackets, ConcessionReads) {
     });
 }
 
+TEST_F(TransactionsPackets, TaxiReceipt) {
+    Check({
+        {163, {}, "3\t0;0;1;0;0xh<CR><CR><CR>\n"},
+        {163, {"AdditionalLines=a\nb"}, "3\t0;2;1;0;0xha<CR>b<CR><CR><CR><CR>\n"},
+        // Off-line sends its line count; only three additional lines go.
+        {163,
+         {"ReceiptType=1", "LinesCount=4", "AdditionalLines=a\nb\nc\nd", "CustomerIdType=1",
+          "CustomerId=1234563218", "PLPrefix=1", "RegistrationNumber=WX 1", "TaxiNumber=7"},
+         "3\t4;3;1;1;1xha<CR>b<CR>c<CR>1234563218<CR>WX 1<CR>7<CR>\n"},
+        // Rows go up to the first without a service, even when later rows are filled.
+        {164,
+         Plus(Cells("Lines", 1, {"CENA UMOWNA", "A", "30.00"}),
+              Cells("Lines", 3, {"CENA UMOWNA", "B", "9"}, Cells("Lines", 2, {"", "A", "5"}))),
+         "3\t0xlA/30.00/\n"},
+        {164,
+         Plus(Cells("Lines", 1, {"cena umowna", "A", "1"}), Cells("Lines", 2, {"1", "B", "2"})),
+         "3\t0xlA/1/\n3\t0xlB/2/\n"},
+        {165,
+         {"TripStart=2026-01-02 10:00:00", "TripEnd=2026-01-02 10:32:00", "DiscountType=3",
+          "Paid=50", "Total=36", "Discount=4", "Distance=12.5", "SystemNumber=S7",
+          "AdditionalLines=x"},
+         "3\t1;1;1;3xeKasjer<CR>1<CR>S7<CR>x<CR>50/36/4/2026-01-02 10:00<CR>2026-01-02 "
+         "10:32<CR>12.5/\n"},
+        {166,
+         {"TripTime=600", "Distance=4", "Cashier=Ola", "CashDesk=2"},
+         "3\t0xeOla<CR>2<CR><CR>600/4/\n"},
+    });
+}
+
 }  // namespace
