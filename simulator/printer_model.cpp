@@ -37,6 +37,7 @@ PrinterModel::PrinterModel() {
     RegisterProtectedMemory(*this);
     RegisterTickets(*this);
     RegisterTaxi(*this);
+    RegisterDiscountServer(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

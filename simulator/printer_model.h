@@ -105,5 +105,6 @@ void RegisterTickets(PrinterModel& model);
 std::optional<Outcome> TicketRead(PrinterState& state, const Command& cmd);
 std::optional<Outcome> TicketReport(PrinterState& state, const Command& cmd);
 void RegisterTaxi(PrinterModel& model);
+void RegisterDiscountServer(PrinterModel& model);
 
 }  // namespace fpsim

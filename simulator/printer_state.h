@@ -17,6 +17,7 @@
 #include "simulator/online_settings.h"
 #include "simulator/protected_store.h"
 #include "simulator/service_state.h"
+#include "simulator/discount_server.h"
 #include "simulator/taxi_receipt.h"
 #include "simulator/ticket_state.h"
 
@@ -200,6 +201,8 @@ struct PrinterState {
     // The ticket printer's concessions, groups and daily charge reports; a taxi receipt.
     TicketState tickets;
     TaxiReceipt taxi;
+    // The discount server's rules and the goods they name.
+    DiscountServer discountServer;
 
     // What "@c" set for the next invoice, as its lines (UTF-8).
     std::vector<std::string> invoiceOptions;

@@ -1,4 +1,5 @@
 #include "operations/frame_pages.h"
+#include "operations/frames/outside/discount_server_frames.h"
 #include "operations/frames/outside/taxi_frames.h"
 #include "operations/frames/outside/ticket_frames.h"
 
@@ -16,6 +17,10 @@ void AddOutsideFrames(FrameFactories& factories) {
     AddFrame<TConcessionGroupsInfoFrame>(factories, 136);
     AddFrame<TDailyReportConcessionsInfoFrame>(factories, 137);
     AddFrame<TDailyReportsConcessionsInfoFrame>(factories, 138);
+    AddFrame<TSetDiscountFromRADFrame>(factories, 146);
+    AddFrame<TDiscountRuleFrame>(factories, 147);
+    AddFrame<TCheckEANFrame>(factories, 148);
+    AddFrame<TResetDiscountsTableFrame>(factories, 149);
     AddFrame<TTaxiReceiptOpenFrame>(factories, 163);
     AddFrame<TTaxiReceiptLinesFrame>(factories, 164);
     AddFrame<TTaxiReceiptCloseFrame>(factories, 165);

@@ -6,11 +6,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
 
 #include "graphics/windows/rtf_editor_frame.h"
+#include "operations/frames/outside/discount_server_frames.h"
 #include "operations/frames/outside/taxi_frames.h"
 #include "operations/frames/outside/ticket_frames.h"
 #include "tests/operations/gui/transactions_fixture.h"
@@ -172,6 +174,52 @@ TEST_F(OutsideFrames, TaxiReceiptWithLinesFromAFile) {
     Press(cancel->ButtonSend);
     ExpectNoMessages();
     EXPECT_TRUE(PaperShows("PARAGON ANULOWANY")) << Paper();
+}
+
+TEST_F(OutsideFrames, DiscountServerRulesGoodsAndALineDiscount) {
+    auto* rule = Show<TDiscountRuleFrame>(147);
+    Type(rule->EAN, QStringLiteral("5901234123457"));
+    Type(rule->Price, QStringLiteral("1299"));
+    Type(rule->PromotionId, QStringLiteral("7"));
+    Type(rule->Limit, QStringLiteral("50"));
+    Press(rule->ButtonSend);
+    for (QLineEdit* edit : {rule->Price, rule->PromotionId, rule->Limit}) edit->clear();
+    Press(rule->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(rule->State->text(), QStringLiteral("Promocja znaleziona"));
+    EXPECT_EQ(rule->Price->text(), QStringLiteral("1299"));
+    EXPECT_EQ(rule->PromotionId->text(), QStringLiteral("7"));
+    EXPECT_EQ(rule->Limit->text(), QStringLiteral("50"));
+
+    auto* goods = Show<TCheckEANFrame>(148);
+    Type(goods->EAN, QStringLiteral("5901234123457"));
+    Press(goods->ButtonRead);
+    EXPECT_EQ(goods->ReceivedStatus->text(), QStringLiteral("Towar znaleziony"));
+    EXPECT_EQ(goods->Price->text(), QStringLiteral("1299"));
+    Type(goods->EAN, QStringLiteral("1"));
+    Press(goods->ButtonRead);
+    EXPECT_EQ(goods->ReceivedStatus->text(), QStringLiteral("Brak towaru w bazie"));
+
+    Press(Show<TResetDiscountsTableFrame>(149)->ButtonSend);
+    Show<TDiscountRuleFrame>(147);
+    Press(rule->ButtonRead);
+    EXPECT_EQ(rule->State->text(), QStringLiteral("Brak promocji"));
+    ExpectNoMessages();
+
+    SellReceipt();
+    ASSERT_TRUE(Engine().BeginReceipt(0, false, false));
+    ASSERT_TRUE(Engine().ReceiptLine(1, "Chleb", "", "7,00", "3,50", "A", "2"));
+    auto* discount = Show<TSetDiscountFromRADFrame>(146);
+    Type(discount->Description, QStringLiteral("Promocja"));
+    Press(discount->ButtonSend);
+    fp::cmd::ReceiptEnd end;
+    end.cashierCode = "K1";
+    end.discount = "0";
+    end.cash = "10,00";
+    end.total = "6,00";
+    ASSERT_TRUE(Engine().EndReceipt(end));
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("Rabat Promocja")) << Paper();
 }
 
 }  // namespace

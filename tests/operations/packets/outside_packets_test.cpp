@@ -101,4 +101,18 @@ TEST_F(TransactionsPackets, TaxiReceipt) {
     });
 }
 
+TEST_F(TransactionsPackets, DiscountServer) {
+    Check({
+        {146, {}, "3\t@sd1/100/Rabat<CR>\n"},
+        {146, {"Position=3", "Value=250", "Description=Zniżka"}, "3\t@sd3/250/Zni<#$A7>ka<CR>\n"},
+        // The page plans its send; the read asks for the EAN's rule.
+        {147,
+         {"Start=2026-01-02 03:04:05", "Stop=2026-12-31 23:59:58", "EAN=123", "Price=10",
+          "PromotionId=2", "Limit=5"},
+         "3\t26;01;02;03;04;05;26;12;31;23;59;58?r123<CR>10/2/5/\n"},
+        {148, {"EAN=4000000000001"}, "3\t?a4000000000001<CR>\n"},
+        {149, {}, "3\t@dc\n"},
+    });
+}
+
 }  // namespace
