@@ -38,6 +38,8 @@ PrinterModel::PrinterModel() {
     RegisterTickets(*this);
     RegisterTaxi(*this);
     RegisterDiscountServer(*this);
+    RegisterNetwork(*this);
+    RegisterDrugOrder(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -18,6 +18,7 @@
 #include "simulator/protected_store.h"
 #include "simulator/service_state.h"
 #include "simulator/discount_server.h"
+#include "simulator/network_services.h"
 #include "simulator/taxi_receipt.h"
 #include "simulator/ticket_state.h"
 
@@ -203,6 +204,8 @@ struct PrinterState {
     TaxiReceipt taxi;
     // The discount server's rules and the goods they name.
     DiscountServer discountServer;
+    // Network services and the non-fiscal printout option.
+    ServiceSettings serviceSettings;
 
     // What "@c" set for the next invoice, as its lines (UTF-8).
     std::vector<std::string> invoiceOptions;

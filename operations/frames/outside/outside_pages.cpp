@@ -1,4 +1,5 @@
 #include "operations/frame_pages.h"
+#include "operations/frames/outside/config_frames.h"
 #include "operations/frames/outside/discount_server_frames.h"
 #include "operations/frames/outside/taxi_frames.h"
 #include "operations/frames/outside/ticket_frames.h"
@@ -6,6 +7,10 @@
 namespace fpservice {
 
 void AddOutsideFrames(FrameFactories& factories) {
+    AddFrame<TNonFiscalPrintoutsOptionsFrame>(factories, 19);
+    AddFrame<TDescriptorsFrame>(factories, 48);
+    AddFrame<TDrugOrderFrame>(factories, 53);
+    AddFrame<TNetworkSettingsFrame>(factories, 85);
     AddFrame<TConcessionsFrame>(factories, 128);
     AddFrame<TConcessionGroupsFrame>(factories, 129);
     AddFrame<TTicketLineFrame>(factories, 130);

@@ -12,9 +12,11 @@
 #include <QTextEdit>
 
 #include "graphics/windows/rtf_editor_frame.h"
+#include "operations/frames/outside/config_frames.h"
 #include "operations/frames/outside/discount_server_frames.h"
 #include "operations/frames/outside/taxi_frames.h"
 #include "operations/frames/outside/ticket_frames.h"
+#include "operations/frames/status/network_interfaces_frame.h"
 #include "tests/operations/gui/transactions_fixture.h"
 
 using namespace fpservice;
@@ -24,8 +26,10 @@ namespace {
 class OutsideFrames : public optest::TransactionsTest {
 protected:
     template <typename Frame>
-    Frame* Show(int tag) {
-        EXPECT_EQ(dialog->Node(tag), nullptr) << tag;
+    Frame* Show(int tag, bool pruned = true) {
+        if (pruned) {
+            EXPECT_EQ(dialog->Node(tag), nullptr) << tag;
+        }
         QWidget* page = dialog->Page(tag);
         for (auto* stack = page ? qobject_cast<QStackedWidget*>(page->parentWidget()) : nullptr;
              stack; stack = nullptr)
@@ -220,6 +224,41 @@ TEST_F(OutsideFrames, DiscountServerRulesGoodsAndALineDiscount) {
     ASSERT_TRUE(Engine().EndReceipt(end));
     ExpectNoMessages();
     EXPECT_TRUE(PaperShows("Rabat Promocja")) << Paper();
+}
+
+TEST_F(OutsideFrames, NetworkSettingsRefuseAMalformedAddressAndApplyAGoodOne) {
+    auto* network = Show<TNetworkSettingsFrame>(85);
+    Type(network->IPAddress, QStringLiteral("10.0.0.300"));
+    Press(network->ButtonSend);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(
+        modals->messages.front().contains(QStringLiteral("nie jest prawidłowym adresem IP")))
+        << modals->messages.front().toStdString();
+    modals->messages.clear();
+    auto* interfaces = Show<TReadNetworkInterfacesFrame>(178, false);
+    Press(interfaces->ButtonRead);
+    EXPECT_TRUE(interfaces->Memo->toPlainText().contains(QStringLiteral("192.168.1.50")));
+
+    Show<TNetworkSettingsFrame>(85);
+    Type(network->IPAddress, QStringLiteral("10.0.0.1"));
+    Press(network->ButtonSend);
+    ExpectNoMessages();
+    Show<TReadNetworkInterfacesFrame>(178, false);
+    Press(interfaces->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_TRUE(interfaces->Memo->toPlainText().contains(QStringLiteral("10.0.0.1")))
+        << interfaces->Memo->toPlainText().toStdString();
+}
+
+TEST_F(OutsideFrames, DrugOrderAndNonFiscalOption) {
+    Press(Show<TNonFiscalPrintoutsOptionsFrame>(19)->ButtonSend);
+    auto* order = Show<TDrugOrderFrame>(53);
+    Type(order->OrderNumber, QStringLiteral("17"));
+    Type(order->Patient, QStringLiteral("Jan"));
+    Press(order->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("ZAMÓWIENIE NA LEK RECEPTUROWY")) << Paper();
+    EXPECT_TRUE(PaperShows("Nr zamówienia: 17")) << Paper();
 }
 
 }  // namespace

@@ -115,4 +115,40 @@ TEST_F(TransactionsPackets, DiscountServer) {
     });
 }
 
+TEST_F(TransactionsPackets, SettingsOutsideTheTree) {
+    const std::string blanks(15, ' ');
+    Check({
+        {19, {}, "3\t0#a\n"},
+        {19, {"Option=1"}, "3\t1#a\n"},
+        // The sample rows, then a right-aligned third one.
+        {48, Cells("Descriptors", 3, {"3", "Kasa:", "##", "", "X"}),
+         "3\t1/Numer dok.:<CR>##########<CR>1/\n3\t2/Numer par.:<CR>@@/##/####<CR>1/\n"
+         "3\t3/Kasa:<CR>##<CR>0/\n"},
+        {53,
+         {"Accepted=2026-01-02", "Collected=2026-01-05", "Copies=2", "OrderNumber=17", "Staff=Anna",
+          "Patient=Jan", "Doctor=Nowak", "ReceiptNumbered=1", "ReceiptNumber=12"},
+         "3\t26;01;02;26;01;05;0;2*k17<CR>Anna<CR>Jan<CR>Nowak<CR>Paragon nr 12/\n"},
+        {53,
+         {"Accepted=2026-01-02", "Collected=2026-01-05"},
+         "3\t26;01;02;26;01;05;1;1*k1<CR><CR><CR><CR>Paragon nr /\n"},
+        // 10.0.0.1 fills its field exactly once normalised.
+        {85,
+         {"IPAddress=10.0.0.1"},
+         "3\t^n010.000.000.001<CR>255.255.255.000<CR>192.168.001.001<CR>" + blanks + "<CR>\n"},
+        {85,
+         {"Tab=1", "ServiceType=1", "ServiceActive=1", "SerialFallback=1", "HostIP=10.1.2.3",
+          "HostPort=9100", "ServerPort=x", "Protocol=1"},
+         "3\t1;3^U0/010.001.002.003<CR>9100/1/\n"},
+    });
+    // A malformed address is refused with a message and nothing goes.
+    for (const std::vector<std::string>& sets : {std::vector<std::string>{"IPAddress=192.168.1"},
+                                                 {"Gateway=1.2.3.256"},
+                                                 {"Tab=1", "HostIP=a.b.c.d"}}) {
+        const auto r = Run(85, sets);
+        EXPECT_NE(r.exitCode, 0) << sets.front();
+        EXPECT_EQ(r.out, "") << sets.front();
+        EXPECT_NE(r.err.find("nie jest prawidłowym adresem IP"), std::string::npos) << r.err;
+    }
+}
+
 }  // namespace
