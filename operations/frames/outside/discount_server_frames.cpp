@@ -9,6 +9,7 @@
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
 #include "operations/frames/cash/frame_form.h"
+#include "operations/frames/outside/outside_inputs.h"
 #include "operations/model/outside/discount_server.h"
 #include "shell/qt_text.h"
 
@@ -19,13 +20,9 @@ using fp::ops::BodyContext;
 
 namespace {
 
-fp::ops::TDateTimeSelector* AddMoment(QWidget* owner, const char* name, int daysOn) {
-    auto* selector = new fp::ops::TDateTimeSelector(owner);
-    selector->setObjectName(QString::fromLatin1(name));
-    selector->SetDataType(fp::ops::TDateTimeSelector::dtDateTime);
-    const QDate day = QDate::currentDate().addDays(daysOn);
-    selector->SetDateTime(fp::ops::EncodeDate(day.year(), day.month(), day.day()));
-    return selector;
+// Midnight starting the day `daysOn` from today.
+QDateTime Day(int daysOn) {
+    return QDateTime(QDate::currentDate().addDays(daysOn), QTime(0, 0));
 }
 
 fp::ops::Moment MomentOf(const fp::ops::TDateTimeSelector* selector) {
@@ -61,9 +58,9 @@ void TSetDiscountFromRADFrame::GetPackets(fp::ops::TPackets& packets) {
 
 TDiscountRuleFrame::TDiscountRuleFrame(QWidget* parent) : TSendOrReadFrame(parent) {
     FrameForm form(this);
-    Start = AddMoment(this, "Start", 0);
+    Start = AddMomentSelector(this, "Start", Day(0));
     form.Layout()->addRow(QStringLiteral("Początek promocji"), Start);
-    Stop = AddMoment(this, "Stop", 30);
+    Stop = AddMomentSelector(this, "Stop", Day(30));
     form.Layout()->addRow(QStringLiteral("Koniec promocji"), Stop);
     EAN = form.Edit("EAN", QStringLiteral("EAN towaru"), QStringLiteral("5901234123457"));
     Price = form.Edit("Price", QStringLiteral("Cena brutto w groszach"), QStringLiteral("999"));

@@ -1,6 +1,6 @@
 #include "operations/frames/outside/outside_inputs.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <cstdio>
 
 #include "operations/datetime/datetime_selector.h"
@@ -14,6 +14,17 @@ fp::ops::TDateTimeSelector* AddDateSelector(QWidget* owner, const char* name) {
     selector->SetDataType(fp::ops::TDateTimeSelector::dtDate);
     const QDate today = QDate::currentDate();
     selector->SetDateTime(fp::ops::EncodeDate(today.year(), today.month(), today.day()));
+    return selector;
+}
+
+fp::ops::TDateTimeSelector* AddMomentSelector(QWidget* owner, const char* name,
+                                              const QDateTime& at) {
+    auto* selector = new fp::ops::TDateTimeSelector(owner);
+    selector->setObjectName(QString::fromLatin1(name));
+    selector->SetDataType(fp::ops::TDateTimeSelector::dtDateTime);
+    selector->SetDateTime(fp::ops::ComposeDateTime(
+        fp::ops::EncodeDate(at.date().year(), at.date().month(), at.date().day()),
+        fp::ops::EncodeTime(at.time().hour(), at.time().minute(), at.time().second())));
     return selector;
 }
 

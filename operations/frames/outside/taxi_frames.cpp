@@ -13,6 +13,7 @@
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
 #include "operations/frames/cash/frame_form.h"
+#include "operations/frames/outside/outside_inputs.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/outside/taxi_bodies.h"
 #include "shell/input_controls.h"
@@ -27,15 +28,10 @@ namespace {
 
 const QStringList kServices = {QString(), QStringLiteral("CENA UMOWNA")};
 
-fp::ops::TDateTimeSelector* AddMoment(QWidget* owner, const char* name, int minutesOn) {
-    auto* selector = new fp::ops::TDateTimeSelector(owner);
-    selector->setObjectName(QString::fromLatin1(name));
-    selector->SetDataType(fp::ops::TDateTimeSelector::dtDateTime);
-    const QDateTime at = QDateTime::currentDateTime().addSecs(60 * minutesOn);
-    selector->SetDateTime(fp::ops::ComposeDateTime(
-        fp::ops::EncodeDate(at.date().year(), at.date().month(), at.date().day()),
-        fp::ops::EncodeTime(at.time().hour(), at.time().minute(), 0)));
-    return selector;
+// Now, or `minutesOn` later, to the minute.
+QDateTime Minute(int minutesOn) {
+    const QDateTime now = QDateTime::currentDateTime().addSecs(60 * minutesOn);
+    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()));
 }
 
 // "YYYY-MM-DD HH:NN"
@@ -131,9 +127,9 @@ TTaxiReceiptCloseFrame::TTaxiReceiptCloseFrame(QWidget* parent) : TSendFrame(par
     Paid = form.Edit("Paid", QStringLiteral("Wpłata"), QStringLiteral("0"));
     Total = form.Edit("Total", QStringLiteral("Razem"), QStringLiteral("0"));
     Discount = form.Edit("Discount", QStringLiteral("Wartość rabatu"), QStringLiteral("0"));
-    TripStart = AddMoment(this, "TripStart", 0);
+    TripStart = AddMomentSelector(this, "TripStart", Minute(0));
     form.Layout()->addRow(QStringLiteral("Początek kursu"), TripStart);
-    TripEnd = AddMoment(this, "TripEnd", 32);
+    TripEnd = AddMomentSelector(this, "TripEnd", Minute(32));
     form.Layout()->addRow(QStringLiteral("Koniec kursu"), TripEnd);
     Distance = form.Edit("Distance", QStringLiteral("Dystans"), QStringLiteral("0"));
     Body()->addLayout(form.Layout());
