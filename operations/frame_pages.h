@@ -31,5 +31,6 @@ void AddReportFrames(FrameFactories& factories);
 void AddAnimationFrames(FrameFactories& factories);
 void AddParamsFrames(FrameFactories& factories);
 void AddConfigFrames(FrameFactories& factories);
+void AddOutsideFrames(FrameFactories& factories);
 
 }  // namespace fpservice

@@ -29,6 +29,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddAnimationFrames(factories);
     AddParamsFrames(factories);
     AddConfigFrames(factories);
+    AddOutsideFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

@@ -57,6 +57,11 @@ Command ParseCommand(std::string_view frameBody, const CodeSet& known) {
         gt < at && gt + 1 < body.size() && body.find_first_not_of("0123456789;") == gt) {
         at = gt;
     }
+    // So does "x", the taxi receipt's class: "0;1;1;0;0xh".
+    if (const std::size_t x = body.find('x');
+        x < at && x > 0 && x + 1 < body.size() && body.find_first_not_of("0123456789;") == x) {
+        at = x;
+    }
     if (at == std::string_view::npos) {
         cmd.fields = cmd.body;
         return cmd;

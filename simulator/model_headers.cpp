@@ -53,6 +53,7 @@ bool HasKind(const std::vector<HeaderLine>& lines, int kind) {
 
 // "L;F1;..;FL#a" then per line: alignment "/" attributes "/" each kind "/", each text CR.
 Outcome ProgramHeader(PrinterState& state, const Command& cmd) {
+    if (auto option = NonFiscalPrintoutOption(state, cmd)) return *option;
     Require(state, Need::Idle);
     const long count = ParamOr(cmd, 0, -1);
     if (count < 1 || count > kMaxLines || cmd.params.size() != std::size_t(count) + 1) {

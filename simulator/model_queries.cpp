@@ -22,6 +22,7 @@ constexpr long kLineHeight = 4;
 // till.
 Outcome Status(PrinterState& state, const Command& cmd) {
     if (auto read = FiscalMemoryRead(state, cmd)) return *read;
+    if (auto read = TicketRead(state, cmd)) return *read;
     if (cmd.paramText == "24") return Answer(FiscalMemoryReplyBody(state), true);
     if (cmd.paramText == "50") return Answer(LastDocumentReplyBody(state), true);
     if (cmd.paramText == "210") return Answer(ProtectedMemoryReplyBody(state), true);

@@ -138,6 +138,7 @@ std::pair<std::size_t, std::size_t> RecordsDated(const PrinterState& state, cons
 // "{yy};{mm};{dd};{yy};{mm};{dd};{type}#o" over the daily reports of a period, or
 // "{type}#o" from "/" to "/" over their numbers; the names of the till and cashier may follow.
 Outcome PeriodicalReport(PrinterState& state, const Command& cmd) {
+    if (auto report = TicketReport(state, cmd)) return *report;
     Require(state, Need::Idle);
     long type = -1;
     std::size_t first = 0, last = 0;  // record numbers, from 1

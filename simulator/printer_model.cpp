@@ -38,6 +38,11 @@ PrinterModel::PrinterModel() {
     RegisterParameters(*this);
     RegisterConfigDevice(*this);
     RegisterConfigFiscal(*this);
+    RegisterTickets(*this);
+    RegisterTaxi(*this);
+    RegisterDiscountServer(*this);
+    RegisterNetwork(*this);
+    RegisterDrugOrder(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

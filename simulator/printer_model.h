@@ -104,5 +104,15 @@ void RegisterRegional(PrinterModel& model);
 void RegisterParameters(PrinterModel& model);
 void RegisterConfigDevice(PrinterModel& model);
 void RegisterConfigFiscal(PrinterModel& model);
+// The ticket printer: its concession reads among the "#s" and its reports among the "#o".
+void RegisterTickets(PrinterModel& model);
+std::optional<Outcome> TicketRead(PrinterState& state, const Command& cmd);
+std::optional<Outcome> TicketReport(PrinterState& state, const Command& cmd);
+void RegisterTaxi(PrinterModel& model);
+void RegisterDiscountServer(PrinterModel& model);
+void RegisterNetwork(PrinterModel& model);
+void RegisterDrugOrder(PrinterModel& model);
+// "0#a" / "1#a": the non-fiscal printout option among the header's "#a".
+std::optional<Outcome> NonFiscalPrintoutOption(PrinterState& state, const Command& cmd);
 
 }  // namespace fpsim

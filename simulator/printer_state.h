@@ -12,11 +12,15 @@
 #include "simulator/articles.h"
 #include "simulator/control_state.h"
 #include "simulator/device_state.h"
+#include "simulator/discount_server.h"
 #include "simulator/fiscal_memory.h"
 #include "simulator/graphics_state.h"
+#include "simulator/network_services.h"
 #include "simulator/online_settings.h"
 #include "simulator/protected_store.h"
 #include "simulator/service_state.h"
+#include "simulator/taxi_receipt.h"
+#include "simulator/ticket_state.h"
 
 namespace fpsim {
 
@@ -202,6 +206,13 @@ struct PrinterState {
     ElectronicCopyRead eCopyRead;
     ProtectedStore stored;  // the printouts the protected memory keeps
     ControlState control;
+    // The ticket printer's concessions, groups and daily charge reports; a taxi receipt.
+    TicketState tickets;
+    TaxiReceipt taxi;
+    // The discount server's rules and the goods they name.
+    DiscountServer discountServer;
+    // Network services and the non-fiscal printout option.
+    ServiceSettings serviceSettings;
 
     // What "@c" set for the next invoice, as its lines (UTF-8).
     std::vector<std::string> invoiceOptions;

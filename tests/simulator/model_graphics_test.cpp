@@ -51,7 +51,8 @@ TEST_F(SimHeader, BadHeadersAreRefusedAndTheOldOneStays) {
         int error;
     };
     const Case cases[] = {
-        {"0#a", 3},                                         // no lines
+        // No lines; a bare "0#a" is the non-fiscal printout option.
+        {"0#a1/0/A\r", 3},
         {"9;1;1;1;1;1;1;1;1;1#a", 3},                       // nine lines
         {"2;1#a1/0/1/X\r", 3},                              // a count missing
         {"1;8#a1/0/1/1/1/1/1/1/1/1/A\r\r\r\r\r\r\r\r", 4},  // eight fields

@@ -46,8 +46,10 @@ void SaveLineGridFile(const std::string& path, const GridRows& rows) {
 }
 
 GridRows LoadLineGridFile(const std::string& path, int rowCount, int columnCount) {
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) throw Error("Nie można odczytać pliku \"" + path + "\": " + std::strerror(errno));
+    const std::optional<std::string> text = ReadWholeFile(path, kMaxListFileBytes);
+    if (!text)
+        throw Error("Nie można odczytać pliku \"" + path +
+                    "\": " + ReadFailureReason(errno, kMaxListFileBytes));
     IniFile file;
     file.Parse(*text);
     return ReadLineGrid(file, rowCount, columnCount);

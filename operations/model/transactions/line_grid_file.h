@@ -6,8 +6,8 @@
 
 #include "core/ini_file.h"
 
-// The receipt-line files of the line frames (".lpr", pharmacy ".lpa"): an INI text with one
-// section "Lines" and one key per cell, the grid row (from 1) followed by the column (one
+// The receipt-line files of the line frames (".lpr", pharmacy ".lpa", taxi ".tpr"): an INI text
+// with one section "Lines" and one key per cell, the grid row (from 1) followed by the column (one
 // digit), the value the cell's text (Windows-1250).
 namespace fp::ops {
 
