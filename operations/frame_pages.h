@@ -27,5 +27,6 @@ void AddDialogPages(FrameFactories& factories);
 void AddControlFrames(FrameFactories& factories);
 void AddCashFrames(FrameFactories& factories);
 void AddTransactionFrames(FrameFactories& factories);
+void AddOnlineFrames(FrameFactories& factories);
 
 }  // namespace fpservice

@@ -24,6 +24,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddControlFrames(factories);
     AddCashFrames(factories);
     AddTransactionFrames(factories);
+    AddOnlineFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

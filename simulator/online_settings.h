@@ -36,6 +36,16 @@ struct ElectronicCopyRead {
     bool open = false;
 };
 
+// The software update as "?FWUPD" reports it.
+struct UpdateState {
+    long status = 0;  // 0 waiting for a check .. 7 installing
+    long lastError = 0;
+    std::string lastCheck = "2025-01-02 10:00";
+    std::string version;
+    std::string checksum;
+    long homologation = 1;
+};
+
 struct OnlineSettings {
     EReceiptSettings eReceipt;
     std::array<std::string, 5> servers = {
@@ -43,6 +53,7 @@ struct OnlineSettings {
         "https://e-paragony.example.pl", "https://czas.example.pl", "https://serwis.example.pl"};
     std::array<std::string, 4> usb = {"internet", "", "0", ""};  // modem APN, PIN, device, mode
     long usbFlags = 1;
+    UpdateState update;
 };
 
 }  // namespace fpsim

@@ -35,6 +35,7 @@ PrinterModel::PrinterModel() {
     RegisterArticles(*this);
     RegisterRegional(*this);
     RegisterProtectedMemory(*this);
+    RegisterOnlineUpdates(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

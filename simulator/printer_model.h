@@ -100,5 +100,7 @@ void RegisterGoodsDatabase(PrinterModel& model);
 void RegisterConfigChanges(PrinterModel& model);
 void RegisterArticles(PrinterModel& model);
 void RegisterRegional(PrinterModel& model);
+// The online models' own commands (others refuse them with 1022).
+void RegisterOnlineUpdates(PrinterModel& model);
 
 }  // namespace fpsim

@@ -1,0 +1,14 @@
+#include "operations/frame_pages.h"
+#include "operations/frames/online/online_settings_frames.h"
+#include "operations/frames/online/protected_memory_frames.h"
+
+namespace fpservice {
+
+void AddOnlineFrames(FrameFactories& factories) {
+    AddFrame<TServerAddressFrame>(factories, 140);
+    AddFrame<TReadActualizationStateFrame>(factories, 152);
+    AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, 155);
+    AddFrame<TEReceiptFrame>(factories, 159);
+}
+
+}  // namespace fpservice
