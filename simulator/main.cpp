@@ -56,6 +56,8 @@
 //                    mirtel, mirtel-4, trivele-1.06, trivele-2.03, trivele, ludric,
 //                    pelmar-mobil, talmor, kaspir, thermal, folmir, dp614, dp630, lt286,
 //                    mlt288, lt482, ftp634, lt483, lt281, citiz, unknown.
+// --keygen-delay MS  how long an online model takes to make its keys on "@GKEY" before it
+//                    answers (default 6000, beyond the usual reply time-outs).
 // --hub SOCKET       serve the printer as a hub service on a Unix stream socket: a caller
 //                    sends "CONNECT <channel> <master 0|1> <name>\t<link>\n" and gets
 //                    "OK <id>\n" (channels 1, 3 and 12) or "ERROR <text>\n" and the close;

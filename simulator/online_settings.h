@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace fpsim {
@@ -54,6 +55,18 @@ struct OnlineSettings {
     std::array<std::string, 4> usb = {"internet", "", "0", ""};  // modem APN, PIN, device, mode
     long usbFlags = 1;
     UpdateState update;
+    // Certificates by type (1 CA, 2 client certificate, 3 client key), as the bytes sent.
+    std::map<long, std::string> certificates;
+    // One in transfer: its type, whole size in bytes and the hexadecimal text so far.
+    long certificateType = 0;
+    long certificateSize = 0;
+    std::string certificateHex;
+    std::string certificateText;  // of "@SCER"; "@SCERX" also sets its date
+    std::string certificateDate;
+    std::string publicKeys;  // made by the last "@GKEY"
+    int keysMade = 0;
+    int keygenDelayMs = 6000;  // longer than any link's usual reply time
+    int replyDelayMs = 0;      // the next reply waits so long
 };
 
 }  // namespace fpsim

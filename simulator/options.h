@@ -21,6 +21,8 @@ struct Options {
     std::string hub;                  // --hub: the hub service's socket
     std::optional<fp::Money> cash;    // --cash: the till float; nothing: the printer's default
     std::string model;                // --model: the printer it poses as; empty: the default
+    // --keygen-delay: how long "@GKEY" takes to make the keys, in ms (online models).
+    std::optional<int> keygenDelayMs;
     bool help = false;
 };
 

@@ -36,6 +36,7 @@ PrinterModel::PrinterModel() {
     RegisterRegional(*this);
     RegisterProtectedMemory(*this);
     RegisterOnlineUpdates(*this);
+    RegisterOnlineCertificates(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

@@ -102,5 +102,6 @@ void RegisterArticles(PrinterModel& model);
 void RegisterRegional(PrinterModel& model);
 // The online models' own commands (others refuse them with 1022).
 void RegisterOnlineUpdates(PrinterModel& model);
+void RegisterOnlineCertificates(PrinterModel& model);
 
 }  // namespace fpsim

@@ -1,6 +1,7 @@
 #include "simulator/session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "simulator/reply_framer.h"
 
@@ -94,6 +95,9 @@ void Session::Answer(const WireEvent& event, std::string handshake, std::string 
         target.insert(0, static_cast<std::size_t>(*count), kJunk);
     }
     std::chrono::milliseconds delay{faults_.Take(Fault::Delay).value_or(0)};
+    // A command that takes the printer long (key generation) answers late.
+    delay +=
+        std::chrono::milliseconds(std::exchange(model_.State().onlineSettings.replyDelayMs, 0));
     out.writes.push_back({handshake + reply, delay});
 }
 

@@ -27,4 +27,46 @@ TEST_F(SimOnline, OtherModelsRefuseTheOnlineCommands) {
     EXPECT_EQ(Reply("?SERW0/"), "?SERW0/https://a.pl\r");
 }
 
+TEST_F(SimOnline, CertificateChunksComeInOrderAndAreStoredWhole) {
+    const std::string first = "@CERT2/3/0/3082\r";
+    const struct {
+        std::vector<std::string> commands;
+        int error;  // of the last command
+    } cases[] = {
+        {{first, "@CERT2/3/4/FF\r"}, 0},
+        {{first, "@CERT2/3/2/FF\r"}, 4},                       // out of order
+        {{first, "@CERT1/3/4/FF\r"}, 4},                       // another type in between
+        {{first, "@CERT2/3/4/FFAA\r"}, 4},                     // more than the size
+        {{"@CERT4/3/0/3082\r"}, 4},                            // no such type
+        {{"@CERT2/0/0/\r"}, 4},                                // nothing
+        {{"@CERT2/3/0/30X2\r"}, 4},                            // not hexadecimal
+        {{"@CERT2/9/0/" + std::string(1026, 'A') + "\r"}, 4},  // chunk too long
+    };
+    for (const auto& c : cases) {
+        Restart();
+        int error = 0;
+        for (const std::string& command : c.commands) error = Run(command);
+        EXPECT_EQ(error, c.error) << c.commands.back();
+    }
+    Restart();
+    Ok({first, "@CERT2/3/4/FF\r"});
+    EXPECT_EQ(Reply("?CERT1/"), "?CERT3082FF\r");
+    EXPECT_EQ(Run("?CERT0/"), 1046);  // none of this type yet
+}
+
+TEST_F(SimOnline, CertificateTextAndKeys) {
+    EXPECT_EQ(Run("@SCERMIIB\r"), 0);
+    EXPECT_EQ(state.onlineSettings.certificateText, "MIIB");
+    EXPECT_EQ(Run("25;03;04;05;06;07@SCERXC\r"), 0);
+    EXPECT_EQ(state.onlineSettings.certificateDate, "25;3;4;5;6;7");
+    EXPECT_EQ(Run("25;13;04;05;06;07@SCERXC\r"), 7);
+    EXPECT_EQ(Run("@SCER\r"), 4);
+
+    state.onlineSettings.keygenDelayMs = 1234;
+    const std::string keys = Reply("@GKEY");
+    EXPECT_TRUE(keys.starts_with("@GKEY-----BEGIN PUBLIC KEY-----")) << keys;
+    EXPECT_EQ(state.onlineSettings.replyDelayMs, 1234);
+    EXPECT_NE(Reply("@GKEY"), keys);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "operations/frame_pages.h"
+#include "operations/frames/online/certificate_frames.h"
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
 
@@ -6,6 +7,9 @@ namespace fpservice {
 
 void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TServerAddressFrame>(factories, 140);
+    AddFrame<TSetCertificatesFrame>(factories, 141);
+    AddFrame<TReadPublicKeysFrame>(factories, 142);
+    AddFrame<TCertificatesFrame>(factories, 157);
     AddFrame<TReadActualizationStateFrame>(factories, 152);
     AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, 155);
     AddFrame<TEReceiptFrame>(factories, 159);

@@ -6,11 +6,16 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "core/framing.h"
 #include "core/ini_file.h"
+#include "core/text_utils.h"
+#include "operations/frames/online/certificate_frames.h"
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
 #include "operations/operation_pages.h"
 #include "operations/page_controls.h"
+#include "shell/qt_text.h"
+#include "tests/frameio/recording_frame_engine.h"
 #include "tests/operations/gui/transactions_fixture.h"
 
 using namespace fpservice;
@@ -103,6 +108,85 @@ TEST_F(OnlineFrames, ProtectedMemoryPrintsTheTickedTypesOnly) {
     ExpectNoMessages();
     EXPECT_TRUE(PaperShows("KOPIA WYDRUKU")) << Paper();
     EXPECT_TRUE(PaperShows("Chleb")) << Paper();
+}
+
+// Key generation against a printer that takes longer than the link's usual reply time.
+class KeyFrames : public optest::TransactionsTest {
+protected:
+    void SetUp() override {
+        shelltest::ShellTest::SetUp();
+        StartSim({"--tcp", "0", "--keygen-delay", "700"});
+        QFile::remove(fpservice::FrameSettingsFilePath());
+        StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
+        dialog = fpservice::InstallOperationsDialog(*program);
+        ClickAction("FPOperations");
+    }
+    void AnswerTak() {
+        modals->Then([](QWidget* box) { shelltest::Click(shelltest::BoxButton(box, "Tak")); });
+    }
+};
+
+TEST_F(KeyFrames, KeysAreWaitedForAndTheTimeOutPutBack) {
+    Engine().SetReplyTimeout(300);
+    auto* frame = Open<TReadPublicKeysFrame>(142);
+    // "Nie", the default, sends nothing.
+    Press(frame->ButtonRead);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages[0].contains(QStringLiteral("Czy na pewno chcesz kontynuować?")));
+    modals->messages.clear();
+    EXPECT_TRUE(frame->Data->toPlainText().isEmpty());
+
+    AnswerTak();
+    Press(frame->ButtonRead);
+    modals->Finish();
+    EXPECT_EQ(modals->messages.size(), 1);  // the question alone
+    EXPECT_TRUE(frame->Data->toPlainText().startsWith(QStringLiteral("-----BEGIN PUBLIC KEY-----")))
+        << frame->Data->toPlainText().toStdString();
+    EXPECT_EQ(Engine().ReplyTimeout(), 300u);
+}
+
+TEST_F(OnlineFrames, CertificateFileGoesInChunksAndReadsBack) {
+    const std::string path = dir.Path() + "/cert.der";
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i * 7);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    // A hidden page: the tree does not show it, recorded steps reach it.
+    auto* frame = dynamic_cast<TCertificatesFrame*>(dialog->Frame(157));
+    ASSERT_NE(frame, nullptr);
+    shelltest::ChooseItem(*modals, frame->CertificateType, QStringLiteral("clientcert.pem"));
+    ASSERT_TRUE(frame->LoadFile(QString::fromStdString(path)));
+    EXPECT_EQ(frame->Data->toPlainText().size(), 2000);
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    frame->Data->clear();
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(fp::HexToBytes(To1250(frame->Data->toPlainText())), bytes);
+    // The certificate is no part of a recorded step's controls.
+    for (const fp::SequenceControl& control : CapturePage(frame))
+        EXPECT_EQ(fp::StoredForm(control).definition.find("00070E15"), std::string::npos)
+            << control.name;
+}
+
+// The key frame against a recording engine: the time-out comes back when the read fails.
+TEST(KeyFrameAlone, TimeOutRestoredWhenTheReplyIsBad) {
+    shelltest::ModalScript modals;
+    optest::RecordingFrameEngine engine;
+    engine.replyTimeout = 4000;
+    TReadPublicKeysFrame frame;
+    frame.SetCommunicationObject(&engine);
+    modals.Then([](QWidget* box) { shelltest::Click(shelltest::BoxButton(box, "Tak")); });
+    engine.replies.push_back("@GKEYnot framed\r");
+    shelltest::Click(frame.ButtonRead);
+    modals.Finish();
+    ASSERT_EQ(engine.sent.size(), 1u);
+    EXPECT_EQ(engine.sent[0].body, "@GKEY");
+    EXPECT_EQ(engine.timeouts, (std::vector<std::uint32_t>{120000, 4000}));
+    EXPECT_EQ(engine.replyTimeout, 4000u);
+    ASSERT_EQ(modals.messages.size(), 2);  // the question, then the bad frame
 }
 
 }  // namespace

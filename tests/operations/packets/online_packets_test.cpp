@@ -33,3 +33,19 @@ TEST_F(OnlinePackets, EReceiptPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnlinePackets, CertificatesAndKeys) {
+    Check({
+        {141, {"Data=MIIB"}, "3\t@SCERMIIB<CR>\n"},
+        {141,
+         {"Data=C", "SendDateAndTime=1", "Date=2025-03-04", "Time=05:06:07"},
+         "3\t25;03;04;05;06;07@SCERXC<CR>\n"},
+        // The dry run sends without asking: nothing is made.
+        {142, {}, "3\t@GKEY\n"},
+        {157, {"CertificateType=2", "Data=0A1B"}, "3\t@CERT3/2/0/0A1B<CR>\n"},
+    });
+}
+
+}  // namespace

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/framing.h"
 #include "frameio/packet_checks.h"
+#include "operations/model/online/certificates.h"
 #include "operations/model/online/ereceipt_settings.h"
 #include "operations/model/online/protected_printout.h"
 #include "operations/model/online/server_address.h"
@@ -101,6 +103,44 @@ TEST(EReceiptSettings, ReplyFields) {
     EXPECT_TRUE(extended.internetCheck);
     EXPECT_THROW(online::DecodeEReceiptSettings("?EPAR", online::EReceiptPage::Basic),
                  fp::ops::EInvalidPacketFrame);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Certificates, FileChunksCarryTheirOffset) {
+    // 1000 bytes are 2000 hexadecimal characters: two packets, the second from 1024.
+    const std::string hex(2000, 'A');
+    const auto chunks = online::CertificateChunks(0, hex);
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[0], "@CERT1/1000/0/" + std::string(1024, 'A') + "\r");
+    EXPECT_EQ(chunks[1], "@CERT1/1000/1024/" + std::string(976, 'A') + "\r");
+    EXPECT_EQ(online::CertificateChunks(2, "0a 1B\r\n"),
+              std::vector<std::string>{"@CERT3/2/0/0A1B\r"});
+    EXPECT_EQ(online::CertificateChunks(0, std::string(1024, 'F')).size(), 1u);
+    for (const char* bad : {"", "ABC", "XY", "  \n"})
+        EXPECT_THROW(online::CertificateChunks(0, bad), fp::Error) << bad;
+    EXPECT_EQ(online::CertificateHex(std::string("\x30\x82\xff", 3)), "3082FF");
+    EXPECT_EQ(online::CertificateReadRequest(1), "?CERT1/");
+    EXPECT_EQ(online::DecodeCertificate(fp::WrapNative("?CERT3082\r")), "3082");
+}
+
+TEST(Certificates, TextWithOrWithoutItsDate) {
+    EXPECT_EQ(online::SetCertificateBody("MIIB\nAA", std::nullopt), "@SCERMIIB\nAA\r");
+    EXPECT_EQ(online::SetCertificateBody("C", online::ValidFrom{2025, 3, 4, 5, 6, 7}),
+              "25;03;04;05;06;07@SCERXC\r");
+}
+
+TEST(Certificates, PublicKeysLoseCanAndNul) {
+    EXPECT_EQ(online::DecodePublicKeys(std::string("\x18\0", 2) + fp::WrapNative("@GKEYabc\r") +
+                                       std::string("\x18", 1)),
+              "abc");
+    EXPECT_EQ(online::DecodePublicKeys(fp::WrapNative(std::string("@GK\0EYa\x18"
+                                                                  "b\r",
+                                                                  10))),
+              "ab");
+    EXPECT_THROW(online::DecodePublicKeys("@GKEYabc\r"), fp::ops::EInvalidPacketFrame);
 }
 
 }  // namespace
