@@ -2,7 +2,9 @@
 
 #include <array>
 #include <map>
+
 #include <string>
+#include "simulator/transmission_log.h"
 
 namespace fpsim {
 
@@ -67,6 +69,7 @@ struct OnlineSettings {
     int keysMade = 0;
     int keygenDelayMs = 6000;  // longer than any link's usual reply time
     int replyDelayMs = 0;      // the next reply waits so long
+    TransmissionLog log;
 };
 
 }  // namespace fpsim

@@ -37,6 +37,7 @@ PrinterModel::PrinterModel() {
     RegisterProtectedMemory(*this);
     RegisterOnlineUpdates(*this);
     RegisterOnlineCertificates(*this);
+    RegisterOnlineLog(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

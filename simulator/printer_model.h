@@ -103,5 +103,6 @@ void RegisterRegional(PrinterModel& model);
 // The online models' own commands (others refuse them with 1022).
 void RegisterOnlineUpdates(PrinterModel& model);
 void RegisterOnlineCertificates(PrinterModel& model);
+void RegisterOnlineLog(PrinterModel& model);
 
 }  // namespace fpsim

@@ -69,4 +69,18 @@ TEST_F(SimOnline, CertificateTextAndKeys) {
     EXPECT_NE(Reply("@GKEY"), keys);
 }
 
+TEST_F(SimOnline, TransmissionLogIsReadPortByPort) {
+    state.onlineSettings.log.Add(1, 0, "\x1bPA");
+    state.onlineSettings.log.Add(2, 0, "T");
+    state.onlineSettings.log.Add(1, 1, "\x05");
+    const std::string first = Reply("0;1?m");
+    EXPECT_TRUE(first.starts_with("?m0/0/")) << first;
+    EXPECT_TRUE(first.ends_with("\r1/1/3/1B5041\r")) << first;
+    EXPECT_TRUE(Reply("1;1?m").ends_with("\r0/1/1/05\r"));
+    EXPECT_EQ(Run("1;1?m"), 4);  // the read is over
+    EXPECT_TRUE(Reply("0;2?m").ends_with("\r0/1/1/54\r"));
+    EXPECT_EQ(Reply("0;5?m"), "?m0/0/\r0/1/0/");
+    EXPECT_EQ(Run("0;0?m"), 4);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "operations/frames/online/certificate_frames.h"
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
+#include "operations/frames/online/transmission_log_frame.h"
 
 namespace fpservice {
 
@@ -13,6 +14,7 @@ void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TReadActualizationStateFrame>(factories, 152);
     AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, 155);
     AddFrame<TEReceiptFrame>(factories, 159);
+    AddFrame<TTransmissionLogFrame>(factories, 176);
 }
 
 }  // namespace fpservice

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -12,6 +13,7 @@
 #include "operations/frames/online/certificate_frames.h"
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
+#include "operations/frames/online/transmission_log_frame.h"
 #include "operations/operation_pages.h"
 #include "operations/page_controls.h"
 #include "shell/qt_text.h"
@@ -187,6 +189,69 @@ TEST(KeyFrameAlone, TimeOutRestoredWhenTheReplyIsBad) {
     EXPECT_EQ(engine.timeouts, (std::vector<std::uint32_t>{120000, 4000}));
     EXPECT_EQ(engine.replyTimeout, 4000u);
     ASSERT_EQ(modals.messages.size(), 2);  // the question, then the bad frame
+}
+
+TEST_F(OnlineFrames, DeviceLogShowsTheTrafficRoundTripsAndPlaysBack) {
+    auto* server = Open<TServerAddressFrame>(140);
+    Press(server->ButtonRead);
+    Type(server->Address, QStringLiteral("https://log.example.pl"));
+    Press(server->ButtonSend);
+
+    auto* frame = Open<TTransmissionLogFrame>(176);
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    const QString shown = frame->Data->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("<ESC>P@SERWhttps://log.example.pl<CR>0/")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral(" COM1 W Size="))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral(" COM1 R Size="))) << shown.toStdString();
+    const fp::ops::online::Log read = frame->CurrentLog();
+
+    // The file holds another log too: the one read is chosen by name and comes back whole.
+    const QString path = QString::fromStdString(dir.Path() + "/device.log");
+    {
+        fp::IniFile other;
+        fp::ops::online::WriteLog(other, {{"COM2", "2020-01-01 00:00:00:000", 0, "X"}});
+        other.SaveAs(path.toStdString());
+    }
+    ASSERT_TRUE(frame->SaveTo(path));
+    Press(frame->ButtonDelete);
+    EXPECT_TRUE(frame->Data->toPlainText().isEmpty());
+    const QString name = QString::fromStdString(fp::ops::online::LogSectionName(read));
+    modals->Then([name](QWidget* window) {
+        auto* choose = qobject_cast<QInputDialog*>(window);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_EQ(choose->windowTitle(), QStringLiteral("Wybierz log"));
+        choose->setTextValue(name);
+        choose->accept();
+    });
+    ASSERT_TRUE(frame->LoadFrom(path));
+    EXPECT_EQ(frame->CurrentLog(), read);
+    EXPECT_EQ(frame->Data->toPlainText(), shown);
+
+    // Played back (what the host sent, without the gaps) after the question: the address
+    // programmed then is the printer's again.
+    Open<TServerAddressFrame>(140);
+    Type(server->Address, QStringLiteral("https://inny.example.pl"));
+    Press(server->ButtonSend);
+    Open<TTransmissionLogFrame>(176);
+    frame->PlaySentOnly->setChecked(true);
+    frame->PlayWithoutDelays->setChecked(true);
+    EXPECT_FALSE(frame->Play());  // "Nie", the default
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages[0].contains(QStringLiteral("przez port PC1")));
+    modals->messages.clear();
+    modals->Then([](QWidget* box) { shelltest::Click(shelltest::BoxButton(box, "Tak")); });
+    EXPECT_TRUE(frame->Play());
+    modals->messages.clear();
+    // The replies to the requests played back may still be coming: a read may meet one of
+    // them first, so the address is read until it settles.
+    Open<TServerAddressFrame>(140);
+    for (int i = 0; i < 20 && server->Address->text() != QStringLiteral("https://log.example.pl");
+         ++i)
+        Press(server->ButtonRead);
+    EXPECT_EQ(server->Address->text(), QStringLiteral("https://log.example.pl"));
+    modals->messages.clear();
 }
 
 }  // namespace

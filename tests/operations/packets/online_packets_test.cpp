@@ -49,3 +49,14 @@ TEST_F(OnlinePackets, CertificatesAndKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnlinePackets, TransmissionLogReadStartsWithTheFirstRecord) {
+    Check({
+        {176, {}, "3\t0;1?m\n"},
+        {176, {"LoggedPort=2"}, "3\t0;3?m\n"},
+    });
+}
+
+}  // namespace
