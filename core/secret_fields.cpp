@@ -19,7 +19,7 @@ struct SecretLayout {
     std::string_view mnemonic;
     std::string_view fields;
 };
-constexpr std::array<SecretLayout, 9> kLayouts{{
+constexpr std::array<SecretLayout, 14> kLayouts{{
     {"6", "#p", "\r\rS"},      // cashier CR till CR password CR: log in with a password
     {"5", "#p", "SS"},         // old CR new CR: password change
     {"2", "#p", "\rS"},        // cashier CR password CR: cashier added
@@ -29,6 +29,11 @@ constexpr std::array<SecretLayout, 9> kLayouts{{
     {"2", "@EPAR", "\r///S"},  // CR encryption/format/protocol/ key CR mode/...
     {"*", "?EPAR", "\r///S"},  // the reply: the same fields
     {"0", "@EPAR", "\r///S"},
+    {"*", "@SCERX", "S"},    // the certificate text, with its date before the mnemonic
+    {"*", "@SCER", "S"},     // the certificate text
+    {"*", "@CERT", "///S"},  // type/size/offset/ chunk of a certificate or key file CR
+    {"*", "?CERT", "S"},     // the reply: the certificate read back
+    {"*", "@GKEY", "S"},     // the reply: the keys made
 }};
 
 constexpr char kEsc = 0x1B;

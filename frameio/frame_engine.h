@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ public:
     virtual std::string DocumentAmount(std::string_view amount) const {
         return std::string(amount);
     }
+    // The time-out in ms of reading a reply on the link in use; a frame whose command takes
+    // the printer long raises it and puts it back.
+    virtual std::uint32_t ReplyTimeout() const { return 0; }
+    virtual void SetReplyTimeout(std::uint32_t /*ms*/) {}
 };
 
 }  // namespace fp::ops

@@ -65,4 +65,12 @@ std::string Tfs115FrameEngine::DocumentAmount(std::string_view amount) const {
     return engine_.BuildContext().Amount(amount);
 }
 
+std::uint32_t Tfs115FrameEngine::ReplyTimeout() const {
+    return engine_.ReplyTimeout();
+}
+
+void Tfs115FrameEngine::SetReplyTimeout(std::uint32_t ms) {
+    engine_.SetReplyTimeout(ms);
+}
+
 }  // namespace fp::ops

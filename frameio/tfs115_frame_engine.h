@@ -32,6 +32,8 @@ public:
     std::string CashName() const override;
     std::string CashierName() const override;
     std::string DocumentAmount(std::string_view amount) const override;
+    std::uint32_t ReplyTimeout() const override;
+    void SetReplyTimeout(std::uint32_t ms) override;
 
     TFS115& Engine() { return engine_; }
     void SetClearSentView(std::function<void()> clear) { clearSentView_ = std::move(clear); }

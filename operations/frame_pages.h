@@ -32,5 +32,6 @@ void AddAnimationFrames(FrameFactories& factories);
 void AddParamsFrames(FrameFactories& factories);
 void AddConfigFrames(FrameFactories& factories);
 void AddOutsideFrames(FrameFactories& factories);
+void AddOnlineFrames(FrameFactories& factories);
 
 }  // namespace fpservice

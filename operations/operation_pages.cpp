@@ -30,6 +30,7 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
     AddParamsFrames(factories);
     AddConfigFrames(factories);
     AddOutsideFrames(factories);
+    AddOnlineFrames(factories);
 
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {

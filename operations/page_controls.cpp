@@ -70,6 +70,8 @@ fp::ControlState Capture(QWidget* widget) {
         state.secret = edit->echoMode() != QLineEdit::Normal;
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
         state.text = MemoText(memo->toPlainText());
+        // A certificate or key: kept as a password is.
+        state.secret = memo->property("secret").toBool();
     } else if (auto* memo = qobject_cast<QTextEdit*>(widget)) {
         state.text = MemoText(memo->toPlainText());
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -59,6 +59,8 @@
 //                    mlt288, lt482, ftp634, lt483, lt281, citiz, unknown.
 // --not-fiscal       a printer fresh from the factory: not fiscalized and no header
 //                    programmed ("#a"); "$n" or "@f" in mode 1 makes it fiscal.
+// --keygen-delay MS  how long an online model takes to make its keys on "@GKEY" before it
+//                    answers (default 6000, beyond the usual reply time-outs).
 // --hub SOCKET       serve the printer as a hub service on a Unix stream socket: a caller
 //                    sends "CONNECT <channel> <master 0|1> <name>\t<link>\n" and gets
 //                    "OK <id>\n" (channels 1, 3 and 12) or "ERROR <text>\n" and the close;

@@ -3,6 +3,7 @@
 
 #include "core/whole_number.h"
 #include "simulator/field_reader.h"
+#include "simulator/online_model.h"
 #include "simulator/printer_model.h"
 #include "simulator/state_rules.h"
 
@@ -30,6 +31,7 @@ long Within(FieldReader& reader, long low, long high) {
 // "@EPAR" server CR enc/fmt/proto/ key CR; "1@EPAR" server CR; "2@EPAR" CR enc/fmt/proto/ key
 // CR mode/time-out/display/internet/.
 Outcome WriteEReceipt(PrinterState& state, const Command& cmd) {
+    RequireOnlineModel(state);
     Require(state, Need::Idle);
     EReceiptSettings s = state.onlineSettings.eReceipt;
     FieldReader reader(cmd.fields);
@@ -59,6 +61,7 @@ Outcome WriteEReceipt(PrinterState& state, const Command& cmd) {
 }
 
 Outcome ReadEReceipt(PrinterState& state, const Command& cmd) {
+    RequireOnlineModel(state);
     const long page = ParamOr(cmd, 0, 0);
     if (page != 0 && page != 1) throw Refusal{err::BadParameter};
     const EReceiptSettings& s = state.onlineSettings.eReceipt;
@@ -74,6 +77,7 @@ Outcome ReadEReceipt(PrinterState& state, const Command& cmd) {
 
 // "@SERW" address CR kind "/".
 Outcome WriteServer(PrinterState& state, const Command& cmd) {
+    RequireOnlineModel(state);
     Require(state, Need::Idle);
     FieldReader reader(cmd.fields);
     const std::string address = Checked(reader.Text());
@@ -85,6 +89,7 @@ Outcome WriteServer(PrinterState& state, const Command& cmd) {
 
 // "?SERW" kind "/": answered by kind "/" address CR.
 Outcome ReadServer(PrinterState& state, const Command& cmd) {
+    RequireOnlineModel(state);
     FieldReader reader(cmd.fields);
     const long kind = Within(reader, 0, static_cast<long>(state.onlineSettings.servers.size()) - 1);
     return Answer("?SERW" + std::to_string(kind) + '/' +
@@ -94,6 +99,7 @@ Outcome ReadServer(PrinterState& state, const Command& cmd) {
 
 // "@usb" four texts CR and the flags "/".
 Outcome WriteUsb(PrinterState& state, const Command& cmd) {
+    RequireOnlineModel(state);
     Require(state, Need::Idle);
     FieldReader reader(cmd.fields);
     std::array<std::string, 4> texts;
@@ -106,6 +112,7 @@ Outcome WriteUsb(PrinterState& state, const Command& cmd) {
 }
 
 Outcome ReadUsb(PrinterState& state, const Command&) {
+    RequireOnlineModel(state);
     std::string body = "?usb";
     for (const std::string& text : state.onlineSettings.usb) body += text + '\r';
     return Answer(body + std::to_string(state.onlineSettings.usbFlags) + '/', false);

@@ -9,6 +9,7 @@
 #include "core/whole_number.h"
 #include "simulator/clock.h"
 #include "simulator/field_reader.h"
+#include "simulator/online_model.h"
 #include "simulator/printer_model.h"
 #include "simulator/protected_memory.h"
 #include "simulator/state_rules.h"
@@ -31,6 +32,7 @@ const std::string& Content(const StoredDocument& doc, int contentType) {
 // "2@PMI" sends the next packet. Reply "@PMD" JPK id "/" printout number "/" packet "/" end
 // "/" hexadecimal bytes CR; a record's last packet carries no bytes of the next one.
 Outcome ReadJpk(PrinterState& state, const Command& cmd) {
+    RequireOnlineModel(state);
     JpkRead& read = state.stored.jpkRead;
     const long select = ParamOr(cmd, 0, -1);
     if (select == ByJpkId || select == ByReceipt) {
@@ -82,6 +84,7 @@ Outcome ReadJpk(PrinterState& state, const Command& cmd) {
 // "?PROC": last shipping CR last confirmed shipping CR JPK records to ship "/" last shipped
 // JPK "/". This printer has no repository to ship to: what it holds stays to be shipped.
 Outcome RepositoryTransfers(PrinterState& state, const Command&) {
+    RequireOnlineModel(state);
     const ProtectedStore& store = state.stored;
     long toShip = 0;
     for (const StoredDocument& doc : store.documents) {
@@ -111,6 +114,7 @@ long long KeyOf(const StoredDocument& doc) {
 // "[{mode}]@PMR" range "/" document-type mask "/" from CR to CR: range 0 printout numbers,
 // 1 date-times "dd-mm-yyyy hh:nn", 2 JPK identifiers; mode 0 whole copies, 1 a list.
 Outcome PrintFromProtectedMemory(PrinterState& state, const Command& cmd) {
+    RequireOnlineModel(state);
     Require(state, Need::Idle);
     const long mode = ParamOr(cmd, 0, 0);
     if (mode != 0 && mode != 1) throw Refusal{err::BadParameter};

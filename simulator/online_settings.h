@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
+
 #include <string>
+#include "simulator/transmission_log.h"
 
 namespace fpsim {
 
@@ -36,6 +39,16 @@ struct ElectronicCopyRead {
     bool open = false;
 };
 
+// The software update as "?FWUPD" reports it.
+struct UpdateState {
+    long status = 0;  // 0 waiting for a check .. 7 installing
+    long lastError = 0;
+    std::string lastCheck = "2025-01-02 10:00";
+    std::string version;
+    std::string checksum;
+    long homologation = 1;
+};
+
 struct OnlineSettings {
     EReceiptSettings eReceipt;
     std::array<std::string, 5> servers = {
@@ -43,6 +56,20 @@ struct OnlineSettings {
         "https://e-paragony.example.pl", "https://czas.example.pl", "https://serwis.example.pl"};
     std::array<std::string, 4> usb = {"internet", "", "0", ""};  // modem APN, PIN, device, mode
     long usbFlags = 1;
+    UpdateState update;
+    // Certificates by type (1 CA, 2 client certificate, 3 client key), as the bytes sent.
+    std::map<long, std::string> certificates;
+    // One in transfer: its type, whole size in bytes and the hexadecimal text so far.
+    long certificateType = 0;
+    long certificateSize = 0;
+    std::string certificateHex;
+    std::string certificateText;  // of "@SCER"; "@SCERX" also sets its date
+    std::string certificateDate;
+    std::string publicKeys;  // made by the last "@GKEY"
+    int keysMade = 0;
+    int keygenDelayMs = 6000;  // longer than any link's usual reply time
+    int replyDelayMs = 0;      // the next reply waits so long
+    TransmissionLog log;
 };
 
 }  // namespace fpsim

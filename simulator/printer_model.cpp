@@ -43,6 +43,9 @@ PrinterModel::PrinterModel() {
     RegisterDiscountServer(*this);
     RegisterNetwork(*this);
     RegisterDrugOrder(*this);
+    RegisterOnlineUpdates(*this);
+    RegisterOnlineCertificates(*this);
+    RegisterOnlineLog(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

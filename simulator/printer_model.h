@@ -114,5 +114,9 @@ void RegisterNetwork(PrinterModel& model);
 void RegisterDrugOrder(PrinterModel& model);
 // "0#a" / "1#a": the non-fiscal printout option among the header's "#a".
 std::optional<Outcome> NonFiscalPrintoutOption(PrinterState& state, const Command& cmd);
+// The online models' own commands (others refuse them with 1022).
+void RegisterOnlineUpdates(PrinterModel& model);
+void RegisterOnlineCertificates(PrinterModel& model);
+void RegisterOnlineLog(PrinterModel& model);
 
 }  // namespace fpsim

@@ -79,6 +79,8 @@ Server::Server(const Options& options) : options_(options) {
     }
     if (const DeviceModel* model = FindDeviceModel(options_.model))
         ApplyDeviceModel(model_.State(), *model);
+    if (options_.keygenDelayMs)
+        model_.State().onlineSettings.keygenDelayMs = *options_.keygenDelayMs;
 
     int pipeFds[2];
     if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) throw fp::Error("cannot create a pipe");

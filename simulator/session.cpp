@@ -1,6 +1,7 @@
 #include "simulator/session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "simulator/reply_framer.h"
 
@@ -17,6 +18,7 @@ constexpr char kJunk = '\xFF';
 
 SessionOutput Session::Feed(std::string_view bytes) {
     SessionOutput out;
+    model_.State().onlineSettings.log.Add(LogPort(portType_), 0, bytes);
     for (const WireEvent& event : decoder_.Feed(bytes)) {
         if (out.disconnect) break;  // the rest goes down with the link
         Handle(event, out);
@@ -94,6 +96,10 @@ void Session::Answer(const WireEvent& event, std::string handshake, std::string 
         target.insert(0, static_cast<std::size_t>(*count), kJunk);
     }
     std::chrono::milliseconds delay{faults_.Take(Fault::Delay).value_or(0)};
+    // A command that takes the printer long (key generation) answers late.
+    delay +=
+        std::chrono::milliseconds(std::exchange(model_.State().onlineSettings.replyDelayMs, 0));
+    model_.State().onlineSettings.log.Add(LogPort(portType_), 1, handshake + reply);
     out.writes.push_back({handshake + reply, delay});
 }
 

@@ -28,6 +28,11 @@ TEST(SecretFields, PasswordsPinsAndKeysAreFilledAndTheChecksumFollows) {
         {Checked("@EPARhttps://e.pl/x\r0/1/0/KLUCZ\r"), Checked("@EPARhttps://e.pl/x\r0/1/0/\r")},
         {Checked("2@EPAR\r0/1/0/KLUCZ\r1/2/3/0/"), Checked("2@EPAR\r0/1/0/\r1/2/3/0/")},
         {Plain("1?EPARsrv\r1/2/0/KLUCZ\r"), Plain("1?EPARsrv\r1/2/0/\r")},
+        {Checked("@SCERMIIB\nAAA\r"), Checked("@SCER\r")},
+        {Checked("25;01;02;03;04;05@SCERXMIIB\r"), Checked("25;01;02;03;04;05@SCERX\r")},
+        {Checked("@CERT1/1000/1024/3082AB\r"), Checked("@CERT1/1000/1024/\r")},
+        {Plain("?CERT3082AB\r"), Plain("?CERT\r")},
+        {Plain("@GKEY-----BEGIN PUBLIC KEY-----\r"), Plain("@GKEY\r")},
         // Nothing secret: kept byte for byte, a wrong checksum too.
         {Checked("#pJan\rKasa 1\r"), Checked("#pJan\rKasa 1\r")},
         {Checked("1@EPARsrv\r"), Checked("1@EPARsrv\r")},

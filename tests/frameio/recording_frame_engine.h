@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ public:
     std::string IgnoredParameter() const override { return ignored; }
     void ClearSentView() override { ++sentViewClears; }
     void SendStoredText(const std::string& text) override { stored.push_back(text); }
+    std::uint32_t ReplyTimeout() const override { return replyTimeout; }
+    void SetReplyTimeout(std::uint32_t ms) override {
+        replyTimeout = ms;
+        timeouts.push_back(ms);
+    }
+
+    std::uint32_t replyTimeout = 5000;
+    std::vector<std::uint32_t> timeouts;  // each one set, in order
 };
 
 }  // namespace optest

@@ -1,0 +1,20 @@
+#include "operations/frame_pages.h"
+#include "operations/frames/online/certificate_frames.h"
+#include "operations/frames/online/online_settings_frames.h"
+#include "operations/frames/online/protected_memory_frames.h"
+#include "operations/frames/online/transmission_log_frame.h"
+
+namespace fpservice {
+
+void AddOnlineFrames(FrameFactories& factories) {
+    AddFrame<TServerAddressFrame>(factories, 140);
+    AddFrame<TSetCertificatesFrame>(factories, 141);
+    AddFrame<TReadPublicKeysFrame>(factories, 142);
+    AddFrame<TCertificatesFrame>(factories, 157);
+    AddFrame<TReadActualizationStateFrame>(factories, 152);
+    AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, 155);
+    AddFrame<TEReceiptFrame>(factories, 159);
+    AddFrame<TTransmissionLogFrame>(factories, 176);
+}
+
+}  // namespace fpservice
