@@ -28,7 +28,8 @@ namespace {
 // "1;{yy};{mm};{dd}#r", or "[{p}]#r" confirmed at once on the keyboard; names may follow.
 Outcome DailyReport(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
-    Date date = PrinterNow(state).date;
+    const DateTime now = PrinterNow(state);
+    Date date = now.date;
     if (cmd.params.size() == 4 && ParamOr(cmd, 0, 0) == 1) {
         date = {2000 + DatePart(cmd, 1), DatePart(cmd, 2), DatePart(cmd, 3)};
         if (!ValidDate(date)) throw Refusal{err::BadDate};
@@ -60,6 +61,8 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
     state.invoiceCount = 0;
     state.cancelledCount = 0;
     state.lastRecord = date;
+    state.lastRecordSecond =
+        date.Key() == now.date.Key() ? now.hour * 3600 + now.minute * 60 + now.second : 0;
     state.lastMemoryWrite = date;
     LogEvent(state, event::DailyReport, "nr " + std::to_string(state.records.size()));
     return {};

@@ -43,7 +43,10 @@ Outcome SetClock(PrinterState& state, const Command& cmd) {
     auto now = std::chrono::system_clock::now();
     std::optional<std::chrono::seconds> offset = OffsetFor(wanted, now);
     if (!offset) throw Refusal{err::BadDate};
-    if (wanted.date.Key() < state.lastRecord.Key()) throw Refusal{err::ClockChangeForbidden};
+    const int wantedSecond = wanted.hour * 3600 + wanted.minute * 60 + wanted.second;
+    if (wanted.date.Key() < state.lastRecord.Key() ||
+        (wanted.date.Key() == state.lastRecord.Key() && wantedSecond < state.lastRecordSecond))
+        throw Refusal{err::ClockChangeForbidden};
     std::string before = FormatDateTime(PrinterTime(state, now));
     state.clockOffset = *offset;
     WriteServiceEventRecord(state, reason::ClockChange);
