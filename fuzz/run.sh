@@ -74,6 +74,10 @@ run_target() {
   bad=0
   notes=()
 
+  if ! compgen -G "fuzz/corpus/$t/*" >/dev/null; then
+    echo "fuzz $t: FAIL: no seeds in fuzz/corpus/$t"
+    return 1
+  fi
   # The seeds are inputs a parser already handles: they must pass.
   # Inputs replayed here that fail are known already: their copies go to the build folder.
   replays=$WORK/replays/$t
