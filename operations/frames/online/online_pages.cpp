@@ -12,6 +12,8 @@ void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TReadPublicKeysFrame>(factories, 142);
     AddFrame<TCertificatesFrame>(factories, 157);
     AddFrame<TReadActualizationStateFrame>(factories, 152);
+    AddFrame<TRepositoryInformationsFrame>(factories, 154);
+    AddFrame<TUSBSettingsFrame>(factories, 156);
     AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, 155);
     AddFrame<TEReceiptFrame>(factories, 159);
     AddFrame<TTransmissionLogFrame>(factories, 176);

@@ -55,4 +55,25 @@ private:
     void SettingsTypeChange();
 };
 
+// "Programowanie i odczyt ustawień USB": the USB modem's texts and flags; the SIM PIN is a
+// secret, masked and never kept.
+class TUSBSettingsFrame : public TSendOrReadFrame {
+    Q_OBJECT
+
+public:
+    explicit TUSBSettingsFrame(QWidget* parent = nullptr);
+
+    QLineEdit* Apn = nullptr;
+    QLineEdit* Pin = nullptr;
+    QLineEdit* Device = nullptr;
+    QLineEdit* Mode = nullptr;
+    QLineEdit* Flags = nullptr;
+
+    void GetSendPackets(fp::ops::TPackets& packets) override;
+    void GetPackets(fp::ops::TPackets& packets) override;
+    void ProcessReply(const std::string& reply) override;
+    void SaveSettings(fp::IniFile& settings) override;
+    void LoadSettings(fp::IniFile& settings) override;
+};
+
 }  // namespace fpservice

@@ -15,6 +15,7 @@
 #include "operations/frames/cash/frame_form.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/online/protected_printout.h"
+#include "operations/model/online/repository_transfers.h"
 #include "operations/model/online/update_state.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
@@ -161,5 +162,9 @@ void TPrintProtectedMemoryDocumentFrame::LoadSettings(fp::IniFile& settings) {
         DocumentType->item(i)->setCheckState((mask >> i) & 1 ? Qt::Checked : Qt::Unchecked);
     RangeTypeChange();
 }
+
+TRepositoryInformationsFrame::TRepositoryInformationsFrame(QWidget* parent)
+    : TOneShotReadFrame(std::string(fp::ops::online::kRepositoryTransfersRequest),
+                        fp::ops::online::DecodeRepositoryTransfers, false, parent) {}
 
 }  // namespace fpservice

@@ -88,6 +88,41 @@ TEST_F(OnlineFrames, EReceiptPagesSendAndReadBackWithoutKeepingTheKey) {
     }
 }
 
+// A hidden page: a recorded step brings it up.
+TEST_F(OnlineFrames, UsbSettingsSendAndReadBackWithoutKeepingThePin) {
+    EXPECT_EQ(dialog->Node(156), nullptr);
+    auto* frame = dynamic_cast<TUSBSettingsFrame*>(dialog->Frame(156));
+    ASSERT_NE(frame, nullptr);
+    frame->Apn->setText(QStringLiteral("apn.example.pl"));
+    frame->Pin->setText(QStringLiteral("4321"));
+    frame->Mode->setText(QStringLiteral("lte"));
+    frame->Flags->setText(QStringLiteral("3"));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    for (QLineEdit* edit : {frame->Apn, frame->Pin, frame->Device, frame->Mode, frame->Flags})
+        edit->clear();
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(frame->Apn->text(), QStringLiteral("apn.example.pl"));
+    EXPECT_EQ(frame->Pin->text(), QStringLiteral("4321"));
+    EXPECT_EQ(frame->Device->text(), QStringLiteral("0"));
+    EXPECT_EQ(frame->Mode->text(), QStringLiteral("lte"));
+    EXPECT_EQ(frame->Flags->text(), QStringLiteral("3"));
+    EXPECT_EQ(frame->Pin->echoMode(), QLineEdit::Password);
+    fp::IniFile settings;
+    frame->SaveSettings(settings);
+    EXPECT_EQ(settings.ReadString("USBSettingsFrame", "Pin", "(none)"), "(none)");
+    EXPECT_EQ(settings.ReadString("USBSettingsFrame", "Apn", ""), "apn.example.pl");
+
+    // Flags beyond a byte are refused by the printer.
+    frame->Flags->setText(QStringLiteral("300"));
+    Press(frame->ButtonSend);
+    EXPECT_EQ(sim->Control("state").find(" error=0 "), std::string::npos) << sim->Control("state");
+    Press(frame->ButtonRead);
+    EXPECT_EQ(frame->Flags->text(), QStringLiteral("3"));
+    modals->messages.clear();
+}
+
 TEST_F(OnlineFrames, UpdateStateIsShown) {
     auto* frame = Open<TReadActualizationStateFrame>(152);
     Press(frame->ButtonRead);
@@ -97,6 +132,22 @@ TEST_F(OnlineFrames, UpdateStateIsShown) {
         << frame->Memo->toPlainText().toStdString();
     EXPECT_TRUE(frame->Memo->toPlainText().contains(
         QStringLiteral("Data ostatniego poprawnego sprawdzenia: 2025-01-02 10:00")));
+}
+
+// A hidden page: the sale's records wait for shipping, as nothing was shipped yet.
+TEST_F(OnlineFrames, RepositoryInformationShowsWhatWaitsForShipping) {
+    SellReceipt();
+    auto* frame = dynamic_cast<TRepositoryInformationsFrame*>(dialog->Frame(154));
+    ASSERT_NE(frame, nullptr);
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    const QStringList lines = frame->Memo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << frame->Memo->toPlainText().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Ostatnia wysyłka: "));
+    EXPECT_EQ(lines[1], QStringLiteral("Ostatnia potwierdzona wysyłka: "));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Rekordy JPK do wysłania: ")));
+    EXPECT_NE(lines[2], QStringLiteral("Rekordy JPK do wysłania: 0"));
+    EXPECT_EQ(lines[3], QStringLiteral("Ostatni wysłany JPK: 0"));
 }
 
 TEST_F(OnlineFrames, ProtectedMemoryPrintsTheTickedTypesOnly) {

@@ -10,6 +10,7 @@ TEST_F(OnlinePackets, ServerAddressesUpdateStateAndProtectedMemory) {
         {140, {}, "3\t@SERWhttps://cpd.repozytorium.example.pl<CR>0/\n"},
         {140, {"Kind=3", "Address=https://czas.pl"}, "3\t@SERWhttps://czas.pl<CR>3/\n"},
         {152, {}, "3\t?FWUPD\n"},
+        {154, {}, "3\t?PROC\n"},
         {155, {}, "3\t@PMR0/2047/0<CR>10000<CR>\n"},
         {155,
          {"RangeType=1", "FromDateAndTime=2025-01-02 10:00", "ToDateAndTime=2025-01-03 23:59",
@@ -51,6 +52,15 @@ TEST_F(OnlinePackets, CertificatesAndKeys) {
 }  // namespace
 
 namespace {
+
+TEST_F(OnlinePackets, UsbSettings) {
+    Check({
+        {156, {}, "3\t@usbinternet<CR><CR>0<CR><CR>1/\n"},
+        {156,
+         {"Apn=apn.pl", "Pin=1234", "Device=2", "Mode=lte", "Flags=3"},
+         "3\t@usbapn.pl<CR>1234<CR>2<CR>lte<CR>3/\n"},
+    });
+}
 
 TEST_F(OnlinePackets, TransmissionLogReadStartsWithTheFirstRecord) {
     Check({
