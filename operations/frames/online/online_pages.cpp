@@ -11,6 +11,7 @@ void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TSetCertificatesFrame>(factories, 141);
     AddFrame<TReadPublicKeysFrame>(factories, 142);
     AddFrame<TCertificatesFrame>(factories, 157);
+    AddFrame<TMACFrame>(factories, 158);
     AddFrame<TReadActualizationStateFrame>(factories, 152);
     AddFrame<TRepositoryInformationsFrame>(factories, 154);
     AddFrame<TUSBSettingsFrame>(factories, 156);

@@ -9,6 +9,7 @@
 
 #include "operations/frames/cash/frame_form.h"
 #include "operations/model/online/ereceipt_settings.h"
+#include "operations/model/online/mac_address.h"
 #include "operations/model/online/server_address.h"
 #include "operations/model/online/usb_settings.h"
 #include "shell/input_controls.h"
@@ -205,6 +206,21 @@ void TUSBSettingsFrame::SaveSettings(fp::IniFile& settings) {
 
 void TUSBSettingsFrame::LoadSettings(fp::IniFile& settings) {
     LoadControls(this, settings, SettingsSection());
+}
+
+// ---- TMACFrame
+
+TMACFrame::TMACFrame(QWidget* parent) : TSendFrame(parent) {
+    FrameForm form(this);
+    Address =
+        form.Edit("Address", QStringLiteral("Adres MAC"), QStringLiteral("00:1A:2B:3C:4D:5E"));
+    Body()->addLayout(form.Layout());
+    Body()->addStretch(1);
+}
+
+void TMACFrame::GetPackets(fp::ops::TPackets& packets) {
+    TSendFrame::GetPackets(packets);
+    fp::ops::AddPacket(packets, online::MacAddressBody(Text1250(Address)));
 }
 
 }  // namespace fpservice

@@ -76,4 +76,16 @@ public:
     void LoadSettings(fp::IniFile& settings) override;
 };
 
+// "Programowanie numeru MAC": the wired interface's address; a malformed one is not sent.
+class TMACFrame : public TSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TMACFrame(QWidget* parent = nullptr);
+
+    QLineEdit* Address = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
 }  // namespace fpservice

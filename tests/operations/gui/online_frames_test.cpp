@@ -14,6 +14,7 @@
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
 #include "operations/frames/online/transmission_log_frame.h"
+#include "operations/frames/status/network_interfaces_frame.h"
 #include "operations/operation_pages.h"
 #include "operations/page_controls.h"
 #include "shell/qt_text.h"
@@ -132,6 +133,28 @@ TEST_F(OnlineFrames, UpdateStateIsShown) {
         << frame->Memo->toPlainText().toStdString();
     EXPECT_TRUE(frame->Memo->toPlainText().contains(
         QStringLiteral("Data ostatniego poprawnego sprawdzenia: 2025-01-02 10:00")));
+}
+
+// A hidden page: the address reaches the wired interface; a malformed one is not sent.
+TEST_F(OnlineFrames, MacAddressOfTheWiredInterface) {
+    auto* frame = dynamic_cast<TMACFrame*>(dialog->Frame(158));
+    ASSERT_NE(frame, nullptr);
+    auto* interfaces = dynamic_cast<TReadNetworkInterfacesFrame*>(dialog->Frame(178));
+    ASSERT_NE(interfaces, nullptr);
+    frame->Address->setText(QStringLiteral("02:00:00:AB:CD:EF"));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    Press(interfaces->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_TRUE(interfaces->Memo->toPlainText().contains(QStringLiteral("02:00:00:AB:CD:EF")))
+        << interfaces->Memo->toPlainText().toStdString();
+
+    frame->Address->setText(QStringLiteral("02:00:00:AB:CD"));
+    Press(frame->ButtonSend);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages.front().contains(QStringLiteral("Nieprawidłowy adres MAC")));
+    modals->messages.clear();
+    EXPECT_EQ(sim->JournalCount("$u02:00:00:AB:CD/", 0, 0), 0);
 }
 
 // A hidden page: the sale's records wait for shipping, as nothing was shipped yet.

@@ -62,6 +62,19 @@ TEST_F(OnlinePackets, UsbSettings) {
     });
 }
 
+TEST_F(OnlinePackets, MacAddressIsCheckedBeforeItGoes) {
+    Check({
+        {158, {}, "3\t$u00:1A:2B:3C:4D:5E/\n"},
+        {158, {"Address=aa:bb:cc:dd:ee:0f"}, "3\t$uaa:bb:cc:dd:ee:0f/\n"},
+    });
+    for (const char* bad : {"00:1A:2B:3C:4D", "00-1A-2B-3C-4D-5E", "00:1A:2B:3C:4D:5G", ""}) {
+        const auto r = Run(158, {std::string("Address=") + bad});
+        EXPECT_NE(r.exitCode, 0) << bad;
+        EXPECT_EQ(r.out, "") << bad;
+        EXPECT_NE(r.err.find("Nieprawidłowy adres MAC"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(OnlinePackets, TransmissionLogReadStartsWithTheFirstRecord) {
     Check({
         {176, {}, "3\t0;1?m\n"},
