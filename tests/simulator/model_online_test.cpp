@@ -20,11 +20,17 @@ TEST_F(SimOnline, UpdateStateReportsWhatTheModelHolds) {
 TEST_F(SimOnline, OtherModelsRefuseTheOnlineCommands) {
     fpsim::ApplyDeviceModel(state, *fpsim::FindDeviceModel("savek"));
     for (const char* command : {"?FWUPD", "?SERW0/", "@SERWhttps://a.pl\r0/", "?EPAR",
-                                "@PMR0/1/0\r1\r", "?PROC", "$u02:00:00:00:00:01/"})
+                                "@PMR0/1/0\r1\r", "?PROC", "$u02:00:00:00:00:01/", "@RUN252/"})
         EXPECT_EQ(Run(command), kUnknownCommand) << command;
     fpsim::ApplyDeviceModel(state, *fpsim::FindDeviceModel("trivel-online"));
     EXPECT_EQ(Run("@SERWhttps://a.pl\r0/"), 0);
     EXPECT_EQ(Reply("?SERW0/"), "?SERW0/https://a.pl\r");
+}
+
+TEST_F(SimOnline, ReportChainCheckTakesOnlyItsProgramNumber) {
+    for (const char* command : {"@RUN251/", "@RUN/", "@RUN252/1/", "1@RUN252/"})
+        EXPECT_NE(Run(command), 0) << command;
+    EXPECT_EQ(Run("@RUN252/"), 0);
 }
 
 TEST_F(SimOnline, MacAddressGoesToTheWiredInterfaceWhenWellFormed) {

@@ -18,6 +18,7 @@ void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, 155);
     AddFrame<TEReceiptFrame>(factories, 159);
     AddFrame<TTransmissionLogFrame>(factories, 176);
+    AddFrame<TVerifyDailyReportsChainFrame>(factories, 188);
 }
 
 }  // namespace fpservice

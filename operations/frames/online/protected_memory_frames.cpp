@@ -167,4 +167,13 @@ TRepositoryInformationsFrame::TRepositoryInformationsFrame(QWidget* parent)
     : TOneShotReadFrame(std::string(fp::ops::online::kRepositoryTransfersRequest),
                         fp::ops::online::DecodeRepositoryTransfers, false, parent) {}
 
+TVerifyDailyReportsChainFrame::TVerifyDailyReportsChainFrame(QWidget* parent) : TSendFrame(parent) {
+    Body()->addStretch(1);
+}
+
+void TVerifyDailyReportsChainFrame::GetPackets(fp::ops::TPackets& packets) {
+    TSendFrame::GetPackets(packets);
+    fp::ops::AddPacket(packets, std::string(fp::ops::online::kVerifyReportChainBody));
+}
+
 }  // namespace fpservice

@@ -63,4 +63,14 @@ public:
     explicit TRepositoryInformationsFrame(QWidget* parent = nullptr);
 };
 
+// "Ciągłość łańcucha raportów dobowych": the printer checks its daily reports and prints the
+// result.
+class TVerifyDailyReportsChainFrame : public TSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TVerifyDailyReportsChainFrame(QWidget* parent = nullptr);
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
 }  // namespace fpservice

@@ -157,6 +157,16 @@ TEST_F(OnlineFrames, MacAddressOfTheWiredInterface) {
     EXPECT_EQ(sim->JournalCount("$u02:00:00:AB:CD/", 0, 0), 0);
 }
 
+// A hidden page: the printer checks its daily reports and prints the result.
+TEST_F(OnlineFrames, DailyReportsChainIsCheckedAndPrinted) {
+    auto* frame = dynamic_cast<TVerifyDailyReportsChainFrame*>(dialog->Frame(188));
+    ASSERT_NE(frame, nullptr);
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("CIĄGŁOŚĆ ŁAŃCUCHA RAPORTÓW DOBOWYCH")) << Paper();
+    EXPECT_TRUE(PaperShows("Łańcuch raportów ciągły")) << Paper();
+}
+
 // A hidden page: the sale's records wait for shipping, as nothing was shipped yet.
 TEST_F(OnlineFrames, RepositoryInformationShowsWhatWaitsForShipping) {
     SellReceipt();

@@ -11,6 +11,7 @@ TEST_F(OnlinePackets, ServerAddressesUpdateStateAndProtectedMemory) {
         {140, {"Kind=3", "Address=https://czas.pl"}, "3\t@SERWhttps://czas.pl<CR>3/\n"},
         {152, {}, "3\t?FWUPD\n"},
         {154, {}, "3\t?PROC\n"},
+        {188, {}, "3\t@RUN252/\n"},
         {155, {}, "3\t@PMR0/2047/0<CR>10000<CR>\n"},
         {155,
          {"RangeType=1", "FromDateAndTime=2025-01-02 10:00", "ToDateAndTime=2025-01-03 23:59",
