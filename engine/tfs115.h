@@ -215,6 +215,8 @@ public:
     EngineHost& Host() { return host_; }
     std::uint8_t ChannelByte() const { return kChannelBytes[ChannelIndex & 3]; }
     bool LastSendResult() const { return lastSendResult_; }
+    // Inside a wait for the link, where the window is kept painted.
+    bool Exchanging() const { return inPump_; }
 
 private:
     class Busy;

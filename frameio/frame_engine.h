@@ -47,6 +47,11 @@ public:
     // the printer long raises it and puts it back.
     virtual std::uint32_t ReplyTimeout() const { return 0; }
     virtual void SetReplyTimeout(std::uint32_t /*ms*/) {}
+    // Which channel of kind 3 carries the packets (0 the usual one).
+    virtual std::uint8_t ChannelIndex() const { return 0; }
+    virtual void SetChannelIndex(std::uint8_t /*index*/) {}
+    // The engine waits for a link right now: a timer must not start another exchange.
+    virtual bool Exchanging() const { return false; }
 };
 
 }  // namespace fp::ops

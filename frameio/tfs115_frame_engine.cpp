@@ -73,4 +73,16 @@ void Tfs115FrameEngine::SetReplyTimeout(std::uint32_t ms) {
     engine_.SetReplyTimeout(ms);
 }
 
+std::uint8_t Tfs115FrameEngine::ChannelIndex() const {
+    return engine_.ChannelIndex;
+}
+
+void Tfs115FrameEngine::SetChannelIndex(std::uint8_t index) {
+    engine_.ChannelIndex = index;
+}
+
+bool Tfs115FrameEngine::Exchanging() const {
+    return engine_.Exchanging();
+}
+
 }  // namespace fp::ops

@@ -34,6 +34,9 @@ public:
     std::string DocumentAmount(std::string_view amount) const override;
     std::uint32_t ReplyTimeout() const override;
     void SetReplyTimeout(std::uint32_t ms) override;
+    std::uint8_t ChannelIndex() const override;
+    void SetChannelIndex(std::uint8_t index) override;
+    bool Exchanging() const override;
 
     TFS115& Engine() { return engine_; }
     void SetClearSentView(std::function<void()> clear) { clearSentView_ = std::move(clear); }

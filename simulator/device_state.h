@@ -115,6 +115,7 @@ struct Power {
     int accumulatorState = 2;  // charged and working
     int backupState = 2;       // good
     int chargePercent = 100;
+    bool off = false;  // switched off by the power-off packet: nothing is answered any more
 };
 
 struct PrintModule {

@@ -3,7 +3,7 @@
 //   fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]
 //         [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...
 //         [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET] [--model NAME]
-//         [--not-fiscal]
+//         [--not-fiscal] [--battery]
 //
 // --pty              serve a pseudo-terminal in raw mode (always on; the option says so).
 //                    Hosts may open and close the device as often as they like.
@@ -29,6 +29,7 @@
 //                                                 ... G=0.00; 2 ..." (one line)
 //                      slots                   -> "slots: none" | "slots: graphic 1 10x3
 //                                                 crc=XXXXXXXX; file NAME SIZE crc=XXXXXXXX"
+//                      power                   -> "power: mains=1 off=0"
 //                      anything else           -> "error: ..."
 // --fault NAME=COUNT[:ARG]
 //                    arm a fault for the next COUNT exchanges:
@@ -57,6 +58,8 @@
 //                    mirtel, mirtel-4, trivele-1.06, trivele-2.03, trivele, ludric,
 //                    pelmar-mobil, talmor, kaspir, thermal, folmir, dp614, dp630, lt286,
 //                    mlt288, lt482, ftp634, lt483, lt281, citiz, unknown.
+// --battery          runs on its accumulator, not on the power supply (the power query and
+//                    "20$i" say so; the power-off packet switches it off)
 // --not-fiscal       a printer fresh from the factory: not fiscalized and no header
 //                    programmed ("#a"); "$n" or "@f" in mode 1 makes it fiscal.
 // --keygen-delay MS  how long an online model takes to make its keys on "@GKEY" before it

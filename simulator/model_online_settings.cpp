@@ -1,5 +1,7 @@
 // The settings of an online printer: e-receipts ("@EPAR", "?EPAR"), server addresses
-// ("@SERW", "?SERW") and USB devices ("@usb", "?usb").
+// ("@SERW", "?SERW"), USB devices ("@usb", "?usb") and the MAC address ("$u").
+
+#include <cctype>
 
 #include "core/whole_number.h"
 #include "simulator/field_reader.h"
@@ -118,9 +120,36 @@ Outcome ReadUsb(PrinterState& state, const Command&) {
     return Answer(body + std::to_string(state.onlineSettings.usbFlags) + '/', false);
 }
 
+bool IsMac(const std::string& text) {
+    if (text.size() != 17) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (i % 3 == 2 ? c != ':' : !std::isxdigit(c)) return false;
+    }
+    return true;
+}
+
+// "$u" address "/": the MAC address of the wired interface, "XX:XX:XX:XX:XX:XX".
+Outcome WriteMac(PrinterState& state, const Command& cmd) {
+    RequireOnlineModel(state);
+    Require(state, Need::Idle);
+    FieldReader reader(cmd.fields);
+    const std::string mac = reader.Number();
+    if (!reader.Empty() || !cmd.params.empty()) throw Refusal{err::BadParameterCount};
+    if (!IsMac(mac)) throw Refusal{err::BadParameter};
+    for (NetworkInterface& i : state.device.interfaces) {
+        if (!i.wireless) {
+            i.mac = mac;
+            break;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void RegisterOnlineSettings(PrinterModel& model) {
+    model.Register("$u", WriteMac);
     model.Register("@EPAR", WriteEReceipt);
     model.Register("?EPAR", ReadEReceipt);
     model.Register("@SERW", WriteServer);

@@ -22,6 +22,7 @@ struct Options {
     std::optional<fp::Money> cash;    // --cash: the till float; nothing: the printer's default
     std::string model;                // --model: the printer it poses as; empty: the default
     bool notFiscal = false;           // --not-fiscal: fresh from the factory
+    bool battery = false;             // --battery: runs on its accumulator
     // --keygen-delay: how long "@GKEY" takes to make the keys, in ms (online models).
     std::optional<int> keygenDelayMs;
     bool help = false;

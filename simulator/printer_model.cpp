@@ -46,6 +46,7 @@ PrinterModel::PrinterModel() {
     RegisterOnlineUpdates(*this);
     RegisterOnlineCertificates(*this);
     RegisterOnlineLog(*this);
+    RegisterReportChain(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

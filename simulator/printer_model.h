@@ -118,5 +118,6 @@ std::optional<Outcome> NonFiscalPrintoutOption(PrinterState& state, const Comman
 void RegisterOnlineUpdates(PrinterModel& model);
 void RegisterOnlineCertificates(PrinterModel& model);
 void RegisterOnlineLog(PrinterModel& model);
+void RegisterReportChain(PrinterModel& model);
 
 }  // namespace fpsim

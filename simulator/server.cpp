@@ -71,6 +71,7 @@ Server::Server(const Options& options) : options_(options) {
     }
     model_.State().charset = options_.charset;
     if (options_.cash) model_.State().cash = *options_.cash;
+    if (options_.battery) model_.State().device.power.mains = false;
     if (options_.notFiscal) {
         // Fresh from the factory: no tax number, and no header programmed for the online
         // fiscalization yet.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "simulator/power_packets.h"
 #include "simulator/reply_framer.h"
 
 namespace fpsim {
@@ -40,6 +41,8 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
         default: break;
     }
 
+    // Switched off: nothing answers until fpsim starts again.
+    if (model_.State().device.power.off) return;
     if (faults_.Take(Fault::Disconnect)) {
         out.disconnect = true;
         return;
@@ -67,6 +70,12 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
             }
             break;
         case EventType::Xml: model_.ApplyXml(event.payload); break;
+        case EventType::Binary:
+            if (std::optional<std::string> answer =
+                    RunPowerPacket(model_.State().device.power, event.payload, event.intact)) {
+                reply = fp::JoinChannelChunks(*answer, event.channel);
+            }
+            break;
         default: break;
     }
     if (hs && !reply.empty()) lastHsData_ = reply;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+
+#include "simulator/power_packets.h"
 
 namespace fpsim {
 
@@ -13,6 +16,7 @@ namespace ctl = fp::ctl;
 // A frame longer than this without its end is taken for noise.
 constexpr std::size_t kMaxFrame = 256 * 1024;
 constexpr std::string_view kXmlEnd = "</pakiet>";
+constexpr std::size_t kPowerChannel = 2;
 constexpr std::string_view kStartBytes = "\x1b\x01\x02\x12\x05\x10\x07\x1a<";
 
 struct Match {
@@ -154,6 +158,34 @@ std::size_t ScanInner(std::string_view text, ProtocolKind kind, std::vector<Wire
     return pos;
 }
 
+// The power channel carries binary packets besides text: a packet starts with SOH, text
+// runs up to the next SOH.
+std::size_t ScanPowerChannel(std::string_view text, std::vector<WireEvent>& events) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::string_view view = text.substr(pos);
+        if (view[0] == ctl::SOH) {
+            const std::optional<std::size_t> length = PowerPacketLength(view);
+            if (!length || *length > view.size()) break;
+            if (*length == 0) {
+                ++pos;  // a stray SOH
+                continue;
+            }
+            WireEvent event = MakeEvent(EventType::Binary, ProtocolKind::Channel,
+                                        view.substr(0, *length), view.substr(0, *length));
+            event.intact = PowerPacketSumMatches(event.payload);
+            events.push_back(std::move(event));
+            pos += *length;
+            continue;
+        }
+        const std::string_view part = view.substr(0, view.find(ctl::SOH));
+        const std::size_t used = ScanInner(part, ProtocolKind::Channel, events);
+        pos += used;
+        if (used < part.size()) break;
+    }
+    return pos;
+}
+
 void EmitTaxi(std::string_view frame, std::vector<WireEvent>& events) {
     std::string_view content = frame.substr(1, frame.size() - 2);
     WireEvent event = MakeEvent(EventType::Command, ProtocolKind::Taxi, frame, content);
@@ -259,7 +291,9 @@ void WireDecoder::Emit(std::string_view frame, std::vector<WireEvent>& events) {
     std::string& text = channels_[channel];
     text.append(frame.substr(3));
     std::size_t first = events.size();
-    text.erase(0, ScanInner(text, ProtocolKind::Channel, events));
+    text.erase(0, channel == fp::kChannelBytes[kPowerChannel]
+                      ? ScanPowerChannel(text, events)
+                      : ScanInner(text, ProtocolKind::Channel, events));
     if (text.size() > kMaxFrame) text.clear();
     for (std::size_t i = first; i < events.size(); ++i) {
         events[i].channel = channel;

@@ -20,6 +20,7 @@ enum class EventType {
     HsNak,     // the host's NAK frame: send the last data frame again
     HsBadSum,  // an HS frame whose sum does not match: answer NAK, do not run it
     Xml,       // payload: the XML packet text
+    Binary,    // kind 3, power channel: the whole binary packet (intact: its sum matched)
 };
 
 struct WireEvent {

@@ -17,11 +17,13 @@ public:
         unsigned options;
         int port;
         bool forReply = false;
+        std::uint8_t channel = 0;
     };
     struct Read {
         std::string terminator;
         std::size_t maxLength;
         int port;
+        std::uint8_t channel = 0;
     };
 
     std::vector<Sent> sent;
@@ -35,13 +37,13 @@ public:
     std::string ignored;
 
     void Send(const std::string& body, unsigned options, int port) override {
-        sent.push_back({body, options, port});
+        sent.push_back({body, options, port, false, channelIndex});
     }
     void SendForReply(const std::string& body, unsigned options, int port) override {
-        sent.push_back({body, options, port, true});
+        sent.push_back({body, options, port, true, channelIndex});
     }
     void Receive(std::string& buffer, std::size_t maxLength, int port, bool) override {
-        reads.push_back({buffer, maxLength, port});
+        reads.push_back({buffer, maxLength, port, channelIndex});
         if (replies.empty()) {
             buffer.clear();
             return;
@@ -68,6 +70,12 @@ public:
         timeouts.push_back(ms);
     }
 
+    std::uint8_t ChannelIndex() const override { return channelIndex; }
+    void SetChannelIndex(std::uint8_t index) override { channelIndex = index; }
+    bool Exchanging() const override { return exchanging; }
+
+    std::uint8_t channelIndex = 0;
+    bool exchanging = false;  // as inside a wait for the link
     std::uint32_t replyTimeout = 5000;
     std::vector<std::uint32_t> timeouts;  // each one set, in order
 };

@@ -289,3 +289,50 @@ TEST(SimJournal, HasOneLinePerReceivedFrameInPrintableNotation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The power channel: the query is answered with the supply flag, the power-off switches a
+// printer on its accumulator off (and nothing is answered afterwards); a spoilt packet, one
+// on another channel, or a power-off on the power supply changes nothing.
+TEST(SimPower, QueryAndPowerOffOnThePowerChannel) {
+    const std::string query("\x01\x11\x00\xFF\x00\xFF\x10", 7);
+    const std::string off("\x01\x32\x09\xF6\x00\xFF\x04\x00\x00\x00\x04\x00\x00\x00\x00\x39", 16);
+    std::string spoiltOff = off;
+    spoiltOff.back() = '\x38';
+    const std::uint8_t power = fp::kChannelBytes[2];
+    const auto chunks = [](const std::string& bytes, std::uint8_t channel) {
+        return fp::JoinChannelChunks(bytes, channel);
+    };
+    for (const bool battery : {false, true}) {
+        SCOPED_TRACE(battery);
+        std::vector<std::string> args = {"--no-tcp"};
+        if (battery) args.push_back("--battery");
+        SimProcess sim{args};
+        Port port = Port::OpenPty(sim.PtyPath());
+        port.Write(chunks(query, power));
+        const std::string reply = port.ReadBytes(30);
+        ASSERT_EQ(reply.size(), 30u);
+        EXPECT_EQ(reply.substr(0, 3), std::string("\x12\x0e\x1b"));
+        EXPECT_EQ(reply.substr(3, 6), std::string("\x01\x11\x14\xEB\x00\xFF", 6));
+        EXPECT_EQ(reply[3 + 22], battery ? 0 : 1);
+        port.Write(chunks(spoiltOff, power));
+        port.Write(chunks(off, fp::kChannelBytes[0]));
+        port.Write(chunks(off, power));
+        if (battery) {
+            for (int i = 0; i < 500 && sim.Control("power") != "power: mains=0 off=1"; ++i)
+                port.WaitReadable(10);
+            EXPECT_EQ(sim.Control("power"), "power: mains=0 off=1");
+            // Switched off, it hears nothing.
+            port.Write(chunks(query, power));
+            EXPECT_FALSE(port.WaitReadable(300));
+        } else {
+            // The text command behind it is answered: the packets before it were taken.
+            port.Send("#v", opt::Wrap, ProtocolKind::Channel);
+            EXPECT_TRUE(port.WaitReadable());
+            EXPECT_EQ(sim.Control("power"), "power: mains=1 off=0");
+        }
+    }
+}
+
+}  // namespace

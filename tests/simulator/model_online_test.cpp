@@ -19,12 +19,37 @@ TEST_F(SimOnline, UpdateStateReportsWhatTheModelHolds) {
 
 TEST_F(SimOnline, OtherModelsRefuseTheOnlineCommands) {
     fpsim::ApplyDeviceModel(state, *fpsim::FindDeviceModel("savek"));
-    for (const char* command :
-         {"?FWUPD", "?SERW0/", "@SERWhttps://a.pl\r0/", "?EPAR", "@PMR0/1/0\r1\r", "?PROC"})
+    for (const char* command : {"?FWUPD", "?SERW0/", "@SERWhttps://a.pl\r0/", "?EPAR",
+                                "@PMR0/1/0\r1\r", "?PROC", "$u02:00:00:00:00:01/", "@RUN252/"})
         EXPECT_EQ(Run(command), kUnknownCommand) << command;
     fpsim::ApplyDeviceModel(state, *fpsim::FindDeviceModel("trivel-online"));
     EXPECT_EQ(Run("@SERWhttps://a.pl\r0/"), 0);
     EXPECT_EQ(Reply("?SERW0/"), "?SERW0/https://a.pl\r");
+}
+
+TEST_F(SimOnline, ReportChainCheckTakesOnlyItsProgramNumber) {
+    for (const char* command : {"@RUN251/", "@RUN/", "@RUN252/1/", "1@RUN252/"})
+        EXPECT_NE(Run(command), 0) << command;
+    EXPECT_EQ(Run("@RUN252/"), 0);
+}
+
+TEST_F(SimOnline, MacAddressGoesToTheWiredInterfaceWhenWellFormed) {
+    const struct {
+        const char* command;
+        bool taken;
+    } cases[] = {
+        {"$u02:00:00:AB:cd:EF/", true},    {"$u02:00:00:AB:CD/", false},
+        {"$u02-00-00-AB-CD-EF/", false},   {"$u02:00:00:AB:CD:EG/", false},
+        {"$u02:00:00:AB:CD:EF/x/", false},
+    };
+    for (const auto& c : cases) {
+        const std::string before = state.device.interfaces[0].mac;
+        EXPECT_EQ(Run(c.command) == 0, c.taken) << c.command;
+        EXPECT_EQ(state.device.interfaces[0].mac,
+                  c.taken ? std::string(c.command).substr(2, 17) : before)
+            << c.command;
+        EXPECT_EQ(state.device.interfaces[1].mac, "00:1A:2B:3C:4D:5F") << c.command;
+    }
 }
 
 TEST_F(SimOnline, CertificateChunksComeInOrderAndAreStoredWhole) {

@@ -16,7 +16,7 @@ namespace opt = fp::opt;
 
 // One line per event, easy to compare: type, kind, channel, payload.
 std::string Describe(const WireEvent& e) {
-    static const char* kTypes[] = {"cmd", "byte", "ack", "nak", "badsum", "xml"};
+    static const char* kTypes[] = {"cmd", "byte", "ack", "nak", "badsum", "xml", "bin"};
     std::string out = std::string(kTypes[static_cast<int>(e.type)]) + " " +
                       std::to_string(static_cast<int>(e.kind)) + " " +
                       fp::SequenceToText(e.payload);
@@ -183,6 +183,46 @@ TEST(SimWireDecoder, AFloodOfOpeningBracketsIsReadThroughOnce) {
         }
         EXPECT_EQ(Decode(decoder, fp::WrapNative("#v")), std::vector<std::string>{"cmd 0 #v"});
         EXPECT_EQ(Decode(decoder, kXml), std::vector<std::string>{"xml 0 " + kXml});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The power channel carries binary packets between its text frames; other channels do not.
+TEST(WireDecoderTest, PowerChannelBinaryPackets) {
+    const std::string query("\x01\x11\x00\xFF\x00\xFF\x10", 7);
+    std::string spoilt = query;
+    spoilt.back() = '\x11';
+    const std::uint8_t power = fp::kChannelBytes[2];
+    const std::string text = fp::FrameForSend("#v", opt::Wrap, ProtocolKind::Native);
+    const struct {
+        std::string bytes;
+        std::uint8_t channel;
+        std::vector<std::string> events;
+    } cases[] = {
+        {query, power, {"bin 3 <SOH><DC1><#$00><#$FF><#$00><#$FF><DLE> @14"}},
+        {spoilt, power, {"bin 3 <SOH><DC1><#$00><#$FF><#$00><#$FF><DC1> @14 spoilt"}},
+        {query + text,
+         power,
+         {"bin 3 <SOH><DC1><#$00><#$FF><#$00><#$FF><DLE> @14", "cmd 3 #v @14"}},
+        // A SOH that starts no packet is passed over.
+        {"\x01\x11\x03\x03\x00\xFF" + text, power, {"cmd 3 #v @14"}},
+        // Elsewhere the packet is no packet: only its DLE means something there.
+        {query + text, fp::kChannelBytes[0], {"byte 3 <DLE> @11", "cmd 3 #v @11"}},
+    };
+    for (const auto& c : cases) {
+        WireDecoder whole;
+        std::string chunks;
+        for (const auto& chunk : fp::CutChannelChunks(c.bytes, c.channel)) chunks += chunk;
+        EXPECT_EQ(Decode(whole, chunks), c.events) << fp::SequenceToText(c.bytes);
+        // Byte by byte, the same.
+        WireDecoder slow;
+        std::vector<std::string> events;
+        for (char b : chunks)
+            for (auto& e : Decode(slow, std::string_view(&b, 1))) events.push_back(e);
+        EXPECT_EQ(events, c.events);
     }
 }
 

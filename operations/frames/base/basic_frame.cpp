@@ -80,6 +80,8 @@ std::string TBasicFrame::SettingsSection() const {
 
 bool TBasicFrame::RunAction(const std::function<void()>& action) {
     emit actionStarted();
+    ++runningActions_;
+    fp::ScopeGuard running([] { --runningActions_; });
     bool ok = false;
     try {
         action();

@@ -59,6 +59,8 @@ public:
 
     // Runs one user action: a failure is shown in an error box and ends the action.
     bool RunAction(const std::function<void()>& action);
+    // Some frame's action is under way (its error box may be up): timers wait for its end.
+    static bool ActionRunning() { return runningActions_ > 0; }
 
     // The frame's execute action run against `collector` instead of its engine.
     fp::ops::OutgoingPackets PlanPackets(fp::ops::CollectingEngine& collector) final;
@@ -85,6 +87,7 @@ protected:
     virtual void DryRun(const fp::ops::CollectingEngine& /*collector*/) { Execute(); }
 
 private:
+    static inline int runningActions_ = 0;
     fp::ops::FrameEngine* engine_ = nullptr;
     int port_ = 0;
     unsigned sendOptions_ = fp::opt::ChecksumAndWrap;

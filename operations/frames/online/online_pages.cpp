@@ -11,10 +11,14 @@ void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TSetCertificatesFrame>(factories, 141);
     AddFrame<TReadPublicKeysFrame>(factories, 142);
     AddFrame<TCertificatesFrame>(factories, 157);
+    AddFrame<TMACFrame>(factories, 158);
     AddFrame<TReadActualizationStateFrame>(factories, 152);
+    AddFrame<TRepositoryInformationsFrame>(factories, 154);
+    AddFrame<TUSBSettingsFrame>(factories, 156);
     AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, 155);
     AddFrame<TEReceiptFrame>(factories, 159);
     AddFrame<TTransmissionLogFrame>(factories, 176);
+    AddFrame<TVerifyDailyReportsChainFrame>(factories, 188);
 }
 
 }  // namespace fpservice

@@ -9,7 +9,9 @@
 
 #include "operations/frames/cash/frame_form.h"
 #include "operations/model/online/ereceipt_settings.h"
+#include "operations/model/online/mac_address.h"
 #include "operations/model/online/server_address.h"
+#include "operations/model/online/usb_settings.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
@@ -163,6 +165,62 @@ void TEReceiptFrame::SaveSettings(fp::IniFile& settings) {
 void TEReceiptFrame::LoadSettings(fp::IniFile& settings) {
     LoadControls(this, settings, SettingsSection());
     SettingsTypeChange();
+}
+
+// ---- TUSBSettingsFrame
+
+TUSBSettingsFrame::TUSBSettingsFrame(QWidget* parent) : TSendOrReadFrame(parent) {
+    FrameForm form(this);
+    Apn = form.Edit("Apn", QStringLiteral("APN modemu"), QStringLiteral("internet"));
+    Pin = form.PasswordEdit("Pin", QStringLiteral("PIN karty SIM"));
+    Device = form.Edit("Device", QStringLiteral("Urządzenie"), QStringLiteral("0"));
+    Mode = form.Edit("Mode", QStringLiteral("Tryb"));
+    Flags = form.Edit("Flags", QStringLiteral("Flagi"), QStringLiteral("1"));
+    Body()->addLayout(form.Layout());
+    Body()->addStretch(1);
+}
+
+void TUSBSettingsFrame::GetSendPackets(fp::ops::TPackets& packets) {
+    TSendOrReadFrame::GetSendPackets(packets);
+    online::UsbSettings v;
+    v.texts = {Text1250(Apn), Text1250(Pin), Text1250(Device), Text1250(Mode)};
+    v.flags = Text1250(Flags);
+    fp::ops::AddPacket(packets, online::UsbSettingsBody(v));
+}
+
+void TUSBSettingsFrame::GetPackets(fp::ops::TPackets& packets) {
+    TSendOrReadFrame::GetPackets(packets);
+    fp::ops::AddPacket(packets, std::string(online::kUsbSettingsRequest));
+}
+
+void TUSBSettingsFrame::ProcessReply(const std::string& reply) {
+    const online::UsbSettings read = online::DecodeUsbSettings(reply);
+    QLineEdit* const edits[] = {Apn, Pin, Device, Mode};
+    for (std::size_t i = 0; i < read.texts.size(); ++i) edits[i]->setText(From1250(read.texts[i]));
+    Flags->setText(From1250(read.flags));
+}
+
+void TUSBSettingsFrame::SaveSettings(fp::IniFile& settings) {
+    SaveControls(this, settings, SettingsSection());
+}
+
+void TUSBSettingsFrame::LoadSettings(fp::IniFile& settings) {
+    LoadControls(this, settings, SettingsSection());
+}
+
+// ---- TMACFrame
+
+TMACFrame::TMACFrame(QWidget* parent) : TSendFrame(parent) {
+    FrameForm form(this);
+    Address =
+        form.Edit("Address", QStringLiteral("Adres MAC"), QStringLiteral("00:1A:2B:3C:4D:5E"));
+    Body()->addLayout(form.Layout());
+    Body()->addStretch(1);
+}
+
+void TMACFrame::GetPackets(fp::ops::TPackets& packets) {
+    TSendFrame::GetPackets(packets);
+    fp::ops::AddPacket(packets, online::MacAddressBody(Text1250(Address)));
 }
 
 }  // namespace fpservice

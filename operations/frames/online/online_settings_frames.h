@@ -55,4 +55,37 @@ private:
     void SettingsTypeChange();
 };
 
+// "Programowanie i odczyt ustawień USB": the USB modem's texts and flags; the SIM PIN is a
+// secret, masked and never kept.
+class TUSBSettingsFrame : public TSendOrReadFrame {
+    Q_OBJECT
+
+public:
+    explicit TUSBSettingsFrame(QWidget* parent = nullptr);
+
+    QLineEdit* Apn = nullptr;
+    QLineEdit* Pin = nullptr;
+    QLineEdit* Device = nullptr;
+    QLineEdit* Mode = nullptr;
+    QLineEdit* Flags = nullptr;
+
+    void GetSendPackets(fp::ops::TPackets& packets) override;
+    void GetPackets(fp::ops::TPackets& packets) override;
+    void ProcessReply(const std::string& reply) override;
+    void SaveSettings(fp::IniFile& settings) override;
+    void LoadSettings(fp::IniFile& settings) override;
+};
+
+// "Programowanie numeru MAC": the wired interface's address; a malformed one is not sent.
+class TMACFrame : public TSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TMACFrame(QWidget* parent = nullptr);
+
+    QLineEdit* Address = nullptr;
+
+    void GetPackets(fp::ops::TPackets& packets) override;
+};
+
 }  // namespace fpservice

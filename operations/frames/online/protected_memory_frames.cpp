@@ -15,6 +15,7 @@
 #include "operations/frames/cash/frame_form.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/online/protected_printout.h"
+#include "operations/model/online/repository_transfers.h"
 #include "operations/model/online/update_state.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
@@ -160,6 +161,19 @@ void TPrintProtectedMemoryDocumentFrame::LoadSettings(fp::IniFile& settings) {
     for (int i = 0; i < DocumentType->count(); ++i)
         DocumentType->item(i)->setCheckState((mask >> i) & 1 ? Qt::Checked : Qt::Unchecked);
     RangeTypeChange();
+}
+
+TRepositoryInformationsFrame::TRepositoryInformationsFrame(QWidget* parent)
+    : TOneShotReadFrame(std::string(fp::ops::online::kRepositoryTransfersRequest),
+                        fp::ops::online::DecodeRepositoryTransfers, false, parent) {}
+
+TVerifyDailyReportsChainFrame::TVerifyDailyReportsChainFrame(QWidget* parent) : TSendFrame(parent) {
+    Body()->addStretch(1);
+}
+
+void TVerifyDailyReportsChainFrame::GetPackets(fp::ops::TPackets& packets) {
+    TSendFrame::GetPackets(packets);
+    fp::ops::AddPacket(packets, std::string(fp::ops::online::kVerifyReportChainBody));
 }
 
 }  // namespace fpservice

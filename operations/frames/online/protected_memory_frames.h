@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operations/frames/base/basic_frame.h"
+#include "operations/frames/status/one_shot_read_frames.h"
 
 class QComboBox;
 class QLineEdit;
@@ -52,6 +53,24 @@ public:
 private:
     void RangeTypeChange();
     void TickAll(bool on);
+};
+
+// "Pobranie informacji o wysyłkach z repozytorium": what went to the repository, as lines.
+class TRepositoryInformationsFrame : public TOneShotReadFrame {
+    Q_OBJECT
+
+public:
+    explicit TRepositoryInformationsFrame(QWidget* parent = nullptr);
+};
+
+// "Ciągłość łańcucha raportów dobowych": the printer checks its daily reports and prints the
+// result.
+class TVerifyDailyReportsChainFrame : public TSendFrame {
+    Q_OBJECT
+
+public:
+    explicit TVerifyDailyReportsChainFrame(QWidget* parent = nullptr);
+    void GetPackets(fp::ops::TPackets& packets) override;
 };
 
 }  // namespace fpservice

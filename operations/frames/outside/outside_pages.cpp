@@ -1,6 +1,7 @@
 #include "operations/frame_pages.h"
 #include "operations/frames/outside/config_frames.h"
 #include "operations/frames/outside/discount_server_frames.h"
+#include "operations/frames/outside/power_off_frame.h"
 #include "operations/frames/outside/taxi_frames.h"
 #include "operations/frames/outside/ticket_frames.h"
 
@@ -26,6 +27,7 @@ void AddOutsideFrames(FrameFactories& factories) {
     AddFrame<TDiscountRuleFrame>(factories, 147);
     AddFrame<TCheckEANFrame>(factories, 148);
     AddFrame<TResetDiscountsTableFrame>(factories, 149);
+    AddFrame<TAutoPowerOffFrame>(factories, 162);
     AddFrame<TTaxiReceiptOpenFrame>(factories, 163);
     AddFrame<TTaxiReceiptLinesFrame>(factories, 164);
     AddFrame<TTaxiReceiptCloseFrame>(factories, 165);

@@ -14,6 +14,7 @@
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
 #include "operations/frames/online/transmission_log_frame.h"
+#include "operations/frames/status/network_interfaces_frame.h"
 #include "operations/operation_pages.h"
 #include "operations/page_controls.h"
 #include "shell/qt_text.h"
@@ -88,6 +89,41 @@ TEST_F(OnlineFrames, EReceiptPagesSendAndReadBackWithoutKeepingTheKey) {
     }
 }
 
+// A hidden page: a recorded step brings it up.
+TEST_F(OnlineFrames, UsbSettingsSendAndReadBackWithoutKeepingThePin) {
+    EXPECT_EQ(dialog->Node(156), nullptr);
+    auto* frame = dynamic_cast<TUSBSettingsFrame*>(dialog->Frame(156));
+    ASSERT_NE(frame, nullptr);
+    frame->Apn->setText(QStringLiteral("apn.example.pl"));
+    frame->Pin->setText(QStringLiteral("4321"));
+    frame->Mode->setText(QStringLiteral("lte"));
+    frame->Flags->setText(QStringLiteral("3"));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    for (QLineEdit* edit : {frame->Apn, frame->Pin, frame->Device, frame->Mode, frame->Flags})
+        edit->clear();
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_EQ(frame->Apn->text(), QStringLiteral("apn.example.pl"));
+    EXPECT_EQ(frame->Pin->text(), QStringLiteral("4321"));
+    EXPECT_EQ(frame->Device->text(), QStringLiteral("0"));
+    EXPECT_EQ(frame->Mode->text(), QStringLiteral("lte"));
+    EXPECT_EQ(frame->Flags->text(), QStringLiteral("3"));
+    EXPECT_EQ(frame->Pin->echoMode(), QLineEdit::Password);
+    fp::IniFile settings;
+    frame->SaveSettings(settings);
+    EXPECT_EQ(settings.ReadString("USBSettingsFrame", "Pin", "(none)"), "(none)");
+    EXPECT_EQ(settings.ReadString("USBSettingsFrame", "Apn", ""), "apn.example.pl");
+
+    // Flags beyond a byte are refused by the printer.
+    frame->Flags->setText(QStringLiteral("300"));
+    Press(frame->ButtonSend);
+    EXPECT_EQ(sim->Control("state").find(" error=0 "), std::string::npos) << sim->Control("state");
+    Press(frame->ButtonRead);
+    EXPECT_EQ(frame->Flags->text(), QStringLiteral("3"));
+    modals->messages.clear();
+}
+
 TEST_F(OnlineFrames, UpdateStateIsShown) {
     auto* frame = Open<TReadActualizationStateFrame>(152);
     Press(frame->ButtonRead);
@@ -97,6 +133,54 @@ TEST_F(OnlineFrames, UpdateStateIsShown) {
         << frame->Memo->toPlainText().toStdString();
     EXPECT_TRUE(frame->Memo->toPlainText().contains(
         QStringLiteral("Data ostatniego poprawnego sprawdzenia: 2025-01-02 10:00")));
+}
+
+// A hidden page: the address reaches the wired interface; a malformed one is not sent.
+TEST_F(OnlineFrames, MacAddressOfTheWiredInterface) {
+    auto* frame = dynamic_cast<TMACFrame*>(dialog->Frame(158));
+    ASSERT_NE(frame, nullptr);
+    auto* interfaces = dynamic_cast<TReadNetworkInterfacesFrame*>(dialog->Frame(178));
+    ASSERT_NE(interfaces, nullptr);
+    frame->Address->setText(QStringLiteral("02:00:00:AB:CD:EF"));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    Press(interfaces->ButtonRead);
+    ExpectNoMessages();
+    EXPECT_TRUE(interfaces->Memo->toPlainText().contains(QStringLiteral("02:00:00:AB:CD:EF")))
+        << interfaces->Memo->toPlainText().toStdString();
+
+    frame->Address->setText(QStringLiteral("02:00:00:AB:CD"));
+    Press(frame->ButtonSend);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages.front().contains(QStringLiteral("Nieprawidłowy adres MAC")));
+    modals->messages.clear();
+    EXPECT_EQ(sim->JournalCount("$u02:00:00:AB:CD/", 0, 0), 0);
+}
+
+// A hidden page: the printer checks its daily reports and prints the result.
+TEST_F(OnlineFrames, DailyReportsChainIsCheckedAndPrinted) {
+    auto* frame = dynamic_cast<TVerifyDailyReportsChainFrame*>(dialog->Frame(188));
+    ASSERT_NE(frame, nullptr);
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("CIĄGŁOŚĆ ŁAŃCUCHA RAPORTÓW DOBOWYCH")) << Paper();
+    EXPECT_TRUE(PaperShows("Łańcuch raportów ciągły")) << Paper();
+}
+
+// A hidden page: the sale's records wait for shipping, as nothing was shipped yet.
+TEST_F(OnlineFrames, RepositoryInformationShowsWhatWaitsForShipping) {
+    SellReceipt();
+    auto* frame = dynamic_cast<TRepositoryInformationsFrame*>(dialog->Frame(154));
+    ASSERT_NE(frame, nullptr);
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    const QStringList lines = frame->Memo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << frame->Memo->toPlainText().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Ostatnia wysyłka: "));
+    EXPECT_EQ(lines[1], QStringLiteral("Ostatnia potwierdzona wysyłka: "));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Rekordy JPK do wysłania: ")));
+    EXPECT_NE(lines[2], QStringLiteral("Rekordy JPK do wysłania: 0"));
+    EXPECT_EQ(lines[3], QStringLiteral("Ostatni wysłany JPK: 0"));
 }
 
 TEST_F(OnlineFrames, ProtectedMemoryPrintsTheTickedTypesOnly) {

@@ -10,6 +10,8 @@ TEST_F(OnlinePackets, ServerAddressesUpdateStateAndProtectedMemory) {
         {140, {}, "3\t@SERWhttps://cpd.repozytorium.example.pl<CR>0/\n"},
         {140, {"Kind=3", "Address=https://czas.pl"}, "3\t@SERWhttps://czas.pl<CR>3/\n"},
         {152, {}, "3\t?FWUPD\n"},
+        {154, {}, "3\t?PROC\n"},
+        {188, {}, "3\t@RUN252/\n"},
         {155, {}, "3\t@PMR0/2047/0<CR>10000<CR>\n"},
         {155,
          {"RangeType=1", "FromDateAndTime=2025-01-02 10:00", "ToDateAndTime=2025-01-03 23:59",
@@ -51,6 +53,28 @@ TEST_F(OnlinePackets, CertificatesAndKeys) {
 }  // namespace
 
 namespace {
+
+TEST_F(OnlinePackets, UsbSettings) {
+    Check({
+        {156, {}, "3\t@usbinternet<CR><CR>0<CR><CR>1/\n"},
+        {156,
+         {"Apn=apn.pl", "Pin=1234", "Device=2", "Mode=lte", "Flags=3"},
+         "3\t@usbapn.pl<CR>1234<CR>2<CR>lte<CR>3/\n"},
+    });
+}
+
+TEST_F(OnlinePackets, MacAddressIsCheckedBeforeItGoes) {
+    Check({
+        {158, {}, "3\t$u00:1A:2B:3C:4D:5E/\n"},
+        {158, {"Address=aa:bb:cc:dd:ee:0f"}, "3\t$uaa:bb:cc:dd:ee:0f/\n"},
+    });
+    for (const char* bad : {"00:1A:2B:3C:4D", "00-1A-2B-3C-4D-5E", "00:1A:2B:3C:4D:5G", ""}) {
+        const auto r = Run(158, {std::string("Address=") + bad});
+        EXPECT_NE(r.exitCode, 0) << bad;
+        EXPECT_EQ(r.out, "") << bad;
+        EXPECT_NE(r.err.find("Nieprawidłowy adres MAC"), std::string::npos) << r.err;
+    }
+}
 
 TEST_F(OnlinePackets, TransmissionLogReadStartsWithTheFirstRecord) {
     Check({

@@ -152,3 +152,26 @@ TEST_F(TransactionsPackets, SettingsOutsideTheTree) {
 }
 
 }  // namespace
+
+// The power-off packet goes only on protocol kind 3; a printer not known to be on its power
+// supply gets it.
+TEST_F(TransactionsPackets, AutoPowerOff) {
+    const std::string powerOff =
+        "0\t<SOH>2<WCK><#$F6><#$00><#$FF><EOT><#$00><#$00><#$00><EOT><#$00><#$00><#$00><#$00>9\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--packets", "162"}, ""},
+        {{"--packets", "162", "--option", "ProtocolKind=0"}, ""},
+        {{"--packets", "162", "--option", "ProtocolKind=3"}, powerOff},
+        {{"--packets", "162", "--option", "ProtocolKind=3", "--set", "AutoPowerOffTime=abc"},
+         powerOff},
+    };
+    for (const auto& c : cases) {
+        const auto r = DryRun(c.args);
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
