@@ -61,8 +61,7 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
     state.invoiceCount = 0;
     state.cancelledCount = 0;
     state.lastRecord = date;
-    state.lastRecordSecond =
-        date.Key() == now.date.Key() ? now.hour * 3600 + now.minute * 60 + now.second : 0;
+    state.lastRecordMinute = date.Key() == now.date.Key() ? now.hour * 60 + now.minute : 0;
     state.lastMemoryWrite = date;
     LogEvent(state, event::DailyReport, "nr " + std::to_string(state.records.size()));
     return {};

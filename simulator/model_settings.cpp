@@ -43,9 +43,9 @@ Outcome SetClock(PrinterState& state, const Command& cmd) {
     auto now = std::chrono::system_clock::now();
     std::optional<std::chrono::seconds> offset = OffsetFor(wanted, now);
     if (!offset) throw Refusal{err::BadDate};
-    const int wantedSecond = wanted.hour * 3600 + wanted.minute * 60 + wanted.second;
+    const int wantedMinute = wanted.hour * 60 + wanted.minute;
     if (wanted.date.Key() < state.lastRecord.Key() ||
-        (wanted.date.Key() == state.lastRecord.Key() && wantedSecond < state.lastRecordSecond))
+        (wanted.date.Key() == state.lastRecord.Key() && wantedMinute < state.lastRecordMinute))
         throw Refusal{err::ClockChangeForbidden};
     std::string before = FormatDateTime(PrinterTime(state, now));
     state.clockOffset = *offset;

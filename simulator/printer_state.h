@@ -178,9 +178,9 @@ struct PrinterState {
     std::vector<DailyRecord> records;
     FiscalMemory fiscalMemory;  // daily reports, rate changes and events, read record by record
     Date lastRecord{2025, 1, 2};
-    // When, on the day of `lastRecord`, its daily report was made (seconds since midnight):
-    // the clock may not be set back before it.
-    int lastRecordSecond = 0;
+    // When, on the day of `lastRecord`, its daily report was made (minutes since midnight, as
+    // its clock reads): the clock may not be set back before that minute.
+    int lastRecordMinute = 0;
     Date fiscalized{2025, 1, 2};
     Date lastMemoryWrite{2025, 1, 2};
     int ramResets = 1;

@@ -259,9 +259,11 @@ TEST_F(SimAccounts, TheClockMayNotGoBackBeforeTheLastRecord) {
     fpsim::DateTime now = fpsim::PrinterNow(state);
     EXPECT_EQ(now.date.Key(), 20300615);
     EXPECT_EQ(now.hour, 12);
-    // After a daily report at 12:30 the clock may not go back to 12:00 the same day.
+    // After a daily report at 12:30 the clock may not go back to 12:00 the same day; the
+    // minute the clock reads (seconds dropped) may be written back.
     EXPECT_EQ(Run({"#r"}), 0);
     EXPECT_EQ(Run({"30;6;15;12;0;0$c"}), 10);
+    EXPECT_EQ(Run({"30;6;15;12;30;0$c"}), 0);
     EXPECT_EQ(Run({"30;6;15;23;0;0$c"}), 0);
 }
 
