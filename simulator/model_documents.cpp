@@ -185,22 +185,6 @@ int DiscountKind(long type) {
     return type >= 0 && type < 5 ? kKinds[type] : 0;
 }
 
-Money Discounted(Money value, long type, Money discount) {
-    switch (type) {
-        case 1:
-            if (discount >= value) throw Refusal{err::BadDiscount};
-            return value - discount;
-        case 2:
-            if (discount >= 100 * kUnit) throw Refusal{err::BadDiscount};
-            return value - PercentOf(value, discount);
-        case 3: return value + discount;
-        case 4:
-            if (discount > 100 * kUnit) throw Refusal{err::BadDiscount};
-            return value + PercentOf(value, discount);
-        default: return value;
-    }
-}
-
 // A sale, or the storno of an earlier sale of the same goods at the same price and rate.
 // `discountType` and `discount` are the line's own, as sent.
 // `discountLabel` names the line's discount on paper (UTF-8); empty for the plain word.

@@ -90,20 +90,6 @@ void PrintTextLines(PrinterState& state, std::string_view text) {
     }
 }
 
-Money Discounted(Money value, long type, Money discount) {
-    switch (type) {
-        case 1:
-            if (discount >= value) throw Refusal{err::BadDiscount};
-            return value - discount;
-        case 2:
-            if (discount >= 100 * fp::kUnit) throw Refusal{err::BadDiscount};
-            return value - fp::PercentOf(value, discount);
-        case 3: return value + discount;
-        case 4: return value + fp::PercentOf(value, discount);
-        default: return value;
-    }
-}
-
 // "{type};{kind}@L" and "{type};{kind};{discount type};{charged};{no refund};{storno}@L3" a
 // ticket; "0@L" text CR closes the ticket's item.
 Outcome TicketLine(PrinterState& state, const Command& cmd) {

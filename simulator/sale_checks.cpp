@@ -52,4 +52,20 @@ RateTotals DiscountWeights(const PrinterState& state, const RateTotals& sums) {
     return weights;
 }
 
+fp::Money Discounted(fp::Money value, long type, fp::Money discount) {
+    switch (type) {
+        case 1:
+            if (discount >= value) throw Refusal{err::BadDiscount};
+            return value - discount;
+        case 2:
+            if (discount >= 100 * fp::kUnit) throw Refusal{err::BadDiscount};
+            return value - fp::PercentOf(value, discount);
+        case 3: return value + discount;
+        case 4:
+            if (discount > 100 * fp::kUnit) throw Refusal{err::BadDiscount};
+            return value + fp::PercentOf(value, discount);
+        default: return value;
+    }
+}
+
 }  // namespace fpsim

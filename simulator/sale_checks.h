@@ -22,6 +22,10 @@ void RememberGoods(PrinterState& state, const std::string& name, std::size_t rat
 // What an amount discount over several rates is shared out by: the rates' net values when
 // discounts are reckoned from the net ("1$r", the default), their gross sums after "0$r".
 RateTotals DiscountWeights(const PrinterState& state, const RateTotals& sums);
+// A line's value after its own discount or markup (type 1 amount off, 2 percent off, 3 amount
+// on, 4 percent on, anything else none); refuses a discount that would leave nothing and a
+// markup over 100 %.
+fp::Money Discounted(fp::Money value, long type, fp::Money discount);
 // `count` texts from the reader.
 std::vector<std::string> ReadLines(FieldReader& reader, int count);
 
