@@ -1,6 +1,5 @@
 #include "shell/input_controls.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,6 +13,7 @@
 #include "core/nip.h"
 #include "shell/program_title.h"
 #include "shell/qt_text.h"
+#include "shell/warning_question.h"
 
 namespace fpservice {
 
@@ -30,12 +30,7 @@ QColor WindowColour(const QWidget* widget) {
 }
 
 bool AskNip(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Nieprawidłowy NIP"), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return AskWarning(parent, QStringLiteral("Nieprawidłowy NIP"), text);
 }
 
 const QString kAskToContinue = QStringLiteral("\nCzy pomimo to chcesz wprowadzić taki NIP?");

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,6 +24,7 @@
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 #include "shell/settings_paths.h"
+#include "shell/warning_question.h"
 
 namespace fpservice {
 
@@ -44,12 +44,7 @@ QWidget* Page(QTabWidget* tabs, const QString& caption, FrameForm& form) {
 }  // namespace
 
 bool AskIrreversible(QWidget* parent, const char* text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("UWAGA!"), QString::fromUtf8(text),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return AskWarning(parent, QStringLiteral("UWAGA!"), QString::fromUtf8(text));
 }
 
 TFiscalizationFrame::TFiscalizationFrame(QWidget* parent) : TSendFrame(parent) {
