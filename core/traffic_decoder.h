@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/framing.h"
+
+// Reading traffic for a technician: one frame of any protocol kind, taken apart and named.
+namespace fp::traffic {
+
+enum class Direction { ToPrinter, FromPrinter };
+
+enum class ChecksumState { Absent, Right, Wrong };
+
+struct DecodedField {
+    std::string name;
+    std::string value;  // printable notation
+};
+
+struct DecodedFrame {
+    ProtocolKind kind = ProtocolKind::Native;
+    Direction direction = Direction::ToPrinter;
+    std::string framing;   // how the bytes are framed, in words
+    bool complete = true;  // false: the frame ends before its end marker
+    ChecksumState checksum = ChecksumState::Absent;
+    std::string checksumFound;
+    std::string checksumExpected;
+    std::vector<std::string> parameters;
+    std::string command;  // "#k", "$h", ...; empty for a control byte
+    std::string title;    // the catalogue's title, or "nieznany rozkaz"
+    std::vector<DecodedField> fields;
+};
+
+DecodedFrame DecodeFrame(std::string_view frame, Direction direction,
+                         ProtocolKind kind = ProtocolKind::Native);
+
+// The decoding as lines of text (no trailing newline), for views and the command line.
+std::string ExplainText(const DecodedFrame& frame);
+
+}  // namespace fp::traffic
