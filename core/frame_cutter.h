@@ -9,8 +9,12 @@
 
 namespace fp::traffic {
 
-// Cuts one direction of a byte stream into frames as the engine does. An unfinished frame
-// longer than `limit` is given out as it stands, so nothing a peer sends grows it without end.
+// Cuts one direction of a byte stream into frames as the engine does: ESC "P" ... ESC "\",
+// HS frames SOH ... EOT, taxi frames STX ... ETX, channel chunks up to the end of the native
+// frame they carry, XML packets up to "</pakiet>", and single bytes (requests, status answers).
+// A frame cut short by the start of the next one is given out as it stands (DecodeFrame then
+// reports it unfinished); so is an unfinished frame that reaches `limit`, so nothing a peer
+// sends grows it without end. Bytes outside any frame go out with what has arrived of them.
 class FrameCutter {
 public:
     explicit FrameCutter(Direction direction, ProtocolKind kind = ProtocolKind::Native,
@@ -27,6 +31,7 @@ private:
     ProtocolKind kind_;
     std::size_t limit_;
     std::string buffer_;
+    std::size_t scanned_ = 0;  // how far the frame at the front was searched for its end
 };
 
 }  // namespace fp::traffic

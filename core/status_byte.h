@@ -1,13 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The one-byte real-time statuses. Each answer has fixed high bits; a byte without them is
 // line noise or a stray byte of another reply, never a status.
 namespace fp {
 
 inline constexpr std::uint8_t kEnqLastCommandAccepted = 0x04;
+
+// What the bits of each answer say, from the highest used bit down (DLE bit 2..0, ENQ 3..0).
+inline constexpr std::array<std::string_view, 3> kDleCaptions = {"On-Line", "Brak papieru",
+                                                                 "Błąd mechanizmu / sterownika"};
+inline constexpr std::array<std::string_view, 4> kEnqCaptions = {
+    "Urządzenie jest w trybie fiskalnym", "Ostatni rozkaz został wykonany poprawnie",
+    "Urządzenie jest w trybie transakcji", "Ostatnia transakcja została sfinalizowana poprawnie"};
 
 // ENQ: 0110xxxx (0x60-0x6F).
 constexpr bool IsEnqStatus(std::uint8_t status) {

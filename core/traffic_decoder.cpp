@@ -1,21 +1,429 @@
 #include "core/traffic_decoder.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "core/command_names.h"
+#include "core/error_tables.h"
 #include "core/notation.h"
+#include "core/status_byte.h"
+#include "core/whole_number.h"
 
 namespace fp::traffic {
+
+namespace {
+
+constexpr char kSub = 0x1A;
+constexpr char kCan = 0x18;
+constexpr std::string_view kUnknownCommand = "nieznany rozkaz";
+constexpr std::string_view kUnknownReply = "nieznana odpowiedź";
+constexpr std::string_view kXmlEnd = "</pakiet>";
+
+bool IsUpperHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+bool SameHex(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) ==
+               std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+std::string HexByte(char c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned char>(c));
+    return text;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The fields after the code, each up to its terminator; a rest without one is a field too.
+std::vector<std::string_view> FieldTexts(std::string_view text, std::string_view terminators) {
+    std::vector<std::string_view> out;
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of(terminators);
+        out.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+std::string NameOr(std::string_view name, const char* fallback, std::size_t i) {
+    if (!name.empty()) return std::string(name);
+    return std::string(fallback) + " " + std::to_string(i + 1);
+}
+
+const char* OneByteTitle(char c, Direction direction) {
+    switch (c) {
+        case ctl::ENQ: return "pytanie o status ENQ";
+        case ctl::DLE: return "pytanie o status DLE";
+        case ctl::BEL: return "sygnał dźwiękowy (BEL)";
+        case ctl::ACK: return "potwierdzenie (ACK)";
+        case ctl::NAK: return "odrzucenie (NAK)";
+        case kCan: return "przerwanie (CAN)";
+        case kSub: return "pytanie o status rozszerzony";
+        default: break;
+    }
+    return direction == Direction::ToPrinter ? "bajt poza ramką" : "bajt poza odpowiedzią";
+}
+
+void DecodeOneByte(char c, DecodedFrame& out) {
+    const auto status = static_cast<std::uint8_t>(c);
+    out.known = true;
+    if (out.direction == Direction::FromPrinter && (IsEnqStatus(status) || IsDleStatus(status))) {
+        const bool enq = IsEnqStatus(status);
+        out.title = enq ? "status ENQ" : "status DLE";
+        out.fields.push_back({"bajt", HexByte(c)});
+        const std::size_t bits = enq ? kEnqCaptions.size() : kDleCaptions.size();
+        for (std::size_t i = 0; i < bits; ++i) {
+            const bool set = (status >> (bits - 1 - i)) & 1;
+            out.fields.push_back(
+                {std::string(enq ? kEnqCaptions[i] : kDleCaptions[i]), set ? "tak" : "nie"});
+        }
+        return;
+    }
+    out.title = OneByteTitle(c, out.direction);
+    out.known = out.title != std::string_view("bajt poza ramką") &&
+                out.title != std::string_view("bajt poza odpowiedzią");
+    out.fields.push_back({"bajt", HexByte(c) + " " + SequenceToText(std::string_view(&c, 1))});
+}
+
+// Which replies carry a checksum is fixed per command: these always do.
+bool ReplyCarriesChecksum(std::string_view code, const std::vector<std::string>& params) {
+    if (code != "#X" || params.empty()) return false;
+    const std::string& version = params.front();
+    return version == "2" || version == "24" || version == "50";
+}
+
+// Takes the checksum off the body when there is one and says how it stands.
+std::string_view TakeChecksum(std::string_view body, DecodedFrame& out) {
+    out.checksum = ChecksumState::Absent;
+    if (body.size() < 2) return body;
+    const std::string_view digits = body.substr(body.size() - 2);
+    const std::string_view rest = body.substr(0, body.size() - 2);
+    const std::string expected = NativeChecksum(rest);
+    if (digits == expected) {
+        out.checksum = ChecksumState::Right;
+        out.checksumFound = out.checksumExpected = expected;
+        return rest;
+    }
+    if (!IsUpperHex(digits[0]) || !IsUpperHex(digits[1])) return body;
+    const std::size_t start = names::CodeStart(body);
+    if (out.direction == Direction::FromPrinter) {
+        if (start == std::string_view::npos) return body;
+        const std::string_view code = names::CodeAt(body.substr(start));
+        if (!ReplyCarriesChecksum(code, Split(body.substr(0, start), ';'))) return body;
+    } else if (start == std::string_view::npos ||
+               start + names::CodeAt(body.substr(start)).size() > rest.size()) {
+        // The digits are the command's own code ("2@AC"), or there is no command at all.
+        return body;
+    }
+    out.checksum = ChecksumState::Wrong;
+    out.checksumFound = std::string(digits);
+    out.checksumExpected = expected;
+    return rest;
+}
+
+void AddFields(std::string_view text, std::string_view terminators, std::string_view names,
+               DecodedFrame& out) {
+    const std::vector<std::string_view> values = FieldTexts(text, terminators);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out.fields.push_back(
+            {NameOr(names::NameAt(names, i), "pole", i), SequenceToText(values[i])});
+}
+
+// The status reply: its fields by the names the status list gives them.
+void DecodeStatusReply(std::string_view fields, const std::string& version, DecodedFrame& out) {
+    const std::vector<std::string_view> values = FieldTexts(fields, ";/");
+    const long slashes = std::count(fields.begin(), fields.end(), '/');
+    const long rates = std::max(0L, slashes / 2 - 2 + (version == "2" ? 1 : 0));
+    std::vector<std::string> names = {"Ostatni błąd",
+                                      "Tryb fiskalny",
+                                      "Tryb transakcyjny",
+                                      "Poprawna transakcja",
+                                      "pole 5",
+                                      "Ilość zerowań RAM",
+                                      "Data ostatniego zapisu: rok",
+                                      "Data ostatniego zapisu: miesiąc",
+                                      "Data ostatniego zapisu: dzień"};
+    for (long i = 0; i < rates; ++i) names.push_back("PTU " + std::string(1, char('A' + i)));
+    names.push_back("Ilość paragonów");
+    for (long i = 0; i < rates; ++i) names.push_back("Totalizer " + std::string(1, char('A' + i)));
+    if (version != "2") names.push_back("Totalizer Z");
+    names.push_back("Gotówka w kasie");
+    names.push_back("Numer unikatowy");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::string value = SequenceToText(values[i]);
+        if (i == 0) {
+            if (const auto code = ParseWholeNumber<int>(values[i]); code && *code != 0)
+                value += " (" + ErrorDescription(*code) + ")";
+        }
+        out.fields.push_back({i < names.size() ? names[i] : NameOr({}, "pole", i), value});
+    }
+}
+
+void DecodeErrorReport(std::string_view paramText, std::string_view rest, DecodedFrame& out) {
+    out.known = true;
+    out.title = "raport błędu";
+    std::string value = SequenceToText(paramText);
+    if (const auto code = ParseWholeNumber<int>(paramText))
+        value += *code == 0 ? " (bez błędu)" : " (" + ErrorDescription(*code) + ")";
+    out.fields.push_back({"kod błędu", value});
+    out.fields.push_back({"rozkaz", SequenceToText(rest)});
+}
+
+// A command or reply body: parameters, code, fields.
+void DecodeBody(std::string_view body, DecodedFrame& out, bool nativeChecksum) {
+    out.carriesBody = true;
+    if (nativeChecksum) body = TakeChecksum(body, out);
+    const bool reply = out.direction == Direction::FromPrinter;
+    const std::size_t start = names::CodeStart(body);
+    if (start == std::string_view::npos) {
+        out.title = reply ? kUnknownReply : kUnknownCommand;
+        if (!body.empty()) out.fields.push_back({"dane", SequenceToText(body)});
+        return;
+    }
+    const std::string_view paramText = body.substr(0, start);
+    out.parameters = Split(paramText, ';');
+    const std::string_view code = names::CodeAt(body.substr(start));
+    out.command = std::string(code);
+    const std::string_view rest = body.substr(start + code.size());
+
+    if (reply && code == "#Z") return DecodeErrorReport(paramText, rest, out);
+
+    const names::CommandName* name = names::FindCommand(code, out.parameters, reply);
+    if (name) {
+        out.known = true;
+        out.title = std::string(name->title);
+        out.page = name->page;
+    } else {
+        out.title = reply ? kUnknownReply : kUnknownCommand;
+    }
+    for (std::size_t i = 0; i < out.parameters.size(); ++i) {
+        out.fields.push_back(
+            {NameOr(name ? names::NameAt(name->params, i) : std::string_view(), "parametr", i),
+             SequenceToText(out.parameters[i])});
+    }
+    if (reply && code == "#X" &&
+        (out.parameters.empty() || out.parameters.front() == "1" ||
+         out.parameters.front() == "2")) {
+        const std::string version = out.parameters.empty() ? "" : out.parameters.front();
+        return DecodeStatusReply(rest, version, out);
+    }
+    // Replies end their numbers with ";" too; in a command ";" belongs to the text.
+    AddFields(rest, reply ? std::string_view(";/\r") : std::string_view("/\r\xFF"),
+              name ? name->fields : std::string_view(), out);
+}
+
+void DecodeStray(std::string_view bytes, DecodedFrame& out) {
+    out.title =
+        out.direction == Direction::ToPrinter ? "bajty poza ramką" : "bajty poza odpowiedzią";
+    out.fields.push_back({"dane", SequenceToText(bytes)});
+}
+
+// ESC "P" body [checksum] ESC "\" (or ETX ends it, as in a taxi reply).
+void DecodeNative(std::string_view frame, DecodedFrame& out, bool etxEnds) {
+    if (frame.size() < 2 || frame[1] != 'P') {
+        out.complete = frame.size() >= 2;
+        return DecodeStray(frame, out);
+    }
+    std::string_view inner = frame.substr(2);
+    std::size_t end = std::string_view::npos;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (etxEnds && inner[i] == ctl::ETX) {
+            end = i;
+            break;
+        }
+        if (!etxEnds && inner[i] == ctl::ESC && i + 1 < inner.size() && inner[i + 1] == '\\') {
+            end = i;
+            break;
+        }
+    }
+    out.complete = end != std::string_view::npos;
+    if (out.complete) inner = inner.substr(0, end);
+    DecodeBody(inner, out, true);
+}
+
+void DecodeXml(std::string_view frame, DecodedFrame& out) {
+    out.framing = "XML";
+    out.known = true;
+    out.title = "pakiet XML";
+    out.complete = frame.ends_with(kXmlEnd);
+    out.fields.push_back({"tekst", SequenceToText(frame)});
+}
+
+// What an HS frame or a channel carries: a single byte, a native frame, XML or stray bytes.
+void DecodePayload(std::string_view payload, DecodedFrame& out) {
+    if (payload.size() == 1) return DecodeOneByte(payload[0], out);
+    if (!payload.empty() && payload[0] == ctl::ESC) return DecodeNative(payload, out, false);
+    if (payload.starts_with("<")) {
+        const std::string framing = out.framing;
+        DecodeXml(payload, out);
+        out.framing = framing;
+        return;
+    }
+    DecodeStray(payload, out);
+}
+
+void DecodeHs(std::string_view frame, DecodedFrame& out) {
+    out.kind = ProtocolKind::Hs;
+    out.framing = "HS";
+    const bool header = frame.size() >= kHsHeaderSize && frame.substr(1, 18) == kHsIdentity &&
+                        frame[19] == ctl::STX && frame[20] == ctl::FS &&
+                        frame.substr(21, 3) == "00T";
+    if (!header) out.framing = "HS, uszkodzony nagłówek";
+    if (frame.size() <= kHsHeaderSize) {
+        out.complete = false;
+        out.fields.push_back({"dane", SequenceToText(frame)});
+        return;
+    }
+    std::string_view payload = frame.substr(kHsHeaderSize);
+    const std::size_t etx = payload.find(ctl::ETX);
+    bool closed = false;
+    if (etx != std::string_view::npos) {
+        const std::size_t at = kHsHeaderSize + etx;  // the ETX in the frame
+        payload = payload.substr(0, etx);
+        if (frame.size() >= at + 6 && frame[at + 5] == ctl::EOT) {
+            closed = true;
+            out.hsSumFound = std::string(frame.substr(at + 1, 4));
+            out.hsSumExpected = HsSum(frame.substr(1, at));
+            out.hsSum = SameHex(out.hsSumFound, out.hsSumExpected) ? ChecksumState::Right
+                                                                   : ChecksumState::Wrong;
+        }
+    }
+    DecodePayload(payload, out);
+    out.complete = closed && out.complete;
+}
+
+void DecodeChunks(std::string_view frame, DecodedFrame& out) {
+    out.kind = ProtocolKind::Channel;
+    std::string payload;
+    std::size_t at = 0, chunks = 0;
+    bool whole = true;
+    std::string channel;
+    while (at < frame.size()) {
+        if (frame[at] != ctl::DC2 || at + 3 > frame.size()) {
+            whole = false;
+            payload += frame.substr(at);
+            break;
+        }
+        if (channel.empty()) channel = HexByte(frame[at + 1]);
+        const std::size_t length = static_cast<unsigned char>(frame[at + 2]);
+        const std::string_view piece = frame.substr(at + 3, length);
+        if (piece.size() < length) whole = false;
+        payload += piece;
+        at += 3 + piece.size();
+        ++chunks;
+    }
+    out.framing = "kanał " + (channel.empty() ? std::string("?") : channel) + ", " +
+                  std::to_string(chunks) + (chunks == 1 ? " kawałek" : " kawałki");
+    out.complete = true;
+    DecodePayload(payload, out);
+    out.complete = whole && out.complete;
+}
+
+void DecodeTaxi(std::string_view frame, DecodedFrame& out) {
+    out.kind = ProtocolKind::Taxi;
+    out.framing = "STX … ETX";
+    if (frame.size() >= 3 && frame[1] == ctl::ESC && frame[2] == 'P')
+        return DecodeNative(frame.substr(1), out, true);
+    const std::size_t etx = frame.find(ctl::ETX);
+    out.complete = etx != std::string_view::npos;
+    std::string_view content = frame.substr(1, out.complete ? etx - 1 : std::string_view::npos);
+    if (out.complete && content.size() >= 2) {
+        out.checksumFound = std::string(content.substr(content.size() - 2));
+        out.checksumExpected = TaxiChecksum(frame.substr(0, etx - 2));
+        out.checksum = SameHex(out.checksumFound, out.checksumExpected) ? ChecksumState::Right
+                                                                        : ChecksumState::Wrong;
+        content.remove_suffix(2);
+    }
+    if (content.starts_with(ctl::CR)) {
+        content.remove_prefix(1);
+    } else {
+        out.framing += ", bez CR";
+    }
+    DecodeBody(content, out, false);
+}
+
+}  // namespace
 
 DecodedFrame DecodeFrame(std::string_view frame, Direction direction, ProtocolKind kind) {
     DecodedFrame out;
     out.kind = kind;
     out.direction = direction;
-    out.title = "nieznany rozkaz";
-    out.fields.push_back({"dane", SequenceToText(frame)});
+    if (frame.empty()) {
+        out.complete = false;
+        out.title = "pusta ramka";
+        return out;
+    }
+    switch (frame[0]) {
+        case ctl::SOH: DecodeHs(frame, out); break;
+        case ctl::DC2: DecodeChunks(frame, out); break;
+        case ctl::STX:
+            if (frame.size() == 1 || frame[1] != ctl::FS) {
+                DecodeTaxi(frame, out);
+                break;
+            }
+            DecodeStray(frame, out);
+            break;
+        case ctl::ESC:
+            out.framing = "ESC P … ESC \\";
+            DecodeNative(frame, out, false);
+            break;
+        case '<': DecodeXml(frame, out); break;
+        default:
+            if (frame.size() == 1) {
+                DecodeOneByte(frame[0], out);
+            } else {
+                DecodeStray(frame, out);
+            }
+            break;
+    }
     return out;
 }
 
+namespace {
+
+std::string ChecksumText(const char* name, const char* absent, ChecksumState state,
+                         const std::string& found, const std::string& expected) {
+    switch (state) {
+        case ChecksumState::Absent: return absent;
+        case ChecksumState::Right: return std::string(name) + " " + found + " poprawna";
+        case ChecksumState::Wrong:
+            return std::string(name) + " " + found + " błędna, powinno być " + expected;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string ExplainText(const DecodedFrame& frame) {
-    std::string text = frame.title;
-    for (const auto& field : frame.fields) text += "\n  " + field.name + ": " + field.value;
+    std::string text = frame.direction == Direction::ToPrinter ? "->" : "<-";
+    if (!frame.framing.empty()) text += " [" + frame.framing + "]";
+    if (!frame.command.empty()) text += " " + frame.command;
+    text += " " + frame.title;
+    if (frame.page != 0) text += " (strona " + std::to_string(frame.page) + ")";
+    if (frame.carriesBody)
+        text += "; " + ChecksumText("suma kontrolna", "bez sumy kontrolnej", frame.checksum,
+                                    frame.checksumFound, frame.checksumExpected);
+    if (frame.hsSum != ChecksumState::Absent)
+        text +=
+            "; " + ChecksumText("suma HS", "", frame.hsSum, frame.hsSumFound, frame.hsSumExpected);
+    if (!frame.complete) text += "; ramka niepełna";
+    for (const DecodedField& field : frame.fields) text += "\n  " + field.name + ": " + field.value;
     return text;
 }
 

@@ -30,12 +30,22 @@ struct DecodedFrame {
     std::string command;  // "#k", "$h", ...; empty for a control byte
     std::string title;    // the catalogue's title, or "nieznany rozkaz"
     std::vector<DecodedField> fields;
+
+    int page = 0;              // the catalogue page that sends the command; 0: none or unknown
+    bool known = false;        // the command (or reply) is in the name table
+    bool carriesBody = false;  // a command or reply body, where a checksum may stand
+    // Kind 1: the HS frame's own sum over header and payload.
+    ChecksumState hsSum = ChecksumState::Absent;
+    std::string hsSumFound;
+    std::string hsSumExpected;
 };
 
 DecodedFrame DecodeFrame(std::string_view frame, Direction direction,
                          ProtocolKind kind = ProtocolKind::Native);
 
-// The decoding as lines of text (no trailing newline), for views and the command line.
+// The decoding as lines of text (no trailing newline), for views and the command line: a
+// header line (direction arrow, framing, command and title, checksum state), then one line
+// "  name: value" per parameter and field. UTF-8; values in the printable notation.
 std::string ExplainText(const DecodedFrame& frame);
 
 }  // namespace fp::traffic

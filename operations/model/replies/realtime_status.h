@@ -5,17 +5,16 @@
 #include <optional>
 #include <string_view>
 
+#include "core/status_byte.h"
+
 // The one-byte real-time statuses: the answers to DLE (0x10) and ENQ (0x05).
 namespace fp::ops {
 
 inline constexpr char kDleRequest = 0x10;
 inline constexpr char kEnqRequest = 0x05;
 
-inline constexpr std::array<std::string_view, 3> kDleCaptions = {"On-Line", "Brak papieru",
-                                                                 "Błąd mechanizmu / sterownika"};
-inline constexpr std::array<std::string_view, 4> kEnqCaptions = {
-    "Urządzenie jest w trybie fiskalnym", "Ostatni rozkaz został wykonany poprawnie",
-    "Urządzenie jest w trybie transakcji", "Ostatnia transakcja została sfinalizowana poprawnie"};
+using fp::kDleCaptions;
+using fp::kEnqCaptions;
 
 inline constexpr std::string_view kNotDleAnswer = "To nie jest odpowiedź na pytanie DLE";
 inline constexpr std::string_view kNotEnqAnswer = "To nie jest odpowiedź na pytanie ENQ";
