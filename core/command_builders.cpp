@@ -1,6 +1,7 @@
 #include "core/command_builders.h"
 
 #include "core/builder_fields.h"
+#include "core/command_names.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 
@@ -11,6 +12,7 @@
 namespace fp::cmd {
 
 using namespace fields;
+using namespace names::code;
 
 namespace {
 
@@ -53,11 +55,12 @@ LineDiscount LineDiscountOf(std::string_view discount) {
 }
 
 std::string BeginReceipt(int lines, bool macedonian, bool isReturn) {
-    return macedonian ? Num(lines) + ";0;" + Flag(isReturn) + "$h" : Num(lines) + "$h";
+    return macedonian ? Num(lines) + ";0;" + Flag(isReturn) + kReceiptBegin
+                      : Num(lines) + kReceiptBegin;
 }
 
 std::string BeginPharmacyReceipt(int lines) {
-    return Num(lines) + ";0$s";
+    return Num(lines) + ";0" + kPharmacyReceiptBegin;
 }
 
 std::string DayNumberToDmy(int dayNumber) {
@@ -81,7 +84,7 @@ std::string BeginInvoice(const BuildContext& ctx, const InvoiceBegin& v) {
     const long copies = ParseWholeNumber<long>(Trim(v.copies)).value_or(1);
     return Num(std::max(v.footerCount, 0)) + ";" + Num(static_cast<long>(shown)) + ";1;" +
            Num(v.description) + ";" + Flag(v.margin) + ";" + Num(v.formType) + ";" + Num(copies) +
-           ";0;0;" + Flag(v.sign) + "$h" + ctx.Text(v.invoiceNumber) + "\r" + footer +
+           ";0;0;" + Flag(v.sign) + kReceiptBegin + ctx.Text(v.invoiceNumber) + "\r" + footer +
            ctx.Text(v.nip) + "\r" + (v.paidDate == 0 ? std::string() : DayNumberToDmy(v.paidDate)) +
            "\r" + ctx.Text(v.paymentType) + "\r" + ctx.Text(v.receiver) + "\r" +
            ctx.Text(v.issuer) + "\r" + ctx.Text(v.systemNumber) + "\r";
@@ -90,7 +93,8 @@ std::string BeginInvoice(const BuildContext& ctx, const InvoiceBegin& v) {
 std::string SaleLineBody(const FieldForm& form, LineLayout layout, const SaleLine& line) {
     const bool engine = layout == LineLayout::Engine;
     const bool caret = layout == LineLayout::V2005 || layout == LineLayout::Macedonian;
-    const std::string command = line.ticket ? (caret ? "@L2" : "@L1") : (caret ? "^l" : "$l");
+    const std::string command = line.ticket ? (caret ? kTicketLineV2005 : kTicketLineV1)
+                                            : (caret ? kSaleLineV2005 : kSaleLine);
     const std::string name = form.Text(line.name) + "\r";
     const LineQuantity quantity = QuantityOf(line.quantity);
     // The engine takes the quantity as an amount; the page sends it as typed.
@@ -167,9 +171,9 @@ std::string PharmacyLineBody(const FieldForm& form, PharmacyLayout layout,
     const std::string quantityText =
         engine ? form.Amount(quantity.text) : std::string(quantity.text);
     const bool extended = layout == PharmacyLayout::Extended;
-    std::string body = Num(quantity.storno ? 0 : line.row) + (extended ? "^a" : "$a") +
-                       form.Text(line.name) + "\r" + form.Text(quantityText) + "\r" +
-                       form.Text(line.prescription) + "\r";
+    std::string body = Num(quantity.storno ? 0 : line.row) +
+                       (extended ? kPharmacyLineExtended : kPharmacyLine) + form.Text(line.name) +
+                       "\r" + form.Text(quantityText) + "\r" + form.Text(line.prescription) + "\r";
     if (extended) body += form.Text(line.code) + "\r" + form.Text(line.description) + "\r";
     return body + line.rate + "/" + form.Amount(line.price) + "/" + form.Amount(line.value) + "/" +
            form.Amount(line.payment) + "/";
@@ -196,15 +200,16 @@ int DepositKind(bool returned, bool storno) {
 
 std::string Deposit(const FieldForm& form, int kind, std::string_view amount,
                     std::string_view number, std::string_view quantityText) {
-    static const char* const kCodes[] = {"6$d", "7$d", "10$d", "11$d"};
-    std::string body = std::string(kCodes[std::clamp(kind, 1, 4) - 1]) + form.Amount(amount) + "/";
+    static constexpr int kNumbers[] = {6, 7, 10, 11};
+    std::string body =
+        Num(kNumbers[std::clamp(kind, 1, 4) - 1]) + kDeposit + form.Amount(amount) + "/";
     if (!number.empty() || !quantityText.empty()) body += form.Text(number) + "\r";
     if (!quantityText.empty()) body += form.Text(quantityText) + "\r";
     return body;
 }
 
 std::string CancelTransaction(const BuildContext& ctx) {
-    return "0$e" + ctx.OptionalData();
+    return Num(0) + kTransactionEnd + ctx.OptionalData();
 }
 
 std::string EndReceipt(const BuildContext& ctx, const ReceiptEnd& v) {
@@ -214,30 +219,30 @@ std::string EndReceipt(const BuildContext& ctx, const ReceiptEnd& v) {
     const std::string cashTotal = ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) + "/";
     const std::string head =
         "1;0;" + Num(static_cast<long>(n)) + ";" + Num(v.endType) + ";" + Num(v.discountType) + ";";
-    const std::string plain =
-        "1;" + v.discount + ";" + Num(static_cast<long>(n)) + ";" + Num(v.endType) + "$e";
+    const std::string plain = "1;" + v.discount + ";" + Num(static_cast<long>(n)) + ";" +
+                              Num(v.endType) + kTransactionEnd;
     if (v.macedonian) {
         if (v.discountType > 0 || !v.otherCurrency.empty()) {
-            std::string body =
-                head + "$e" + cashier + footer + cashTotal + ctx.Amount(v.discount) + "/";
+            std::string body = head + kTransactionEnd + cashier + footer + cashTotal +
+                               ctx.Amount(v.discount) + "/";
             if (!v.otherCurrency.empty()) body += ctx.Amount(v.otherCurrency) + "/";
             return body;
         }
         if (n > 0) return plain + cashier + footer + cashTotal;
-        return "1;" + v.discount + "$e" + cashier + cashTotal;
+        return "1;" + v.discount + kTransactionEnd + cashier + cashTotal;
     }
     if (v.discountType > 0 || v.shortSummary)
-        return head + Flag(v.shortSummary) + "$e" + cashier + footer + cashTotal +
+        return head + Flag(v.shortSummary) + kTransactionEnd + cashier + footer + cashTotal +
                ctx.Amount(v.discount) + "/";
     if (n > 0 || v.endType > 0) return plain + cashier + footer + cashTotal;
-    return "1;" + v.discount + "$e" + cashier + cashTotal;
+    return "1;" + v.discount + kTransactionEnd + cashier + cashTotal;
 }
 
 std::string EndInvoice(const BuildContext& ctx, const InvoiceEnd& v) {
     const std::size_t n = CountMax(v.lines, 3);
     return "1;" + v.discount + ";" + Num(static_cast<long>(n)) + ";0;0;0;" +
            Flag(!v.payInText.empty()) + ";" + Num(v.buyerOption) + ";" + Num(v.sellerOption) +
-           ";0;0;0;0;0;" + Num(v.skipFlags) + "$e" + ctx.Text(v.cashierCode) + "\r" +
+           ";0;0;0;0;0;" + Num(v.skipFlags) + kTransactionEnd + ctx.Text(v.cashierCode) + "\r" +
            TextLines(ctx, v.lines, n) + ctx.Text(v.payInText) + "\r" + ctx.Text(v.buyerText) +
            "\r" + ctx.Text(v.sellerText) + "\r" + ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) +
            "/";
@@ -249,7 +254,7 @@ std::string EndReceiptWithPayments1(const BuildContext& ctx, const Payments1& v)
         Num(f) + ";" + Num(v.endType) + ";" + Flag(v.shortSummary) + ";" + Num(v.discountType) +
         ";" + Flag(v.cashFlag) + ";" + Flag(v.cardFlag) + ";" + Flag(v.chequeFlag) + ";" +
         Flag(v.voucherFlag) + ";" + Flag(v.depositInFlag) + ";" + Flag(v.depositOutFlag) + ";" +
-        Flag(v.changeFlag) + "$x" + ctx.Text(v.cashierCode) + "\r" +
+        Flag(v.changeFlag) + kPayments1 + ctx.Text(v.cashierCode) + "\r" +
         TextLines(ctx, v.footerLines, static_cast<std::size_t>(f)) + ctx.Text(v.cardName) + "\r" +
         ctx.Text(v.chequeName) + "\r" + ctx.Text(v.voucherName) + "\r";
     for (const std::string* amount : {&v.total, &v.discount, &v.cash, &v.card, &v.cheque,
@@ -276,7 +281,7 @@ std::string EndReceiptWithPayments2(const BuildContext& ctx, const Payments2& v)
         Num(static_cast<long>(k)) + ";" + Flag(v.changeFlag) + ";" + Flag(v.cashFlag);
     for (std::size_t p = 0; p < k; ++p)
         body += ";" + (p < v.paymentNumbers.size() ? v.paymentNumbers[p] : "");
-    body += ";" + Flag(v.depositFlag) + "$y" + ctx.Text(v.cashierPart1) + "\r" +
+    body += ";" + Flag(v.depositFlag) + kPayments2 + ctx.Text(v.cashierPart1) + "\r" +
             ctx.Text(v.cashierPart2) + "\r" + ctx.Text(v.fixedText) + "\r" +
             TextLines(ctx, v.footerLines, f) + TextLines(ctx, v.paymentNames, k) +
             TextLines(ctx, v.inNumbers, i) + TextLines(ctx, v.inQuantities, i) +
@@ -294,65 +299,64 @@ std::string EndPharmacyReceipt(const BuildContext& ctx, std::string_view cashier
                                const std::vector<std::string>& footerLines,
                                std::optional<std::string> amountC, std::string_view amountA) {
     const std::size_t n = CountMax(footerLines, 3);
-    std::string body = "1;0;" + Num(static_cast<long>(n)) + "$e" + ctx.Text(cashierCode) + "\r" +
-                       TextLines(ctx, footerLines, n) + ctx.Amount(amountA) + "/" +
-                       ctx.Amount(amountB) + "/";
+    std::string body = "1;0;" + Num(static_cast<long>(n)) + kTransactionEnd +
+                       ctx.Text(cashierCode) + "\r" + TextLines(ctx, footerLines, n) +
+                       ctx.Amount(amountA) + "/" + ctx.Amount(amountB) + "/";
     if (amountC) body += ctx.Amount(*amountC) + "/";
     return body;
 }
 
 std::string DrawerCommand(int number, std::string_view text) {
-    return Num(number) + "$d" + std::string(text);
+    return Num(number) + kDeposit + std::string(text);
 }
 
 std::string CashWithdrawal(const BuildContext& ctx, std::string_view amount) {
-    return ctx.ignoredParameter + "#d" + ctx.Amount(amount) + "/" + ctx.OptionalData();
+    return ctx.ignoredParameter + kCashWithdrawal + ctx.Amount(amount) + "/" + ctx.OptionalData();
 }
 
 std::string DepositReturnCommand(const BuildContext& ctx, std::string_view text) {
-    return ctx.ignoredParameter + "#w" + ctx.Text(text) + "\r";
+    return ctx.ignoredParameter + kDepositReturn + ctx.Text(text) + "\r";
 }
 
 std::string GoodsReturnCommand(const BuildContext& ctx, std::string_view amount) {
-    return "#z" + ctx.Amount(amount) + "/";
+    return kGoodsReturn + ctx.Amount(amount) + "/";
 }
 
 std::vector<std::string> DescriptorReport() {
-    return {"#j", "1@d"};
+    return {kDescriptorReport, Num(1) + kDescriptorReportPrint};
 }
 
 std::string DailyReport(const BuildContext& ctx, std::optional<Date> date) {
     std::string body;
     if (date) {
         char text[32];
-        std::snprintf(text, sizeof text, "1;%02d;%02d;%02d#r", date->year % 100, date->month,
+        std::snprintf(text, sizeof text, "1;%02d;%02d;%02d", date->year % 100, date->month,
                       date->day);
-        body = text;
+        body = text + std::string(kDailyReport);
     } else {
-        body = ctx.ignoredParameter + "#r";
+        body = ctx.ignoredParameter + kDailyReport;
     }
     return body + ctx.OptionalData();
 }
 
 std::string ErrorHandlingMode(int parameter) {
-    return Num(parameter) + "#e";
+    return Num(parameter) + kErrorHandling;
 }
 
 std::string DatabaseTest(const BuildContext& ctx, int type, std::string_view name,
                          std::string_view rate) {
     switch (type) {
-        case 0: return "0#b";
-        case 1: return "1#b" + ctx.Text(name) + "\r" + std::string(rate) + "/";
-        case 2: return "2#b" + ctx.OptionalData();
-        default: return Num(type) + "#b";
+        case 1: return Num(1) + kDatabaseTest + ctx.Text(name) + "\r" + std::string(rate) + "/";
+        case 2: return Num(2) + kDatabaseTest + ctx.OptionalData();
+        default: return Num(type) + kDatabaseTest;
     }
 }
 
 std::string StatusCommand(const BuildContext& ctx, bool longForm, bool variantU, bool variant23) {
-    if (variantU) return ctx.ignoredParameter + "#u";
-    if (longForm) return "22#s";
-    if (variant23) return "23#s";
-    return ctx.ignoredParameter + "#s";
+    if (variantU) return ctx.ignoredParameter + kStatusU;
+    if (longForm) return Num(22) + kStatus;
+    if (variant23) return Num(23) + kStatus;
+    return ctx.ignoredParameter + kStatus;
 }
 
 }  // namespace fp::cmd

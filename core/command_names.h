@@ -10,86 +10,93 @@
 // decoder reads it; the builders take their codes from it. Titles are UTF-8.
 namespace fp::names {
 
-// A command's code as it stands between the parameters and the fields.
+// A command's code as it stands between the parameters and the fields, for the builders.
 namespace code {
-inline constexpr std::string_view kReceiptBegin = "$h";
-inline constexpr std::string_view kPharmacyReceiptBegin = "$s";
-inline constexpr std::string_view kSaleLine = "$l";
-inline constexpr std::string_view kSaleLineV2005 = "^l";
-inline constexpr std::string_view kTicketLine = "@L";
-inline constexpr std::string_view kPharmacyLine = "$a";
-inline constexpr std::string_view kPharmacyLineExtended = "^a";
-inline constexpr std::string_view kDeposit = "$d";
-inline constexpr std::string_view kTransactionEnd = "$e";
-inline constexpr std::string_view kPayments1 = "$x";
-inline constexpr std::string_view kPayments2 = "$y";
-inline constexpr std::string_view kCashWithdrawal = "#d";
-inline constexpr std::string_view kDepositReturn = "#w";
-inline constexpr std::string_view kGoodsReturn = "#z";
-inline constexpr std::string_view kDescriptorReport = "#j";
-inline constexpr std::string_view kDescriptorReportPrint = "@d";
-inline constexpr std::string_view kDailyReport = "#r";
-inline constexpr std::string_view kErrorHandling = "#e";
-inline constexpr std::string_view kDatabaseTest = "#b";
-inline constexpr std::string_view kStatus = "#s";
-inline constexpr std::string_view kStatusU = "#u";
-inline constexpr std::string_view kClock = "#c";
-inline constexpr std::string_view kVersion = "#v";
-inline constexpr std::string_view kVersionLong = "$v";
-inline constexpr std::string_view kLastError = "#n";
-inline constexpr std::string_view kDrugValuation = "*w";
-inline constexpr std::string_view kDrugValuationCancel = "*c";
-inline constexpr std::string_view kDrugValuationClearAll = "*a";
-inline constexpr std::string_view kDrugDescription = "*t";
-inline constexpr std::string_view kDrugDescriptionClear = "*z";
-inline constexpr std::string_view kAuxiliaryPort = "#y";
-inline constexpr std::string_view kValuationList = "*x";
-inline constexpr std::string_view kPrescriptionValuation = "@r";
-inline constexpr std::string_view kCompoundValuation0 = "@l";
-inline constexpr std::string_view kCompoundValuation1 = "*y";
-inline constexpr std::string_view kCompoundValuation2 = "*n";
-inline constexpr std::string_view kPharmacyCashReport = "*r";
-inline constexpr std::string_view kShiftReport = "#f";
-inline constexpr std::string_view kCardSale = "#g";
-inline constexpr std::string_view kCardCredit = "#h";
-inline constexpr std::string_view kPrinterTest = "$t";
-inline constexpr std::string_view kTunnel = "^x";
-inline constexpr std::string_view kSaleAllowed = "$g";
-inline constexpr std::string_view kExchangeRateRead = "&m";
-inline constexpr std::string_view kAuthorizationState = "&a";
-inline constexpr std::string_view kCurrentReceiptValue = "&r";
-inline constexpr std::string_view kInvoiceCheck = "$j";
-inline constexpr std::string_view kElectronicCopy = "@EP";
-inline constexpr std::string_view kPaperLength = "@p";
-inline constexpr std::string_view kTextInfo = "$i";
-inline constexpr std::string_view kAdvertParameters = "@AP";
-inline constexpr std::string_view kAdvertGraphic = "@AO";
-inline constexpr std::string_view kAdvertClear = "^f";
-inline constexpr std::string_view kPlayListItem = "@ALI";
-inline constexpr std::string_view kPlayList = "@AL";
-inline constexpr std::string_view kAdvertCommand = "@AC";
-inline constexpr std::string_view kAnimation = "@A";
-inline constexpr std::string_view kPrinterOption = "^c";
+inline constexpr char kReceiptBegin[] = "$h";
+inline constexpr char kPharmacyReceiptBegin[] = "$s";
+inline constexpr char kSaleLine[] = "$l";
+inline constexpr char kSaleLineV2005[] = "^l";
+inline constexpr char kTicketLine[] = "@L";
+inline constexpr char kTicketLineV1[] = "@L1";
+inline constexpr char kTicketLineV2005[] = "@L2";
+inline constexpr char kPharmacyLine[] = "$a";
+inline constexpr char kPharmacyLineExtended[] = "^a";
+inline constexpr char kDeposit[] = "$d";
+inline constexpr char kTransactionEnd[] = "$e";
+inline constexpr char kPayments1[] = "$x";
+inline constexpr char kPayments2[] = "$y";
+inline constexpr char kCashWithdrawal[] = "#d";
+inline constexpr char kDepositReturn[] = "#w";
+inline constexpr char kGoodsReturn[] = "#z";
+inline constexpr char kDescriptorReport[] = "#j";
+inline constexpr char kDescriptorReportPrint[] = "@d";
+inline constexpr char kDailyReport[] = "#r";
+inline constexpr char kErrorHandling[] = "#e";
+inline constexpr char kDatabaseTest[] = "#b";
+inline constexpr char kStatus[] = "#s";
+inline constexpr char kStatusU[] = "#u";
+inline constexpr char kClock[] = "#c";
+inline constexpr char kVersion[] = "#v";
+inline constexpr char kVersionLong[] = "$v";
+inline constexpr char kLastError[] = "#n";
+inline constexpr char kDrugValuation[] = "*w";
+inline constexpr char kDrugValuationCancel[] = "*c";
+inline constexpr char kDrugValuationClearAll[] = "*a";
+inline constexpr char kDrugDescription[] = "*t";
+inline constexpr char kDrugDescriptionClear[] = "*z";
+inline constexpr char kAuxiliaryPort[] = "#y";
+inline constexpr char kValuationList[] = "*x";
+inline constexpr char kPrescriptionValuation[] = "@r";
+inline constexpr char kCompoundValuation0[] = "@l";
+inline constexpr char kCompoundValuation1[] = "*y";
+inline constexpr char kCompoundValuation2[] = "*n";
+inline constexpr char kPharmacyCashReport[] = "*r";
+inline constexpr char kShiftReport[] = "#f";
+inline constexpr char kCardSale[] = "#g";
+inline constexpr char kCardCredit[] = "#h";
+inline constexpr char kPrinterTest[] = "$t";
+inline constexpr char kTunnel[] = "^x";
+inline constexpr char kSaleAllowed[] = "$g";
+inline constexpr char kExchangeRateRead[] = "&m";
+inline constexpr char kAuthorizationState[] = "&a";
+inline constexpr char kCurrentReceiptValue[] = "&r";
+inline constexpr char kInvoiceCheck[] = "$j";
+inline constexpr char kElectronicCopy[] = "@EP";
+inline constexpr char kPaperLength[] = "@p";
+inline constexpr char kTextInfo[] = "$i";
+inline constexpr char kAdvertParameters[] = "@AP";
+inline constexpr char kAdvertGraphic[] = "@AO";
+inline constexpr char kGraphic[] = "^f";
+inline constexpr char kGraphicOnline[] = "^F";
+inline constexpr char kPlayListItem[] = "@ALI";
+inline constexpr char kPlayList[] = "@AL";
+inline constexpr char kAdvertCommand[] = "@AC";
+inline constexpr char kAnimation[] = "@A";
+inline constexpr char kPrinterOption[] = "^c";
 }  // namespace code
 
-// One form of a command. A code that several commands share tells them apart by the first
-// parameter, by the number of parameters or by the direction; the first entry that fits wins.
+// One form of a command. A code that several commands share tells them apart by a parameter's
+// value, by the number of parameters, by how its first field ends or by the direction; the
+// first entry that fits wins.
 struct CommandName {
     std::string_view code;
-    std::string_view firstParam = {};  // empty: any
+    std::string_view param = {};  // empty: any; else parameter `at` must be this
+    int at = 0;
     int minParams = 0;
+    char ends = 0;       // 0: any; else the first field must end with this ("/" or CR)
     bool reply = false;  // the printer's answer, not a command
     int page = 0;        // the catalogue page that sends it; 0: sent from elsewhere
     std::string_view title = {};
-    std::string_view params = {};  // names, separated by ","
+    std::string_view params = {};  // names, separated by ","; an empty name is a fixed value
     std::string_view fields = {};  // names in field order, separated by ","
 };
 
 std::span<const CommandName> CommandNames();
 
-// The form of `code` these parameters make, or null when the table does not know it.
+// The form of `code` these parameters and fields make, or null when the table does not know it.
+// A body without a code (the descriptors' rows) has an empty `code`.
 const CommandName* FindCommand(std::string_view code, const std::vector<std::string>& params,
-                               bool reply);
+                               std::string_view fields, bool reply);
 
 // The longest known code at the front of `tail` (which starts with a class character), else
 // its first two characters.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/graphic_data.h"
 #include "core/notation.h"
 #include "core/status_byte.h"
@@ -31,9 +32,10 @@ std::string Command(const GraphicDevice& device, std::string_view classicParams,
                     std::string_view onlineParam, std::string_view fields,
                     std::string_view number) {
     if (device.online)
-        return std::string(onlineParam) + "^F" + std::string(fields) + "\r" + std::string(number) +
-               "/";
-    return std::string(classicParams) + std::string(number) + "^f" + std::string(fields) + "\r";
+        return std::string(onlineParam) + names::code::kGraphicOnline + std::string(fields) + "\r" +
+               std::string(number) + "/";
+    return std::string(classicParams) + std::string(number) + names::code::kGraphic +
+           std::string(fields) + "\r";
 }
 
 // The fields after the command code, each ended by "/", then the text up to CR.
@@ -43,8 +45,8 @@ struct ReplyFields {
 };
 
 ReplyFields SplitReply(std::string_view body, std::size_t fieldCount) {
-    std::size_t code = body.find("^f");
-    if (code == std::string_view::npos) code = body.find("^F");
+    std::size_t code = body.find(names::code::kGraphic);
+    if (code == std::string_view::npos) code = body.find(names::code::kGraphicOnline);
     if (code == std::string_view::npos) throw EInvalidGraphicReply(body);
     std::string_view rest = body.substr(code + 2);
     ReplyFields reply;

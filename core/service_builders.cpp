@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "core/builder_fields.h"
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "core/text_utils.h"
 
 namespace fp::cmd {
 
 using namespace fields;
+using namespace names::code;
 
 namespace {
 
@@ -55,13 +57,14 @@ std::string Compose(const BuildContext& ctx, const std::vector<std::string>& par
 std::string DrugValuation(const BuildContext& ctx, const std::vector<std::string>& params,
                           const std::vector<std::string>& lines,
                           const std::vector<std::string>& amounts) {
-    return Joined(params, 6) + "*w" + TextLines(ctx, lines, 16) + Amounts(ctx, amounts, 9);
+    return Joined(params, 6) + kDrugValuation + TextLines(ctx, lines, 16) +
+           Amounts(ctx, amounts, 9);
 }
 
 std::string DrugDescription(const BuildContext& ctx, std::string_view name,
                             std::string_view description) {
     // The description may hold line breaks of its own: 0xFF ends it.
-    return "*t" + ctx.Text(name) + "\r" + ctx.Text(description) + "\xFF";
+    return kDrugDescription + ctx.Text(name) + "\r" + ctx.Text(description) + "\xFF";
 }
 
 namespace {
@@ -84,8 +87,8 @@ std::string PrescriptionValuation(const BuildContext& ctx, std::string_view flag
                                   std::string_view text1, std::string_view text2,
                                   const std::vector<ValuationItem>& items,
                                   const PrescriptionTail& tail) {
-    std::string body = Count(items.size()) + ";" + std::string(flags) + "@r" + ctx.Text(text1) +
-                       "\r" + ctx.Text(text2) + "\r" + Items(ctx, items, 5, 7) +
+    std::string body = Count(items.size()) + ";" + std::string(flags) + kPrescriptionValuation +
+                       ctx.Text(text1) + "\r" + ctx.Text(text2) + "\r" + Items(ctx, items, 5, 7) +
                        ctx.Amount(tail.amount) + "/" + TextLines(ctx, tail.lines2, 2) +
                        Amounts(ctx, tail.amounts5, 5) + TextLines(ctx, tail.lines4, 4);
     for (std::size_t i = 0; i < 2; ++i)
@@ -97,7 +100,8 @@ std::string CompoundDrugValuation(const BuildContext& ctx, int type, std::string
                                   const std::vector<std::string>& headLines,
                                   const std::vector<ValuationItem>& items,
                                   const std::vector<Field>& tail) {
-    static const char* const kCodes[] = {"@l", "*y", "*n"};
+    static const char* const kCodes[] = {kCompoundValuation0, kCompoundValuation1,
+                                         kCompoundValuation2};
     const std::string head = Count(items.size()) + ";" + std::string(flags) +
                              kCodes[type < 0 || type > 2 ? 0 : type] +
                              TextLines(ctx, headLines, 6) + Items(ctx, items, 2, 1);
@@ -116,8 +120,9 @@ std::string ShiftReport(const BuildContext& ctx, const ShiftReportValues& v) {
             out += ctx.Amount(i < list.size() && !list[i].empty() ? list[i] : "0") + "/";
         return out;
     };
-    std::string body = Count(a) + ";" + Count(b) + ";" + Count(c) + "#f" + ctx.Text(v.text1) +
-                       "\r" + ctx.Text(v.text2) + "\r" + TextLines(ctx, v.namesA, wa);
+    std::string body = Count(a) + ";" + Count(b) + ";" + Count(c) + kShiftReport +
+                       ctx.Text(v.text1) + "\r" + ctx.Text(v.text2) + "\r" +
+                       TextLines(ctx, v.namesA, wa);
     if (v.listB) body += TextLines(ctx, v.namesB, wb);
     body += TextLines(ctx, v.namesC, wc) + TextLines(ctx, v.lines2, 2) +
             Amounts(ctx, v.amounts2, 2) + amounts(v.amountsA, wa) + amounts(v.amountsB, wb) +
@@ -128,103 +133,104 @@ std::string ShiftReport(const BuildContext& ctx, const ShiftReportValues& v) {
 
 std::string CardSaleReceipt(const BuildContext& ctx, bool flag, int number,
                             const std::vector<std::string>& lines, std::string_view amount) {
-    return CardTransaction(ctx, flag, number, "#g", lines, amount);
+    return CardTransaction(ctx, flag, number, kCardSale, lines, amount);
 }
 
 std::string CardCreditTransaction(const BuildContext& ctx, bool flag, int number,
                                   const std::vector<std::string>& lines, std::string_view amount) {
-    return CardTransaction(ctx, flag, number, "#h", lines, amount);
+    return CardTransaction(ctx, flag, number, kCardCredit, lines, amount);
 }
 
 std::string PrinterTest(int number) {
-    return Num(number) + "$t";
+    return Num(number) + kPrinterTest;
 }
 
 std::string TunnelNotification(std::string_view first, std::string_view second) {
-    return "0;" + std::string(first) + ";" + std::string(second) + "^x0//\r";
+    return "0;" + std::string(first) + ";" + std::string(second) + kTunnel + "0//\r";
 }
 
 std::string SaleAllowedQuery(const BuildContext& ctx, std::string_view text,
                              std::string_view amount) {
-    return "$g" + ctx.Text(text) + "\r" + std::string(amount) + "/";
+    return kSaleAllowed + ctx.Text(text) + "\r" + std::string(amount) + "/";
 }
 
 std::string ReadExchangeRate(const BuildContext& ctx, std::string_view text) {
-    return "&m" + ctx.Text(text) + "\r";
+    return kExchangeRateRead + ctx.Text(text) + "\r";
 }
 
 std::string InvoiceCheck0() {
-    return "0$j";
+    return Num(0) + kInvoiceCheck;
 }
 
 std::string InvoiceCheck1(std::string_view text, int number) {
-    return "1;" + Num(number) + "$j" + std::string(text) + "\r";
+    return "1;" + Num(number) + kInvoiceCheck + std::string(text) + "\r";
 }
 
 std::string InvoiceCheck2(std::string_view t1, std::string_view t2, std::string_view a1,
                           std::string_view a2, std::string_view t3, const DateTime& at) {
     return "2;" + Num(at.year - 2000) + ";" + Num(at.month) + ";" + Num(at.day) + ";" +
-           Num(at.hour) + ";" + Num(at.minute) + "$j" + std::string(t1) + "\r" + std::string(t2) +
-           "\r" + std::string(t3) + "\r" + std::string(a2) + "/" + std::string(a1) + "/";
+           Num(at.hour) + ";" + Num(at.minute) + kInvoiceCheck + std::string(t1) + "\r" +
+           std::string(t2) + "\r" + std::string(t3) + "\r" + std::string(a2) + "/" +
+           std::string(a1) + "/";
 }
 
 std::string ElectronicCopyCommand(const BuildContext& ctx, int number, std::string_view t1,
                                   std::string_view t2, bool flag, int n, std::string_view t3) {
-    return Flag(flag) + "@EP" + Num(n) + "/" + Num(number) + "/" + ctx.Text(t2) + "\r" +
+    return Flag(flag) + kElectronicCopy + Num(n) + "/" + Num(number) + "/" + ctx.Text(t2) + "\r" +
            ctx.Text(t1) + "\r" + ctx.Text(t3) + "\r1/";
 }
 
 std::string ReadPaperLength() {
-    return "@p1/";
+    return kPaperLength + std::string("1/");
 }
 std::string ResetPaperLength() {
-    return "@p2/";
+    return kPaperLength + std::string("2/");
 }
 std::string AdvertParameters(const AdvertParams& p) {
-    return Flag(!p.isPicture) + "@AP" + Num(p.counter) + "/" + Num(p.clip) + "/" + Num(p.showTime) +
-           "/" + Num(p.hideTime) + "/" + Num(p.pauseTime) + "/" + Num(p.repeats) + "/" +
-           Num(p.startX * 1000L) + "/" + Num(p.startY * 1000L) + "/" + Num(p.endX * 1000L) + "/" +
-           Num(p.endY * 1000L) + "/" + Num(p.steps) + "/" + Num(p.picture) + "/" + Num(p.attrib) +
-           "/";
+    return Flag(!p.isPicture) + kAdvertParameters + Num(p.counter) + "/" + Num(p.clip) + "/" +
+           Num(p.showTime) + "/" + Num(p.hideTime) + "/" + Num(p.pauseTime) + "/" + Num(p.repeats) +
+           "/" + Num(p.startX * 1000L) + "/" + Num(p.startY * 1000L) + "/" + Num(p.endX * 1000L) +
+           "/" + Num(p.endY * 1000L) + "/" + Num(p.steps) + "/" + Num(p.picture) + "/" +
+           Num(p.attrib) + "/";
 }
 
 std::string AdvertClear() {
-    return "2^f0/0/0/0/\r";
+    return Num(2) + kGraphic + "0/0/0/0/\r";
 }
 
 std::string PlayListItem(bool active, int row, int repeats, int dayMask, const DateTime& start,
                          const DateTime& end, int clip) {
-    return Flag(active) + "@ALI" + Num(row) + "/" + Num(clip) + "/" + Stamp(start) + Stamp(end) +
-           Num(dayMask) + "/" + Num(repeats) + "/0/";
+    return Flag(active) + kPlayListItem + Num(row) + "/" + Num(clip) + "/" + Stamp(start) +
+           Stamp(end) + Num(dayMask) + "/" + Num(repeats) + "/0/";
 }
 
 std::string PlayList(bool active, int waitAfterReceipt, int refreshPeriod, int playCount,
                      const DateTime& start, const DateTime& end) {
-    return Flag(active) + "@AL" + Num(waitAfterReceipt) + "/" + Stamp(start) + Stamp(end) +
+    return Flag(active) + kPlayList + Num(waitAfterReceipt) + "/" + Stamp(start) + Stamp(end) +
            Num(playCount) + "/" + Num(refreshPeriod) + "/0/";
 }
 
 std::string AdvertCommand1() {
-    return "1@AC";
+    return Num(1) + kAdvertCommand;
 }
 std::string AdvertCommand2() {
-    return "2@AC";
+    return Num(2) + kAdvertCommand;
 }
 
 std::string AnimationCommand9(std::string_view name) {
-    return "9;0@A0/0/" + std::string(name) + "\r\r";
+    return "9;0" + std::string(kAnimation) + "0/0/" + std::string(name) + "\r\r";
 }
 std::string AnimationCommand10(std::string_view name) {
-    return "10;0@A0/0/" + std::string(name) + "\r\r";
+    return "10;0" + std::string(kAnimation) + "0/0/" + std::string(name) + "\r\r";
 }
 std::string AnimationQuery21() {
-    return "21;0@A0/0/0\r\r";
+    return "21;0" + std::string(kAnimation) + "0/0/0\r\r";
 }
 std::string AnimationQuery30() {
-    return "30;0@A0/0/\r\r";
+    return "30;0" + std::string(kAnimation) + "0/0/\r\r";
 }
 std::string AnimationCommand20(std::string_view name) {
-    return "20;0@A0/0/" + std::string(name) + "\r\r";
+    return "20;0" + std::string(kAnimation) + "0/0/" + std::string(name) + "\r\r";
 }
 
 std::string GraphicData(int width, int height, const std::function<bool(int x, int y)>& black) {
@@ -257,7 +263,8 @@ std::vector<std::string> GraphicPieces(int number, std::string_view data) {
     std::vector<std::string> pieces;
     for (std::size_t offset = 0; offset < data.size(); offset += 256) {
         std::string_view piece = data.substr(offset, 256);
-        pieces.push_back("0;" + Num(number) + "@AO0/" + Num(static_cast<long>(data.size())) + "/" +
+        pieces.push_back("0;" + Num(number) + kAdvertGraphic + "0/" +
+                         Num(static_cast<long>(data.size())) + "/" +
                          Num(static_cast<long>(offset)) + "/" +
                          Num(static_cast<long>(piece.size())) + "/" + std::string(piece) + "\r");
     }
@@ -294,7 +301,7 @@ std::string Base64(std::string_view bytes) {
 std::string FilePiece(bool first, std::size_t fileSize, std::string_view name,
                       std::string_view piece) {
     const std::string encoded = Base64(piece);
-    return Flag(!first) + ";1@A" + Num(static_cast<long>(fileSize)) + "/" +
+    return Flag(!first) + ";1" + kAnimation + Num(static_cast<long>(fileSize)) + "/" +
            Num(static_cast<long>(encoded.size())) + "/" + std::string(name) + "\r" + encoded + "\r";
 }
 
@@ -304,7 +311,7 @@ std::string ProtocolXmlPacket(int value) {
 }
 
 std::string ProtocolOptionCommand(int value) {
-    return "1^c5\r" + Num(value) + "\r";
+    return Num(1) + kPrinterOption + "5\r" + Num(value) + "\r";
 }
 
 }  // namespace fp::cmd

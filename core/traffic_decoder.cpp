@@ -19,6 +19,7 @@ constexpr char kCan = 0x18;
 constexpr std::string_view kUnknownCommand = "nieznany rozkaz";
 constexpr std::string_view kUnknownReply = "nieznana odpowiedź";
 constexpr std::string_view kXmlEnd = "</pakiet>";
+constexpr int kPowerOffPage = 162;
 
 bool IsUpperHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
@@ -190,8 +191,21 @@ void DecodeBody(std::string_view body, DecodedFrame& out, bool nativeChecksum) {
     out.carriesBody = true;
     if (nativeChecksum) body = TakeChecksum(body, out);
     const bool reply = out.direction == Direction::FromPrinter;
-    const std::size_t start = names::CodeStart(body);
+    std::size_t start = names::CodeStart(body);
+    // A class character inside a field is text, not a code.
+    const std::size_t firstEnd = body.find_first_of("/\r");
+    if (firstEnd < start) start = std::string_view::npos;
     if (start == std::string_view::npos) {
+        // Rows without a code ("1/title CR mask CR alignment/") start with a number and "/".
+        const bool row = firstEnd != std::string_view::npos && firstEnd > 0 &&
+                         body[firstEnd] == '/' && body.find_first_not_of("0123456789") == firstEnd;
+        if (const names::CommandName* name =
+                row ? names::FindCommand({}, {}, body, reply) : nullptr) {
+            out.known = true;
+            out.title = std::string(name->title);
+            out.page = name->page;
+            return AddFields(body, "/\r", name->fields, out);
+        }
         out.title = reply ? kUnknownReply : kUnknownCommand;
         if (!body.empty()) out.fields.push_back({"dane", SequenceToText(body)});
         return;
@@ -204,7 +218,7 @@ void DecodeBody(std::string_view body, DecodedFrame& out, bool nativeChecksum) {
 
     if (reply && code == "#Z") return DecodeErrorReport(paramText, rest, out);
 
-    const names::CommandName* name = names::FindCommand(code, out.parameters, reply);
+    const names::CommandName* name = names::FindCommand(code, out.parameters, rest, reply);
     if (name) {
         out.known = true;
         out.title = std::string(name->title);
@@ -276,6 +290,21 @@ void DecodePayload(std::string_view payload, DecodedFrame& out) {
         return;
     }
     DecodeStray(payload, out);
+}
+
+// The power channel's binary packets: SOH, the command byte, its data and a sum.
+void DecodeBinary(std::string_view frame, DecodedFrame& out) {
+    out.framing = "pakiet binarny";
+    const char command = frame.size() > 1 ? frame[1] : 0;
+    if (command == 0x11 || command == 0x32) {
+        out.known = true;
+        out.page = kPowerOffPage;
+        out.title = "Autowyłączanie";
+    } else {
+        out.title = out.direction == Direction::ToPrinter ? kUnknownCommand : kUnknownReply;
+    }
+    out.fields.push_back({"rozkaz", HexByte(command)});
+    out.fields.push_back({"dane", SequenceToText(frame)});
 }
 
 void DecodeHs(std::string_view frame, DecodedFrame& out) {
@@ -370,7 +399,14 @@ DecodedFrame DecodeFrame(std::string_view frame, Direction direction, ProtocolKi
         return out;
     }
     switch (frame[0]) {
-        case ctl::SOH: DecodeHs(frame, out); break;
+        case ctl::SOH:
+            // An HS frame names itself right after its SOH; a power packet does not.
+            if (frame.size() > 1 && frame[1] != kHsIdentity[0]) {
+                DecodeBinary(frame, out);
+            } else {
+                DecodeHs(frame, out);
+            }
+            break;
         case ctl::DC2: DecodeChunks(frame, out); break;
         case ctl::STX:
             if (frame.size() == 1 || frame[1] != ctl::FS) {

@@ -1,0 +1,69 @@
+// What every catalogue page sends decodes to a named command: a page whose command the name
+// table lacks shows up here as "nieznany rozkaz", and the table's titles are the catalogue's.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "core/command_names.h"
+#include "core/framing.h"
+#include "core/notation.h"
+#include "core/traffic_decoder.h"
+#include "operations/model/catalogue/operation_catalogue.h"
+#include "tests/operations/packets/dry_run_fixture.h"
+
+namespace {
+
+using fp::traffic::ChecksumState;
+
+class DecodedPages : public optest::DryRunFixture {};
+
+// Pages whose default packets share their code and form with another page's.
+const std::map<int, int> kSameCommandAs = {
+    {89, 75},   // the console test sends the tunnelling page's "^x"
+    {110, 83},  // the Kosovo graphic sends the graphic header's "^f"
+};
+
+TEST_F(DecodedPages, EveryPageSendsNamedCommandsWithRightChecksums) {
+    int decoded = 0;
+    for (const fp::ops::OperationInfo& page : fp::ops::Operations()) {
+        const auto result = DryRun({"--packets", std::to_string(page.tag)});
+        // Pages still to come, and pages whose empty controls refuse to build.
+        if (result.exitCode != 0) continue;
+        std::istringstream lines(result.out);
+        for (std::string line; std::getline(lines, line);) {
+            SCOPED_TRACE("page " + std::to_string(page.tag) + ": " + line);
+            const std::size_t tab = line.find('\t');
+            ASSERT_NE(tab, std::string::npos);
+            const unsigned options = static_cast<unsigned>(std::stoul(line.substr(0, tab)));
+            const std::string body = fp::TextToSequence(line.substr(tab + 1));
+            // The sent sequence page sends what the user typed.
+            if (body.empty() || page.tag == fp::ops::kSentSequencePage) continue;
+            const auto frame =
+                fp::traffic::DecodeFrame(fp::FrameForSend(body, options, fp::ProtocolKind::Native),
+                                         fp::traffic::Direction::ToPrinter);
+            EXPECT_TRUE(frame.known) << fp::traffic::ExplainText(frame);
+            if ((options & fp::opt::Checksum) && (options & fp::opt::Wrap)) {
+                EXPECT_EQ(frame.checksum, ChecksumState::Right);
+            }
+            if (frame.page != 0) {
+                const auto same = kSameCommandAs.find(page.tag);
+                EXPECT_EQ(frame.page, same == kSameCommandAs.end() ? page.tag : same->second);
+            }
+            ++decoded;
+        }
+    }
+    EXPECT_GT(decoded, 0);  // the dry runs ran at all
+}
+
+TEST(CommandNameTitles, AreTheCatalogueCaptions) {
+    for (const fp::names::CommandName& name : fp::names::CommandNames()) {
+        if (name.page == 0) continue;
+        const fp::ops::OperationInfo* page = fp::ops::FindOperation(name.page);
+        ASSERT_NE(page, nullptr) << name.code;
+        EXPECT_EQ(name.title, page->caption) << name.code << " page " << name.page;
+    }
+}
+
+}  // namespace
