@@ -45,7 +45,8 @@ std::string Hex2(unsigned value) {
 }  // namespace
 
 int CmdSend(const Words& words) {
-    Args args(words, With(kLinkOptions, {"options", "repeat", "baud"}), {"no-reply", "quiet"});
+    Args args(words, With(kLinkOptions, {"options", "repeat", "baud"}),
+              {"no-reply", "quiet", "explain"});
     const unsigned options =
         static_cast<unsigned>(args.Number("options", fp::opt::ChecksumAndWrap, 0, 7));
     const long repeat = args.Number("repeat", 1, 1, 1000000);
@@ -58,6 +59,7 @@ int CmdSend(const Words& words) {
     Session session(args);
     fp::TFS115& engine = *session.engine;
     session.host.SetTraffic(!args.Has("quiet"));
+    session.host.SetExplain(args.Has("explain"), engine.ProtocolKind);
     const bool statusByte =
         options == 0 && body.size() == 1 && (body[0] == fp::ctl::ENQ || body[0] == fp::ctl::DLE);
     const bool beep = options == 0 && body.size() == 1 && body[0] == fp::ctl::BEL;

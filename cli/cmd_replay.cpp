@@ -243,7 +243,7 @@ private:
 int CmdReplay(const Words& words) {
     std::set<std::string> options = kLinkOptions;
     options.insert({"repeat", "junit"});
-    Args args(words, options, {"allow-outside"});
+    Args args(words, options, {"allow-outside", "explain"});
     const std::string& path = args.Single("FILE");
     const long repeat = args.Number("repeat", 1, 1, 1000000);
     const std::string junit = args.Value("junit");
@@ -267,6 +267,7 @@ int CmdReplay(const Words& words) {
 
     Session session(args);
     session.host.SetTraffic(false);
+    session.host.SetExplain(args.Has("explain"), session.engine->ProtocolKind);
     fp::Tfs115ReplayEngine engine(*session.engine);
     fp::SteadyReplayClock clock;
     ReplayLog log(std::cout);

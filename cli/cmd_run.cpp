@@ -16,7 +16,7 @@ namespace fpcli {
 int CmdRun(const Words& words) {
     std::set<std::string> options = kLinkOptions;
     options.insert("error-mode");
-    Args args(words, options, {"quiet"});
+    Args args(words, options, {"quiet", "explain"});
     const long mode = args.Number("error-mode", 0, 0, 5);
     const std::string& path = args.Single("FILE");
     // Read whole before the port opens: a folder, a device or a huge file is no list of
@@ -31,6 +31,7 @@ int CmdRun(const Words& words) {
     Session session(args);
     fp::TFS115& engine = *session.engine;
     session.host.SetTraffic(!args.Has("quiet"));
+    session.host.SetExplain(args.Has("explain"), session.engine->ProtocolKind);
     // The mode's own command is checked before any line goes out, so that its refusal is
     // never blamed on the first line.
     try {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/traffic_explain.h"
 #include "core/notation.h"
 
 namespace fpcli {
@@ -55,11 +56,17 @@ void ConsoleHost::ShowErrorDialog() {
 void ConsoleHost::ShowSent(const std::string& printable) {
     wireBytes_ += fp::TextToSequence(printable).size();
     if (showTraffic_) out_ << "> " << printable << '\n';
+    if (explain_)
+        out_ << ExplainTraffic(fp::TextToSequence(printable), fp::traffic::Direction::ToPrinter,
+                               kind_);
 }
 
 void ConsoleHost::ShowReceived(const std::string& printable) {
     wireBytes_ += fp::TextToSequence(printable).size();
     if (showTraffic_) out_ << "< " << printable << '\n';
+    if (explain_)
+        out_ << ExplainTraffic(fp::TextToSequence(printable), fp::traffic::Direction::FromPrinter,
+                               kind_);
 }
 
 }  // namespace fpcli

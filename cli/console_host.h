@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/framing.h"
 #include "engine/engine_host.h"
 
 namespace fpcli {
@@ -29,6 +30,11 @@ public:
     void ShowErrorDialog() override;
 
     void SetTraffic(bool shown) { showTraffic_ = shown; }
+    // The decoding of each frame under the traffic line (shown even when the lines are not).
+    void SetExplain(bool shown, fp::ProtocolKind kind) {
+        explain_ = shown;
+        kind_ = kind;
+    }
     // Wire bytes seen since the last reset, both directions.
     std::size_t WireBytes() const { return wireBytes_; }
     void ResetWireBytes() { wireBytes_ = 0; }
@@ -41,6 +47,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool showTraffic_ = true;
+    bool explain_ = false;
+    fp::ProtocolKind kind_ = fp::ProtocolKind::Native;
     std::size_t wireBytes_ = 0;
     int failures_ = 0;
     std::vector<std::string> status_;

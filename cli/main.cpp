@@ -16,11 +16,12 @@ constexpr const char* kUsage =
     "  decode TEXT          print the bytes of a printable text as hex\n"
     "  decode --hex HEX     print hex bytes in printable notation\n"
     "  send --port NAME [--kind K] [--options O] [--timeout MS] [--repeat N] [--baud B]\n"
-    "       [--charset C] [--no-reply] [--quiet] TEXT\n"
+    "       [--charset C] [--no-reply] [--quiet] [--explain] TEXT\n"
     "        send a command body and print the exchange (\"> \" sent, \"< \" received)\n"
     "  status --port NAME [--kind K] [--timeout MS] [--traffic]\n"
     "        print the ENQ and DLE status bytes and the decoded full status\n"
-    "  run --port NAME [--kind K] [--error-mode M] [--timeout MS] [--charset C] [--quiet] FILE\n"
+    "  run --port NAME [--kind K] [--error-mode M] [--timeout MS] [--charset C] [--quiet]\n"
+    "      [--explain] FILE\n"
     "        set error mode M (\"M#e\"), then send each line of FILE (command bodies in\n"
     "        printable notation) with options 3; stop at the first printer error\n"
     "  print --port NAME [--kind K] [--copies N] FILE.par|FILE.fv|FILE.apt\n"
@@ -28,7 +29,8 @@ constexpr const char* kUsage =
     "  generate --port NAME [--kind K] [--count N] [--seed S] FILE.pgr\n"
     "        print generated receipts; with the file's \"Kontroluj\" on, check the printer's\n"
     "        totalizers against them after every receipt\n"
-    "  replay --port NAME [--kind K] [--repeat N] [--junit FILE] [--allow-outside] FILE\n"
+    "  replay --port NAME [--kind K] [--repeat N] [--junit FILE] [--allow-outside] [--explain]\n"
+    "         FILE\n"
     "        play a recorded sequence (.opr) or a sequence list (.lpr) and print each step\n"
     "  fm-read --port NAME [--kind K] (--dates FROM TO | --numbers A B) [--version V] [--hex]\n"
     "          [--csv FILE] [--traffic]\n"
@@ -36,6 +38,9 @@ constexpr const char* kUsage =
     "  adverts send PROJECT_DIR --port NAME [--kind K] [--clip N] [--playlist FILE]\n"
     "        send a saved advert project's pictures and processes to clip N (1-4), then\n"
     "        the play list of FILE; one line per command accepted\n"
+    "  explain [--kind K] [--from-printer] TEXT | --hex HEX\n"
+    "        name the command or reply in a frame (or a bare body) and check its checksum\n"
+    "  send, run and replay take --explain: the decoding under each frame sent and received\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
         {"run", fpcli::CmdRun},           {"print", fpcli::CmdPrint},
         {"generate", fpcli::CmdGenerate}, {"replay", fpcli::CmdReplay},
         {"fm-read", fpcli::CmdFmRead},    {"adverts", fpcli::CmdAdverts},
+        {"explain", fpcli::CmdExplain},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;

@@ -344,13 +344,21 @@ constexpr CommandName kNames[] = {
      .params = "wersja"},
     {.code = "#X", .param = "22", .reply = true, .page = 21, .title = "Informacje kasowe"},
     {.code = "#X", .param = "23", .reply = true, .page = 21, .title = "Informacje kasowe"},
-    {.code = "#X", .param = "24", .reply = true, .page = 21, .title = "Informacje kasowe"},
-    {.code = "#X", .param = "50", .reply = true, .page = 21, .title = "Informacje kasowe"},
+    {.code = "#X", .param = "24", .reply = true, .page = 21, .title = "Informacje kasowe",
+     .params = "wersja",
+     .fields = "Data fiskalizacji: rok,Data fiskalizacji: miesiąc,Data fiskalizacji: dzień,"
+               "Liczba zapisanych rekordów dobowych,Liczba wolnych rekordów w pamięci fiskalnej,"
+               "Liczba towarów zablokowanych,Aktualna wartość paragonu w stawce A,"
+               "Aktualna wartość paragonu w stawce B,Aktualna wartość paragonu w stawce C,"
+               "Aktualna wartość paragonu w stawce D,Aktualna wartość paragonu w stawce E,"
+               "Aktualna wartość paragonu w stawce F,Aktualna wartość paragonu w stawce G"},
+    {.code = "#X", .param = "50", .reply = true, .page = 21, .title = "Informacje kasowe",
+     .params = "wersja", .fields = "Numer ostatniego dokumentu,Stan totalizerów"},
     {.code = "#X", .param = "40", .reply = true, .page = 124, .title = "Odczyt zdarzeń"},
     {.code = "#X", .param = "210", .reply = true, .page = 126, .title = "Informacje o urządzeniu"},
     {.code = "#X", .param = "211", .reply = true, .page = 185, .title = "Typ własności kasy"},
     {.code = "#X", .reply = true, .title = "dane (#X)", .params = "record"},
-    {.code = "#C", .reply = true, .page = 23, .title = "Zegar",
+    {.code = "#C", .reply = true, .page = 23, .title = "Zegar", .params = "wersja",
      .fields = "rok,miesiąc,dzień,godzina,minuta"},
     {.code = "#R", .reply = true, .page = 41, .title = "Typ i wersja"},
     {.code = "#V", .reply = true, .page = 41, .title = "Typ i wersja"},

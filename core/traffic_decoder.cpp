@@ -267,7 +267,11 @@ void DecodeNative(std::string_view frame, DecodedFrame& out, bool etxEnds) {
         }
     }
     out.complete = end != std::string_view::npos;
-    if (out.complete) inner = inner.substr(0, end);
+    if (out.complete) {
+        inner = inner.substr(0, end);
+    } else if (!etxEnds && inner.ends_with(ctl::ESC)) {
+        inner.remove_suffix(1);  // the first half of the missing ESC "\"
+    }
     DecodeBody(inner, out, true);
 }
 

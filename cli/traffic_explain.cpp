@@ -1,0 +1,27 @@
+#include "cli/traffic_explain.h"
+
+#include "core/frame_cutter.h"
+
+namespace fpcli {
+
+std::string ExplainTraffic(std::string_view bytes, fp::traffic::Direction direction,
+                           fp::ProtocolKind kind) {
+    fp::traffic::FrameCutter cutter(direction, kind);
+    std::vector<std::string> frames = cutter.Feed(bytes);
+    if (cutter.Pending()) frames.push_back(cutter.Flush());
+    std::string text;
+    for (const std::string& frame : frames) {
+        const std::string explained =
+            fp::traffic::ExplainText(fp::traffic::DecodeFrame(frame, direction, kind));
+        std::size_t start = 0;
+        while (start <= explained.size()) {
+            const std::size_t end = explained.find('\n', start);
+            text += "  " + explained.substr(start, end - start) + '\n';
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    return text;
+}
+
+}  // namespace fpcli
