@@ -6,13 +6,10 @@ namespace fpcli {
 
 std::string ExplainTraffic(std::string_view bytes, fp::traffic::Direction direction,
                            fp::ProtocolKind kind) {
-    fp::traffic::FrameCutter cutter(direction, kind);
-    std::vector<std::string> frames = cutter.Feed(bytes);
-    if (cutter.Pending()) frames.push_back(cutter.Flush());
     std::string text;
-    for (const std::string& frame : frames) {
-        const std::string explained =
-            fp::traffic::ExplainText(fp::traffic::DecodeFrame(frame, direction, kind));
+    for (const fp::traffic::DecodedFrame& frame :
+         fp::traffic::DecodeTraffic(bytes, direction, kind)) {
+        const std::string explained = fp::traffic::ExplainText(frame);
         std::size_t start = 0;
         while (start <= explained.size()) {
             const std::size_t end = explained.find('\n', start);

@@ -153,4 +153,15 @@ std::string FrameCutter::Flush() {
     return frame;
 }
 
+std::vector<DecodedFrame> DecodeTraffic(std::string_view bytes, Direction direction,
+                                        ProtocolKind kind) {
+    FrameCutter cutter(direction, kind, bytes.size() + 1);
+    std::vector<std::string> frames = cutter.Feed(bytes);
+    if (cutter.Pending()) frames.push_back(cutter.Flush());
+    std::vector<DecodedFrame> decoded;
+    decoded.reserve(frames.size());
+    for (const std::string& frame : frames) decoded.push_back(DecodeFrame(frame, direction, kind));
+    return decoded;
+}
+
 }  // namespace fp::traffic

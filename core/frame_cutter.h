@@ -34,4 +34,9 @@ private:
     std::size_t scanned_ = 0;  // how far the frame at the front was searched for its end
 };
 
+// Every frame of a finished piece of traffic (a packet as a view shows it, a reply as read),
+// cut as above, an unfinished end included, each decoded.
+std::vector<DecodedFrame> DecodeTraffic(std::string_view bytes, Direction direction,
+                                        ProtocolKind kind = ProtocolKind::Native);
+
 }  // namespace fp::traffic

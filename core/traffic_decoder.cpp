@@ -67,7 +67,8 @@ std::string NameOr(std::string_view name, const char* fallback, std::size_t i) {
     return std::string(fallback) + " " + std::to_string(i + 1);
 }
 
-const char* OneByteTitle(char c, Direction direction) {
+// The single control bytes the program sends or reads; null for any other byte.
+const char* OneByteTitle(char c) {
     switch (c) {
         case ctl::ENQ: return "pytanie o status ENQ";
         case ctl::DLE: return "pytanie o status DLE";
@@ -76,9 +77,12 @@ const char* OneByteTitle(char c, Direction direction) {
         case ctl::NAK: return "odrzucenie (NAK)";
         case kCan: return "przerwanie (CAN)";
         case kSub: return "pytanie o status rozszerzony";
-        default: break;
+        default: return nullptr;
     }
-    return direction == Direction::ToPrinter ? "bajt poza ramką" : "bajt poza odpowiedzią";
+}
+
+const char* LooseBytesTitle(Direction direction) {
+    return direction == Direction::ToPrinter ? "bajty poza ramką" : "bajty poza odpowiedzią";
 }
 
 void DecodeOneByte(char c, DecodedFrame& out) {
@@ -96,9 +100,9 @@ void DecodeOneByte(char c, DecodedFrame& out) {
         }
         return;
     }
-    out.title = OneByteTitle(c, out.direction);
-    out.known = out.title != std::string_view("bajt poza ramką") &&
-                out.title != std::string_view("bajt poza odpowiedzią");
+    const char* title = OneByteTitle(c);
+    out.known = title != nullptr;
+    out.title = title ? title : LooseBytesTitle(out.direction);
     out.fields.push_back({"bajt", HexByte(c) + " " + SequenceToText(std::string_view(&c, 1))});
 }
 
@@ -127,10 +131,13 @@ std::string_view TakeChecksum(std::string_view body, DecodedFrame& out) {
         if (start == std::string_view::npos) return body;
         const std::string_view code = names::CodeAt(body.substr(start));
         if (!ReplyCarriesChecksum(code, Split(body.substr(0, start), ';'))) return body;
-    } else if (start == std::string_view::npos ||
-               start + names::CodeAt(body.substr(start)).size() > rest.size()) {
-        // The digits are the command's own code ("2@AC"), or there is no command at all.
-        return body;
+    } else {
+        // A body ends with its code or with a field's terminator, and the checksum follows it;
+        // other digits are the code itself ("2@AC") or text without a terminator ("2$dCAFE").
+        if (start == std::string_view::npos) return body;
+        const bool afterCode = start + names::CodeAt(body.substr(start)).size() == rest.size();
+        const char last = rest.empty() ? 0 : rest.back();
+        if (!afterCode && last != '/' && last != ctl::CR && last != '\xFF') return body;
     }
     out.checksum = ChecksumState::Wrong;
     out.checksumFound = std::string(digits);
@@ -243,8 +250,7 @@ void DecodeBody(std::string_view body, DecodedFrame& out, bool nativeChecksum) {
 }
 
 void DecodeStray(std::string_view bytes, DecodedFrame& out) {
-    out.title =
-        out.direction == Direction::ToPrinter ? "bajty poza ramką" : "bajty poza odpowiedzią";
+    out.title = LooseBytesTitle(out.direction);
     out.fields.push_back({"dane", SequenceToText(bytes)});
 }
 

@@ -40,12 +40,17 @@ struct DecodedFrame {
     std::string hsSumExpected;
 };
 
+// One frame as the cutter gives it, or as a view shows it. Its first byte tells the framing
+// (ESC native, SOH an HS frame or a power packet, STX taxi, DC2 channel chunks, "<" XML, a
+// single byte a request or a status answer); `kind` stands where nothing tells. Replies
+// (FromPrinter) are read as replies: status bytes, "#Z" error reports, "#X" records.
 DecodedFrame DecodeFrame(std::string_view frame, Direction direction,
                          ProtocolKind kind = ProtocolKind::Native);
 
 // The decoding as lines of text (no trailing newline), for views and the command line: a
-// header line (direction arrow, framing, command and title, checksum state), then one line
-// "  name: value" per parameter and field. UTF-8; values in the printable notation.
+// header line ("->" to the printer or "<-" from it, [framing], command, title, "(strona N)",
+// checksum state, "ramka niepełna" when unfinished), then one line "  name: value" per
+// parameter and field. UTF-8; values in the printable notation.
 std::string ExplainText(const DecodedFrame& frame);
 
 }  // namespace fp::traffic

@@ -8,15 +8,16 @@ namespace {
 
 constexpr std::size_t kLimit = 512;
 
+// Decoding every frame of every pass would only repeat the work: `decode` picks one.
 void Cut(std::string_view input, fp::traffic::Direction direction, fp::ProtocolKind kind,
-         std::size_t step) {
+         std::size_t step, bool decode) {
     fp::traffic::FrameCutter cutter(direction, kind, kLimit);
     std::string joined;
     for (std::size_t at = 0; at < input.size(); at += step) {
         for (const std::string& frame : cutter.Feed(input.substr(at, step))) {
             fpfuzz::Expect(!frame.empty(), "no empty frame");
             fpfuzz::Expect(frame.size() <= kLimit + step, "a frame stays within the limit");
-            fp::traffic::ExplainText(fp::traffic::DecodeFrame(frame, direction, kind));
+            if (decode) fp::traffic::ExplainText(fp::traffic::DecodeFrame(frame, direction, kind));
             joined += frame;
         }
     }
@@ -36,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto direction :
              {fp::traffic::Direction::ToPrinter, fp::traffic::Direction::FromPrinter}) {
             fp::traffic::ExplainText(fp::traffic::DecodeFrame(input, direction, kind));
-            Cut(input, direction, kind, input.size() + 1);
-            Cut(input, direction, kind, 1);
-            Cut(input, direction, kind, 7);
+            Cut(input, direction, kind, input.size() + 1, true);
+            // Byte by byte costs a call per byte: short inputs tell as much.
+            if (input.size() <= kLimit) Cut(input, direction, kind, 1, false);
+            Cut(input, direction, kind, 7, false);
         }
     }
     return 0;

@@ -62,6 +62,8 @@ TEST(DecodeFrame, EveryKindChecksumAndReply) {
          ChecksumState::Absent, "#s", "Informacje kasowe", ""},
         {"code that looks like hex digits is no checksum", Native("2@AC", 2), kTo,
          ProtocolKind::Native, true, ChecksumState::Absent, "@AC", "Reklamy", "command=2"},
+        {"text without a terminator is no checksum", Native("2$dCAFE", 2), kTo,
+         ProtocolKind::Native, true, ChecksumState::Absent, "$d", "Wyświetlacz", "text=CAFE"},
         {"truncated native frame", "\x1bP0;1$lChleb\r", kTo, ProtocolKind::Native, false,
          ChecksumState::Absent, "$l", "Standardowa", "name=Chleb"},
         {"HS frame around a command", fp::FrameForSend("0$e", 3, ProtocolKind::Hs), kTo,
@@ -233,6 +235,16 @@ TEST(FrameCutter, HoldsAnUnfinishedFrameUpToItsLimit) {
     EXPECT_TRUE(cutter.Feed("\x1bP1").empty());
     EXPECT_EQ(cutter.Flush(), "\x1bP1");
     EXPECT_FALSE(cutter.Pending());
+}
+
+TEST(DecodeTraffic, EveryFrameOfAPacketAndAnUnfinishedEnd) {
+    const auto frames = fp::traffic::DecodeTraffic(Native("0$e") + Native("1$h") + "\x1bP#s", kTo);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].title, "Anulowanie transakcji");
+    EXPECT_EQ(frames[1].title, "Paragon");
+    EXPECT_EQ(frames[2].command, "#s");
+    EXPECT_FALSE(frames[2].complete);
+    EXPECT_TRUE(fp::traffic::DecodeTraffic("", kFrom).empty());
 }
 
 }  // namespace
