@@ -338,6 +338,8 @@ constexpr CommandName kNames[] = {
      .fields = "waitAfterReceipt"},
 
     // The printer's answers.
+    {.code = "#X", .minParams = 2, .reply = true, .page = 62, .title = "Odczyt pamięci fiskalnej",
+     .params = "rodzaj rekordu,flaga A,flaga B"},
     {.code = "#X", .param = "1", .reply = true, .page = 21, .title = "Informacje kasowe",
      .params = "wersja"},
     {.code = "#X", .param = "2", .reply = true, .page = 21, .title = "Informacje kasowe",

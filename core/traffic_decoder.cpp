@@ -106,11 +106,12 @@ void DecodeOneByte(char c, DecodedFrame& out) {
     out.fields.push_back({"bajt", HexByte(c) + " " + SequenceToText(std::string_view(&c, 1))});
 }
 
-// Which replies carry a checksum is fixed per command: these always do.
+// Which replies carry a checksum is fixed per command: these always do (status version 2, the
+// fiscal memory summary, the last document, and every fiscal memory record).
 bool ReplyCarriesChecksum(std::string_view code, const std::vector<std::string>& params) {
     if (code != "#X" || params.empty()) return false;
     const std::string& version = params.front();
-    return version == "2" || version == "24" || version == "50";
+    return params.size() >= 2 || version == "2" || version == "24" || version == "50";
 }
 
 // Takes the checksum off the body when there is one and says how it stands.
@@ -238,9 +239,12 @@ void DecodeBody(std::string_view body, DecodedFrame& out, bool nativeChecksum) {
             {NameOr(name ? names::NameAt(name->params, i) : std::string_view(), "parametr", i),
              SequenceToText(out.parameters[i])});
     }
+    // The status reply has its version alone in front; a fiscal memory record has its kind
+    // and two flags.
     if (reply && code == "#X" &&
-        (out.parameters.empty() || out.parameters.front() == "1" ||
-         out.parameters.front() == "2")) {
+        (out.parameters.empty() ||
+         (out.parameters.size() == 1 &&
+          (out.parameters.front() == "1" || out.parameters.front() == "2")))) {
         const std::string version = out.parameters.empty() ? "" : out.parameters.front();
         return DecodeStatusReply(rest, version, out);
     }
