@@ -174,8 +174,15 @@ void DecodeStatusReply(std::string_view fields, const std::string& version, Deco
     if (version != "2") names.push_back("Totalizer Z");
     names.push_back("Gotówka w kasie");
     names.push_back("Numer unikatowy");
+    constexpr std::size_t kFirstRate = 9;
     for (std::size_t i = 0; i < values.size(); ++i) {
         std::string value = SequenceToText(values[i]);
+        // The rates' codes for a rate not in use and for the exempt one.
+        if (i >= kFirstRate && i < kFirstRate + static_cast<std::size_t>(rates)) {
+            const std::string_view rate = values[i];
+            if (rate == "100" || rate == "100.00") value += " (Stawka nieużywana)";
+            if (rate == "101" || rate == "101.00") value += " (ZW)";
+        }
         if (i == 0) {
             if (const auto code = ParseWholeNumber<int>(values[i]); code && *code != 0)
                 value += " (" + ErrorDescription(*code) + ")";
