@@ -1,8 +1,8 @@
 #include "operations/pages/traffic_view.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,31 +25,32 @@ constexpr int kMaxLines = 200000;
 
 TTrafficView::TTrafficView(fp::traffic::Direction direction, QWidget* parent)
     : QWidget(parent), direction_(direction) {
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(direction == fp::traffic::Direction::ToPrinter
-                                   ? QStringLiteral("Pakiety wysłane (czas od początku serii):")
-                                   : QStringLiteral("Pakiety odebrane (czas od początku serii):"),
-                               this);
-    layout->addWidget(caption, 0, 0);
-    DecodeCB = new QCheckBox(QStringLiteral("Dekoduj"), this);
-    DecodeCB->setObjectName(QStringLiteral("DecodeCB"));
-    layout->addWidget(DecodeCB, 0, 1);
-    ClearTrafficBT = new QPushButton(QStringLiteral("Wyczyść"), this);
-    ClearTrafficBT->setObjectName(QStringLiteral("ClearTrafficBT"));
-    layout->addWidget(ClearTrafficBT, 0, 2);
-    SaveTrafficBT = new QPushButton(QStringLiteral("Zapisz log..."), this);
-    SaveTrafficBT->setObjectName(QStringLiteral("SaveTrafficBT"));
-    layout->addWidget(SaveTrafficBT, 0, 3);
-    layout->setColumnStretch(0, 1);
+    layout->addWidget(new QLabel(direction == fp::traffic::Direction::ToPrinter
+                                     ? QStringLiteral("Pakiety wysłane (czas od początku serii):")
+                                     : QStringLiteral("Pakiety odebrane (czas od początku serii):"),
+                                 this));
     TrafficME = new QPlainTextEdit(this);
     TrafficME->setObjectName(QStringLiteral("TrafficME"));
     TrafficME->setReadOnly(true);
     TrafficME->setLineWrapMode(QPlainTextEdit::NoWrap);
     TrafficME->setMaximumBlockCount(kMaxLines);
     TrafficME->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    layout->addWidget(TrafficME, 1, 0, 1, 4);
-    layout->setRowStretch(1, 1);
+    layout->addWidget(TrafficME, 1);
+    // Under the list, from the left: in view also when the page is narrow.
+    auto* row = new QHBoxLayout;
+    DecodeCB = new QCheckBox(QStringLiteral("Dekoduj"), this);
+    DecodeCB->setObjectName(QStringLiteral("DecodeCB"));
+    row->addWidget(DecodeCB);
+    ClearTrafficBT = new QPushButton(QStringLiteral("Wyczyść"), this);
+    ClearTrafficBT->setObjectName(QStringLiteral("ClearTrafficBT"));
+    row->addWidget(ClearTrafficBT);
+    SaveTrafficBT = new QPushButton(QStringLiteral("Zapisz log..."), this);
+    SaveTrafficBT->setObjectName(QStringLiteral("SaveTrafficBT"));
+    row->addWidget(SaveTrafficBT);
+    row->addStretch(1);
+    layout->addLayout(row);
 
     connect(DecodeCB, &QCheckBox::toggled, this, [this] { Rebuild(); });
     connect(ClearTrafficBT, &QPushButton::clicked, this, [this] {
