@@ -97,9 +97,44 @@ std::string FillBody(std::string_view body, std::string_view fill, bool& changed
     return std::string(body);
 }
 
+// The taxi kind's frames: STX [CR] body checksum ETX.
+std::string HideTaxiSecretFields(std::string_view bytes, std::string_view fill) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t done = 0;
+    for (std::size_t start = bytes.find(ctl::STX); start != std::string_view::npos;
+         start = bytes.find(ctl::STX, done)) {
+        std::size_t bodyAt = start + 1;
+        if (bodyAt < bytes.size() && bytes[bodyAt] == ctl::CR) ++bodyAt;
+        const std::size_t end = bytes.find(ctl::ETX, bodyAt);
+        const std::size_t bodyEnd = end == std::string_view::npos ? bytes.size() : end;
+        std::string_view body = bytes.substr(bodyAt, bodyEnd - bodyAt);
+        const bool checked =
+            end != std::string_view::npos && body.size() >= 2 &&
+            IsHexUpper(body[body.size() - 2]) && IsHexUpper(body.back()) &&
+            TaxiChecksum(bytes.substr(start, bodyEnd - 2 - start)) == body.substr(body.size() - 2);
+        if (checked) body.remove_suffix(2);
+        bool changed = false;
+        std::string filled = FillBody(body, fill, changed);
+        out.append(bytes.substr(done, bodyAt - done));
+        if (checked) {
+            const std::string head(bytes.substr(start, bodyAt - start));
+            filled +=
+                changed ? TaxiChecksum(head + filled) : std::string(bytes.substr(bodyEnd - 2, 2));
+        }
+        out += filled;
+        done = bodyEnd;
+        if (end == std::string_view::npos) break;
+    }
+    out.append(bytes.substr(done));
+    return out;
+}
+
 }  // namespace
 
 std::string HideSecretFields(std::string_view bytes, std::string_view fill) {
+    if (bytes.find("\x1bP") == std::string_view::npos && bytes.find(ctl::STX) != bytes.npos)
+        return HideTaxiSecretFields(bytes, fill);
     std::string out;
     out.reserve(bytes.size());
     std::size_t done = 0;

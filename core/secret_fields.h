@@ -5,7 +5,7 @@
 
 namespace fp {
 
-// Replaces the secret fields of every native frame in `bytes` (cashier passwords of "#p",
+// Replaces the secret fields of every native or taxi frame in `bytes` (cashier passwords of "#p",
 // the SIM PIN of "@usb" and "?usb", the e-receipt key of "@EPAR" and "?EPAR", the passwords
 // and PINs among the printer parameters of "^c", certificates and keys of "@SCER", "@SCERX",
 // "@CERT", "?CERT" and "@GKEY") with `fill`;

@@ -337,6 +337,8 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     if (SuppressTransmit) return false;
     if (Brak(toPC2)) return false;  // "Wybierz port" is the caller's to show
     RequireOpenLink(toPC2);
+    traffic_.Add(traffic::Direction::ToPrinter, ProtocolKind, toPC2 ? PC2PortName : PortName, toPC2,
+                 HideSecretFields(PendingPacket, kMaskedSecret));
     if (host_.HasSentView())
         host_.ShowSent(SequenceToText(HideSecretFields(PendingPacket, kMaskedSecret)));
 
@@ -525,6 +527,10 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
     for (int attempt = 1; attempt <= reads; ++attempt) {
         buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
+        if (!buffer.empty())
+            traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
+                         fromPC2 ? PC2PortName : PortName, fromPC2,
+                         HideSecretFields(buffer, kMaskedSecret));
         // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
         if (host_.HasReceivedView())
             host_.ShowReceived(SequenceToText(HideSecretFields(buffer, kMaskedSecret)));

@@ -12,6 +12,7 @@
 #include "core/command_builders.h"
 #include "core/framing.h"
 #include "core/settings_store.h"
+#include "core/traffic_record.h"
 #include "engine/engine_host.h"
 #include "links/comm_device.h"
 #include "links/hub_client.h"
@@ -217,6 +218,8 @@ public:
     bool LastSendResult() const { return lastSendResult_; }
     // Inside a wait for the link, where the window is kept painted.
     bool Exchanging() const { return inPump_; }
+    // Every packet written and every reply read, with its times, for the traffic views.
+    traffic::TrafficRecord& Traffic() { return traffic_; }
 
 private:
     class Busy;
@@ -302,6 +305,7 @@ private:
     std::string versionFields_[2];
     bool restoring_ = false;  // reopening the previous port after a failed choice
     unsigned replyTimeouts_ = 0;
+    traffic::TrafficRecord traffic_;
 };
 
 }  // namespace fp

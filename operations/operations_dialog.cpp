@@ -40,6 +40,7 @@
 #include "operations/page_controls.h"
 #include "operations/pages/control_send_pages.h"
 #include "operations/pages/sent_sequence_page.h"
+#include "operations/pages/traffic_view.h"
 #include "sequences/model/opr_file.h"
 #include "sequences/model/player.h"
 #include "sequences/model/replay_clocks.h"
@@ -272,7 +273,10 @@ void TOperationsDlg::PrepareFrames() {
 
 void TOperationsDlg::HookEngine() {
     QtEngineHost::TrafficViews views;
-    views.sent = [this](const QString& text) {
+    TTrafficView* sentTraffic = pages_->SentSequence()->Traffic;
+    sentTraffic->SetRecord(&engine_.Traffic());
+    views.sent = [this, sentTraffic](const QString& text) {
+        sentTraffic->Refresh();
         if (!SendSequenceME) return;
         engineWriting_ = true;
         fp::ScopeGuard done([this] { engineWriting_ = false; });
@@ -280,7 +284,12 @@ void TOperationsDlg::HookEngine() {
     };
     if (auto* frame = dynamic_cast<TReadSequenceFrame*>(Frame(fp::ops::kReceivedSequencePage))) {
         QPlainTextEdit* received = frame->Sequence;
-        views.received = [received](const QString& text) { received->setPlainText(text); };
+        TTrafficView* receivedTraffic = frame->Traffic;
+        receivedTraffic->SetRecord(&engine_.Traffic());
+        views.received = [received, receivedTraffic](const QString& text) {
+            receivedTraffic->Refresh();
+            received->setPlainText(text);
+        };
     }
     views.status = [this](const QString& text) {
         // In the display mode the printer shows its refusals only on its own display: an

@@ -16,6 +16,7 @@
 #include "core/text_utils.h"
 #include "engine/engine_errors.h"
 #include "frameio/packet_checks.h"
+#include "operations/pages/traffic_view.h"
 #include "shell/file_dialog_folder.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
@@ -77,7 +78,11 @@ TSentSequencePage::TSentSequencePage(fp::ops::FrameEngine& engine, QWidget* pare
     layout->addWidget(OpenSequenceBT, 3, 1);
     layout->addWidget(SaveSequenceBT, 3, 2);
     layout->addWidget(WriteSequenceBT, 3, 3);
+    Traffic = new TTrafficView(fp::traffic::Direction::ToPrinter, this);
+    Traffic->setObjectName(QStringLiteral("SentTraffic"));
+    layout->addWidget(Traffic, 4, 0, 1, 4);
     layout->setRowStretch(1, 1);
+    layout->setRowStretch(4, 2);
 
     connect(CodeBT, &QPushButton::clicked, this, &TSentSequencePage::CodeBTClick);
     connect(ChecksumBT, &QPushButton::clicked, this, &TSentSequencePage::ChecksumBTClick);

@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace fpservice {
 
+class TTrafficView;
+
 // "Sekwencja wysłana": the last packet sent, in printable form, to edit and send again.
 class TSentSequencePage : public QWidget, public PacketSource {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     QPushButton* OpenSequenceBT = nullptr;
     QPushButton* SaveSequenceBT = nullptr;
     QPushButton* WriteSequenceBT = nullptr;
+    // Every packet sent in the series, with its times.
+    TTrafficView* Traffic = nullptr;
 
     // The memo's text as the bytes it stands for.
     std::string SequenceBytes() const;

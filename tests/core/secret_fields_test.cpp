@@ -47,6 +47,12 @@ TEST(SecretFields, PasswordsPinsAndKeysAreFilledAndTheChecksumFollows) {
         {Checked("0;1^c150/160/"), Checked("0;1^c150/160/")},
         {Plain("1^c235\rsiec\r"), Plain("1^c235\rsiec\r")},
         {Plain("1^c159\r"), Plain("1^c159\r")},
+        // The taxi kind's frames, with and without the CR after STX; cut short too.
+        {fp::WrapTaxi("6#pJan\rKasa 1\rSEKRET33\r", true),
+         fp::WrapTaxi("6#pJan\rKasa 1\r\r", true)},
+        {fp::WrapTaxi("5#pa\rb\r", false), fp::WrapTaxi("5#p\r\r", false)},
+        {fp::WrapTaxi("#pJan\rKasa 1\r", true), fp::WrapTaxi("#pJan\rKasa 1\r", true)},
+        {"\x02\r2#pAnna\rhaslo\r", "\x02\r2#pAnna\r\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

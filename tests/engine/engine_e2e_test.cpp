@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/notation.h"
 #include "core/settings_store.h"
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
@@ -112,6 +113,29 @@ TEST_P(EngineE2E, CollectModeSendsOnce) {
     EXPECT_EQ(host.sent.size(), collects ? 1u : 3u);
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
     EXPECT_EQ(sim->JournalCount("#d", 3), 3);
+}
+
+TEST_P(EngineE2E, TrafficRecordHoldsWhatTheViewsShowWithTimes) {
+    engine->Traffic().Clear();
+    host.sent.clear();
+    host.received.clear();
+    engine->Send("6#pJan\rKasa 1\rSEKRET33\r", fp::opt::ChecksumAndWrap);  // a secret
+    Status();
+    std::vector<std::string> sent, received;
+    long long last = 0;
+    for (const auto& entry : engine->Traffic().Entries()) {
+        (entry.direction == fp::traffic::Direction::ToPrinter ? sent : received)
+            .push_back(fp::SequenceToText(entry.bytes));
+        EXPECT_EQ(entry.kind, GetParam().kind);
+        EXPECT_EQ(entry.port, GetParam().tcp ? "TCP/IP" : "COM7");
+        EXPECT_GE(entry.ms, last);
+        last = entry.ms;
+    }
+    EXPECT_EQ(sent, host.sent);
+    EXPECT_EQ(received, host.received);
+    EXPECT_GE(received.size(), 1u);
+    EXPECT_FALSE(Contains(sent, "SEKRET33"));
+    EXPECT_TRUE(Contains(sent, "23#s"));
 }
 
 TEST_P(EngineE2E, ChecksumFaultIsReportedAndReplyStillUsed) {

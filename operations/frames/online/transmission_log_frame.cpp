@@ -25,17 +25,15 @@ namespace online = fp::ops::online;
 
 namespace {
 
-const QString kLogFilter =
-    QStringLiteral("Pliki logu komunikacji (*.log)|*.log|Wszystkie pliki (*.*)|*.*");
+const QString kLogFilter = QString::fromUtf8(online::kLogFileFilter);
 constexpr int kPorts = 8;
 
-// The file's text, or nothing after a message; a missing file is an empty one.
-std::optional<std::string> ReadLogFile(QWidget* parent, const QString& path, bool mustExist) {
+// The file's text, or nothing after a message.
+std::optional<std::string> ReadLogFile(QWidget* parent, const QString& path) {
     errno = 0;
     const auto text = fp::ReadWholeFile(path.toStdString(), online::kMaxLogFileBytes);
     if (text) return text;
     const int error = errno;
-    if (!mustExist && error == ENOENT) return std::string();
     ShowActionError(
         parent, QStringLiteral("Nie można odczytać pliku %1: %2")
                     .arg(path, FromEngine(fp::ReadFailureReason(error, online::kMaxLogFileBytes))));
@@ -110,21 +108,13 @@ void TTransmissionLogFrame::Execute() {
 }
 
 bool TTransmissionLogFrame::SaveTo(const QString& path) {
-    return RunAction([&] {
-        if (log_.empty()) throw fp::Error("Log jest pusty");
-        const auto text = ReadLogFile(this, path, false);
-        if (!text) return;
-        fp::IniFile file;
-        file.Parse(*text);
-        online::WriteLog(file, log_);
-        file.SaveAs(path.toStdString());
-    });
+    return RunAction([&] { online::SaveLogFile(path.toStdString(), log_); });
 }
 
 bool TTransmissionLogFrame::LoadFrom(const QString& path) {
     bool loaded = false;
     RunAction([&] {
-        const auto text = ReadLogFile(this, path, true);
+        const auto text = ReadLogFile(this, path);
         if (!text) return;
         fp::IniFile file;
         file.Parse(*text);

@@ -10,6 +10,7 @@
 #include "core/notation.h"
 #include "operations/frame_pages.h"
 #include "operations/model/catalogue/operation_catalogue.h"
+#include "operations/pages/traffic_view.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -33,6 +34,9 @@ TReadSequenceFrame::TReadSequenceFrame(QWidget* parent) : TReadFrame(parent) {
     Sequence->setReadOnly(true);
     Sequence->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Body()->addWidget(Sequence, 1);
+    Traffic = new TTrafficView(fp::traffic::Direction::FromPrinter, this);
+    Traffic->setObjectName(QStringLiteral("ReceivedTraffic"));
+    Body()->addWidget(Traffic, 2);
 }
 
 std::string TReadSequenceFrame::ReadPacket() {

@@ -8,6 +8,8 @@ class QPlainTextEdit;
 
 namespace fpservice {
 
+class TTrafficView;
+
 // "Sekwencja odebrana": reads whatever the printer sends, up to a count of bytes or an end
 // character, and shows it unchecked. The engine also shows every reply here.
 class TReadSequenceFrame : public TReadFrame {
@@ -20,6 +22,8 @@ public:
     QLineEdit* Count = nullptr;
     QLineEdit* Char = nullptr;
     QPlainTextEdit* Sequence = nullptr;
+    // Every reply read in the series, with its times.
+    TTrafficView* Traffic = nullptr;
 
     std::string ReadPacket() override;
     void ProcessReply(const std::string& reply) override;

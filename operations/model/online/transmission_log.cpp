@@ -1,9 +1,11 @@
 #include "operations/model/online/transmission_log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "core/errors.h"
+#include "core/file_bytes.h"
 #include "core/ini_file.h"
 #include "core/notation.h"
 #include "core/text_utils.h"
@@ -110,6 +112,37 @@ Log ReadLog(const IniFile& file, std::string_view section) {
         log.push_back({"COM" + std::to_string(port), file.ReadString(section, "Date" + n, ""),
                        file.ReadInteger(section, "Direction" + n, 0) == 1 ? 1 : 0,
                        HexToBytes(hex)});
+    }
+    return log;
+}
+
+void SaveLogFile(const std::string& path, const Log& log) {
+    if (log.empty()) throw Error("Log jest pusty");
+    errno = 0;
+    std::optional<std::string> text = ReadWholeFile(path, kMaxLogFileBytes);
+    if (!text) {
+        const int error = errno;
+        if (error != ENOENT)
+            throw Error("Nie można odczytać pliku " + path + ": " +
+                        ReadFailureReason(error, kMaxLogFileBytes));
+        text.emplace();
+    }
+    IniFile file;
+    file.Parse(*text);
+    WriteLog(file, log);
+    file.SaveAs(path);
+}
+
+Log LogOfTraffic(const std::deque<traffic::TrafficEntry>& entries) {
+    Log log;
+    log.reserve(entries.size());
+    for (const traffic::TrafficEntry& entry : entries) {
+        const std::string name = Upper(entry.port);
+        std::optional<long> number;
+        if (name.starts_with("COM")) number = ParseWholeNumber<long>(name.substr(3));
+        if (!number || *number < 1) number = entry.pc2 ? 2 : 1;
+        log.push_back({"COM" + std::to_string(*number), traffic::LogTimeText(entry.at),
+                       entry.direction == traffic::Direction::ToPrinter ? 0 : 1, entry.bytes});
     }
     return log;
 }

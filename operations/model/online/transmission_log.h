@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/traffic_record.h"
+
 namespace fp {
 class IniFile;
 }
@@ -25,6 +27,9 @@ using Log = std::vector<LogItem>;
 
 // A read stops here even if the printer never says it is done.
 inline constexpr int kMaxLogRecords = 100000;
+// The file dialogs' filter of ".log" files.
+inline constexpr char kLogFileFilter[] =
+    "Pliki logu komunikacji (*.log)|*.log|Wszystkie pliki (*.*)|*.*";
 // ".log" files above this size are refused.
 inline constexpr std::size_t kMaxLogFileBytes = 16u << 20;
 
@@ -51,6 +56,12 @@ void WriteLog(IniFile& file, const Log& log);
 // The section's records; a record without a valid size or data is cut off there. Empty when
 // the section has none.
 Log ReadLog(const IniFile& file, std::string_view section);
+// Writes the log into its section of the ".log" file at `path` (the file's other logs stay),
+// replacing the file in one step; throws fp::Error with the reason ("Log jest pusty" too).
+void SaveLogFile(const std::string& path, const Log& log);
+// The packets of an exchange series as a log: those sent direction 0, replies 1; the port
+// is the link's "COM" number, else COM1 for the main link and COM2 for PC2.
+Log LogOfTraffic(const std::deque<traffic::TrafficEntry>& entries);
 // The sections of a ".log" file's text (read with the size cap by the caller).
 std::vector<std::string> LogSections(const IniFile& file);
 

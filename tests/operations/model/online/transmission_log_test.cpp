@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/framing.h"
 #include "core/ini_file.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -59,6 +60,67 @@ TEST(TransmissionLog, FileHoldsSeveralLogs) {
         "[x]\r\nCount=3\r\nLog0=41\r\nSize0=1\r\nLog1=4142\r\nSize1=5\r\n"
         "Log2=43\r\nSize2=1\r\n");
     EXPECT_EQ(online::ReadLog(damaged, "x").size(), 1u);
+}
+
+TEST(TransmissionLog, TrafficSavedAsALogFileReadsBackWhole) {
+    using fp::traffic::Direction;
+    fp::traffic::TrafficRecord record;
+    const fp::traffic::TrafficRecord::SteadyTime t0{};
+    const auto clock = std::chrono::system_clock::now();
+    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "COM3", false, "\x1bP#c\x1b\\", t0,
+               clock);
+    record.Add(Direction::FromPrinter, fp::ProtocolKind::Native, "COM3", false,
+               std::string("\x1bP1#c\0\x1b\\", 8), t0, clock + std::chrono::milliseconds(250));
+    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "TCP/IP", false, "\x05", t0, clock);
+    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "/dev/ttyUSB0", true, "\x10", t0,
+               clock);
+    const online::Log log = online::LogOfTraffic(record.Entries());
+    const std::string time = fp::traffic::LogTimeText(clock);
+    EXPECT_EQ(
+        log, (online::Log{{"COM3", time, 0, "\x1bP#c\x1b\\"},
+                          {"COM3", fp::traffic::LogTimeText(clock + std::chrono::milliseconds(250)),
+                           1, std::string("\x1bP1#c\0\x1b\\", 8)},
+                          {"COM1", time, 0, "\x05"},
+                          {"COM2", time, 0, "\x10"}}));
+
+    // Into a file that holds another log already: both are there afterwards.
+    fptest::TempDir dir;
+    const std::string path = dir / "traffic.log";
+    const online::Log other = {{"COM2", "2025-01-03 11:00:00:000", 0, "B"}};
+    online::SaveLogFile(path, other);
+    online::SaveLogFile(path, log);
+    fp::IniFile file;
+    file.Parse(fptest::ReadText(path));
+    EXPECT_EQ(online::LogSections(file).size(), 2u);
+    EXPECT_EQ(online::ReadLog(file, online::LogSectionName(log)), log);
+    EXPECT_EQ(online::ReadLog(file, online::LogSectionName(other)), other);
+
+    // Paths that cannot be written or read say so, and leave the file as it was.
+    const std::string before = fptest::ReadText(path);
+    const struct {
+        std::string path;
+        std::string message;
+    } bad[] = {
+        {dir.Path(), "Nie można odczytać pliku " + dir.Path() + ": "},
+        {path + "/x.log", "Nie można odczytać pliku " + path + "/x.log: "},
+        {"/proc/fp-traffic.log", "Nie można zapisać pliku \"/proc/fp-traffic.log\": "},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.path);
+        try {
+            online::SaveLogFile(c.path, log);
+            ADD_FAILURE() << "saved";
+        } catch (const fp::Error& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+        }
+    }
+    EXPECT_EQ(fptest::ReadText(path), before);
+    try {
+        online::SaveLogFile(dir / "empty.log", {});
+        ADD_FAILURE() << "saved";
+    } catch (const fp::Error& e) {
+        EXPECT_STREQ(e.what(), "Log jest pusty");
+    }
 }
 
 TEST(TransmissionLog, PlayPlanKeepsTheGapsUnlessToldNot) {
