@@ -36,6 +36,11 @@ constexpr const char* kUsage =
     "  adverts send PROJECT_DIR --port NAME [--kind K] [--clip N] [--playlist FILE]\n"
     "        send a saved advert project's pictures and processes to clip N (1-4), then\n"
     "        the play list of FILE; one line per command accepted\n"
+    "  sniff --port NAME (--listen-pty [--register COMn] | --listen tcp:HOST:PORT) [--kind K]\n"
+    "        [--baud B] [--log FILE.log]\n"
+    "        pass the traffic between a sales program and the printer, one line per frame with\n"
+    "        its decoding; exit code 0 stopped, 1 the printer's port closed, 3 the sales program\n"
+    "        closed its side\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
         {"run", fpcli::CmdRun},           {"print", fpcli::CmdPrint},
         {"generate", fpcli::CmdGenerate}, {"replay", fpcli::CmdReplay},
         {"fm-read", fpcli::CmdFmRead},    {"adverts", fpcli::CmdAdverts},
+        {"sniff", fpcli::CmdSniff},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;
