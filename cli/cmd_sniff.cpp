@@ -83,6 +83,10 @@ std::string Describe(int error) {
     return error == 0 ? std::string() : ": " + fp::SystemMessage(error);
 }
 
+std::string PrinterClosed(const std::string& port, int error) {
+    return "fpcli sniff: the printer's port " + port + " closed" + Describe(error);
+}
+
 }  // namespace
 
 int CmdSniff(const Words& words) {
@@ -133,7 +137,12 @@ int CmdSniff(const Words& words) {
     } else {
         OfferedTcp tcp = OfferTcp(listen.host, listen.port);
         std::cout << "listen: " << tcp.host << ':' << tcp.port << std::endl;
-        sales = AcceptSalesProgram(tcp.listener.Get(), stop.Fd());
+        bool printerGone = false;
+        sales = AcceptSalesProgram(tcp.listener.Get(), stop.Fd(), printer.Get(), printerGone);
+        if (printerGone) {
+            std::cerr << PrinterClosed(port, 0) << std::endl;
+            return 1;
+        }
         if (!sales.Valid()) {
             std::cerr << "fpcli sniff: stopped" << std::endl;
             return 0;
@@ -159,8 +168,7 @@ int CmdSniff(const Words& words) {
                   << Describe(outcome.error) << std::endl;
         code = kSalesProgramLeft;
     } else {
-        std::cerr << "fpcli sniff: the printer's port " << port << " closed"
-                  << Describe(outcome.error) << std::endl;
+        std::cerr << PrinterClosed(port, outcome.error) << std::endl;
         code = 1;
     }
     if (!logPath.empty()) {

@@ -115,14 +115,20 @@ OfferedTcp OfferTcp(const std::string& host, long port) {
     throw fp::Error("cannot listen on " + where + ": " + fp::SystemMessage(err));
 }
 
-fp::UniqueFd AcceptSalesProgram(int listener, int stopFd) {
+fp::UniqueFd AcceptSalesProgram(int listener, int stopFd, int printerFd, bool& printerGone) {
+    printerGone = false;
     for (;;) {
-        pollfd polls[2] = {{listener, POLLIN, 0}, {stopFd, POLLIN, 0}};
-        if (::poll(polls, 2, -1) < 0) {
+        // Only the printer's hang-up is watched: what it says meanwhile waits in its queue.
+        pollfd polls[3] = {{listener, POLLIN, 0}, {stopFd, POLLIN, 0}, {printerFd, POLLRDHUP, 0}};
+        if (::poll(polls, 3, -1) < 0) {
             if (errno == EINTR) continue;
             throw fp::Error("cannot wait for the sales program: " + fp::SystemMessage(errno));
         }
         if (polls[1].revents) return {};
+        if (polls[2].revents) {
+            printerGone = true;
+            return {};
+        }
         fp::UniqueFd fd(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (fd.Valid()) {
             NoDelay(fd.Get());

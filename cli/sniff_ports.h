@@ -27,8 +27,8 @@ struct OfferedTcp {
 };
 OfferedTcp OfferTcp(const std::string& host, long port);
 
-// The sales program's connection, non-blocking with Nagle off; invalid when `stopFd` became
-// readable first.
-fp::UniqueFd AcceptSalesProgram(int listener, int stopFd);
+// The sales program's connection, non-blocking with Nagle off. Invalid when `stopFd` became
+// readable first, or the printer's side hung up meanwhile (`printerGone` tells).
+fp::UniqueFd AcceptSalesProgram(int listener, int stopFd, int printerFd, bool& printerGone);
 
 }  // namespace fpcli

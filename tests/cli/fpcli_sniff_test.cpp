@@ -176,15 +176,23 @@ TEST_F(FpcliSniff, TcpListenerPassesTheExchange) {
     EXPECT_EQ(frames.received, std::vector<std::string>{"<ESC>P1#RTRIVEL ONLINE<ESC>\\"});
 }
 
+// The printer going ends the sniff, also while it still waits for its TCP client.
 TEST_F(FpcliSniff, VanishedPrinterEndsIt) {
-    auto sim = std::make_unique<fptest::SimProcess>(std::vector<std::string>{"--no-tcp"});
-    fptest::LineProcess sniff(FPCLI_PATH, SniffArgs(sim->PtyPath(), {"--listen-pty"}));
-    ASSERT_FALSE(sniff.LineStartingWith("pty: ").empty());
-    const std::string printerPty = sim->PtyPath();
-    sim.reset();
-    EXPECT_EQ(sniff.Wait(), 1);
-    EXPECT_NE(sniff.Err().find("the printer's port " + printerPty + " closed"), std::string::npos)
-        << sniff.Err();
+    for (const bool tcp : {false, true}) {
+        SCOPED_TRACE(tcp ? "tcp" : "pty");
+        auto sim = std::make_unique<fptest::SimProcess>(std::vector<std::string>{"--tcp", "0"});
+        const std::string printer =
+            tcp ? "tcp:127.0.0.1:" + std::to_string(sim->TcpPort()) : sim->PtyPath();
+        fptest::LineProcess sniff(
+            FPCLI_PATH,
+            SniffArgs(printer, tcp ? std::vector<std::string>{"--listen", "tcp:127.0.0.1:0"}
+                                   : std::vector<std::string>{"--listen-pty"}));
+        ASSERT_FALSE(sniff.LineStartingWith(tcp ? "listen: " : "pty: ").empty());
+        sim.reset();
+        EXPECT_EQ(sniff.Wait(), 1);
+        EXPECT_NE(sniff.Err().find("the printer's port " + printer + " closed"), std::string::npos)
+            << sniff.Err();
+    }
 }
 
 // Ctrl+C while the client still holds the port: a clean end, the log written whole, the

@@ -117,7 +117,8 @@ TEST_F(ByteRelayTest, ASideThatStopsReadingHoldsTheOtherBack) {
     ASSERT_LT(written, kFlood);
     int waiting = 0;
     ASSERT_EQ(ioctl(sales.Get(), FIONREAD, &waiting), 0);
-    EXPECT_LE(seenCount[1] - static_cast<std::size_t>(waiting), kLimit);
+    // Bytes read from the printer but not yet in the client's queue are what the relay holds.
+    EXPECT_LE(static_cast<long long>(seenCount[1]) - waiting, static_cast<long long>(kLimit));
     // Once the client reads, everything arrives.
     std::string got = ReadCount(sales.Get(), written);
     EXPECT_EQ(got.size(), written);
