@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -87,6 +88,21 @@ std::string PrinterClosed(const std::string& port, int error) {
     return "fpcli sniff: the printer's port " + port + " closed" + Describe(error);
 }
 
+// The log is written when the sniff ends: a place it cannot go is refused before it starts.
+void CheckLogWritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::path folder = fs::absolute(fs::path(path), ignored).parent_path();
+    if (fs::is_directory(path, ignored))
+        throw fp::Error("fpcli sniff: cannot write " + path + ": " + fp::SystemMessage(EISDIR));
+    // Missing folders are made when the log is written; the nearest one there must take files.
+    while (!fs::exists(folder, ignored) && folder.has_parent_path() &&
+           folder != folder.parent_path())
+        folder = folder.parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        throw fp::Error("fpcli sniff: cannot write " + path + ": " + fp::SystemMessage(errno));
+}
+
 }  // namespace
 
 int CmdSniff(const Words& words) {
@@ -113,6 +129,9 @@ int CmdSniff(const Words& words) {
     if (args.Has("log") && logPath.empty()) throw UsageError("--log needs a file name");
     const auto kind = static_cast<fp::ProtocolKind>(args.Number("kind", 0, 0, 3));
     const long baud = args.Number("baud", 9600, 50, 4000000);
+
+    // Found now, not after the traffic it should have held.
+    if (!logPath.empty()) CheckLogWritable(logPath);
 
     StopSignals stop;
     fp::UniqueFd printer = OpenPrinterSide(port, baud);
@@ -167,8 +186,11 @@ int CmdSniff(const Words& words) {
                   << (salesIsPty ? "the pseudo-terminal" : "the connection")
                   << Describe(outcome.error) << std::endl;
         code = kSalesProgramLeft;
-    } else {
+    } else if (outcome.side == 1) {
         std::cerr << PrinterClosed(port, outcome.error) << std::endl;
+        code = 1;
+    } else {
+        std::cerr << "fpcli sniff: " << fp::SystemMessage(outcome.error) << std::endl;
         code = 1;
     }
     if (!logPath.empty()) {

@@ -85,7 +85,7 @@ ByteRelay::Outcome ByteRelay::Run(int stopFd, int drainMs) {
         const int n = ::poll(polls.data(), polls.size(), -1);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return {false, 0, errno};
+            return {false, -1, errno};
         }
         if (polls[0].revents) return {true, -1, 0};
         for (int s = 0; s < 2; ++s) {

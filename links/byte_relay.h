@@ -15,8 +15,8 @@ class ByteRelay {
 public:
     struct Outcome {
         bool stopped = false;  // the stop descriptor became readable
-        int side = -1;         // otherwise the side (0 or 1) that closed or failed
-        int error = 0;         // its errno; 0 when it closed in order
+        int side = -1;         // otherwise the side (0 or 1) that closed or failed; -1: poll failed
+        int error = 0;         // the errno; 0 when the side closed in order
     };
 
     // Both descriptors non-blocking; neither is owned.

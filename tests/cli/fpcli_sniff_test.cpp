@@ -230,30 +230,40 @@ TEST_F(FpcliSniff, InterruptWritesTheLogAndWithdrawsThePort) {
     EXPECT_FALSE(registry.Resolve("COM42").has_value());
 }
 
-TEST_F(FpcliSniff, BadArgumentsAreRefused) {
+// Refused before anything is offered: bad words (2), and a port or a log file that cannot be
+// had (1).
+TEST_F(FpcliSniff, RefusesWhatCannotWork) {
     struct Case {
         std::vector<std::string> args;
+        int code;
         const char* message;
     };
+    const std::string missing = dir / "nie-ma";
     const Case cases[] = {
-        {{"sniff", "--listen-pty"}, "--port is required"},
-        {{"sniff", "--port", "COM1"}, "give one of --listen-pty and --listen"},
+        {{"sniff", "--listen-pty"}, 2, "--port is required"},
+        {{"sniff", "--port", "COM1"}, 2, "give one of --listen-pty and --listen"},
         {{"sniff", "--port", "COM1", "--listen-pty", "--listen", "tcp:127.0.0.1:0"},
+         2,
          "give one of --listen-pty and --listen"},
-        {{"sniff", "--port", "COM1", "--listen", "127.0.0.1:5"}, "--listen tcp:HOST:PORT needs"},
-        {{"sniff", "--port", "COM1", "--listen", "tcp:127.0.0.1:70000"}, "the TCP port takes"},
-        {{"sniff", "--port", "tcp:host", "--listen-pty"}, "--port tcp:HOST:PORT needs"},
+        {{"sniff", "--port", "COM1", "--listen", "127.0.0.1:5"}, 2, "--listen tcp:HOST:PORT needs"},
+        {{"sniff", "--port", "COM1", "--listen", "tcp:127.0.0.1:70000"}, 2, "the TCP port takes"},
+        {{"sniff", "--port", "tcp:host", "--listen-pty"}, 2, "--port tcp:HOST:PORT needs"},
         {{"sniff", "--port", "COM1", "--listen", "tcp:127.0.0.1:0", "--register", "COM3"},
+         2,
          "--register goes with --listen-pty"},
         {{"sniff", "--port", "COM1", "--listen-pty", "--register", "PORT3"},
+         2,
          "--register takes a port name COMn"},
-        {{"sniff", "--port", "COM1", "--listen-pty", "--kind", "7"}, "--kind takes"},
-        {{"sniff", "--port", "COM1", "--listen-pty", "extra"}, "sniff takes no TEXT"},
+        {{"sniff", "--port", "COM1", "--listen-pty", "--kind", "7"}, 2, "--kind takes"},
+        {{"sniff", "--port", "COM1", "--listen-pty", "extra"}, 2, "sniff takes no TEXT"},
+        {{"sniff", "--port", missing, "--listen-pty"}, 1, "Nie można otworzyć portu"},
+        {{"sniff", "--port", missing, "--listen-pty", "--log", dir.Path()}, 1, "cannot write"},
     };
     for (const Case& c : cases) {
         auto r = Cli(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.message;
+        EXPECT_EQ(r.exitCode, c.code) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << c.message;
     }
 }
 
