@@ -41,6 +41,11 @@ constexpr const char* kUsage =
     "  explain [--kind K] [--from-printer] TEXT | --hex HEX\n"
     "        name the command or reply in a frame (or a bare body) and check its checksum\n"
     "  send, run and replay take --explain: the decoding under each frame sent and received\n"
+    "  sniff --port NAME (--listen-pty [--register COMn] | --listen tcp:HOST:PORT) [--kind K]\n"
+    "        [--baud B] [--log FILE.log]\n"
+    "        pass the traffic between a sales program and the printer, one line per frame with\n"
+    "        its decoding; exit code 0 stopped, 1 the printer's port closed, 3 the sales program\n"
+    "        closed its side\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
         {"generate", fpcli::CmdGenerate}, {"replay", fpcli::CmdReplay},
         {"fm-read", fpcli::CmdFmRead},    {"adverts", fpcli::CmdAdverts},
         {"explain", fpcli::CmdExplain},
+        {"sniff", fpcli::CmdSniff},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;

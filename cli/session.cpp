@@ -14,6 +14,15 @@ constexpr const char* kPathAlias = "COM99";
 
 }  // namespace
 
+HostPort ParseTcpWord(const std::string& word, const std::string& option, long lowest) {
+    const std::string hostPort = word.starts_with("tcp:") ? word.substr(4) : std::string();
+    const auto colon = hostPort.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        throw UsageError(option + " tcp:HOST:PORT needs a host and a port, not \"" + word + "\"");
+    return {hostPort.substr(0, colon),
+            ParseNumber(hostPort.substr(colon + 1), "the TCP port", lowest, 65535)};
+}
+
 Session::Session(const Args& args) : host(std::cout, std::cerr) {
     const std::string port = args.Value("port");
     if (port.empty())
@@ -28,13 +37,9 @@ Session::Session(const Args& args) : host(std::cout, std::cerr) {
 
     std::string linkName = port;
     if (port.starts_with("tcp:")) {
-        std::string hostPort = port.substr(4);
-        auto colon = hostPort.rfind(':');
-        if (colon == std::string::npos || colon == 0)
-            throw UsageError("--port tcp:HOST:PORT needs a host and a port, not \"" + port + "\"");
-        settings.WriteString("IP", hostPort.substr(0, colon));
-        settings.WriteInteger("TCPPort",
-                              ParseNumber(hostPort.substr(colon + 1), "the TCP port", 1, 65535));
+        const HostPort address = ParseTcpWord(port, "--port");
+        settings.WriteString("IP", address.host);
+        settings.WriteInteger("TCPPort", address.port);
         linkName = "TCP/IP";
     } else if (port.starts_with("/")) {
         fp::PortRegistry::Default().SetOverride(kPathAlias, port);

@@ -19,6 +19,13 @@ struct Session {
     std::unique_ptr<fp::TFS115> engine;
 };
 
+// "tcp:HOST:PORT" taken apart; `option` names the word in the error, ports from `lowest`.
+struct HostPort {
+    std::string host;
+    long port = 0;
+};
+HostPort ParseTcpWord(const std::string& word, const std::string& option, long lowest = 1);
+
 // Options every link command takes.
 inline const std::set<std::string> kLinkOptions = {"port", "kind", "timeout", "charset"};
 

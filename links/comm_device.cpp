@@ -2,10 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/eventfd.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -42,13 +39,6 @@ using Clock = std::chrono::steady_clock;
 
 // How long the caller sleeps between pumps; a finished transfer wakes it at once.
 constexpr auto kWaitSlice = std::chrono::milliseconds(15);
-
-bool IsPseudoTerminal(int fd) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
-    const unsigned major = ::major(st.st_rdev);
-    return major >= 136 && major <= 143;
-}
 
 int TimeoutMs(bool use, std::size_t count, std::uint32_t perByte, std::uint32_t total) {
     if (!use) return -1;
@@ -222,12 +212,8 @@ int TMPXCommDevice::Impl::TryOpen() {
     const std::optional<std::string> path = Registry().Resolve(portName);
     if (!path) return ENOENT;
     const int mode = Serial() ? O_RDWR : O_WRONLY;
-    UniqueFd f(::open(path->c_str(), mode | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!f.Valid()) return errno;
-    // TIOCEXCL keeps other users out but not root; the lock keeps out every program that
-    // asks for it, root included.
-    if (flock(f.Get(), LOCK_EX | LOCK_NB) != 0) return errno;
-    if (isatty(f.Get())) ioctl(f.Get(), TIOCEXCL);
+    UniqueFd f;
+    if (const int err = OpenPortDevice(*path, mode, f); err != 0) return err;
     isPty = IsPseudoTerminal(f.Get());
     // A pty has no line: what the driver took has reached the other side.
     hasLine = !isPty && isatty(f.Get());

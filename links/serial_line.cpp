@@ -1,10 +1,15 @@
 #include "links/serial_line.h"
 
+#include <fcntl.h>
 #include <linux/serial.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "links/custom_baud.h"
 
@@ -120,6 +125,24 @@ std::uint32_t LineErrorProbe::NewErrors() const {
     if (count.frame != frame_) mask |= lineerr::Frame;
     if (count.brk != brk_) mask |= lineerr::Break;
     return mask;
+}
+
+bool IsPseudoTerminal(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    const unsigned major = ::major(st.st_rdev);
+    return major >= 136 && major <= 143;
+}
+
+int OpenPortDevice(const std::string& path, int mode, UniqueFd& out) {
+    UniqueFd f(::open(path.c_str(), mode | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!f.Valid()) return errno;
+    // TIOCEXCL keeps other users out but not root; the lock keeps out every program that
+    // asks for it, root included.
+    if (flock(f.Get(), LOCK_EX | LOCK_NB) != 0) return errno;
+    if (isatty(f.Get())) ioctl(f.Get(), TIOCEXCL);
+    out = std::move(f);
+    return 0;
 }
 
 }  // namespace fp

@@ -3,7 +3,9 @@
 #include <termios.h>
 
 #include <cstdint>
+#include <string>
 
+#include "core/unique_fd.h"
 #include "links/comm_device.h"
 
 namespace fp {
@@ -41,6 +43,13 @@ private:
     bool available_ = false;
     int frame_ = 0, overrun_ = 0, parity_ = 0, brk_ = 0, bufOverrun_ = 0;
 };
+
+// Whether `fd` is the device side of a pseudo-terminal.
+bool IsPseudoTerminal(int fd);
+
+// Opens a port's device non-blocking for this process alone (a lock every program that asks
+// for one respects, and TIOCEXCL on a terminal). 0, or the errno of the step that failed.
+int OpenPortDevice(const std::string& path, int mode, UniqueFd& out);
 
 // Whether the driver of `fd` counts line errors; asked once when the port opens.
 bool DriverCountsLineErrors(int fd);

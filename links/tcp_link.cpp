@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/unique_fd.h"
@@ -114,6 +115,11 @@ void TcpLink::DisconnectGracefully(int timeoutMs) {
 
 bool TcpLink::Connected() const {
     return fd_ >= 0;
+}
+
+int TcpLink::Release() {
+    pending_.clear();
+    return std::exchange(fd_, -1);
 }
 
 bool TcpLink::Write(std::string_view data, const WaitHooks& hooks) {

@@ -36,6 +36,9 @@ public:
     // answers unread resets the connection, and the peer may lose commands it has not read.
     void DisconnectGracefully(int timeoutMs);
     bool Connected() const;
+    // Hands the connected socket (non-blocking, Nagle off) to a caller that drives it itself;
+    // the link is left disconnected.
+    int Release();
 
     // False on any failure; nothing is thrown.
     bool Write(std::string_view data, const WaitHooks& hooks = {});

@@ -1,0 +1,270 @@
+// fpcli sniff between a client and fpsim, as a technician runs it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/ini_file.h"
+#include "core/notation.h"
+#include "core/unique_fd.h"
+#include "links/port_registry.h"
+#include "operations/model/online/transmission_log.h"
+#include "tests/support/line_process.h"
+#include "tests/support/process.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using fp::ops::online::Log;
+
+fptest::ProcessResult Cli(const std::vector<std::string>& args) {
+    return fptest::RunProcess(FPCLI_PATH, args);
+}
+
+std::vector<std::string> SniffArgs(const std::string& port, std::vector<std::string> more) {
+    std::vector<std::string> args = {"sniff", "--port", port};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// Two lines: bread in A, milk in B.
+constexpr const char* kReceiptFile =
+    "[Type]\nONLINE=1\n"
+    "[Bill lines]\n10=Chleb\n11=2\n12=A\n13=3.50\n20=Mleko\n21=1\n22=B\n23=2.99\n"
+    "[Ending]\nCash=10\n";
+
+// A frame line: clock time, direction, the frame in printable notation.
+const std::regex kFrameLine(R"(\d\d:\d\d:\d\d\.\d{3} ([<>]) (.*))");
+
+struct Frames {
+    std::vector<std::string> sent;      // printable, in order
+    std::vector<std::string> received;  // printable, in order
+    bool explained = true;              // each frame line followed by its decoding
+};
+
+Frames FramesOf(const std::vector<std::string>& lines) {
+    Frames frames;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::smatch m;
+        if (!std::regex_match(lines[i], m, kFrameLine)) continue;
+        (m[1] == ">" ? frames.sent : frames.received).push_back(m[2]);
+        frames.explained =
+            frames.explained && i + 1 < lines.size() && lines[i + 1].starts_with("  ");
+    }
+    return frames;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+// Reads the sniff's lines until one shows a frame going `direction` ('>' or '<').
+bool AwaitFrame(fptest::LineProcess& sniff, char direction) {
+    for (;;) {
+        const std::string line = sniff.NextLine();
+        if (line.empty()) return false;
+        std::smatch m;
+        if (std::regex_match(line, m, kFrameLine) && m[1].str()[0] == direction) return true;
+    }
+}
+
+Log ReadLogFile(const std::string& path) {
+    fp::IniFile file(path);
+    const auto sections = fp::ops::online::LogSections(file);
+    if (sections.size() != 1) return {};
+    return fp::ops::online::ReadLog(file, sections.front());
+}
+
+class FpcliSniff : public ::testing::Test {
+protected:
+    fptest::TempHome home;
+    fptest::TempDir dir;
+};
+
+TEST_F(FpcliSniff, ReceiptPassesUnchangedAndIsLogged) {
+    fptest::WriteText(dir / "zakupy.par", kReceiptFile);
+    fptest::SimProcess direct{{"--no-tcp"}};
+    auto plain =
+        Cli({"print", "--port", direct.PtyPath(), "--timeout", "2000", dir / "zakupy.par"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+
+    fptest::SimProcess sim{{"--no-tcp"}};
+    fptest::LineProcess sniff(FPCLI_PATH,
+                              SniffArgs(sim.PtyPath(), {"--listen-pty", "--log", dir / "t.log"}));
+    const std::string pty = sniff.LineStartingWith("pty: ");
+    ASSERT_FALSE(pty.empty());
+    auto through = Cli({"print", "--port", pty, "--timeout", "2000", dir / "zakupy.par"});
+    EXPECT_EQ(through.exitCode, 0) << through.err;
+    EXPECT_EQ(through.out, plain.out);
+    // The client closing its port ends the sniff.
+    EXPECT_EQ(sniff.Wait(), 3);
+    EXPECT_NE(sniff.Err().find("the sales program closed the pseudo-terminal"), std::string::npos)
+        << sniff.Err();
+
+    const auto journal =
+        sim.JournalWhen([&](const auto& lines) { return lines.size() >= direct.Journal().size(); });
+    EXPECT_FALSE(journal.empty());
+    EXPECT_EQ(journal, direct.Journal());
+    EXPECT_EQ(sim.Control("state"), direct.Control("state"));
+
+    const Frames frames = FramesOf(sniff.Lines());
+    EXPECT_TRUE(frames.explained);
+    ASSERT_GE(frames.sent.size(), journal.size());
+    // What the client printed as its traffic, the sniff saw frame by frame.
+    std::string clientSent, clientReceived;
+    for (const std::string& line : SplitLines(through.out)) {
+        if (line.starts_with("> ")) clientSent += fp::TextToSequence(line.substr(2));
+        if (line.starts_with("< ")) clientReceived += fp::TextToSequence(line.substr(2));
+    }
+    std::string sniffSent, sniffReceived;
+    for (const std::string& f : frames.sent) sniffSent += fp::TextToSequence(f);
+    for (const std::string& f : frames.received) sniffReceived += fp::TextToSequence(f);
+    // The XON the client's serial device sends when it clears the line is on the wire, but
+    // not among the client's own traffic lines.
+    EXPECT_NE(sniffSent.find('\x11'), std::string::npos);
+    std::erase(sniffSent, '\x11');
+    EXPECT_EQ(sniffSent, clientSent);
+    EXPECT_EQ(sniffReceived, clientReceived);
+
+    const Log log = ReadLogFile(dir / "t.log");
+    ASSERT_EQ(log.size(), frames.sent.size() + frames.received.size());
+    std::size_t sent = 0, received = 0;
+    for (const auto& item : log) {
+        EXPECT_TRUE(
+            std::regex_match(item.time, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{3})")))
+            << item.time;
+        EXPECT_EQ(item.port, "COM1");
+        if (item.direction == 0) {
+            ASSERT_LT(sent, frames.sent.size());
+            EXPECT_EQ(item.data, fp::TextToSequence(frames.sent[sent++]));
+        } else {
+            ASSERT_LT(received, frames.received.size());
+            EXPECT_EQ(item.data, fp::TextToSequence(frames.received[received++]));
+        }
+    }
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "t.log").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(FpcliSniff, TcpListenerPassesTheExchange) {
+    fptest::SimProcess sim{{"--tcp", "0"}};
+    const std::string printer = "tcp:127.0.0.1:" + std::to_string(sim.TcpPort());
+    auto plain = Cli({"send", "--port", printer, "--options", "2", "#v"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+
+    fptest::LineProcess sniff(FPCLI_PATH, SniffArgs(printer, {"--listen", "tcp:127.0.0.1:0"}));
+    const std::string listen = sniff.LineStartingWith("listen: ");
+    ASSERT_TRUE(std::regex_match(listen, std::regex(R"(127\.0\.0\.1:[1-9]\d*)"))) << listen;
+    auto through = Cli({"send", "--port", "tcp:" + listen, "--options", "2", "#v"});
+    EXPECT_EQ(through.exitCode, 0) << through.err;
+    EXPECT_EQ(through.out, plain.out);
+    EXPECT_EQ(sniff.Wait(), 3);
+    EXPECT_NE(sniff.Err().find("the sales program closed the connection"), std::string::npos)
+        << sniff.Err();
+    const Frames frames = FramesOf(sniff.Lines());
+    EXPECT_EQ(frames.sent, std::vector<std::string>{"<ESC>P#v<ESC>\\"});
+    EXPECT_EQ(frames.received, std::vector<std::string>{"<ESC>P1#RTRIVEL ONLINE<ESC>\\"});
+}
+
+// The printer going ends the sniff, also while it still waits for its TCP client.
+TEST_F(FpcliSniff, VanishedPrinterEndsIt) {
+    for (const bool tcp : {false, true}) {
+        SCOPED_TRACE(tcp ? "tcp" : "pty");
+        auto sim = std::make_unique<fptest::SimProcess>(std::vector<std::string>{"--tcp", "0"});
+        const std::string printer =
+            tcp ? "tcp:127.0.0.1:" + std::to_string(sim->TcpPort()) : sim->PtyPath();
+        fptest::LineProcess sniff(
+            FPCLI_PATH,
+            SniffArgs(printer, tcp ? std::vector<std::string>{"--listen", "tcp:127.0.0.1:0"}
+                                   : std::vector<std::string>{"--listen-pty"}));
+        ASSERT_FALSE(sniff.LineStartingWith(tcp ? "listen: " : "pty: ").empty());
+        sim.reset();
+        EXPECT_EQ(sniff.Wait(), 1);
+        EXPECT_NE(sniff.Err().find("the printer's port " + printer + " closed"), std::string::npos)
+            << sniff.Err();
+    }
+}
+
+// Ctrl+C while the client still holds the port: a clean end, the log written whole, the
+// announced port withdrawn.
+TEST_F(FpcliSniff, InterruptWritesTheLogAndWithdrawsThePort) {
+    fptest::SimProcess sim{{"--no-tcp"}};
+    const std::string logPath = dir / "stary.log";
+    fptest::WriteText(logPath, "[stara sekcja]\nCount=0\n");
+    fptest::LineProcess sniff(FPCLI_PATH, SniffArgs(sim.PtyPath(), {"--listen-pty", "--register",
+                                                                    "COM42", "--log", logPath}));
+    const std::string pty = sniff.LineStartingWith("pty: ");
+    ASSERT_FALSE(pty.empty());
+    fp::PortRegistry registry(home / "config", home.Path());
+    registry.SetDeviceScan(false);
+    EXPECT_EQ(registry.Resolve("COM42"), pty);
+
+    fp::UniqueFd client(::open(pty.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(client.Valid());
+    const std::string command = "\x1bP#v\x1b\\";
+    ASSERT_EQ(::write(client.Get(), command.data(), command.size()),
+              static_cast<ssize_t>(command.size()));
+    ASSERT_TRUE(AwaitFrame(sniff, '<'));
+    sniff.Signal(SIGINT);
+    EXPECT_EQ(sniff.Wait(), 0) << sniff.Err();
+
+    fp::IniFile file(logPath);
+    const auto sections = fp::ops::online::LogSections(file);
+    ASSERT_EQ(sections.size(), 1u) << "the old file is replaced whole";
+    const Log log = fp::ops::online::ReadLog(file, sections.front());
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].direction, 0);
+    EXPECT_EQ(log[0].data, command);
+    EXPECT_EQ(log[1].direction, 1);
+    EXPECT_EQ(log[1].data, "\x1bP1#RTRIVEL ONLINE\x1b\\");
+    EXPECT_FALSE(registry.Resolve("COM42").has_value());
+}
+
+// Refused before anything is offered: bad words (2), and a port or a log file that cannot be
+// had (1).
+TEST_F(FpcliSniff, RefusesWhatCannotWork) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    };
+    const std::string missing = dir / "nie-ma";
+    const Case cases[] = {
+        {{"sniff", "--listen-pty"}, 2, "--port is required"},
+        {{"sniff", "--port", "COM1"}, 2, "give one of --listen-pty and --listen"},
+        {{"sniff", "--port", "COM1", "--listen-pty", "--listen", "tcp:127.0.0.1:0"},
+         2,
+         "give one of --listen-pty and --listen"},
+        {{"sniff", "--port", "COM1", "--listen", "127.0.0.1:5"}, 2, "--listen tcp:HOST:PORT needs"},
+        {{"sniff", "--port", "COM1", "--listen", "tcp:127.0.0.1:70000"}, 2, "the TCP port takes"},
+        {{"sniff", "--port", "tcp:host", "--listen-pty"}, 2, "--port tcp:HOST:PORT needs"},
+        {{"sniff", "--port", "COM1", "--listen", "tcp:127.0.0.1:0", "--register", "COM3"},
+         2,
+         "--register goes with --listen-pty"},
+        {{"sniff", "--port", "COM1", "--listen-pty", "--register", "PORT3"},
+         2,
+         "--register takes a port name COMn"},
+        {{"sniff", "--port", "COM1", "--listen-pty", "--kind", "7"}, 2, "--kind takes"},
+        {{"sniff", "--port", "COM1", "--listen-pty", "extra"}, 2, "sniff takes no TEXT"},
+        {{"sniff", "--port", missing, "--listen-pty"}, 1, "Nie można otworzyć portu"},
+        {{"sniff", "--port", missing, "--listen-pty", "--log", dir.Path()}, 1, "cannot write"},
+    };
+    for (const Case& c : cases) {
+        auto r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << c.message;
+    }
+}
+
+}  // namespace
