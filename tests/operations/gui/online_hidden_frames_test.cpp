@@ -1,0 +1,192 @@
+// The hidden online pages, brought up as a recorded step brings them, against fpsim.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "operations/datetime/datetime_selector.h"
+#include "operations/datetime/datetime_value.h"
+#include "operations/frames/online/hidden_read_frames.h"
+#include "operations/frames/online/hidden_send_frames.h"
+#include "operations/frames/online/protected_memory_frames.h"
+#include "tests/operations/gui/config_fixture.h"
+
+using namespace fpservice;
+
+namespace {
+
+class OnlineHiddenFrames : public optest::ConfigTest {
+protected:
+    template <typename Frame>
+    Frame* Hidden(int tag) {
+        EXPECT_EQ(dialog->Node(tag), nullptr) << tag;
+        auto* frame = dynamic_cast<Frame*>(dialog->Frame(tag));
+        EXPECT_NE(frame, nullptr) << tag;
+        return frame;
+    }
+    static std::string Text(const QPlainTextEdit* memo) {
+        return memo->toPlainText().toStdString();
+    }
+    // The modules' log of every day, of one module.
+    std::string ModuleLog(const QString& module) {
+        auto* logs = Hidden<TReadLogsFrame>(143);
+        logs->FromDateAndTime->SetDateTime(fp::ops::EncodeDate(2000, 1, 1));
+        logs->ToDateAndTime->SetDateTime(fp::ops::EncodeDate(2099, 12, 31));
+        logs->Module->setText(module);
+        Press(logs->ButtonRead);
+        ExpectNoMessages();
+        return Text(logs->Data);
+    }
+};
+
+TEST_F(OnlineHiddenFrames, JpkRecordsOfTheSaleAreRead) {
+    SellReceipt();
+    auto* frame = Hidden<TReadJPKFrame>(123);
+    frame->ToJPK->setText(QStringLiteral("999"));
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    const std::string data = Text(frame->Data);
+    EXPECT_NE(data.find("  JPK_ID: "), std::string::npos) << data;
+    EXPECT_NE(data.find("  IDZ: "), std::string::npos) << data;
+    EXPECT_NE(data.find("  Dane: <?xml"), std::string::npos) << data;
+    EXPECT_NE(data.find("<Nazwa>Chleb</Nazwa>"), std::string::npos) << data;
+    // The record came in several packets: one record, whole.
+    EXPECT_EQ(data.find("  JPK_ID: "), data.rfind("  JPK_ID: ")) << data;
+    EXPECT_NE(data.find("</JPK>"), std::string::npos) << data;
+}
+
+// Forced tasks leave their trace where a printer shows it: the modules' log, the shipping
+// information and the update state.
+TEST_F(OnlineHiddenFrames, ForcedTasksShowInTheLogAndTheirPages) {
+    SellReceipt();
+    auto* tasks = Hidden<TForceTasksFrame>(179);
+    const struct {
+        QString task;
+        std::string logLine;
+    } cases[] = {
+        {QStringLiteral("1$DRep - Wysłanie danych do repozytorium"),
+         "[repozytorium] Wysłano rekordy JPK do repozytorium: "},
+        {QStringLiteral("4$DRep - Synchronizacja czasu z serwerem"),
+         "[czas] Zegar zgodny z serwerem czasu"},
+        {QStringLiteral("0$DLOG - Wysłanie logów modułów"), "[logi] Wysłano logi modułów: "},
+    };
+    for (const auto& c : cases) {
+        shelltest::ChooseItem(*modals, tasks->Task, c.task);
+        Press(tasks->ButtonSend);
+        ExpectNoMessages();
+        EXPECT_NE(ModuleLog(QString()).find(c.logLine), std::string::npos) << c.logLine;
+    }
+    EXPECT_EQ(ModuleLog(QStringLiteral("czas")).find("[repozytorium]"), std::string::npos);
+    auto* shipping = Hidden<TRepositoryInformationsFrame>(154);
+    Press(shipping->ButtonRead);
+    EXPECT_NE(Text(shipping->Memo).find("Rekordy JPK do wysłania: 0"), std::string::npos)
+        << Text(shipping->Memo);
+}
+
+// Check, download, install: the update state follows each step and the update's log keeps
+// them.
+TEST_F(OnlineHiddenFrames, UpdateIsCheckedDownloadedAndInstalled) {
+    auto* control = Hidden<TActualizationControlFrame>(153);
+    auto* state = Open<TReadActualizationStateFrame>(152);
+    const struct {
+        int action;
+        const char* state;
+    } steps[] = {
+        {0, "Aktualizacja jest gotowa do pobrania"},
+        {1, "Aktualizacja jest gotowa do zainstalowania"},
+        {2, "Oczekiwanie na sprawdzenie"},
+    };
+    for (const auto& s : steps) {
+        control->Action->setCurrentIndex(s.action);
+        Press(control->ButtonSend);
+        ExpectNoMessages();
+        Press(state->ButtonRead);
+        EXPECT_NE(Text(state->Memo).find(s.state), std::string::npos) << Text(state->Memo);
+    }
+    // Out of turn: nothing to download now.
+    control->Action->setCurrentIndex(1);
+    Press(control->ButtonSend);
+    EXPECT_TRUE(LastError(82));
+    modals->messages.clear();
+
+    auto* log = Hidden<TReadUpgradeLogsFrame>(144);
+    Press(log->ButtonRead);
+    ExpectNoMessages();
+    const std::string lines = Text(log->Data);
+    EXPECT_NE(lines.find("Sprawdzenie aktualizacji: dostępna wersja 4.31"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("Zainstalowano wersję 4.31"), std::string::npos) << lines;
+}
+
+TEST_F(OnlineHiddenFrames, EReceiptsWaitingAreSentAndCounted) {
+    SellReceipt();
+    auto* frame = Hidden<TEReceiptStatusFrame>(184);
+    Press(frame->ButtonRead);
+    ExpectNoMessages();
+    QStringList lines = frame->Memo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5) << Text(frame->Memo);
+    EXPECT_EQ(lines[0], QStringLiteral("Ostatni ID: 0"));
+    EXPECT_NE(lines[3], QStringLiteral("Ostatni dodany JPKID: 0"));
+    const QString added = lines[3].mid(lines[3].indexOf(QLatin1Char(':')));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    shelltest::ChooseItem(*modals, frame->Task,
+                          QStringLiteral("Ponowne wysłanie ostatniego e-paragonu"));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    Press(frame->ButtonRead);
+    lines = frame->Memo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5) << Text(frame->Memo);
+    EXPECT_EQ(lines[0], QStringLiteral("Ostatni ID: 2"));
+    EXPECT_EQ(lines[1], QStringLiteral("Ostatni JPK ID") + added);
+}
+
+TEST_F(OnlineHiddenFrames, PrintoutTextIsKeptAndPrintedFromItsPlace) {
+    auto* frame = Hidden<TPrintoutStorageFrame>(187);
+    Type(frame->Number, QStringLiteral("2"));
+    frame->Data->setPlainText(QStringLiteral("Zażółć gęślą\nDruga linia"));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    shelltest::ChooseItem(*modals, frame->Operation,
+                          QStringLiteral("Drukuj zapisane dane wydruku"));
+    EXPECT_FALSE(frame->Data->isEnabled());
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("DANE WYDRUKU 2")) << Paper();
+    EXPECT_TRUE(PaperShows("Zażółć gęślą")) << Paper();
+    EXPECT_TRUE(PaperShows("Druga linia")) << Paper();
+}
+
+TEST_F(OnlineHiddenFrames, CopiesOfTheKeptDocumentsByRange) {
+    SellReceipt();
+    auto* frame = Hidden<TPrintoutsFromProtectedMemoryFrame>(150);
+    EXPECT_FALSE(frame->FromDateAndTime->isEnabled());
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_TRUE(PaperShows("KOPIA WYDRUKU")) << Paper();
+    EXPECT_TRUE(PaperShows("Chleb")) << Paper();
+}
+
+class FreshOnlineHiddenFrames : public optest::FreshPrinterTest {};
+
+// The initial data reach a printer not fiscal yet; a wrong NIP never leaves the program.
+TEST_F(FreshOnlineHiddenFrames, InitialDataBeforeTheFiscalMode) {
+    auto* frame = dynamic_cast<TDataInitializationFrame*>(dialog->Frame(151));
+    ASSERT_NE(frame, nullptr);
+    Type(frame->Nip, QStringLiteral("5260250275"));
+    Type(frame->RegistrationNumber, QStringLiteral("XYZ7654321"));
+    Press(frame->ButtonSend);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages.front().contains(QStringLiteral("Nieprawidłowy NIP")));
+    modals->messages.clear();
+    EXPECT_EQ(sim->JournalCount("#XD5260250275", 0, 0), 0);
+
+    Type(frame->Nip, QStringLiteral("5260250274"));
+    shelltest::ChooseItem(*modals, frame->DeviceCategory, QStringLiteral("Apteczna"));
+    Press(frame->ButtonSend);
+    ExpectNoMessages();
+    EXPECT_TRUE(ConfigShows("nip=5260250274"));
+}
+
+}  // namespace
