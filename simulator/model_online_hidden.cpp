@@ -23,13 +23,30 @@ std::string LogMoment(const PrinterState& state) {
     return FormatDateTime(now) + ':' + TwoDigits(now.second);
 }
 
+namespace {
+
+// The logs keep so many lines; the oldest go first, also from what was sent.
+constexpr std::size_t kLogLines = 1000;
+
+template <typename Log>
+void Bound(Log& log, std::size_t& sent) {
+    if (log.size() <= kLogLines) return;
+    log.erase(log.begin());
+    if (sent > 0) --sent;
+}
+
+}  // namespace
+
 void AddModuleLog(PrinterState& state, std::string_view module, std::string_view text) {
-    state.onlineHidden.moduleLog.push_back(
-        {LogMoment(state), std::string(module), std::string(text)});
+    OnlineHiddenState& h = state.onlineHidden;
+    h.moduleLog.push_back({LogMoment(state), std::string(module), std::string(text)});
+    Bound(h.moduleLog, h.moduleLogSent);
 }
 
 void AddUpgradeLog(PrinterState& state, std::string_view text) {
-    state.onlineHidden.upgradeLog.push_back(LogMoment(state) + ' ' + std::string(text));
+    OnlineHiddenState& h = state.onlineHidden;
+    h.upgradeLog.push_back(LogMoment(state) + ' ' + std::string(text));
+    Bound(h.upgradeLog, h.upgradeLogSent);
 }
 
 void CheckForUpdate(PrinterState& state) {

@@ -120,9 +120,10 @@ TReadLogsFrame::TReadLogsFrame(QWidget* parent) : TSendAndReadFrame(parent) {
 }
 
 void TReadLogsFrame::Execute() {
-    BeginExchange();
+    auto& engine = BeginExchange();
     const std::string first = online::ModuleLogFirstRequest(
-        LogMoment(FromDateAndTime), LogMoment(ToDateAndTime), Text1250(Module), Text1250(Text));
+        LogMoment(FromDateAndTime), LogMoment(ToDateAndTime),
+        engine.ToPrinterCharset(Text1250(Module)), engine.ToPrinterCharset(Text1250(Text)));
     ReadLogLines(*this, Data, "@LOG", first, online::kModuleLogNext, online::kModuleLogCancel);
 }
 

@@ -98,9 +98,10 @@ TDataInitializationFrame::TDataInitializationFrame(QWidget* parent) : TSendFrame
 
 void TDataInitializationFrame::GetPackets(fp::ops::TPackets& packets) {
     TSendFrame::GetPackets(packets);
-    fp::ops::AddPacket(packets,
-                       online::InitialDataBody(Text1250(Nip), Text1250(RegistrationNumber),
-                                               std::max(0, DeviceCategory->currentIndex())));
+    fp::ops::AddPacket(
+        packets, online::InitialDataBody(Text1250(Nip),
+                                         Engine().ToPrinterCharset(Text1250(RegistrationNumber)),
+                                         std::max(0, DeviceCategory->currentIndex())));
 }
 
 void TDataInitializationFrame::SaveSettings(fp::IniFile& settings) {

@@ -28,12 +28,13 @@ protected:
     static std::string Text(const QPlainTextEdit* memo) {
         return memo->toPlainText().toStdString();
     }
-    // The modules' log of every day, of one module.
-    std::string ModuleLog(const QString& module) {
+    // The modules' log of every day, of one module, holding a text.
+    std::string ModuleLog(const QString& module, const QString& text = {}) {
         auto* logs = Hidden<TReadLogsFrame>(143);
         logs->FromDateAndTime->SetDateTime(fp::ops::EncodeDate(2000, 1, 1));
         logs->ToDateAndTime->SetDateTime(fp::ops::EncodeDate(2099, 12, 31));
         logs->Module->setText(module);
+        logs->Text->setText(text);
         Press(logs->ButtonRead);
         ExpectNoMessages();
         return Text(logs->Data);
@@ -78,6 +79,10 @@ TEST_F(OnlineHiddenFrames, ForcedTasksShowInTheLogAndTheirPages) {
         EXPECT_NE(ModuleLog(QString()).find(c.logLine), std::string::npos) << c.logLine;
     }
     EXPECT_EQ(ModuleLog(QStringLiteral("czas")).find("[repozytorium]"), std::string::npos);
+    // The text is looked for as the printer keeps it, Polish letters too.
+    const std::string shipped = ModuleLog({}, QStringLiteral("Wysłano rekordy"));
+    EXPECT_NE(shipped.find("[repozytorium]"), std::string::npos) << shipped;
+    EXPECT_EQ(shipped.find("[czas]"), std::string::npos) << shipped;
     auto* shipping = Hidden<TRepositoryInformationsFrame>(154);
     Press(shipping->ButtonRead);
     EXPECT_NE(Text(shipping->Memo).find("Rekordy JPK do wysłania: 0"), std::string::npos)
