@@ -41,8 +41,8 @@ void ReadLogLines(TSendAndReadFrame& frame, QPlainTextEdit* memo, std::string_vi
     memo->clear();
     std::vector<std::string> lines;
     auto show = [&] { AppendLines(memo, lines); };
-    frame.SendRequest(std::string(first));
     for (int i = 0; i < online::kMaxLogLines; ++i) {
+        frame.SendRequest(std::string(i == 0 ? first : next));
         const auto line = online::DecodeLogLine(frame.ReadPacket(), code);
         if (!line) {
             show();
@@ -50,7 +50,6 @@ void ReadLogLines(TSendAndReadFrame& frame, QPlainTextEdit* memo, std::string_vi
         }
         if (*line == online::kLogReadEnd) return show();
         lines.push_back(fp::Cp1250ToUtf8(*line));
-        frame.SendRequest(std::string(next));
     }
     show();
     if (!cancel.empty()) frame.SendPacket(std::string(cancel));
@@ -77,9 +76,11 @@ void TReadJPKFrame::Execute() {
     Data->clear();
     std::vector<online::JpkRecord> records;
     auto show = [&] { AppendLines(Data, online::JpkRecordLines(records)); };
-    SendRequest(online::JpkReadBody(online::JpkContent(std::max(0, Content->currentIndex())),
-                                    Text1250(FromJPK), Text1250(ToJPK)));
+    const std::string first =
+        online::JpkReadBody(online::JpkContent(std::max(0, Content->currentIndex())),
+                            Text1250(FromJPK), Text1250(ToJPK));
     for (int i = 0; i < online::kMaxJpkPackets; ++i) {
+        SendRequest(i == 0 ? first : std::string(online::kJpkNextRequest));
         const auto packet = online::DecodeJpkPacket(ReadPacket());
         if (!packet) {
             show();
@@ -87,7 +88,6 @@ void TReadJPKFrame::Execute() {
         }
         online::AddJpkPacket(records, *packet);
         if (packet->end) return show();
-        SendRequest(std::string(online::kJpkNextRequest));
     }
     show();
     throw fp::Error("Odczyt JPK przerwany: drukarka nie zgłosiła końca.");

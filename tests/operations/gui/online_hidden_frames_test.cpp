@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/framing.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
 #include "operations/frames/online/hidden_read_frames.h"
 #include "operations/frames/online/hidden_send_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
+#include "operations/model/online/device_logs.h"
+#include "tests/frameio/recording_frame_engine.h"
 #include "tests/operations/gui/config_fixture.h"
 
 using namespace fpservice;
@@ -192,6 +195,72 @@ TEST_F(FreshOnlineHiddenFrames, InitialDataBeforeTheFiscalMode) {
     Press(frame->ButtonSend);
     ExpectNoMessages();
     EXPECT_TRUE(ConfigShows("nip=5260250274"));
+}
+
+}  // namespace
+
+namespace {
+
+// The read loops against a recording engine: a reply out of form, or a printer that never
+// ends, stops the read with a message and keeps what came.
+TEST(HiddenReadLoops, StopOnABadReplyOrAtTheirMaximum) {
+    const auto framed = [](const std::string& body) { return fp::WrapNative(body); };
+    const struct {
+        const char* name;
+        std::vector<std::string> replies;
+        std::size_t sent;
+        const char* lastSent;
+        const char* shown;
+        const char* message;
+    } cases[] = {
+        {"log, bad line",
+         {framed("#LOGpierwsza\r"), framed("#LOGdruga\r"), "#LOGtrzecia\r"},
+         3,
+         "#LOG2/",
+         "pierwsza\ndruga",
+         "Odpowiedź drukarki na odczyt logu ma nieprawidłową postać."},
+        {"log, other code", {framed("@LOGpierwsza\r")}, 1, "#LOG1/", "", "nieprawidłową postać"},
+        {"jpk, bad packet",
+         {framed("@PMD4/9/0/0/3C613E\r"), framed("@PMD4/9/1/0/3X\r")},
+         2,
+         "2@PMI",
+         "  JPK_ID: 4\n  IDZ: 9\n  Dane: <a>",
+         "Odpowiedź drukarki na odczyt JPK ma nieprawidłową postać."},
+    };
+    for (const auto& c : cases) {
+        shelltest::ModalScript modals;
+        optest::RecordingFrameEngine engine;
+        engine.replies.assign(c.replies.begin(), c.replies.end());
+        TReadUpgradeLogsFrame log;
+        TReadJPKFrame jpk;
+        const bool isJpk = std::string(c.name).starts_with("jpk");
+        TSendAndReadFrame& frame = isJpk ? static_cast<TSendAndReadFrame&>(jpk) : log;
+        frame.SetCommunicationObject(&engine);
+        shelltest::Click(frame.ButtonRead);
+        modals.Finish();
+        ASSERT_EQ(engine.sent.size(), c.sent) << c.name;
+        EXPECT_EQ(engine.sent.back().body, c.lastSent) << c.name;
+        EXPECT_EQ((isJpk ? jpk.Data : log.Data)->toPlainText().toStdString(), c.shown) << c.name;
+        ASSERT_EQ(modals.messages.size(), 1) << c.name;
+        EXPECT_TRUE(modals.messages.front().contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << modals.messages.front().toStdString();
+    }
+
+    // A modules' log that never ends: the read gives up at its maximum and tells the printer.
+    shelltest::ModalScript modals;
+    optest::RecordingFrameEngine engine;
+    for (int i = 0; i < fp::ops::online::kMaxLogLines; ++i)
+        engine.replies.push_back(framed("@LOGlinia\r"));
+    TReadLogsFrame frame;
+    frame.SetCommunicationObject(&engine);
+    shelltest::Click(frame.ButtonRead);
+    modals.Finish();
+    ASSERT_EQ(engine.sent.size(), std::size_t(fp::ops::online::kMaxLogLines) + 1);
+    EXPECT_EQ(engine.sent.back().body, "@LOG1/");
+    EXPECT_FALSE(engine.sent.back().forReply);
+    EXPECT_EQ(frame.Data->blockCount(), fp::ops::online::kMaxLogLines);
+    ASSERT_EQ(modals.messages.size(), 1);
+    EXPECT_TRUE(modals.messages.front().contains(QStringLiteral("drukarka nie zgłosiła końca")));
 }
 
 }  // namespace
