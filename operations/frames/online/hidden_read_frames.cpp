@@ -172,6 +172,7 @@ void TEReceiptStatusFrame::GetPackets(fp::ops::TPackets& packets) {
 }
 
 void TEReceiptStatusFrame::ProcessReply(const std::string& reply) {
+    TSendOrReadFrame::ProcessReply(reply);
     const auto lines = online::DecodeEReceiptQueue(reply);
     Memo->clear();
     AppendLines(Memo, lines);
