@@ -1,5 +1,5 @@
-// The software update of an online printer: its state ("?FWUPD") and the user's steps
-// through it ("#FWUPD").
+// The software update of an online printer: its state ("?FWUPD"); the user's steps through
+// it ("#FWUPD") are with the printer's other hidden tasks.
 
 #include "simulator/field_reader.h"
 #include "simulator/online_model.h"

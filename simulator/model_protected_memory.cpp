@@ -95,22 +95,6 @@ Outcome RepositoryTransfers(PrinterState& state, const Command&) {
                   false);
 }
 
-// "dd-mm-yyyy hh:nn" as yyyymmdd * 10000 + minute of the day.
-std::optional<long long> DateTimeKey(const std::string& text) {
-    int d = 0, m = 0, y = 0, h = 0, n = 0;
-    char tail = 0;
-    if (text.size() != 16 ||
-        std::sscanf(text.c_str(), "%2d-%2d-%4d %2d:%2d%c", &d, &m, &y, &h, &n, &tail) != 5)
-        return std::nullopt;
-    const Date date{y, m, d};
-    if (!ValidDate(date) || h > 23 || n > 59 || h < 0 || n < 0) return std::nullopt;
-    return static_cast<long long>(date.Key()) * 10000 + h * 60 + n;
-}
-
-long long KeyOf(const StoredDocument& doc) {
-    return static_cast<long long>(doc.dateKey) * 10000 + doc.minuteOfDay;
-}
-
 // "[{mode}]@PMR" range "/" document-type mask "/" from CR to CR: range 0 printout numbers,
 // 1 date-times "dd-mm-yyyy hh:nn", 2 JPK identifiers; mode 0 whole copies, 1 a list.
 Outcome PrintFromProtectedMemory(PrinterState& state, const Command& cmd) {
@@ -124,20 +108,8 @@ Outcome PrintFromProtectedMemory(PrinterState& state, const Command& cmd) {
     const std::string from = reader.Text();
     const std::string to = reader.Text();
     if (mask < 1 || mask > stored_type::All) throw Refusal{err::BadParameter};
-    long long a = 0, b = 0;
-    if (range == 0 || range == 2) {
-        const auto x = fp::ParseWholeNumber<long>(from), y = fp::ParseWholeNumber<long>(to);
-        if (!x || !y || *y < *x) throw Refusal{err::BadParameter};
-        a = *x;
-        b = *y;
-    } else if (range == 1) {
-        const auto x = DateTimeKey(from), y = DateTimeKey(to);
-        if (!x || !y || *y < *x) throw Refusal{err::BadDate};
-        a = *x;
-        b = *y;
-    } else {
-        throw Refusal{err::BadParameter};
-    }
+    if (range < 0 || range > 2) throw Refusal{err::BadParameter};
+    const auto [a, b] = StoredRange(from, to, range == 1);
     std::vector<const StoredDocument*> chosen;
     for (const StoredDocument& doc : state.stored.documents) {
         if ((doc.type & mask) == 0) continue;

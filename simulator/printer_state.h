@@ -16,6 +16,7 @@
 #include "simulator/fiscal_memory.h"
 #include "simulator/graphics_state.h"
 #include "simulator/network_services.h"
+#include "simulator/online_hidden_state.h"
 #include "simulator/online_settings.h"
 #include "simulator/protected_store.h"
 #include "simulator/service_state.h"
@@ -216,6 +217,9 @@ struct PrinterState {
     DiscountServer discountServer;
     // Network services and the non-fiscal printout option.
     ServiceSettings serviceSettings;
+
+    // The online printer's logs, update offer, e-receipt sendings and kept printout texts.
+    OnlineHiddenState onlineHidden;
 
     // What "@c" set for the next invoice, as its lines (UTF-8).
     std::vector<std::string> invoiceOptions;

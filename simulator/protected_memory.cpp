@@ -1,8 +1,10 @@
 #include "simulator/protected_memory.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/text_utils.h"
+#include "core/whole_number.h"
 #include "simulator/clock.h"
 #include "simulator/printout.h"
 #include "simulator/receipt_paper.h"
@@ -182,6 +184,34 @@ void PrintCopies(PrinterState& state, const std::vector<const StoredDocument*>& 
     Print(state, Rule());
     Print(state, Centred("NIEFISKALNY"));
     EndPrintout(state);
+}
+
+// "dd-mm-yyyy hh:nn" as yyyymmdd * 10000 + minute of the day.
+std::optional<long long> DateTimeKey(const std::string& text) {
+    int d = 0, m = 0, y = 0, h = 0, n = 0;
+    char tail = 0;
+    if (text.size() != 16 ||
+        std::sscanf(text.c_str(), "%2d-%2d-%4d %2d:%2d%c", &d, &m, &y, &h, &n, &tail) != 5)
+        return std::nullopt;
+    const Date date{y, m, d};
+    if (!ValidDate(date) || h > 23 || n > 59 || h < 0 || n < 0) return std::nullopt;
+    return static_cast<long long>(date.Key()) * 10000 + h * 60 + n;
+}
+
+long long KeyOf(const StoredDocument& doc) {
+    return static_cast<long long>(doc.dateKey) * 10000 + doc.minuteOfDay;
+}
+
+std::pair<long long, long long> StoredRange(const std::string& from, const std::string& to,
+                                            bool moments) {
+    if (moments) {
+        const auto x = DateTimeKey(from), y = DateTimeKey(to);
+        if (!x || !y || *y < *x) throw Refusal{err::BadDate};
+        return {*x, *y};
+    }
+    const auto x = fp::ParseWholeNumber<long>(from), y = fp::ParseWholeNumber<long>(to);
+    if (!x || !y || *y < *x) throw Refusal{err::BadParameter};
+    return {*x, *y};
 }
 
 }  // namespace fpsim

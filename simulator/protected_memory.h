@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simulator/printer_state.h"
@@ -23,5 +25,14 @@ const StoredDocument* FindStored(const PrinterState& state, long number);
 // much for one printout, before anything is printed.
 void PrintCopies(PrinterState& state, const std::vector<const StoredDocument*>& documents,
                  const char* title, bool listOnly);
+
+// "dd-mm-yyyy hh:nn" as yyyymmdd * 10000 + minute of the day; nothing for another text.
+std::optional<long long> DateTimeKey(const std::string& text);
+// The same key of the moment a document was kept.
+long long KeyOf(const StoredDocument& doc);
+// The range from..to of whole numbers, or with `moments` of date-times as DateTimeKey gives
+// them; refused when a bound is malformed or the range runs backwards.
+std::pair<long long, long long> StoredRange(const std::string& from, const std::string& to,
+                                            bool moments);
 
 }  // namespace fpsim

@@ -1,5 +1,7 @@
 #include "operations/frame_pages.h"
 #include "operations/frames/online/certificate_frames.h"
+#include "operations/frames/online/hidden_read_frames.h"
+#include "operations/frames/online/hidden_send_frames.h"
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
 #include "operations/frames/online/transmission_log_frame.h"
@@ -19,6 +21,15 @@ void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TEReceiptFrame>(factories, 159);
     AddFrame<TTransmissionLogFrame>(factories, 176);
     AddFrame<TVerifyDailyReportsChainFrame>(factories, 188);
+    AddFrame<TReadJPKFrame>(factories, 123);
+    AddFrame<TReadLogsFrame>(factories, 143);
+    AddFrame<TReadUpgradeLogsFrame>(factories, 144);
+    AddFrame<TPrintoutsFromProtectedMemoryFrame>(factories, 150);
+    AddFrame<TDataInitializationFrame>(factories, 151);
+    AddFrame<TActualizationControlFrame>(factories, 153);
+    AddFrame<TForceTasksFrame>(factories, 179);
+    AddFrame<TEReceiptStatusFrame>(factories, 184);
+    AddFrame<TPrintoutStorageFrame>(factories, 187);
 }
 
 }  // namespace fpservice

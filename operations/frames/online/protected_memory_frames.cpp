@@ -55,6 +55,8 @@ fp::ops::TDateTimeSelector* DateTimeInput(QWidget* owner, const char* name, doub
     return selector;
 }
 
+}  // namespace
+
 std::string DateTimeText(const fp::ops::TDateTimeSelector* selector) {
     const double value = selector->DateTime();
     if (value < 0) throw fp::Error("Podaj datę i czas zakresu.");
@@ -62,8 +64,6 @@ std::string DateTimeText(const fp::ops::TDateTimeSelector* selector) {
     const fp::ops::TimeParts t = fp::ops::DecodeTime(value);
     return online::ProtectedMemoryDateTime(d.year, d.month, d.day, t.hour, t.minute);
 }
-
-}  // namespace
 
 TPrintProtectedMemoryDocumentFrame::TPrintProtectedMemoryDocumentFrame(QWidget* parent)
     : TSendFrame(parent) {

@@ -14,6 +14,10 @@ class TDateTimeSelector;
 
 namespace fpservice {
 
+// The selector's date-time as the protected memory takes it, "dd-mm-yyyy hh:nn"; a message
+// when none is chosen.
+std::string DateTimeText(const fp::ops::TDateTimeSelector* selector);
+
 // "Odczyt informacji o stanie aktualizacji": the printer's software update, as lines.
 class TReadActualizationStateFrame : public TSendAndReadFrame {
     Q_OBJECT

@@ -1,0 +1,12 @@
+#include "operations/model/online/protected_copies.h"
+
+namespace fp::ops::online {
+
+std::string ProtectedCopiesBody(CopiesRange range, std::string_view from, std::string_view to) {
+    const std::string a(from), b(to);
+    const std::string body = std::to_string(static_cast<int>(range)) + "@PR";
+    if (range == CopiesRange::Numbers) return body + a + '/' + b + "/0\r0\r";
+    return body + "0/0/" + a + '\r' + b + '\r';
+}
+
+}  // namespace fp::ops::online
