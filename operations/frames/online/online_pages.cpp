@@ -1,5 +1,6 @@
 #include "operations/frame_pages.h"
 #include "operations/frames/online/certificate_frames.h"
+#include "operations/frames/online/notifications_frame.h"
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
 #include "operations/frames/online/transmission_log_frame.h"
@@ -19,6 +20,7 @@ void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TEReceiptFrame>(factories, 159);
     AddFrame<TTransmissionLogFrame>(factories, 176);
     AddFrame<TVerifyDailyReportsChainFrame>(factories, 188);
+    AddFrame<TNotificationsFrame>(factories, 80);
 }
 
 }  // namespace fpservice
