@@ -47,6 +47,7 @@ PrinterModel::PrinterModel() {
     RegisterOnlineCertificates(*this);
     RegisterOnlineLog(*this);
     RegisterReportChain(*this);
+    RegisterNotifications(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

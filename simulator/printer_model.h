@@ -119,5 +119,6 @@ void RegisterOnlineUpdates(PrinterModel& model);
 void RegisterOnlineCertificates(PrinterModel& model);
 void RegisterOnlineLog(PrinterModel& model);
 void RegisterReportChain(PrinterModel& model);
+void RegisterNotifications(PrinterModel& model);
 
 }  // namespace fpsim

@@ -140,6 +140,22 @@ void TNotificationsFrame::ProcessReply(const std::string& reply) {
     }
 }
 
-void TNotificationsFrame::ReceiveTick() {}
+void TNotificationsFrame::Send() {
+    auto& engine = Engine();
+    fp::ops::TPackets packets;
+    GetSendPackets(packets);
+    for (const auto& packet : packets) engine.Send(packet, fp::opt::ChecksumAndWrap, Port());
+}
+
+void TNotificationsFrame::ReceiveTick() {
+    if (!AutoReceive->isChecked() || !CommunicationObject()) return;
+    // Never inside another exchange: the byte the poll takes may belong to its reply.
+    if (ActionRunning() || CommunicationObject()->Exchanging()) return;
+    RunQuietly([this] {
+        std::string byte;
+        Engine().ReceiveWithTimeout(byte, 1, Port(), kPollMs);
+        if (online::IsNotificationSignal(byte)) Read();
+    });
+}
 
 }  // namespace fpservice

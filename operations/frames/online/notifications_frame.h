@@ -34,6 +34,8 @@ public:
 
     void GetSendPackets(fp::ops::TPackets& packets) override;
     void GetPackets(fp::ops::TPackets& packets) override;
+    // The settings go to the frame's own link, where the printer's notifications come.
+    void Send() override;
     void ProcessReply(const std::string& reply) override;
     // One beat of ReceiveTimer: an ENQ or CAN waiting on the link starts the read.
     void ReceiveTick();

@@ -72,6 +72,13 @@ inline constexpr int kDataOnPP2 = 8;
 
 inline constexpr std::string_view kNotificationsRequest = "9^e//";
 
+// The bytes a printer sends unasked when it has something to tell: ENQ, or CAN as it goes off.
+inline constexpr char kNotifyEnq = 0x05;
+inline constexpr char kNotifyCan = 0x18;
+inline bool IsNotificationSignal(std::string_view bytes) {
+    return bytes.size() == 1 && (bytes[0] == kNotifyEnq || bytes[0] == kNotifyCan);
+}
+
 // The number an action's text starts with (its first two characters); 0 when none.
 int NotificationAction(std::string_view actionText);
 // "{action}^e{flags}/{special}/", both masks in decimal.
