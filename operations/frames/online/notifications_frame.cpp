@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "frameio/packet_checks.h"
+#include "operations/frames/base/check_list.h"
 #include "operations/frames/cash/frame_form.h"
 #include "operations/frames/status/memo_frame.h"
 #include "shell/qt_text.h"
@@ -31,13 +32,7 @@ TNotificationsFrame::TNotificationsFrame(QWidget* parent) : TSendOrReadFrame(par
     auto* columns = new QHBoxLayout;
     auto* flagsBox = new QGroupBox(QStringLiteral(" Flagi "), this);
     auto* flagsLayout = new QVBoxLayout(flagsBox);
-    Flags = new QListWidget(flagsBox);
-    Flags->setObjectName(QStringLiteral("Flags"));
-    for (const char* text : online::kNotificationFlags) {
-        auto* item = new QListWidgetItem(FromEngine(text), Flags);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
+    Flags = NewCheckList(flagsBox, "Flags", online::kNotificationFlags);
     flagsLayout->addWidget(Flags);
     columns->addWidget(flagsBox, 1);
 
@@ -92,22 +87,12 @@ TNotificationsFrame::TNotificationsFrame(QWidget* parent) : TSendOrReadFrame(par
 }
 
 FlagMask TNotificationsFrame::FlagMask() const {
-    online::FlagMask mask = 0;
-    for (int i = 0; i < Flags->count(); ++i) {
-        if (Flags->item(i)->checkState() == Qt::Checked) mask |= online::FlagMask{1} << i;
-    }
-    return mask;
+    return CheckedMask(Flags);
 }
 
 unsigned TNotificationsFrame::SpecialMask() const {
     return (SpecialFlag0->isChecked() ? online::kHoldAfterReceipt : 0u) |
            (SpecialFlag1->isChecked() ? online::kHoldAfterPrintout : 0u);
-}
-
-void TNotificationsFrame::SetFlags(online::FlagMask mask) {
-    for (int i = 0; i < Flags->count(); ++i) {
-        Flags->item(i)->setCheckState((mask >> i) & 1u ? Qt::Checked : Qt::Unchecked);
-    }
 }
 
 void TNotificationsFrame::GetSendPackets(fp::ops::TPackets& packets) {
@@ -128,7 +113,7 @@ void TNotificationsFrame::ProcessReply(const std::string& reply) {
     Received->appendPlainText(FromEngine(online::NotificationsHeading(
         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString())));
     if (read.flags) {
-        SetFlags(*read.flags);
+        SetCheckedMask(Flags, *read.flags);
         AppendLines(Received, online::NotificationTexts(*read.flags));
         if (ClearQueues->isChecked()) {
             for (const std::string& body : online::QueueClearings(*read.flags)) SendPacket(body);

@@ -39,9 +39,6 @@ public:
     void ProcessReply(const std::string& reply) override;
     // One beat of ReceiveTimer: an ENQ or CAN waiting on the link starts the read.
     void ReceiveTick();
-
-private:
-    void SetFlags(fp::ops::online::FlagMask mask);
 };
 
 }  // namespace fpservice
