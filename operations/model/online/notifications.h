@@ -29,8 +29,8 @@ inline constexpr const char* kNotificationFlags[32] = {
     "Wysłanie wszystkich danych przez port PP3m (pusta kolejka nadawcza) (ENQ)",
     "Zmiana sygnałów modemowych wejściowych portu PP3m (ENQ)",
     "Pojawienie się danych na porcie CON (znaki z klawiatury) (ENQ)",
-    "Pojawienie się danych na porcie SBCR (znaki ze skanera kodów kreskowych w trybie "
-    "konsoli) (ENQ)",
+    ("Pojawienie się danych na porcie SBCR (znaki ze skanera kodów kreskowych w trybie "
+     "konsoli) (ENQ)"),
     "Wejście w tryb konsoli CON samodzielnie przez użytkownika (ENQ)",
     "Wyjście z trybu konsoli CON samodzielnie przez użytkownika (ENQ)",
     "Transakcja sprzedaży",
