@@ -363,7 +363,8 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
         }
     }
     if (!hub) {
-        if (awaitHsAck || !oneByteRequest_) MeasureExecutionTime();
+        // The measurement asks the main link: a packet to the PC2 link keeps to its own.
+        if ((awaitHsAck || !oneByteRequest_) && !toPC2) MeasureExecutionTime();
         if (sentLogOn_)
             host_.AddSentLogLine(SequenceToText(HideSecretFields(PendingPacket, kMaskedSecret)));
     }
@@ -753,23 +754,25 @@ HubClient& TFS115::AttachHub() {
     return *hub_;
 }
 
-void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms) {
+void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms,
+                                bool fromPC2) {
     Busy busy(*this);
-    const std::uint32_t hub = HubTimeout, rd = comPort_->RdTimeout, wr = comPort_->WrTimeout;
+    TMPXCommDevice& device = DeviceOf(fromPC2);
+    const std::uint32_t hub = HubTimeout, rd = device.RdTimeout, wr = device.WrTimeout;
     const std::uint32_t tcp = TcpReadTimeout;
     ScopeGuard restore([&] {
         portErrorsBound_ = true;
         HubTimeout = hub;
-        comPort_->RdTimeout = rd;
-        comPort_->WrTimeout = wr;
+        device.RdTimeout = rd;
+        device.WrTimeout = wr;
         TcpReadTimeout = tcp;
     });
-    HubTimeout = comPort_->RdTimeout = comPort_->WrTimeout = ms;
+    HubTimeout = device.RdTimeout = device.WrTimeout = ms;
     // A short poll must not block for the TCP link's full reply time.
     TcpReadTimeout = std::max<std::uint32_t>(ms, 1);
     portErrorsBound_ = false;
     try {
-        ReceiveLocked(buffer, maxLength, false, false);
+        ReceiveLocked(buffer, maxLength, fromPC2, false);
     } catch (const EFS115UserBreak&) {
         throw;
     } catch (const EFS115CommError&) {

@@ -83,7 +83,10 @@ public:
     // `buffer` holds the end marker on entry ("" or "\0": read exactly maxLength bytes) and
     // the reply on return.
     void Receive(std::string& buffer, std::size_t maxLength, bool fromPC2 = false);
-    void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms);
+    // A short poll: one read of the link with its time-outs set to `ms`; silence and line
+    // faults come back as an empty buffer.
+    void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms,
+                            bool fromPC2 = false);
     // The ENQ or DLE answer; 0 when none came. A byte not in the answer's form is a line
     // fault: shown, then ECommError.
     std::uint8_t QueryStatusByte(std::uint8_t code);

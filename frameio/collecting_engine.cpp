@@ -25,6 +25,11 @@ void CollectingEngine::Receive(std::string& /*buffer*/, std::size_t /*maxLength*
     throw ReplyNeeded();
 }
 
+void CollectingEngine::ReceiveWithTimeout(std::string& /*buffer*/, std::size_t /*maxLength*/,
+                                          int /*port*/, std::uint32_t /*ms*/) {
+    throw ReplyNeeded();
+}
+
 std::string CollectingEngine::ToPrinterCharset(std::string_view text) const {
     return fp::ToPrinterCharset(text, settings_.charset);
 }

@@ -24,6 +24,10 @@ public:
     // read on return.
     virtual void Receive(std::string& buffer, std::size_t maxLength, int port,
                          bool raiseOnTimeout) = 0;
+    // A short poll of the link: waits at most `ms` for up to `maxLength` bytes. Silence and
+    // line faults are no error here: `buffer` comes back empty.
+    virtual void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, int port,
+                                    std::uint32_t ms) = 0;
     virtual ProtocolKind Kind() const = 0;
     virtual void ClearInput(int port) = 0;
     // Error handling by status query: frames then leave pending input alone.

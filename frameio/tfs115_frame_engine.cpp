@@ -21,6 +21,11 @@ void Tfs115FrameEngine::Receive(std::string& buffer, std::size_t maxLength, int 
     engine_.Receive(buffer, maxLength, port == 1);
 }
 
+void Tfs115FrameEngine::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, int port,
+                                           std::uint32_t ms) {
+    engine_.ReceiveWithTimeout(buffer, maxLength, ms, port == 1);
+}
+
 ProtocolKind Tfs115FrameEngine::Kind() const {
     return engine_.ProtocolKind;
 }

@@ -21,6 +21,8 @@ public:
     void SendForReply(const std::string& body, unsigned options, int port) override;
     void Receive(std::string& buffer, std::size_t maxLength, int port,
                  bool raiseOnTimeout) override;
+    void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, int port,
+                            std::uint32_t ms) override;
     ProtocolKind Kind() const override;
     void ClearInput(int port) override;
     bool StatusQueryErrorHandling() const override;

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "simulator/model_adverts.h"
 #include "simulator/model_config.h"
+#include "simulator/model_notifications.h"
 #include "simulator/power_packets.h"
 #include "simulator/state_summary.h"
 
@@ -49,6 +50,7 @@ std::string ControlAnswer(std::string_view line, FaultSet& faults, const Printer
     if (verb == "adverts" && words.size() == 1) return AdvertsSummary(state);
     if (verb == "config" && words.size() == 1) return ConfigSummary(state);
     if (verb == "power" && words.size() == 1) return PowerSummary(state.device.power);
+    if (verb == "traffic" && words.size() == 1) return TrafficSummary(state.onlineSettings.log);
     if (verb == "clear" && words.size() == 1) {
         faults.Clear();
         return "ok";

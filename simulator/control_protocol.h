@@ -16,6 +16,7 @@ namespace fpsim {
 //   "records"                -> "records: ..."  the daily records of the fiscal memory
 //   "slots"                  -> "slots: ..."    uploaded pictures and files with checksums,
 //                                                and the printout graphics programmed
+//   "traffic"                -> "traffic: ..."  bytes logged per kind of link
 //   anything else            -> "error: ..."
 std::string ControlAnswer(std::string_view line, FaultSet& faults, const PrinterState& state);
 

@@ -30,6 +30,8 @@
 //                      slots                   -> "slots: none" | "slots: graphic 1 10x3
 //                                                 crc=XXXXXXXX; file NAME SIZE crc=XXXXXXXX"
 //                      power                   -> "power: mains=1 off=0"
+//                      traffic                 -> "traffic: serial in=N out=M; tcp in=N
+//                                                 out=M; hub in=N out=M" (bytes logged)
 //                      anything else           -> "error: ..."
 // --fault NAME=COUNT[:ARG]
 //                    arm a fault for the next COUNT exchanges:

@@ -48,6 +48,7 @@ PrinterModel::PrinterModel() {
     RegisterOnlineLog(*this);
     RegisterReportChain(*this);
     RegisterOnlineHidden(*this);
+    RegisterNotifications(*this);
 }
 
 void PrinterModel::Register(std::string code, Handler handler) {

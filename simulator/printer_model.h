@@ -120,5 +120,6 @@ void RegisterOnlineCertificates(PrinterModel& model);
 void RegisterOnlineLog(PrinterModel& model);
 void RegisterReportChain(PrinterModel& model);
 void RegisterOnlineHidden(PrinterModel& model);
+void RegisterNotifications(PrinterModel& model);
 
 }  // namespace fpsim

@@ -15,6 +15,7 @@
 #include "simulator/discount_server.h"
 #include "simulator/fiscal_memory.h"
 #include "simulator/graphics_state.h"
+#include "simulator/model_notifications_state.h"
 #include "simulator/network_services.h"
 #include "simulator/online_hidden_state.h"
 #include "simulator/online_settings.h"
@@ -235,6 +236,9 @@ struct PrinterState {
     std::string serialNumber = "VTA12345678";
     std::array<int, 4> contrast = {{7, 100, 100, 0}};
     bool readOnly = false;
+
+    // What the host asked to be told unasked, and what it has not read yet.
+    NotificationState notifications;
 
     bool InTransaction() const {
         return mode == Mode::Receipt || mode == Mode::Invoice || mode == Mode::Pharmacy ||

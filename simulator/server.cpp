@@ -19,6 +19,7 @@
 #include "simulator/control_protocol.h"
 #include "simulator/device_info.h"
 #include "simulator/hub_request.h"
+#include "simulator/model_notifications.h"
 #include "simulator/sockets.h"
 
 namespace fpsim {
@@ -150,7 +151,19 @@ bool Server::Deliver(Link& link, std::string_view bytes, Clock::time_point arriv
     for (SessionOutput::Write& write : output.writes) {
         link.out.Push(std::move(write.bytes), arrived + write.delay);
     }
+    SendNotifications(arrived);
     return !output.disconnect;
+}
+
+void Server::SendNotifications(Clock::time_point now) {
+    std::string bytes = TakeNotificationBytes(model_.State());
+    if (bytes.empty()) return;
+    const int id = model_.State().notifications.link;
+    auto send = [&](Link& link) {
+        if (link.session.LinkId() == id) link.out.Push(link.session.Unasked(bytes), now);
+    };
+    send(*ptyLink_);
+    for (Link& link : streamLinks_) send(link);
 }
 
 void Server::LinkFailed(Link& link) {
@@ -180,8 +193,9 @@ void Server::AcceptTcp() {
         UniqueFd fd = NextClient(tcpListener_.Get(), true, streamLinks_.size() + hubCallers_.size(),
                                  kMaxStreamClients);
         if (!fd.Valid()) return;
-        Link& link = streamLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(),
-                                               options_.baud, OutputQueue::Sink::Socket, "TCP/IP");
+        Link& link =
+            streamLinks_.emplace_back(fd.Get(), model_, faults_, journal_.get(), options_.baud,
+                                      OutputQueue::Sink::Socket, "TCP/IP", nextLinkId_++);
         link.owned = std::move(fd);
     }
 }
@@ -224,8 +238,9 @@ void Server::ServeHubCaller(HubCaller& caller, short revents) {
     }
     ++nextHubChannel_;
     // From here on the connection is a link like a TCP one, with its own protocol state.
-    Link& link = streamLinks_.emplace_back(caller.fd.Get(), model_, faults_, journal_.get(),
-                                           options_.baud, OutputQueue::Sink::Socket);
+    Link& link =
+        streamLinks_.emplace_back(caller.fd.Get(), model_, faults_, journal_.get(), options_.baud,
+                                  OutputQueue::Sink::Socket, "RS232", nextLinkId_++);
     link.owned = std::move(caller.fd);
     const Clock::time_point now = Clock::now();
     link.out.Push(std::move(line), now);

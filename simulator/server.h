@@ -37,8 +37,8 @@ public:
 private:
     struct Link {
         Link(int fd, PrinterModel& model, FaultSet& faults, Journal* journal, int baud,
-             OutputQueue::Sink sink, std::string portType = "RS232")
-            : fd(fd), session(model, faults, journal, std::move(portType)), out(baud, sink) {}
+             OutputQueue::Sink sink, std::string portType = "RS232", int id = 0)
+            : fd(fd), session(model, faults, journal, std::move(portType), id), out(baud, sink) {}
         int fd;
         UniqueFd owned;  // TCP connections own their socket; the pty link does not
         Session session;
@@ -63,6 +63,8 @@ private:
     bool ReadLink(Link& link);
     // Runs bytes from the host that arrived at `arrived`; false when a fault drops the link.
     bool Deliver(Link& link, std::string_view bytes, Clock::time_point arrived);
+    // What the printer tells the notified link unasked, after a command on any link.
+    void SendNotifications(Clock::time_point now);
     // A link whose descriptor went bad.
     void LinkFailed(Link& link);
     // The next client of a listener; invalid when none is waiting, there is no room for one
@@ -91,6 +93,7 @@ private:
     UniqueFd hubListener_;
     std::list<HubCaller> hubCallers_;
     int nextHubChannel_ = 1;
+    int nextLinkId_ = 1;  // the pty link is 0
 
     UniqueFd controlListener_;
     std::list<ControlClient> controlClients_;

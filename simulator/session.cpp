@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "simulator/model_notifications.h"
 #include "simulator/power_packets.h"
 #include "simulator/reply_framer.h"
 
@@ -25,6 +26,11 @@ SessionOutput Session::Feed(std::string_view bytes) {
         Handle(event, out);
     }
     return out;
+}
+
+std::string Session::Unasked(std::string bytes) {
+    model_.State().onlineSettings.log.Add(LogPort(portType_), 1, bytes);
+    return bytes;
 }
 
 void Session::Handle(const WireEvent& event, SessionOutput& out) {
@@ -51,13 +57,21 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
 
     std::string reply;
     switch (event.type) {
-        case EventType::Command:
+        case EventType::Command: {
             model_.State().device.portType = portType_;
-            if (std::optional<Reply> answer = model_.Execute(
-                    event.payload, event.intact, faults_.Take(Fault::Refuse).value_or(0))) {
+            model_.State().notifications.commandLink = linkId_;
+            const auto now = std::chrono::steady_clock::now();
+            int refusal = faults_.Take(Fault::Refuse).value_or(0);
+            if (refusal == 0 && PortHeld(model_.State(), linkId_, now))
+                refusal = err::NotNowForbidden;
+            const EventSnapshot before = TakeEventSnapshot(model_.State());
+            if (std::optional<Reply> answer =
+                    model_.Execute(event.payload, event.intact, refusal)) {
                 reply = Frame(route, *answer);
             }
+            RaiseNotifications(model_.State(), before, now);
             break;
+        }
         case EventType::OneByte:
             if (event.payload[0] == kSub) {
                 reply = Frame(route, model_.ExtendedStatus());
@@ -75,6 +89,7 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
                     RunPowerPacket(model_.State().device.power, event.payload, event.intact)) {
                 reply = fp::JoinChannelChunks(*answer, event.channel);
             }
+            if (model_.State().device.power.off) NotePowerOff(model_.State());
             break;
         default: break;
     }

@@ -28,10 +28,19 @@ struct SessionOutput {
 class Session {
 public:
     // `portType` is what the device information block 50 reports for this link.
-    Session(PrinterModel& model, FaultSet& faults, Journal* journal, std::string portType = "RS232")
-        : model_(model), faults_(faults), journal_(journal), portType_(std::move(portType)) {}
+    // `linkId` tells the links apart for the notifications.
+    Session(PrinterModel& model, FaultSet& faults, Journal* journal, std::string portType = "RS232",
+            int linkId = 0)
+        : model_(model),
+          faults_(faults),
+          journal_(journal),
+          portType_(std::move(portType)),
+          linkId_(linkId) {}
 
     SessionOutput Feed(std::string_view bytes);
+    // Bytes the printer sends on this link unasked, logged as sent.
+    std::string Unasked(std::string bytes);
+    int LinkId() const { return linkId_; }
 
 private:
     void Handle(const WireEvent& event, SessionOutput& out);
@@ -45,6 +54,7 @@ private:
     FaultSet& faults_;
     Journal* journal_;
     std::string portType_;
+    int linkId_;
     WireDecoder decoder_;
     std::string lastHsData_;  // sent again when the host answers NAK
 };

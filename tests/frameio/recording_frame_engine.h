@@ -54,6 +54,14 @@ public:
         next.erase(0, take);
         if (next.empty()) replies.pop_front();
     }
+    // A poll takes its bytes from the same script of replies.
+    void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, int port,
+                            std::uint32_t ms) override {
+        polls.push_back({port, ms});
+        buffer.clear();
+        Receive(buffer, maxLength, port, false);
+        reads.pop_back();
+    }
     fp::ProtocolKind Kind() const override { return kind; }
     void ClearInput(int port) override { cleared.push_back(port); }
     bool StatusQueryErrorHandling() const override { return statusQuery; }
@@ -78,6 +86,11 @@ public:
     bool exchanging = false;  // as inside a wait for the link
     std::uint32_t replyTimeout = 5000;
     std::vector<std::uint32_t> timeouts;  // each one set, in order
+    struct Poll {
+        int port;
+        std::uint32_t ms;
+    };
+    std::vector<Poll> polls;
 };
 
 }  // namespace optest

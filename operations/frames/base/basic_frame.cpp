@@ -95,6 +95,17 @@ bool TBasicFrame::RunAction(const std::function<void()>& action) {
     return ok;
 }
 
+bool TBasicFrame::RunQuietly(const std::function<void()>& action) {
+    ++runningActions_;
+    fp::ScopeGuard running([] { --runningActions_; });
+    try {
+        action();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 fp::ops::OutgoingPackets TBasicFrame::PlanPackets(fp::ops::CollectingEngine& collector) {
     fp::ops::FrameEngine* const own = engine_;
     fp::ScopeGuard restore([this, own] { engine_ = own; });

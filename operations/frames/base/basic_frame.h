@@ -61,6 +61,8 @@ public:
     bool RunAction(const std::function<void()>& action);
     // Some frame's action is under way (its error box may be up): timers wait for its end.
     static bool ActionRunning() { return runningActions_ > 0; }
+    // A timer's action: running as a user's action does, its failure not shown.
+    static bool RunQuietly(const std::function<void()>& action);
 
     // The frame's execute action run against `collector` instead of its engine.
     fp::ops::OutgoingPackets PlanPackets(fp::ops::CollectingEngine& collector) final;

@@ -2,6 +2,7 @@
 #include "operations/frames/online/certificate_frames.h"
 #include "operations/frames/online/hidden_read_frames.h"
 #include "operations/frames/online/hidden_send_frames.h"
+#include "operations/frames/online/notifications_frame.h"
 #include "operations/frames/online/online_settings_frames.h"
 #include "operations/frames/online/protected_memory_frames.h"
 #include "operations/frames/online/transmission_log_frame.h"
@@ -30,6 +31,7 @@ void AddOnlineFrames(FrameFactories& factories) {
     AddFrame<TForceTasksFrame>(factories, 179);
     AddFrame<TEReceiptStatusFrame>(factories, 184);
     AddFrame<TPrintoutStorageFrame>(factories, 187);
+    AddFrame<TNotificationsFrame>(factories, 80);
 }
 
 }  // namespace fpservice

@@ -12,6 +12,7 @@
 #include "core/ini_file.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
+#include "operations/frames/base/check_list.h"
 #include "operations/frames/cash/frame_form.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/online/protected_printout.h"
@@ -82,13 +83,7 @@ TPrintProtectedMemoryDocumentFrame::TPrintProtectedMemoryDocumentFrame(QWidget* 
     ToDateAndTime = DateTimeInput(this, "ToDateAndTime", day + fp::ops::EncodeTime(23, 59, 0));
     form.Layout()->addRow(QStringLiteral("Od daty i czasu"), FromDateAndTime);
     form.Layout()->addRow(QStringLiteral("Do daty i czasu"), ToDateAndTime);
-    DocumentType = new QListWidget(this);
-    DocumentType->setObjectName(QStringLiteral("DocumentType"));
-    for (const char* type : online::kDocumentTypes) {
-        auto* item = new QListWidgetItem(FromEngine(type), DocumentType);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
+    DocumentType = NewCheckList(this, "DocumentType", online::kDocumentTypes);
     form.Layout()->addRow(QStringLiteral("Rodzaj dokumentu"), DocumentType);
     auto* all = new QPushButton(QStringLiteral("Zaznacz wszystkie"), this);
     all->setObjectName(QStringLiteral("SelectAll"));
@@ -108,8 +103,7 @@ TPrintProtectedMemoryDocumentFrame::TPrintProtectedMemoryDocumentFrame(QWidget* 
 }
 
 void TPrintProtectedMemoryDocumentFrame::TickAll(bool on) {
-    for (int i = 0; i < DocumentType->count(); ++i)
-        DocumentType->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    SetCheckedMask(DocumentType, on ? 0xFFFFFFFFu : 0u);
 }
 
 void TPrintProtectedMemoryDocumentFrame::RangeTypeChange() {
@@ -123,10 +117,7 @@ void TPrintProtectedMemoryDocumentFrame::RangeTypeChange() {
 }
 
 unsigned TPrintProtectedMemoryDocumentFrame::DocumentMask() const {
-    unsigned mask = 0;
-    for (int i = 0; i < DocumentType->count(); ++i)
-        if (DocumentType->item(i)->checkState() == Qt::Checked) mask |= 1u << i;
-    return mask;
+    return CheckedMask(DocumentType);
 }
 
 void TPrintProtectedMemoryDocumentFrame::GetPackets(fp::ops::TPackets& packets) {
@@ -158,8 +149,7 @@ void TPrintProtectedMemoryDocumentFrame::SaveSettings(fp::IniFile& settings) {
 void TPrintProtectedMemoryDocumentFrame::LoadSettings(fp::IniFile& settings) {
     LoadControls(this, settings, SettingsSection());
     const long mask = settings.ReadInteger(SettingsSection(), "DocumentTypeMask", DocumentMask());
-    for (int i = 0; i < DocumentType->count(); ++i)
-        DocumentType->item(i)->setCheckState((mask >> i) & 1 ? Qt::Checked : Qt::Unchecked);
+    SetCheckedMask(DocumentType, static_cast<std::uint32_t>(mask));
     RangeTypeChange();
 }
 

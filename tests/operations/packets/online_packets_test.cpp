@@ -84,3 +84,17 @@ TEST_F(OnlinePackets, TransmissionLogReadStartsWithTheFirstRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnlinePackets, NotificationMasksStayUnsigned) {
+    Check({
+        {80, {}, "3\t1^e4294967295/0/\n"},
+        {80, {"Flags.0=0", "Flags.1=0", "SpecialFlag0=1"}, "3\t1^e4294967292/1/\n"},
+        {80, {"Flags.31=0", "SpecialFlag1=1", "Action=2"}, "3\t2^e2147483647/2/\n"},
+        {80, {"Action=3", "SpecialFlag0=1", "SpecialFlag1=1"}, "3\t90^e4294967295/3/\n"},
+        {80, {"Action=4"}, "3\t99^e4294967295/0/\n"},
+    });
+}
+
+}  // namespace
