@@ -87,8 +87,10 @@ int RunPacketsDryRun(const QString& page, const QStringList& assignments,
     }
     PacketSource* source = pages.Source(*tag);
     if (!source) {
-        Complain(err, QStringLiteral("operacja %1 nie jest jeszcze dostępna w tej wersji programu")
-                          .arg(*tag));
+        // The pages the tree never offers have nothing to send.
+        Complain(err,
+                 QStringLiteral("operacja %1 nie ma strony w drzewie operacji i nic nie wysyła")
+                     .arg(*tag));
         return 2;
     }
     fp::IniFile frameSettings = FrameSettings();

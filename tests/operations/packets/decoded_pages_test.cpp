@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -25,12 +26,24 @@ const std::map<int, int> kSameCommandAs = {
     {110, 83},  // the Kosovo graphic sends the graphic header's "^f"
 };
 
+// Pages whose builders refuse empty controls (a file, a picture, a NIP, certificate data);
+// their packets are decoded by the builder tables in core.
+const std::set<int> kRefuseEmptyControls = {3, 116, 125, 151, 157};
+// Pages the tree never offers.
+const std::set<int> kWithoutTreeNode = {84, 90, 92, 99};
+
 TEST_F(DecodedPages, EveryPageSendsNamedCommandsWithRightChecksums) {
     int decoded = 0;
     for (const fp::ops::OperationInfo& page : fp::ops::Operations()) {
         const auto result = DryRun({"--packets", std::to_string(page.tag)});
-        // Pages still to come, and pages whose empty controls refuse to build.
-        if (result.exitCode != 0) continue;
+        if (kRefuseEmptyControls.contains(page.tag) || kWithoutTreeNode.contains(page.tag)) {
+            EXPECT_NE(result.exitCode, 0) << "page " << page.tag << " now builds: test it here";
+            continue;
+        }
+        if (result.exitCode != 0) {
+            ADD_FAILURE() << "page " << page.tag << ": " << result.err;
+            continue;
+        }
         std::istringstream lines(result.out);
         for (std::string line; std::getline(lines, line);) {
             SCOPED_TRACE("page " + std::to_string(page.tag) + ": " + line);

@@ -154,6 +154,15 @@ TEST_F(PacketsDryRun, UnknownPagesControlsAndValuesExitWithTwo) {
     }
 }
 
+TEST_F(PacketsDryRun, PagesWithoutATreeNodeSayTheyHaveNothingToSend) {
+    for (const char* tag : {"84", "90", "92", "99"}) {
+        const auto r = Run({"--packets", tag});
+        EXPECT_EQ(r.exitCode, 2) << tag;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("nie ma strony w drzewie operacji"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(PacketsDryRun, TheProgramTakesADryRunFromItsCommandLine) {
     const auto r = fptest::RunProcess(FPSERVICE_PATH, {"--packets", "44", "--set", "DLECB=0"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
