@@ -6,11 +6,13 @@
 #include "operations/frames/status/last_receipt_frame.h"
 #include "operations/frames/status/network_interfaces_frame.h"
 #include "operations/frames/status/one_shot_read_frames.h"
+#include "operations/frames/status/producer_data_frame.h"
 #include "operations/frames/status/read_last_error_frame.h"
 
 namespace fpservice {
 
 void AddStatusFrames(FrameFactories& factories) {
+    AddFrame<TProducerDataFrame>(factories, 5);
     AddFrame<TDLEAndENQStatusFrame>(factories, 44);
     AddFrame<TReadLastErrorFrame>(factories, 45);
     AddFrame<TLastReceiptFrame>(factories, 76);

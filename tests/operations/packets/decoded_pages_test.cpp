@@ -22,6 +22,7 @@ class DecodedPages : public optest::DryRunFixture {};
 
 // Pages whose default packets share their code and form with another page's.
 const std::map<int, int> kSameCommandAs = {
+    {5, 21},    // the unique number is read from the full status of "Informacje kasowe"
     {89, 75},   // the console test sends the tunnelling page's "^x"
     {110, 83},  // the Kosovo graphic sends the graphic header's "^f"
 };

@@ -32,6 +32,9 @@ TEST_F(PacketsDryRun, PrintsWhatTheStatusReadsWouldSend) {
         {{"--packets", "45"}, "3\t#n\n"},
         {{"--packets", "76"}, "3\t0;0?l\n"},
         {{"--packets", "189"}, "3\t?e\n"},
+        // The unique number is read from the full status, asked as the engine asks it.
+        {{"--packets", "5"}, "2\t23#s\n"},
+        {{"--packets", "5", "--option", "IgnoredParameter=9"}, "2\t23#s\n"},
         // The interfaces read goes without a checksum; what follows depends on the reply.
         {{"--packets", "178"}, "2\t0?if\n"},
         // The opening request is not answered; the first record request is.
