@@ -11,6 +11,7 @@
 #include "bench/raw_client.h"
 #include "bench/sim_engine.h"
 #include "bench/syscall_counter.h"
+#include "bench/timing.h"
 #include "core/framing.h"
 #include "engine/tfs115.h"
 
@@ -25,15 +26,6 @@ constexpr int kRounds = 4;
 
 const std::string kStatusBody = "#s";
 const std::string kReplyEnd = "\x1b\\";
-
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
-}
-
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // One fpsim, its pty under COM7 and its TCP port, and the engine, counted from its start.
 struct Bench {
@@ -76,7 +68,7 @@ void Measure(int exchanges, const fpbench::SyscallCounter& counter, Sample& samp
     for (int i = 0; i < exchanges; ++i) {
         const Clock::time_point start = Clock::now();
         sample.replyBytes = exchange().size();
-        sample.ms.push_back(MsSince(start));
+        sample.ms.push_back(fpbench::MsSince(start));
     }
     const fpbench::SyscallCounter::Counts after = counter.Read();
     sample.calls.all += after.all - before.all;
@@ -88,7 +80,7 @@ void Print(const char* link, long baud, const char* client, const Sample& s, boo
     const double wire =
         static_cast<double>(s.replyBytes) * 10.0 * 1000.0 / static_cast<double>(baud);
     std::printf("%-4s %7ld  %-6s %9zu %10.3f %8.3f %8.3f", link, baud, client, s.ms.size(),
-                Percentile(s.ms, 0.5), Percentile(s.ms, 0.95), wire);
+                fpbench::Percentile(s.ms, 0.5), fpbench::Percentile(s.ms, 0.95), wire);
     if (counted) {
         std::printf(" %9.1f %7.1f\n", static_cast<double>(s.calls.all) / n,
                     static_cast<double>(s.calls.futex) / n);
@@ -133,8 +125,10 @@ void Run(long baud, int exchanges, bool& counted, std::string& why) {
         }
         Print(link.name, baud, "raw", raw, counted);
         Print(link.name, baud, "engine", viaEngineSample, counted);
-        std::printf("%-4s %7ld  engine overhead over the raw client (median difference): %.3f ms\n",
-                    link.name, baud, Percentile(viaEngineSample.ms, 0.5) - Percentile(raw.ms, 0.5));
+        std::printf(
+            "%-4s %7ld  engine overhead over the raw client (median difference): %.3f ms\n",
+            link.name, baud,
+            fpbench::Percentile(viaEngineSample.ms, 0.5) - fpbench::Percentile(raw.ms, 0.5));
     }
     engine.SelectPort("BRAK", false);
 }

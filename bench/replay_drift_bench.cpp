@@ -13,6 +13,7 @@
 
 #include "bench/raw_client.h"
 #include "bench/sim_engine.h"
+#include "bench/timing.h"
 #include "core/framing.h"
 #include "engine/tfs115.h"
 #include "sequences/model/player.h"
@@ -59,11 +60,6 @@ struct Row {
     double elapsed, pauses, wire, drift, lateUs, rawDrift;
 };
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 // The player's schedule with nothing around it: the replay clock's wait before each step,
 // the frame and an ENQ written, the status byte read; one more ENQ at the end.
 double RawReplayMs(fpbench::SimEngine& bench, const std::string& frame, int steps, int pause) {
@@ -81,7 +77,7 @@ double RawReplayMs(fpbench::SimEngine& bench, const std::string& frame, int step
     }
     client.Write(enq);
     client.Read(1);
-    return MsSince(start);
+    return fpbench::MsSince(start);
 }
 
 Row Measure(long baud, int steps, int pause) {
@@ -102,7 +98,7 @@ Row Measure(long baud, int steps, int pause) {
     options.finalEnq = true;
     const auto start = std::chrono::steady_clock::now();
     fp::PlaySequence(sequence, replay, clock, options);
-    const double elapsed = MsSince(start);
+    const double elapsed = fpbench::MsSince(start);
 
     // Only one of them holds the pty at a time, as on a real port.
     engine.SelectPort("BRAK", false);

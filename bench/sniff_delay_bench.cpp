@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/raw_client.h"
+#include "bench/timing.h"
 #include "core/framing.h"
 #include "tests/support/line_process.h"
 #include "tests/support/sim_process.h"
@@ -27,11 +28,6 @@ constexpr double kGoalMs = 1.0;
 const std::string kStatusBody = "#s";
 const std::string kReplyEnd = "\x1b\\";
 
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
-}
-
 // Times `exchanges` exchanges after a warm-up; `between` runs after each, untimed.
 template <typename Between>
 void Measure(fpbench::RawClient& client, int exchanges, std::vector<double>& ms, Between between) {
@@ -44,7 +40,7 @@ void Measure(fpbench::RawClient& client, int exchanges, std::vector<double>& ms,
     for (int i = 0; i < exchanges; ++i) {
         const Clock::time_point start = Clock::now();
         client.Exchange(frame, kReplyEnd);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ms.push_back(fpbench::MsSince(start));
         between();
     }
 }
@@ -70,8 +66,8 @@ struct Sniff {
 };
 
 void Print(const char* link, const char* path, const std::vector<double>& ms) {
-    std::printf("%-4s %-7s %9zu %10.3f %8.3f\n", link, path, ms.size(), Percentile(ms, 0.5),
-                Percentile(ms, 0.95));
+    std::printf("%-4s %-7s %9zu %10.3f %8.3f\n", link, path, ms.size(),
+                fpbench::Percentile(ms, 0.5), fpbench::Percentile(ms, 0.95));
 }
 
 }  // namespace
@@ -115,7 +111,7 @@ int main(int argc, char** argv) {
         }
         Print(link, "direct", direct);
         Print(link, "sniff", relayed);
-        const double added = Percentile(relayed, 0.5) - Percentile(direct, 0.5);
+        const double added = fpbench::Percentile(relayed, 0.5) - fpbench::Percentile(direct, 0.5);
         std::printf("%-4s added by the sniff (median difference): %.3f ms\n", link, added);
         met = met && added < kGoalMs;
     }
