@@ -522,7 +522,7 @@ std::vector<fp::SequenceControl> TOperationsDlg::CaptureOperation(int tag) const
 
 void TOperationsDlg::SendSequenceMEChange() {
     // The view's own buttons and the checksum tool change it too: that was not sent.
-    if (!Recording() || !engineWriting_) return;
+    if (!Recording() || !engineWriting_ || TBasicFrame::QuietRunning()) return;
     // Every line of the view followed by CR LF, as the view's text is taken.
     QString text = SendSequenceME->toPlainText();
     if (!text.isEmpty()) text = text.split(QLatin1Char('\n')).join(QStringLiteral("\r\n")) + "\r\n";

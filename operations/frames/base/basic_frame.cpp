@@ -96,6 +96,7 @@ bool TBasicFrame::RunAction(const std::function<void()>& action) {
 }
 
 bool TBasicFrame::RunQuietly(const std::function<void()>& action) {
+    const TimerBeat beat;
     ++runningActions_;
     fp::ScopeGuard running([] { --runningActions_; });
     try {

@@ -63,6 +63,15 @@ public:
     static bool ActionRunning() { return runningActions_ > 0; }
     // A timer's action: running as a user's action does, its failure not shown.
     static bool RunQuietly(const std::function<void()>& action);
+    // While a timer's beat lives, what is sent was not asked for by the user: no recorded step.
+    class TimerBeat {
+    public:
+        TimerBeat() { ++quietActions_; }
+        ~TimerBeat() { --quietActions_; }
+        TimerBeat(const TimerBeat&) = delete;
+        TimerBeat& operator=(const TimerBeat&) = delete;
+    };
+    static bool QuietRunning() { return quietActions_ > 0; }
 
     // The frame's execute action run against `collector` instead of its engine.
     fp::ops::OutgoingPackets PlanPackets(fp::ops::CollectingEngine& collector) final;
@@ -90,6 +99,7 @@ protected:
 
 private:
     static inline int runningActions_ = 0;
+    static inline int quietActions_ = 0;
     fp::ops::FrameEngine* engine_ = nullptr;
     int port_ = 0;
     unsigned sendOptions_ = fp::opt::ChecksumAndWrap;

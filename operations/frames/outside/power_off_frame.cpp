@@ -115,6 +115,7 @@ void TAutoPowerOffFrame::CheckPowerTick() {
     if (!PerformAutoPowerOff->isChecked() || !CommunicationObject()) return;
     // Never inside another exchange: the next beat asks again.
     if (ActionRunning() || CommunicationObject()->Exchanging()) return;
+    const TimerBeat beat;
     if (!RunAction([this] { Read(); })) {
         // The printer gave no usable answer; an error box every beat would help nobody.
         PerformAutoPowerOff->setChecked(false);

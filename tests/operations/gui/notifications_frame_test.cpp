@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <regex>
 
 #include "core/framing.h"
@@ -254,6 +255,27 @@ TEST_F(NotificationsSim, TheBeatSendsNothingWhileAnExchangeOnTheMainLinkWaits) {
     EXPECT_EQ(sim->JournalCount("9^e//"), 1);
     EXPECT_TRUE(MemoShows(QStringLiteral("Rozpoczęcie paragonu")));
     ExpectNoMessages();
+}
+
+// The automatic read is the timer's, not the user's: a recording keeps only what was clicked.
+TEST_F(NotificationsSim, TheAutomaticReadIsNoRecordedStep) {
+    ASSERT_NE(frame, nullptr);
+    Press(frame->ButtonSend);
+    Engine().BeginReceipt(0, false, false);  // an ENQ now waits on PC2
+    frame->AutoReceive->setChecked(true);
+    frame->ReceiveTimer->stop();  // the beat comes from the test
+    shelltest::Click(dialog->RecordBT);
+    modals->Finish();
+    ASSERT_TRUE(dialog->Recording());
+    frame->ReceiveTick();
+    ASSERT_EQ(sim->JournalCount("9^e//"), 1);
+    ASSERT_TRUE(MemoShows(QStringLiteral("Rozpoczęcie paragonu")));
+    Press(frame->ButtonSend);
+    shelltest::Click(dialog->StopBT);
+    modals->Finish();
+    ASSERT_EQ(dialog->Steps().size(), 1u);
+    EXPECT_EQ(dialog->Steps()[0].packets.find("9^e//"), std::string::npos);
+    EXPECT_NE(dialog->Steps()[0].packets.find("^e"), std::string::npos);
 }
 
 }  // namespace
