@@ -781,45 +781,45 @@ void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std:
     }
 }
 
-std::uint8_t TFS115::QueryStatusByte(std::uint8_t code) {
+std::uint8_t TFS115::QueryStatusByte(std::uint8_t code, bool pc2) {
     Busy busy(*this);
-    return QueryStatusByteLocked(static_cast<char>(code));
+    return QueryStatusByteLocked(static_cast<char>(code), pc2);
 }
 
-std::uint8_t TFS115::QueryStatusByteLocked(char code) {
-    if (!statusMode_) ClearInput();
-    TransmitOneByte(code);
-    return ReadStatusAnswer(code, 0);
+std::uint8_t TFS115::QueryStatusByteLocked(char code, bool pc2) {
+    if (!statusMode_) ClearInput(pc2);
+    TransmitOneByte(code, pc2);
+    return ReadStatusAnswer(code, 0, pc2);
 }
 
-std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code) {
+std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code, bool pc2) {
     Busy busy(*this);
-    TransmitOneByte(static_cast<char>(code));
-    return ReadStatusAnswer(static_cast<char>(code), kRepliesBeforeStatus);
+    TransmitOneByte(static_cast<char>(code), pc2);
+    return ReadStatusAnswer(static_cast<char>(code), kRepliesBeforeStatus, pc2);
 }
 
-std::uint8_t TFS115::ReadStatusAnswer(char code, int replies) {
+std::uint8_t TFS115::ReadStatusAnswer(char code, int replies, bool pc2) {
     if (ProtocolKind != fp::ProtocolKind::Hs) {
         std::string reply;
-        ReceiveLocked(reply, 1, false, true);
+        ReceiveLocked(reply, 1, pc2, true);
         // The printer answers in order: a reply to the command before comes first, whole.
         // Anything else that is no answer is noise.
         const char replyStart = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
         for (int i = 0; i < replies && !reply.empty() && reply[0] == replyStart; ++i) {
             std::string rest = EndMarker();
-            ReceiveLocked(rest, 65536, false, true);
+            ReceiveLocked(rest, 65536, pc2, true);
             if (rest.empty()) return CheckedStatus(code, reply);  // no reply's start
             reply.clear();
-            ReceiveLocked(reply, 1, false, true);
+            ReceiveLocked(reply, 1, pc2, true);
         }
         return CheckedStatus(code, reply);
     }
     std::string reply(1, ctl::EOT);
-    ReceiveLocked(reply, 256, false, true);
+    ReceiveLocked(reply, 256, pc2, true);
     // An earlier command's reply frame (acknowledged as it was read) comes before the ACK.
     for (int i = 0; i < replies && HsPayloadFirstByte(reply) == ctl::ESC; ++i) {
         reply.assign(1, ctl::EOT);
-        ReceiveLocked(reply, 256, false, true);
+        ReceiveLocked(reply, 256, pc2, true);
     }
     if (HsPayloadFirstByte(reply) != ctl::ACK) {
         host_.ShowMessage(MessageKind::Error,
@@ -827,7 +827,7 @@ std::uint8_t TFS115::ReadStatusAnswer(char code, int replies) {
         return 0;
     }
     reply.assign(1, ctl::EOT);
-    ReceiveLocked(reply, 256, false, true);
+    ReceiveLocked(reply, 256, pc2, true);
     return CheckedStatus(code, UnwrapHs(reply));
 }
 
@@ -846,15 +846,15 @@ void TFS115::Beep() {
     TransmitOneByte(ctl::BEL);
 }
 
-void TFS115::TransmitOneByte(char code) {
+void TFS115::TransmitOneByte(char code, bool pc2) {
     PendingPacket = FrameOneByte(code, ProtocolKind, ChannelByte());
     oneByteRequest_ = true;
     ScopeGuard reset([this] { oneByteRequest_ = false; });
-    TransmitCommand(false, false);
+    TransmitCommand(pc2, false);
 }
 
-void TFS115::SendStoredText(const std::string& text) {
-    Send(ReencodeStoredText(text, CharacterSet), opt::None);
+void TFS115::SendStoredText(const std::string& text, bool toPC2) {
+    Send(ReencodeStoredText(text, CharacterSet), opt::None, toPC2);
 }
 
 // ---------------------------------------------------------------- collecting, logging

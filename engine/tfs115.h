@@ -89,12 +89,12 @@ public:
                             bool fromPC2 = false);
     // The ENQ or DLE answer; 0 when none came. A byte not in the answer's form is a line
     // fault: shown, then ECommError.
-    std::uint8_t QueryStatusByte(std::uint8_t code);
+    std::uint8_t QueryStatusByte(std::uint8_t code, bool pc2 = false);
     // The same question right after a command that may have a reply: the input is kept, and a
     // reply that comes before the answer is read whole and passed over.
-    std::uint8_t QueryStatusAfterReply(std::uint8_t code);
+    std::uint8_t QueryStatusAfterReply(std::uint8_t code, bool pc2 = false);
     void Beep();
-    void SendStoredText(const std::string& text);
+    void SendStoredText(const std::string& text, bool toPC2 = false);
     // The end marker callers hand to Receive in the current protocol kind.
     std::string EndMarker() const { return std::string(1, ReplyEndMarker(ProtocolKind)); }
 
@@ -254,9 +254,9 @@ private:
     // A closed link is told once (host message, then ECommError): nothing is sent to it.
     void RequireOpenLink(bool pc2);
     HubClient& AttachHub();
-    std::uint8_t QueryStatusByteLocked(char code);
+    std::uint8_t QueryStatusByteLocked(char code, bool pc2 = false);
     // Reads the answer to `code`, passing over up to `replies` whole replies before it.
-    std::uint8_t ReadStatusAnswer(char code, int replies);
+    std::uint8_t ReadStatusAnswer(char code, int replies, bool pc2 = false);
     std::uint8_t CheckedStatus(char code, const std::string& received);
     static constexpr int kRepliesBeforeStatus = 4;
     // A query: clears the input (unless status-mode aware in a status mode), sends without
@@ -268,7 +268,7 @@ private:
                                            std::size_t maxLength, bool statusModeAware);
     // Status lines of a reply; shows a wrong checksum and keeps whether it names an error.
     std::vector<std::string> DecodeStatus(const std::string& reply, bool macedonian, bool variantU);
-    void TransmitOneByte(char code);
+    void TransmitOneByte(char code, bool pc2 = false);
     std::vector<std::string> ReadStatusLocked(StatusRead what);
     void MeasureExecutionTime();
     void SendHsHandshake(char byte, bool pc2);

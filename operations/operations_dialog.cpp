@@ -592,6 +592,9 @@ void TOperationsDlg::Play(int count) {
     options.readStatusOnRefusal = false;
     options.errorMode = std::nullopt;
     options.finalEnq = true;
+    options.onSecondLink = [](std::int32_t operation) {
+        return operation == fp::ops::kNotificationsPage;
+    };
     std::size_t done = 0;
     options.onStep = [&done](const fp::StepReport&) { ++done; };
     // The time of an earlier replay is no answer for this one.

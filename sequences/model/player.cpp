@@ -32,6 +32,11 @@ public:
             report.outcome = StepOutcome::NothingToSend;
             return StepEnd::Go;
         }
+        const bool second = options_.onSecondLink && options_.onSecondLink(step.operation);
+        if (second) engine_.UseSecondLink(true);
+        ScopeGuard mainLink([this, second] {
+            if (second) engine_.UseSecondLink(false);
+        });
         const std::int64_t start = clock_.NowUs();
         StepEnd end = StepEnd::Go;
         bool leftRefused = false;  // a refused frame the user went past

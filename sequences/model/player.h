@@ -31,6 +31,9 @@ public:
     // True once a request since the play began went unanswered: its missing answer must not
     // pass for a refusal.
     virtual bool Silent() const { return false; }
+    // The next frames, their ENQ and their status go to the second (PC2) link, or back to the
+    // main one. An engine with one link has nothing to switch.
+    virtual void UseSecondLink(bool /*on*/) {}
 };
 
 // Time and the user's Stop, so that waiting keeps the window alive and tests run at once.
@@ -78,6 +81,8 @@ struct ReplayOptions {
     // Error handling for the play (status reading); the user's mode comes back afterwards.
     std::optional<int> errorMode = kStatusReadingMode;
     bool finalEnq = false;  // one more ENQ after the last step
+    // Steps of the operations this names go out on the second link, where their page sends.
+    std::function<bool(std::int32_t operation)> onSecondLink{};
 };
 
 struct ReplayResult {

@@ -16,24 +16,24 @@ Tfs115ReplayEngine::Tfs115ReplayEngine(TFS115& engine)
 void Tfs115ReplayEngine::ClearInput() {
     // A frame's reply may be on its way: dropping part of it would leave the rest to be
     // taken for the status. It is read with the status instead.
-    if (!frameSent_) engine_.ClearInput();
+    if (!frameSent_) engine_.ClearInput(pc2_);
 }
 
 void Tfs115ReplayEngine::SendStoredText(const std::string& frame) {
-    engine_.SendStoredText(frame);
+    engine_.SendStoredText(frame, pc2_);
     frameSent_ = true;
 }
 
 std::uint8_t Tfs115ReplayEngine::QueryEnq() {
-    if (!std::exchange(frameSent_, false)) return engine_.QueryStatusByte(ctl::ENQ);
-    return engine_.QueryStatusAfterReply(ctl::ENQ);
+    if (!std::exchange(frameSent_, false)) return engine_.QueryStatusByte(ctl::ENQ, pc2_);
+    return engine_.QueryStatusAfterReply(ctl::ENQ, pc2_);
 }
 
 ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
     // The error number is wanted as a number, which the decoded lines do not keep.
     std::string reply = engine_.EndMarker();
-    engine_.SendQuery("23#s", opt::Wrap);
-    engine_.Receive(reply, 1024);
+    engine_.SendQuery("23#s", opt::Wrap, pc2_);
+    engine_.Receive(reply, 1024, pc2_);
     const bool taxi = engine_.ProtocolKind == ProtocolKind::Taxi;
     StatusReport report = ParseStatusReply(reply, taxi, false);
     // Noise must not pass for a refusal with error 0; silence is the player's to tell.

@@ -19,11 +19,13 @@ public:
     int ErrorHandlingMode() const override;
     void SetErrorHandlingMode(int mode) override;
     bool Silent() const override;
+    void UseSecondLink(bool on) override { pc2_ = on; }
 
 private:
     TFS115& engine_;
     unsigned timeouts_;       // the engine's count of unanswered reads when the play began
     bool frameSent_ = false;  // a frame went out and its status has not been asked yet
+    bool pc2_ = false;
 };
 
 }  // namespace fp

@@ -201,4 +201,22 @@ TEST(Player, RoundsStartStepEmptyStepsAndTheFinalEnq) {
     for (const std::string& line : engine.log) EXPECT_FALSE(line.starts_with("mode"));
 }
 
+// A step of an operation that listens on the second link goes there whole (frame, ENQ, status
+// on refusal) and the next step is back on the main link, however the step ended.
+TEST(Player, StepsOfSecondLinkOperationsGoThereWhole) {
+    FakeClock clock;
+    FakeEngine engine(clock);
+    engine.enq = {kAccepted, kRefused};
+    ReplayOptions options;
+    options.waitPauses = false;
+    options.errorMode = std::nullopt;
+    options.onSecondLink = [](std::int32_t operation) { return operation == 2; };
+    fp::PlaySequence(ThreeSteps(), engine, clock, options);
+    std::vector<std::string> log;
+    for (const std::string& line : engine.log)
+        if (!line.starts_with("clear")) log.push_back(line.substr(0, line.find(" @")));
+    EXPECT_EQ(log, (std::vector<std::string>{"send a", "enq", "pc2", "send b1", "enq", "23#s",
+                                             "send b2", "enq", "main", "send c", "enq"}));
+}
+
 }  // namespace

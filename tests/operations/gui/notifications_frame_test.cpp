@@ -278,4 +278,28 @@ TEST_F(NotificationsSim, TheAutomaticReadIsNoRecordedStep) {
     EXPECT_NE(dialog->Steps()[0].packets.find("^e"), std::string::npos);
 }
 
+// A recorded step of the page replays where the page sends: frame and ENQ on the PC2 link.
+TEST_F(NotificationsSim, ARecordedStepReplaysOnThePc2Link) {
+    ASSERT_NE(frame, nullptr);
+    shelltest::Click(dialog->RecordBT);
+    modals->Finish();
+    Press(frame->ButtonSend);
+    shelltest::Click(dialog->StopBT);
+    modals->Finish();
+    ASSERT_EQ(dialog->Steps().size(), 1u);
+    const std::vector<long> before = Traffic();
+    ASSERT_EQ(before.size(), 4u) << sim->Control("traffic");
+    ASSERT_TRUE(dialog->PlayBT->isEnabled());
+    shelltest::Click(dialog->PlayBT);
+    modals->Finish();
+    shelltest::Settle();
+    ExpectNoMessages();
+    EXPECT_EQ(sim->JournalCount("1^e4294967295/0/"), 2);
+    const std::vector<long> after = Traffic();
+    ASSERT_EQ(after.size(), 4u);
+    const long frameAndEnq = static_cast<long>(fp::WrapNative("1^e4294967295/0/XX").size()) + 1;
+    EXPECT_GE(after[0] - before[0], frameAndEnq) << "the step came in on the PC2 link";
+    EXPECT_LE(after[2] - before[2], 1) << "the main link saw at most the replay's last ENQ";
+}
+
 }  // namespace
