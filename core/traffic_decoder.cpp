@@ -484,4 +484,16 @@ std::string ExplainText(const DecodedFrame& frame) {
     return text;
 }
 
+std::string ExplainIndented(const DecodedFrame& frame, std::string_view indent) {
+    const std::string text = ExplainText(frame);
+    std::string out;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out.append(indent).append(text, start, end - start) += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
 }  // namespace fp::traffic

@@ -52,5 +52,8 @@ DecodedFrame DecodeFrame(std::string_view frame, Direction direction,
 // checksum state, "ramka niepełna" when unfinished), then one line "  name: value" per
 // parameter and field. UTF-8; values in the printable notation.
 std::string ExplainText(const DecodedFrame& frame);
+// The same lines, each after `indent` and each ended by a line break: how the decoding sits
+// under the frame it explains.
+std::string ExplainIndented(const DecodedFrame& frame, std::string_view indent);
 
 }  // namespace fp::traffic

@@ -31,15 +31,6 @@ LocalTime Local(TrafficRecord::ClockTime at) {
     return out;
 }
 
-std::string Indented(const std::string& text) {
-    std::string out = "    ";
-    for (char c : text) {
-        out += c;
-        if (c == '\n') out += "    ";
-    }
-    return out;
-}
-
 }  // namespace
 
 void TrafficRecord::Add(Direction direction, ProtocolKind kind, const std::string& port, bool pc2,
@@ -86,20 +77,25 @@ std::string LogTimeText(TrafficRecord::ClockTime at) {
     return text;
 }
 
+std::string ClockTimeText(TrafficRecord::ClockTime at) {
+    const LocalTime t = Local(at);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", t.tm.tm_hour, t.tm.tm_min, t.tm.tm_sec,
+                  t.ms);
+    return text;
+}
+
 std::string EntryText(const TrafficEntry& entry, bool decode) {
-    const LocalTime t = Local(entry.at);
-    char head[64];
-    std::snprintf(head, sizeof head, "+%lld ms  %02d:%02d:%02d.%03d  ", entry.ms, t.tm.tm_hour,
-                  t.tm.tm_min, t.tm.tm_sec, t.ms);
-    std::string text = head + SequenceToText(entry.bytes);
+    std::string text = "+" + std::to_string(entry.ms) + " ms  " + ClockTimeText(entry.at) + "  " +
+                       SequenceToText(entry.bytes);
     if (!decode) return text;
     // Several frames may travel in one write (collected commands): each gets its decoding.
-    FrameCutter cutter(entry.direction, entry.kind, entry.bytes.size() + 1);
-    std::vector<std::string> frames = cutter.Feed(entry.bytes);
-    if (cutter.Pending()) frames.push_back(cutter.Flush());
-    for (const std::string& frame : frames)
-        text += '\n' + Indented(ExplainText(DecodeFrame(frame, entry.direction, entry.kind)));
-    return text;
+    std::string below;
+    for (const DecodedFrame& frame : DecodeTraffic(entry.bytes, entry.direction, entry.kind))
+        below += ExplainIndented(frame, "    ");
+    if (below.empty()) return text;
+    below.pop_back();  // the last decoding line ends the text
+    return text + '\n' + below;
 }
 
 }  // namespace fp::traffic

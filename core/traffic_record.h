@@ -58,6 +58,8 @@ private:
 
 // "YYYY-MM-DD HH:NN:SS:ZZZ" in local time, the time stamp of the ".log" files.
 std::string LogTimeText(TrafficRecord::ClockTime at);
+// "HH:NN:SS.ZZZ" in local time, the time a packet is shown with.
+std::string ClockTimeText(TrafficRecord::ClockTime at);
 
 // How a view shows one packet: "+N ms  HH:NN:SS.ZZZ  " and its bytes in printable notation;
 // with `decode`, each frame in it explained on the lines below, indented.
