@@ -337,10 +337,10 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     if (SuppressTransmit) return false;
     if (Brak(toPC2)) return false;  // "Wybierz port" is the caller's to show
     RequireOpenLink(toPC2);
+    const std::string masked = HideSecretFields(PendingPacket, kMaskedSecret);
     traffic_.Add(traffic::Direction::ToPrinter, ProtocolKind, toPC2 ? PC2PortName : PortName, toPC2,
-                 HideSecretFields(PendingPacket, kMaskedSecret));
-    if (host_.HasSentView())
-        host_.ShowSent(SequenceToText(HideSecretFields(PendingPacket, kMaskedSecret)));
+                 masked);
+    if (host_.HasSentView()) host_.ShowSent(SequenceToText(masked));
 
     Link& link = LinkOf(toPC2);
     const bool hub = link.onHub;
@@ -528,13 +528,12 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
     for (int attempt = 1; attempt <= reads; ++attempt) {
         buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
+        // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
+        const std::string masked = HideSecretFields(buffer, kMaskedSecret);
         if (!buffer.empty())
             traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
-                         fromPC2 ? PC2PortName : PortName, fromPC2,
-                         HideSecretFields(buffer, kMaskedSecret));
-        // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
-        if (host_.HasReceivedView())
-            host_.ShowReceived(SequenceToText(HideSecretFields(buffer, kMaskedSecret)));
+                         fromPC2 ? PC2PortName : PortName, fromPC2, masked);
+        if (host_.HasReceivedView()) host_.ShowReceived(SequenceToText(masked));
         if (ProtocolKind != fp::ProtocolKind::Hs) break;
 
         HsReplyCheck check = CheckHsReply(buffer);
