@@ -363,10 +363,10 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
         }
     }
     if (!hub) {
+        // Before the measurement: its own query replaces the pending packet.
+        if (sentLogOn_) host_.AddSentLogLine(SequenceToText(masked));
         // The measurement asks the main link: a packet to the PC2 link keeps to its own.
         if ((awaitHsAck || !oneByteRequest_) && !toPC2) MeasureExecutionTime();
-        if (sentLogOn_)
-            host_.AddSentLogLine(SequenceToText(HideSecretFields(PendingPacket, kMaskedSecret)));
     }
     if (readErrorAfterSend_ && !oneByteRequest_ && !toPC2) {
         const bool accepted = ReadErrorReport();

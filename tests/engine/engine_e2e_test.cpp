@@ -321,6 +321,18 @@ TEST_F(EngineLinks, SuppressTransmitOnlyBuildsThePacket) {
     EXPECT_EQ(host.sentLog, std::vector<std::string>{"<ESC>Pabc9F<ESC>\\"});
 }
 
+// A timed send asks the status with a query of its own: the log keeps the command, then the
+// query, each once.
+TEST_F(EngineLinks, TheSentLogKeepsATimedCommandBeforeItsMeasurement) {
+    fp::TFS115 engine(host, settings, registry.get());
+    engine.SelectPort("COM7", false);
+    engine.StartSentLog();
+    host.timeView = true;
+    engine.TimeMeasureMode = 1;
+    EXPECT_TRUE(engine.Send("abc", fp::opt::ChecksumAndWrap));
+    EXPECT_EQ(host.sentLog, (std::vector<std::string>{"<ESC>Pabc9F<ESC>\\", "<ENQ>"}));
+}
+
 TEST_F(EngineLinks, UnreachableTcpHostIsReported) {
     settings.WriteString("IP", "127.0.0.1");
     settings.WriteInteger("TCPPort", 1);  // nothing listens there

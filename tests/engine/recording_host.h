@@ -33,6 +33,7 @@ public:
     void ShowReceived(const std::string& printable) override { received.push_back(printable); }
     void PortOpened(const std::string& name, bool, bool) override { opened.push_back(name); }
     void AddSentLogLine(const std::string& printable) override { sentLog.push_back(printable); }
+    bool TimeViewVisible() const override { return timeView; }
     void Pump() override {
         ++pumps;
         if (onPump) onPump();
@@ -58,6 +59,7 @@ public:
     std::vector<std::string> received;
     std::vector<std::string> opened;
     std::vector<std::string> sentLog;
+    bool timeView = false;
     int pumps = 0;
     int cancelAfterPumps = -1;     // the cancel key goes down once this many pumps have passed
     std::function<void()> onPump;  // runs inside the engine's wait
