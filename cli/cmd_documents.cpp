@@ -155,15 +155,11 @@ bool Deliver(const fp::doc::SendPlan& plan, Session& session) {
     fp::TFS115& engine = *session.engine;
     EngineTarget target(session);
     engine.OutputDecimalSeparator = '.';
-    const unsigned timeouts = engine.ReplyTimeouts();
-    // A document stopped halfway is not left open on the printer (a silent one is left
-    // alone): the next one would be refused, or carry these lines.
+    // A document stopped halfway is not left open on the printer: the next one would be
+    // refused, or carry these lines. Where it cannot be cancelled, that is said.
     auto cancel = [&] {
-        if (engine.ReplyTimeouts() != timeouts) return;
-        try {
-            engine.CancelTransaction();
-        } catch (const fp::Error&) {
-        }
+        const std::string said = fp::OpenDocumentMessage(engine.CloseOpenDocument());
+        if (!said.empty()) std::cerr << TerminalText(said) << '\n';
     };
     try {
         if (fp::doc::RunPlan(plan, target) != fp::doc::SendOutcome::Done) {

@@ -11,6 +11,8 @@
 #include "core/cp1250.h"
 #include "core/framing.h"
 #include "core/notation.h"
+#include "core/reply_check.h"
+#include "core/traffic_decoder.h"
 
 namespace fpcli {
 
@@ -40,6 +42,18 @@ std::string Hex2(unsigned value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
     return text;
+}
+
+// The checksum fault of a reply, in the engine's words; empty for a sound one.
+std::string ReplyFault(const std::string& reply, fp::ProtocolKind kind) {
+    const fp::traffic::DecodedFrame frame =
+        fp::traffic::DecodeFrame(reply, fp::traffic::Direction::FromPrinter, kind);
+    if (frame.checksum != fp::traffic::ChecksumState::Wrong) return {};
+    fp::ReplyChecksumCheck check;
+    check.ok = false;
+    check.received = frame.checksumFound;
+    check.expected = frame.checksumExpected;
+    return fp::ReplyChecksumErrorMessage(check);
 }
 
 }  // namespace
@@ -79,6 +93,13 @@ int CmdSend(const Words& words) {
             if (!args.Has("no-reply")) {
                 std::string reply = engine.EndMarker();
                 engine.Receive(reply, 65536);
+                // A reply that fails its own checksum is no answer to trust.
+                if (const std::string fault = ReplyFault(reply, engine.ProtocolKind);
+                    !fault.empty()) {
+                    std::cout.flush();
+                    std::cerr << TerminalText(fault) << '\n';
+                    return 1;
+                }
             }
         }
         times.push_back(

@@ -58,28 +58,16 @@ int CmdRun(const Words& words) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const std::string body =
             fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(line), charset));
-        const unsigned timeouts = engine.ReplyTimeouts();
-        try {
-            engine.Send(body, fp::opt::ChecksumAndWrap);
-            if (engine.ReadErrorAfterSend() && engine.LastErrorCode() != 0) {
-                std::cerr << path << ":" << lineNumber << ": the printer refused the command\n";
-                return 1;
-            }
-            if (engine.StatusMode())
-                engine.CheckPrinterError();
-            else if (!engine.ReadErrorAfterSend())
-                engine.LastCommandAccepted(body);  // the display mode sends nothing itself
-        } catch (const fp::Error& e) {
-            // An ECommError's message has been shown by the engine.
-            if (!dynamic_cast<const fp::ECommError*>(&e))
-                std::cerr << TerminalText(e.what()) << '\n';
-            std::cerr << path << ":" << lineNumber << ": stopped here\n";
-            return 1;
-        }
-        if (session.host.Failures() || engine.ReplyTimeouts() != timeouts) {
-            std::cerr << path << ":" << lineNumber << ": stopped here\n";
-            return 1;
-        }
+        const fp::ExchangeOutcome out =
+            engine.Exchange(body, fp::opt::ChecksumAndWrap, fp::CommandKind::MaybeReply);
+        if (out.Done()) continue;
+        if (out.outcome == fp::Outcome::Refused) session.host.ShowErrorDialog();
+        std::cerr << TerminalText(out.text) << '\n';
+        std::cerr << path << ":" << lineNumber << ": "
+                  << (out.outcome == fp::Outcome::Refused ? "the printer refused the command"
+                                                          : "stopped here")
+                  << '\n';
+        return 1;
     }
     return 0;
 }

@@ -59,8 +59,7 @@ int main(int argc, char** argv) {
         {"run", fpcli::CmdRun},           {"print", fpcli::CmdPrint},
         {"generate", fpcli::CmdGenerate}, {"replay", fpcli::CmdReplay},
         {"fm-read", fpcli::CmdFmRead},    {"adverts", fpcli::CmdAdverts},
-        {"explain", fpcli::CmdExplain},
-        {"sniff", fpcli::CmdSniff},
+        {"explain", fpcli::CmdExplain},   {"sniff", fpcli::CmdSniff},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;

@@ -10,6 +10,7 @@
 namespace fp {
 
 inline constexpr std::uint8_t kEnqLastCommandAccepted = 0x04;
+inline constexpr std::uint8_t kEnqInTransaction = 0x02;
 
 // What the bits of each answer say, from the highest used bit down (DLE bit 2..0, ENQ 3..0).
 inline constexpr std::array<std::string_view, 3> kDleCaptions = {"On-Line", "Brak papieru",
@@ -31,6 +32,11 @@ bool IsStatusAnswer(char request, std::uint8_t status);
 // An answer to ENQ that says the last command was accepted.
 constexpr bool EnqAccepted(std::uint8_t status) {
     return IsEnqStatus(status) && (status & kEnqLastCommandAccepted) != 0;
+}
+
+// An answer to ENQ that says a receipt or an invoice is open.
+constexpr bool EnqInTransaction(std::uint8_t status) {
+    return IsEnqStatus(status) && (status & kEnqInTransaction) != 0;
 }
 
 // "Drukarka odesłała <0xFF> zamiast odpowiedzi na pytanie ENQ: błąd transmisji."

@@ -15,6 +15,12 @@ public:
     using Error::Error;
 };
 
+// Nothing came from the printer in time.
+class EFS115Timeout : public EFS115CommError {
+public:
+    using EFS115CommError::EFS115CommError;
+};
+
 // The user confirmed cancelling a transfer.
 class EFS115UserBreak : public EFS115CommError {
 public:
@@ -31,6 +37,12 @@ public:
 class ECommError : public Error {
 public:
     using Error::Error;
+};
+
+// Something came that is no answer of the expected form (its message has been shown).
+class EGarbledReply : public ECommError {
+public:
+    using ECommError::ECommError;
 };
 
 // The TCP connection could not be made.

@@ -47,6 +47,10 @@ std::string OpenFailedMessage(const std::string& name, bool pc2) {
            ". Zmień port !";
 }
 
+std::string NoErrorReportMessage(const std::string& reply) {
+    return "Drukarka nie odesłała kodu błędu (" + SequenceToText(reply) + ")";
+}
+
 constexpr const char* kUserBreakMessage = "Komunikacja została przerwana przez użytkownika.";
 constexpr const char* kBreakQuestion = "Czy rzeczywiście chcesz przerwać transmisję?";
 
@@ -88,7 +92,7 @@ std::string PortErrorLines(std::uint32_t mask) {
 }  // namespace
 
 TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry)
-    : host_(host),
+    : host_(&host),
       settings_(settings),
       comPort_(std::make_unique<TMPXCommDevice>(registry)),
       pc2ComPort_(std::make_unique<TMPXCommDevice>(registry)) {
@@ -101,7 +105,11 @@ TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry
         port.AutoRdInfo = "Odbieranie...";
         port.AutoWrInfo = "Wysyłanie...";
         port.OnUserBreak = [this, pc2](bool& cancel) { OnPortUserBreak(pc2, cancel); };
-        port.OnStatusText = [this](const std::string& text) { host_.SetStatusText(text); };
+        // A transfer that went through is no command the printer did: "OK" is said by
+        // whoever knows the outcome.
+        port.OnStatusText = [this](const std::string& text) {
+            host_->SetStatusText(text == "OK" ? std::string() : text);
+        };
         port.hooks = MakeHooks();
     }
 
@@ -127,13 +135,13 @@ TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry
     try {
         SelectPort(settings_.ReadString("CurrPort", "COM1"), false);
     } catch (const Error& e) {
-        host_.ShowMessage(MessageKind::Error, e.what());
+        host_->ShowMessage(MessageKind::Error, e.what());
     }
     pc2ComPort_->SetBaudRate(rate(settings_.ReadInteger("CurrPortPC2BaudRate", 6)));
     try {
         SelectPort(settings_.ReadString("CurrPC2Port", "COM2"), true);
     } catch (const Error& e) {
-        host_.ShowMessage(MessageKind::Error, e.what());
+        host_->ShowMessage(MessageKind::Error, e.what());
     }
 }
 
@@ -170,9 +178,9 @@ WaitHooks TFS115::MakeHooks() {
     hooks.pump = [this] {
         inPump_ = true;
         ScopeGuard pumped([this] { inPump_ = false; });
-        host_.Pump();
+        host_->Pump();
     };
-    hooks.cancelRequested = [this] { return host_.CancelKeyDown(); };
+    hooks.cancelRequested = [this] { return host_->CancelKeyDown(); };
     return hooks;
 }
 
@@ -187,15 +195,15 @@ void TFS115::SetTcp(bool on) {
 }
 
 void TFS115::ConnectTcp() {
-    host_.SetBusyCursor(true);
+    host_->SetBusyCursor(true);
     try {
         tcp_.Connect(tcpHost_, tcpPort_, 3000);
     } catch (const std::exception& e) {
-        host_.SetBusyCursor(false);
+        host_->SetBusyCursor(false);
         throw ECanNotConnect(std::string("Nie można nawiązać połączenia TCP/IP.\r\nBłąd: \"") +
                              e.what() + "\"");
     }
-    host_.SetBusyCursor(false);
+    host_->SetBusyCursor(false);
 }
 
 void TFS115::SelectPort(const std::string& requested, bool isPC2) {
@@ -212,12 +220,12 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
     const std::string upper = Upper(name);
     if (upper == "BRAK") {
         device.SetActive(false);
-        if (!isPC2) host_.PortClosed(name);
+        if (!isPC2) host_->PortClosed(name);
         return;
     }
     if (tcpOn_ && !isPC2) {
         if (!tcp_.Connected()) ConnectTcp();
-        host_.PortOpened(name, false, false);
+        host_->PortOpened(name, false, false);
         return;
     }
     device.RdTimeout = device.WrTimeout = 10000;
@@ -232,16 +240,16 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
                 device.SetActive(true);
                 device.SetOsQueueSizes(16384, 16384);
             } catch (const Error&) {
-                host_.ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
+                host_->ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
                 linkName = oldName;
                 RestorePort(oldName, name, isPC2);
                 return;
             }
-            if (!isPC2) host_.PortOpened(name, false, link.type == 1);
+            if (!isPC2) host_->PortOpened(name, false, link.type == 1);
             break;
         case 'O': try { ConnectHub(name, isPC2);
             } catch (const Error&) {
-                host_.ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
+                host_->ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
                 linkName = oldName;
                 RestorePort(oldName, name, isPC2);
             }
@@ -273,7 +281,7 @@ void TFS115::ClosePort(bool isPC2) {
     } else {
         DeviceOf(isPC2).SetActive(false);
     }
-    if (!isPC2) host_.PortClosed(PortName);
+    if (!isPC2) host_->PortClosed(PortName);
 }
 
 void TFS115::ClearInput(bool pc2) {
@@ -309,7 +317,7 @@ void TFS115::SetReplyTimeout(std::uint32_t ms) {
 bool TFS115::Send(const std::string& text, unsigned options, bool toPC2) {
     Busy busy(*this);
     if (Brak(toPC2)) {
-        host_.ShowMessage(MessageKind::Information, "Wybierz port");
+        host_->ShowMessage(MessageKind::Information, "Wybierz port");
         return false;
     }
     std::string frame = FrameForSend(text, options, ProtocolKind, ChannelByte());
@@ -322,10 +330,10 @@ bool TFS115::Send(const std::string& text, unsigned options, bool toPC2) {
 }
 
 bool TFS115::SendQuery(const std::string& text, unsigned options, bool toPC2) {
-    // The printer answers a query with its reply, not with an error report.
-    const bool readError = std::exchange(readErrorAfterSend_, false);
-    ScopeGuard restore([this, readError] { readErrorAfterSend_ = readError; });
-    return Send(text, options, toPC2);
+    reportAccepted_ = true;
+    const bool sent = Send(text, options, toPC2);
+    // In the error-code modes the report comes before the reply: a refused query has none.
+    return sent && reportAccepted_;
 }
 
 bool TFS115::TransmitPending(bool toPC2) {
@@ -340,7 +348,7 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     const std::string masked = HideSecretFields(PendingPacket, kMaskedSecret);
     traffic_.Add(traffic::Direction::ToPrinter, ProtocolKind, toPC2 ? PC2PortName : PortName, toPC2,
                  masked);
-    if (host_.HasSentView()) host_.ShowSent(SequenceToText(masked));
+    if (host_->HasSentView()) host_->ShowSent(SequenceToText(masked));
 
     Link& link = LinkOf(toPC2);
     const bool hub = link.onHub;
@@ -358,18 +366,19 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
         ReceiveLocked(reply, 256, false, true);
         std::optional<char> first = HsPayloadFirstByte(reply);
         if (reply.size() < kHsHeaderSize + 1 || first != ctl::ACK) {
-            host_.ShowMessage(MessageKind::Error,
-                              "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");
+            host_->ShowMessage(MessageKind::Error,
+                               "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");
         }
     }
     if (!hub) {
         // Before the measurement: its own query replaces the pending packet.
-        if (sentLogOn_) host_.AddSentLogLine(SequenceToText(masked));
+        if (sentLogOn_) host_->AddSentLogLine(SequenceToText(masked));
         // The measurement asks the main link: a packet to the PC2 link keeps to its own.
         if ((awaitHsAck || !oneByteRequest_) && !toPC2) MeasureExecutionTime();
     }
     if (readErrorAfterSend_ && !oneByteRequest_ && !toPC2) {
         const bool accepted = ReadErrorReport();
+        reportAccepted_ = accepted;
         // On the hub the report is the result: nothing else tells whether the write arrived.
         if (hub) lastSendResult_ = accepted;
     }
@@ -401,7 +410,7 @@ bool TFS115::CheckLinkResult(TMPXCommDevice& device, bool pc2) {
         case CommResult::UserBreak: ClearInput(pc2); return false;
         case CommResult::Timeout:
             ClearInput(pc2);
-            throw EFS115CommError("Przekroczony został maksymalny czas transferu danych.");
+            throw EFS115Timeout("Przekroczony został maksymalny czas transferu danych.");
         case CommResult::System:
             ClearInput(pc2);
             throw EFS115CommError("System zgłosił błąd nr " +
@@ -423,13 +432,13 @@ void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
         // nothing it would still read is taken for an empty reply.
         device.ClearLastResult();
         if (ReopenSerial(pc2)) {
-            host_.ShowMessage(MessageKind::Warning, kRestartMessage, host_.ApplicationTitle());
+            host_->ShowMessage(MessageKind::Warning, kRestartMessage, host_->ApplicationTitle());
             throw ECommError(kRestartMessage);
         }
         const std::string message = "Port " + name + " przestał działać (" + PortErrorReason(code) +
                                     ") i został zamknięty.\r\n" + "Nie można otworzyć portu " +
                                     name + ". Zmień port !";
-        host_.ShowMessage(MessageKind::Error, message);
+        host_->ShowMessage(MessageKind::Error, message);
         throw ECommError(message);
     }
     std::string detail = std::string(CommResultName(device.LastResult())) + ": " +
@@ -441,8 +450,10 @@ void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
     } catch (const Error&) {
         // The port is failing already; its message below says so.
     }
-    host_.ShowMessage(MessageKind::Error,
-                      "Wystąpił błąd podczas komunikacji przez port szeregowy. (" + detail + ")");
+    host_->ShowMessage(MessageKind::Error,
+                       "Wystąpił błąd podczas komunikacji przez port szeregowy. (" + detail + ")");
+    if (device.LastResult() == CommResult::Timeout)
+        throw EFS115Timeout("Komunikacja została przerwana.");
     throw EFS115CommError("Komunikacja została przerwana.");
 }
 
@@ -475,20 +486,20 @@ void TFS115::RequireOpenLink(bool pc2) {
     } else {
         return;
     }
-    host_.ShowMessage(MessageKind::Error, message);
+    host_->ShowMessage(MessageKind::Error, message);
     throw ECommError(message);
 }
 
 void TFS115::OnPortUserBreak(bool /*pc2*/, bool& cancel) {
-    cancel = host_.AskYesNo(kBreakQuestion);
+    cancel = host_->AskYesNo(kBreakQuestion);
     if (cancel) userBreak_ = true;
 }
 
 void TFS115::MeasureExecutionTime() {
-    if (!host_.TimeViewVisible() || readErrorAfterSend_ || measuring_) return;
+    if (!host_->TimeViewVisible() || readErrorAfterSend_ || measuring_) return;
     measuring_ = true;
     ScopeGuard reset([this] { measuring_ = false; });
-    host_.ShowTime("Czas wykonania: ...");
+    host_->ShowTime("Czas wykonania: ...");
     const auto start = Clock::now();
     switch (TimeMeasureMode) {
         case 1: QueryStatusByteLocked(ctl::ENQ); break;
@@ -498,7 +509,7 @@ void TFS115::MeasureExecutionTime() {
             break;
         default: return;
     }
-    host_.ShowTime("Czas wykonania: " + std::to_string(ElapsedMs(start)) + " ms");
+    host_->ShowTime("Czas wykonania: " + std::to_string(ElapsedMs(start)) + " ms");
 }
 
 // ---------------------------------------------------------------- receiving
@@ -514,7 +525,7 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     if (ProtocolKind == fp::ProtocolKind::Channel) maxLength += 3;
     const bool viaTcp = tcpOn_ && !fromPC2;
     if (!viaTcp && Brak(fromPC2)) {
-        host_.ShowMessage(MessageKind::Information, "Wybierz port");
+        host_->ShowMessage(MessageKind::Information, "Wybierz port");
         return;
     }
     if (!fromPC2 && !viaTcp && main_.type == 2)
@@ -533,7 +544,7 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
         if (!buffer.empty())
             traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
                          fromPC2 ? PC2PortName : PortName, fromPC2, masked);
-        if (host_.HasReceivedView()) host_.ShowReceived(SequenceToText(masked));
+        if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
         if (ProtocolKind != fp::ProtocolKind::Hs) break;
 
         HsReplyCheck check = CheckHsReply(buffer);
@@ -543,7 +554,7 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
             if (check.answer == HsAnswer::Ack) SendHsHandshake(ctl::ACK, fromPC2);
             break;
         }
-        host_.ShowMessage(MessageKind::Error, HsSumErrorMessage(check));
+        host_->ShowMessage(MessageKind::Error, HsSumErrorMessage(check));
         if (check.answer != HsAnswer::Nak || attempt == reads) break;
         SendHsHandshake(ctl::NAK, fromPC2);
     }
@@ -639,15 +650,15 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
     // Esc asks once per press, as on a serial port; only a "yes" ends the read.
     bool keyWasDown = false;
     hooks.cancelRequested = [this, &keyWasDown] {
-        const bool keyDown = host_.CancelKeyDown() || std::exchange(EscPressed, false);
+        const bool keyDown = host_->CancelKeyDown() || std::exchange(EscPressed, false);
         const bool pressed = keyDown && !keyWasDown;
         keyWasDown = keyDown;
-        return pressed && host_.AskYesNo(kBreakQuestion);
+        return pressed && host_->AskYesNo(kBreakQuestion);
     };
     EscPressed = false;
     // The same hint as a serial read shows: Esc stops this one too.
-    host_.SetStatusText(DeviceOf(false).AutoRdInfo + " (Esc-STOP)");
-    ScopeGuard statusOk([this] { host_.SetStatusText("OK"); });
+    host_->SetStatusText(DeviceOf(false).AutoRdInfo + " (Esc-STOP)");
+    ScopeGuard statusDone([this] { host_->SetStatusText(""); });
     const int timeout = TcpReadTimeout == 0 ? 5000 : static_cast<int>(TcpReadTimeout);
     TcpReadResult result;
     std::string text;
@@ -678,8 +689,8 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
                             bool reportTimeout) {
     HubChannel& channel = *LinkOf(pc2).channel;
     const std::string terminator = Terminator(end);
-    host_.SetBusyCursor(true);
-    ScopeGuard cursor([this] { host_.SetBusyCursor(false); });
+    host_->SetBusyCursor(true);
+    ScopeGuard cursor([this] { host_->SetBusyCursor(false); });
     const WaitHooks hooks = MakeHooks();
     const auto start = Clock::now();
     std::string text;
@@ -697,7 +708,7 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
             ClosePort(pc2);
             const std::string message =
                 "Połączenie z " + name + " zostało zamknięte.\r\n" + e.what();
-            host_.ShowMessage(MessageKind::Error, message);
+            host_->ShowMessage(MessageKind::Error, message);
             throw ECommError(message);
         }
         if (got) {
@@ -706,7 +717,7 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
             hooks.pump();
             // Asked once per press, as for a serial transfer.
             const bool keyDown = hooks.cancelRequested();
-            if (keyDown && !keyWasDown && host_.AskYesNo(kBreakQuestion)) {
+            if (keyDown && !keyWasDown && host_->AskYesNo(kBreakQuestion)) {
                 channel.Reset();
                 throw EFS115UserBreak(kUserBreakMessage);
             }
@@ -715,8 +726,8 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
         late = ElapsedMs(start) > static_cast<long>(HubTimeout);
         if (late && reportTimeout && !reported) {
             reported = true;
-            host_.ShowMessage(MessageKind::Warning,
-                              "Przekroczony został limit czasu oczekiwania na odpowiedź...");
+            host_->ShowMessage(MessageKind::Warning,
+                               "Przekroczony został limit czasu oczekiwania na odpowiedź...");
         }
         if (late || text.size() >= maxLength || (!terminator.empty() && text.ends_with(terminator)))
             break;
@@ -730,7 +741,7 @@ void TFS115::ConnectHub(const std::string& name, bool isPC2) {
     Link& link = LinkOf(isPC2);
     link.channel = AttachHub().Connect(choice.number, choice.name, choice.master, choice.linkName);
     link.onHub = true;
-    if (!isPC2) host_.PortOpened(name, true, false);
+    if (!isPC2) host_->PortOpened(name, true, false);
 }
 
 HubClient& TFS115::AttachHub() {
@@ -798,6 +809,14 @@ std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code, bool pc2) {
 }
 
 std::uint8_t TFS115::ReadStatusAnswer(char code, int replies, bool pc2) {
+    return ReadStatusAnswerKeeping(code, replies, nullptr, pc2);
+}
+
+std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string* keep, bool pc2) {
+    // The first whole reply before the answer is the command's own.
+    auto kept = [keep](const std::string& reply) {
+        if (keep && keep->empty()) *keep = reply;
+    };
     if (ProtocolKind != fp::ProtocolKind::Hs) {
         std::string reply;
         ReceiveLocked(reply, 1, pc2, true);
@@ -808,6 +827,7 @@ std::uint8_t TFS115::ReadStatusAnswer(char code, int replies, bool pc2) {
             std::string rest = EndMarker();
             ReceiveLocked(rest, 65536, pc2, true);
             if (rest.empty()) return CheckedStatus(code, reply);  // no reply's start
+            kept(reply + rest);
             reply.clear();
             ReceiveLocked(reply, 1, pc2, true);
         }
@@ -817,12 +837,13 @@ std::uint8_t TFS115::ReadStatusAnswer(char code, int replies, bool pc2) {
     ReceiveLocked(reply, 256, pc2, true);
     // An earlier command's reply frame (acknowledged as it was read) comes before the ACK.
     for (int i = 0; i < replies && HsPayloadFirstByte(reply) == ctl::ESC; ++i) {
+        kept(reply);
         reply.assign(1, ctl::EOT);
         ReceiveLocked(reply, 256, pc2, true);
     }
     if (HsPayloadFirstByte(reply) != ctl::ACK) {
-        host_.ShowMessage(MessageKind::Error,
-                          "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");
+        host_->ShowMessage(MessageKind::Error,
+                           "Drukarka nie odesłała <ACK>(" + SequenceToText(reply) + ")");
         return 0;
     }
     reply.assign(1, ctl::EOT);
@@ -836,8 +857,8 @@ std::uint8_t TFS115::CheckedStatus(char code, const std::string& received) {
     const auto status = static_cast<std::uint8_t>(received[0]);
     if (IsStatusAnswer(code, status)) return status;
     const std::string message = NotAStatusMessage(code, received);
-    host_.ShowMessage(MessageKind::Error, message);
-    throw ECommError(message);
+    host_->ShowMessage(MessageKind::Error, message);
+    throw EGarbledReply(message);
 }
 
 void TFS115::Beep() {
@@ -863,7 +884,7 @@ void TFS115::BeginCollect() {
         ProtocolKind != fp::ProtocolKind::Channel)
         collecting_ = true;
     PendingPacket.clear();
-    host_.ClearSentLog();
+    host_->ClearSentLog();
 }
 
 void TFS115::EndCollect() {
@@ -876,8 +897,8 @@ void TFS115::EndCollect() {
 
 void TFS115::StopSentLog() {
     sentLogOn_ = false;
-    host_.SetProgress(0);
-    host_.SetStatusText("");
+    host_->SetProgress(0);
+    host_->SetStatusText("");
 }
 
 // ---------------------------------------------------------------- errors
@@ -910,32 +931,40 @@ void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
     Send(std::to_string(parameter) + "#e", opt::ChecksumAndWrap);
 }
 
-bool TFS115::ReadErrorReport() {
-    std::string reply = EndMarker();
-    ReceiveLocked(reply, 256, false, true);
+TFS115::ErrorReport TFS115::ReadErrorReportQuiet() {
+    ErrorReport report;
+    report.raw = EndMarker();
+    ReceiveLocked(report.raw, 256, false, true);
+    const std::string& reply = report.raw;
     const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
     std::size_t p = reply.find('P');
     std::string afterP = p == std::string::npos ? std::string() : reply.substr(p + 1);
     std::size_t z = afterP.find("#Z");
     std::string code = afterP.substr(0, z);
-    std::string command;
     if (z != std::string::npos) {
-        command = afterP.substr(z + 2);
-        command = command.substr(0, command.find(stop));
+        report.command = afterP.substr(z + 2);
+        report.command = report.command.substr(0, report.command.find(stop));
     }
-    if (code == "0") {
+    const std::optional<int> number = ParseWholeNumber<int>(code);
+    report.formed = z != std::string::npos && number.has_value();
+    report.code = number.value_or(0);
+    return report;
+}
+
+bool TFS115::ReadErrorReport() {
+    const ErrorReport report = ReadErrorReportQuiet();
+    if (report.formed && report.code == 0) {
         lastErrorCode_ = 0;
         return true;
     }
-    const std::optional<int> number = ParseWholeNumber<int>(code);
-    if (z == std::string::npos || !number) {
-        host_.ShowMessage(MessageKind::Error,
-                          "Drukarka nie odesłała kodu błędu (" + SequenceToText(reply) + ")");
+    if (!report.formed) {
+        host_->ShowMessage(MessageKind::Error, NoErrorReportMessage(report.raw));
         return false;
     }
-    lastErrorCode_ = *number;
-    lastErrorCommand_ = command;
-    host_.ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), *number));
+    lastErrorCode_ = report.code;
+    lastErrorCommand_ = report.command;
+    host_->ShowMessage(MessageKind::Error,
+                       CommandErrorMessage(SequenceToText(report.command), report.code));
     return false;
 }
 
@@ -946,7 +975,7 @@ bool TFS115::LastCommandAccepted(const std::string& command) {
     const int code = ReadLastErrorCode();
     lastErrorCode_ = code;
     lastErrorCommand_ = command;
-    host_.ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), code));
+    host_->ShowMessage(MessageKind::Error, CommandErrorMessage(SequenceToText(command), code));
     return false;
 }
 
@@ -980,12 +1009,12 @@ void TFS115::CheckPrinterError() {
         if (dleEnqMode_) ask(ctl::DLE);
         if (EnqAccepted(ask(ctl::ENQ))) return;
     }
-    host_.SetErrorDialogReceived(
+    host_->SetErrorDialogReceived(
         ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1}));
     if (!LastStatusHadError) return;
     const bool logWasOn = sentLogOn_;
     StopSentLog();
-    host_.ShowErrorDialog();
+    host_->ShowErrorDialog();
     if (logWasOn) StartSentLog();
     throw EFS115Error("Błąd drukarki fiskalnej!");
 }

@@ -14,6 +14,7 @@
 #include "core/settings_store.h"
 #include "core/traffic_record.h"
 #include "engine/engine_host.h"
+#include "engine/exchange_outcome.h"
 #include "links/comm_device.h"
 #include "links/hub_client.h"
 #include "links/tcp_link.h"
@@ -21,16 +22,6 @@
 namespace fp {
 
 class PortRegistry;
-
-// The error-handling modes of the settings dialog ("Typ obsługi").
-enum class ErrorHandlingMode : std::uint8_t {
-    Display = 0,         // "Wyświetlanie komunikatów na wyświetlaczu"
-    FullInfo = 1,        // "Odczytywanie pełnych informacji"
-    Status = 2,          // "Odczytywanie statusu"
-    DisplayAndCode = 3,  // "Wyświetlanie komunikatów i odsyłanie kodu błędu"
-    Code = 4,            // "Odsyłanie kodu błędu"
-    DleEnq = 5,          // "Odczytywanie statusu DLE + ENQ"
-};
 
 // The command of a full status read.
 enum class StatusForm {
@@ -76,10 +67,17 @@ public:
 
     // ---- sending and receiving
     bool Send(const std::string& text, unsigned options, bool toPC2 = false);
-    // A send whose answer is the command's own reply, read by the caller: no error report
-    // is read after it in the error-code modes.
+    // A send whose answer is the command's own reply, read by the caller. In the error-code
+    // modes the report before it is read here: false when it was a refusal (shown) or no report.
     bool SendQuery(const std::string& text, unsigned options, bool toPC2 = false);
     bool TransmitPending(bool toPC2 = false);
+    // After a run failed with a document begun: once the printer answers again (a few ENQ
+    // questions), a receipt or invoice it holds open is cancelled. Shows nothing.
+    OpenDocument CloseOpenDocument();
+    // Sends one command and reads what its kind and the error mode say follows (PlanAfter),
+    // in the printer's order. Shows nothing itself: the caller maps the outcome.
+    ExchangeOutcome Exchange(const std::string& text, unsigned options, CommandKind kind,
+                             bool toPC2 = false);
     // `buffer` holds the end marker on entry ("" or "\0": read exactly maxLength bytes) and
     // the reply on return.
     void Receive(std::string& buffer, std::size_t maxLength, bool fromPC2 = false);
@@ -216,7 +214,7 @@ public:
     TMPXCommDevice& COMPort() { return *comPort_; }
     TMPXCommDevice& PC2COMPort() { return *pc2ComPort_; }
     TcpLink& TCPClient() { return tcp_; }
-    EngineHost& Host() { return host_; }
+    EngineHost& Host() { return *host_; }
     std::uint8_t ChannelByte() const { return kChannelBytes[ChannelIndex & 3]; }
     bool LastSendResult() const { return lastSendResult_; }
     // Inside a wait for the link, where the window is kept painted.
@@ -271,10 +269,28 @@ private:
     void TransmitOneByte(char code, bool pc2 = false);
     std::vector<std::string> ReadStatusLocked(StatusRead what);
     void MeasureExecutionTime();
+    class RecordingHost;
+    ExchangeOutcome ExchangeLocked(const std::string& text, unsigned options, CommandKind kind,
+                                   bool pc2, RecordingHost& record);
+    // The answer to a status question sent right after a command; a reply that comes first
+    // is read whole into `reply` (when given) instead of being passed over.
+    std::uint8_t ReadStatusAnswerKeeping(char code, int replies, std::string* keep, bool pc2);
+    struct ErrorReport {
+        bool formed = false;
+        int code = 0;
+        std::string command;
+        std::string raw;
+    };
+    ErrorReport ReadErrorReportQuiet();
+    // An ENQ answer with nothing shown: none when the printer is silent or garbles it.
+    std::optional<std::uint8_t> ProbeEnq();
+    std::optional<int> lastStatusError_;
+    bool reportAccepted_ = true;  // the last error report read said "0"  // "Ostatni błąd" of the
+                                  // last full status read
     void SendHsHandshake(char byte, bool pc2);
     WaitHooks MakeHooks();
 
-    EngineHost& host_;
+    EngineHost* host_;  // swapped for a recording one while an exchange decides its outcome
     SettingsStore& settings_;
     std::unique_ptr<TMPXCommDevice> comPort_;
     std::unique_ptr<TMPXCommDevice> pc2ComPort_;

@@ -1,19 +1,32 @@
 // The engine's document, cash and report commands, and the queries that read their results.
 #include <utility>
 
+#include "core/error_tables.h"
 #include "core/errors.h"
 #include "core/framing.h"
+#include "core/notation.h"
 #include "core/regional.h"
 #include "core/reply_check.h"
 #include "core/scope_guard.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 #include "engine/clock_reply.h"
+#include "engine/engine_errors.h"
 #include "engine/status_reply.h"
 #include "engine/tfs115.h"
 #include "engine/tfs115_guards.h"
 
 namespace fp {
+
+namespace {
+
+std::string RefusedQueryMessage(const std::string& command, int code) {
+    return code != 0
+               ? CommandErrorMessage(SequenceToText(command), code)
+               : "Drukarka nie odesłała kodu błędu po rozkazie " + SequenceToText(command) + ".";
+}
+
+}  // namespace
 
 cmd::BuildContext TFS115::BuildContext() const {
     cmd::BuildContext ctx;
@@ -130,17 +143,16 @@ std::string TFS115::Query(const std::string& command, unsigned options, std::siz
 std::optional<std::string> TFS115::QueryLocked(const std::string& command, unsigned options,
                                                std::size_t maxLength, bool statusModeAware) {
     if (Brak(false)) {
-        host_.ShowMessage(MessageKind::Information, "Wybierz port");
+        host_->ShowMessage(MessageKind::Information, "Wybierz port");
         return std::nullopt;
     }
     if (!statusModeAware || !statusMode_) ClearInput();
-    {
-        // The printer answers a query with its reply, not with an error report.
-        const bool readError = std::exchange(readErrorAfterSend_, false);
-        ScopeGuard restore([this, readError] { readErrorAfterSend_ = readError; });
-        PendingPacket = FrameForSend(command, options, ProtocolKind, ChannelByte());
-        TransmitCommand(false, true);
-    }
+    PendingPacket = FrameForSend(command, options, ProtocolKind, ChannelByte());
+    reportAccepted_ = true;
+    TransmitCommand(false, true);
+    // In the error-code modes the report came first (and was shown when it was a refusal):
+    // a refused query sends no reply to wait for.
+    if (!reportAccepted_) throw ECommError(RefusedQueryMessage(command, lastErrorCode_));
     std::string reply = EndMarker();
     ReceiveLocked(reply, maxLength, false, true);
     return reply;
@@ -153,10 +165,11 @@ std::vector<std::string> TFS115::DecodeStatus(const std::string& reply, bool mac
                          variantU ? StatusVariant::U : StatusVariant::Plain);
     // Silence has been reported where the reply was read.
     if (!report.parsed && !reply.empty())
-        host_.ShowMessage(MessageKind::Error, NotAStatusReplyMessage(reply));
+        host_->ShowMessage(MessageKind::Error, NotAStatusReplyMessage(reply));
     else if (report.checksum && !report.checksum->ok)
-        host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
+        host_->ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(*report.checksum));
     LastStatusHadError = report.hadError;
+    lastStatusError_ = report.lastError;
     LastStatusParsed = report.parsed;
     return report.lines;
 }
@@ -195,7 +208,7 @@ std::vector<std::string> TFS115::ReadLastDocument() {
                                                              : "Stan totalizerów: Zerowe");
     if (withChecksum) {
         ReplyChecksumCheck check = CheckReplyChecksum(body);
-        if (!check.ok) host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(check));
+        if (!check.ok) host_->ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(check));
     }
     return lines;
 }
@@ -216,7 +229,7 @@ std::vector<std::string> TFS115::ReadFiscalMemoryInfo() {
         lines.push_back(std::string("Aktualna wartość paragonu w stawce ") + letter + ": " +
                         t.Next("/"));
     ReplyChecksumCheck check = CheckReplyChecksum(body);
-    if (!check.ok) host_.ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(check));
+    if (!check.ok) host_->ShowMessage(MessageKind::Error, ReplyChecksumErrorMessage(check));
     return lines;
 }
 

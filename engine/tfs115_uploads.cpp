@@ -41,12 +41,12 @@ bool TFS115::UploadFile(const std::string& fileName, const std::string& name,
             ++index;
             if (index == 1 || (allStatusEach3 && index % 3 == 0)) {
                 if (!EnqAccepted(QueryStatusByte(ctl::ENQ))) {
-                    host_.ShowMessage(MessageKind::Error, DescribeError(ReadLastErrorCode()));
+                    host_->ShowMessage(MessageKind::Error, DescribeError(ReadLastErrorCode()));
                     return false;
                 }
             }
             if (progress) progress(position, size);
-            host_.Pump();
+            host_->Pump();
         }
         return index > 0;
     } catch (const std::exception&) {

@@ -1,6 +1,9 @@
 #include "frameio/tfs115_frame_engine.h"
 
+#include <algorithm>
+
 #include "core/charset.h"
+#include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 
 namespace fp::ops {
@@ -8,21 +11,61 @@ namespace fp::ops {
 Tfs115FrameEngine::Tfs115FrameEngine(TFS115& engine, std::function<void()> clearSentView)
     : engine_(engine), clearSentView_(std::move(clearSentView)) {}
 
+namespace {
+
+// Takes from `from` what one read up to `end` (ESC "\" for "\\"; none: `maxLength` bytes)
+// would have taken from the link.
+std::string TakeRead(std::string& from, std::string end, std::size_t maxLength) {
+    if (end == std::string(1, '\0')) end.clear();
+    if (end == "\\") end = "\x1b\\";
+    std::size_t length = std::min(maxLength, from.size());
+    if (!end.empty()) {
+        if (const std::size_t at = from.find(end); at != std::string::npos)
+            length = std::min(length, at + end.size());
+    }
+    std::string taken = from.substr(0, length);
+    from.erase(0, length);
+    return taken;
+}
+
+}  // namespace
+
+void Tfs115FrameEngine::Take(ExchangeOutcome outcome, int port) {
+    answered_ = std::move(outcome.reply);
+    answeredPort_ = port;
+    switch (outcome.outcome) {
+        case Outcome::Done: return;
+        case Outcome::Refused: throw EFS115Error(outcome.text);
+        case Outcome::Silent: throw EFS115Timeout(outcome.text);
+        case Outcome::Stopped: throw EFS115UserBreak(outcome.text);
+        case Outcome::Garbled:
+        case Outcome::LinkLost: throw EFS115CommError(outcome.text);
+    }
+}
+
 void Tfs115FrameEngine::Send(const std::string& body, unsigned options, int port) {
-    engine_.Send(body, options, port == 1);
+    Take(engine_.Exchange(body, options, CommandKind::NoReply, port == 1), port);
 }
 
 void Tfs115FrameEngine::SendForReply(const std::string& body, unsigned options, int port) {
-    engine_.SendQuery(body, options, port == 1);
+    Take(engine_.Exchange(body, options, CommandKind::OwnReply, port == 1), port);
 }
 
 void Tfs115FrameEngine::Receive(std::string& buffer, std::size_t maxLength, int port,
                                 bool /*raiseOnTimeout*/) {
+    if (!answered_.empty() && port == answeredPort_) {
+        buffer = TakeRead(answered_, buffer, maxLength);
+        return;
+    }
     engine_.Receive(buffer, maxLength, port == 1);
 }
 
 void Tfs115FrameEngine::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, int port,
                                            std::uint32_t ms) {
+    if (!answered_.empty() && port == answeredPort_) {
+        buffer = TakeRead(answered_, buffer, maxLength);
+        return;
+    }
     engine_.ReceiveWithTimeout(buffer, maxLength, ms, port == 1);
 }
 
@@ -31,6 +74,7 @@ ProtocolKind Tfs115FrameEngine::Kind() const {
 }
 
 void Tfs115FrameEngine::ClearInput(int port) {
+    if (port == answeredPort_) answered_.clear();
     engine_.ClearInput(port == 1);
 }
 

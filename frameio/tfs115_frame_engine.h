@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/exchange_outcome.h"
 #include "frameio/frame_engine.h"
 
 namespace fp {
@@ -44,7 +45,14 @@ public:
     void SetClearSentView(std::function<void()> clear) { clearSentView_ = std::move(clear); }
 
 private:
+    // A failed exchange becomes the exception its top-level catch shows; a done one leaves
+    // what the printer answered for the frame's next reads.
+    void Take(ExchangeOutcome outcome, int port);
+
     TFS115& engine_;
+    // What the exchange read before the status answer: the frames read it as from the link.
+    std::string answered_;
+    int answeredPort_ = 0;
     std::function<void()> clearSentView_;
 };
 

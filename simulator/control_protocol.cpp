@@ -56,14 +56,26 @@ std::string ControlAnswer(std::string_view line, FaultSet& faults, const Printer
         return "ok";
     }
     if (verb == "fault") {
-        if (words.size() < 3 || words.size() > 4) return "error: usage: fault NAME COUNT [ARG]";
+        constexpr const char* kUsage =
+            "error: usage: fault NAME COUNT[:ARG] [ARG] [on=CODE] [after=N]";
+        if (words.size() < 3) return kUsage;
         std::optional<Fault> fault = FaultFromName(words[1]);
         if (!fault) return "error: unknown fault \"" + words[1] + "\"";
         try {
-            int count = ParseCount(words[2], "COUNT");
+            std::string countText = words[2];
             std::optional<int> arg;
-            if (words.size() == 4) arg = ParseCount(words[3], "ARG");
-            faults.Arm(*fault, count, arg);
+            if (const std::size_t colon = countText.find(':'); colon != std::string::npos) {
+                arg = ParseCount(countText.substr(colon + 1), "ARG");
+                countText.erase(colon);
+            }
+            int count = ParseCount(countText, "COUNT");
+            FaultAim aim;
+            for (std::size_t i = 3; i < words.size(); ++i) {
+                if (ParseAimWord(words[i], aim)) continue;
+                if (i != 3 || arg) return kUsage;
+                arg = ParseCount(words[i], "ARG");
+            }
+            faults.Arm(*fault, count, arg, std::move(aim));
         } catch (const fp::Error& e) {
             return std::string("error: ") + e.what();
         }

@@ -51,8 +51,21 @@ int ParseCount(std::string_view text, std::string_view what) {
     return *value;
 }
 
-void FaultSet::Arm(Fault fault, int count, std::optional<int> arg) {
-    slots_[Index(fault)] = {count, arg.value_or(DefaultArg(fault))};
+bool ParseAimWord(std::string_view word, FaultAim& aim) {
+    if (word.starts_with("on=") && word.size() > 3) {
+        aim.on = std::string(word.substr(3));
+        return true;
+    }
+    if (word.starts_with("after=")) {
+        aim.after = ParseCount(word.substr(6), "after");
+        return true;
+    }
+    return false;
+}
+
+void FaultSet::Arm(Fault fault, int count, std::optional<int> arg, FaultAim aim) {
+    const bool due = aim.on.empty() && aim.after == 0;
+    slots_[Index(fault)] = {count, arg.value_or(DefaultArg(fault)), std::move(aim), due};
 }
 
 void FaultSet::ArmFromText(std::string_view text) {
@@ -64,20 +77,48 @@ void FaultSet::ArmFromText(std::string_view text) {
     std::optional<Fault> fault = FaultFromName(name);
     if (!fault) throw fp::Error("unknown fault \"" + std::string(name) + "\"");
     std::string_view rest = text.substr(equals + 1);
+    FaultAim aim;
+    const std::size_t space = rest.find(' ');
+    if (space != std::string_view::npos) {
+        std::string_view words = rest.substr(space + 1);
+        rest = rest.substr(0, space);
+        while (!words.empty()) {
+            const std::size_t end = words.find(' ');
+            const std::string_view word = words.substr(0, end);
+            if (!word.empty() && !ParseAimWord(word, aim))
+                throw fp::Error("a fault's aim is on=CODE or after=N, not \"" + std::string(word) +
+                                "\"");
+            words = end == std::string_view::npos ? std::string_view() : words.substr(end + 1);
+        }
+    }
     std::size_t colon = rest.find(':');
     int count = ParseCount(rest.substr(0, colon), "COUNT");
     std::optional<int> arg;
     if (colon != std::string_view::npos) arg = ParseCount(rest.substr(colon + 1), "ARG");
-    Arm(*fault, count, arg);
+    Arm(*fault, count, arg, std::move(aim));
 }
 
 void FaultSet::Clear() {
     slots_ = {};
 }
 
+void FaultSet::Begin(std::string_view code) {
+    for (Slot& slot : slots_) {
+        if (slot.count <= 0) continue;
+        if (!slot.aim.on.empty() && slot.aim.on != code) {
+            slot.due = false;
+        } else if (slot.aim.after > 0) {
+            --slot.aim.after;
+            slot.due = false;
+        } else {
+            slot.due = true;
+        }
+    }
+}
+
 std::optional<int> FaultSet::Take(Fault fault) {
     Slot& slot = slots_[Index(fault)];
-    if (slot.count <= 0) return std::nullopt;
+    if (slot.count <= 0 || !slot.due) return std::nullopt;
     --slot.count;
     return slot.arg;
 }
@@ -93,6 +134,8 @@ std::string FaultSet::Describe() const {
         out += kNames[i];
         out += '=' + std::to_string(slot.count);
         if (TakesArg(static_cast<Fault>(i))) out += ':' + std::to_string(slot.arg);
+        if (!slot.aim.on.empty()) out += " on=" + slot.aim.on;
+        if (slot.aim.after > 0) out += " after=" + std::to_string(slot.aim.after);
     }
     if (!any) out += " none";
     return out;

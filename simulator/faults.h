@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fpsim {
 
@@ -15,26 +16,38 @@ inline constexpr std::size_t kFaultCount = 8;
 const char* FaultName(Fault fault);
 std::optional<Fault> FaultFromName(std::string_view name);
 
+// Where an armed fault strikes: only the exchanges of one command (its code, or "ENQ", "DLE"
+// for the one-byte questions), and only after passing over some of them.
+struct FaultAim {
+    std::string on;  // empty: every exchange
+    int after = 0;
+};
+
 // Armed faults, each with the number of exchanges it still spoils and its argument.
 class FaultSet {
 public:
     // COUNT 0 disarms; a missing argument takes the fault's default.
-    void Arm(Fault fault, int count, std::optional<int> arg = std::nullopt);
-    // "NAME=COUNT[:ARG]". Throws fp::Error on a bad text.
+    void Arm(Fault fault, int count, std::optional<int> arg = std::nullopt, FaultAim aim = {});
+    // "NAME=COUNT[:ARG]", then optionally " on=CODE" and " after=N". Throws fp::Error on a bad
+    // text.
     void ArmFromText(std::string_view text);
     void Clear();
 
     bool Armed(Fault fault) const { return slots_[Index(fault)].count > 0; }
-    // When armed, uses up one count and gives the argument.
+    // An exchange begins with the command `code`: aimed faults see whether it is theirs.
+    void Begin(std::string_view code);
+    // When armed for this exchange, uses up one count and gives the argument.
     std::optional<int> Take(Fault fault);
 
-    // "faults: none" or "faults: drop=2:1 delay=1:500".
+    // "faults: none" or "faults: drop=2:1 delay=1:500 refuse=1:82 on=$e after=1".
     std::string Describe() const;
 
 private:
     struct Slot {
         int count = 0;
         int arg = 0;
+        FaultAim aim;
+        bool due = true;  // the present exchange is one the fault strikes
     };
     static std::size_t Index(Fault fault) { return static_cast<std::size_t>(fault); }
     std::array<Slot, kFaultCount> slots_{};
@@ -42,5 +55,9 @@ private:
 
 // Reads a whole non-negative decimal number; throws fp::Error naming `what` otherwise.
 int ParseCount(std::string_view text, std::string_view what);
+
+// "on=CODE" or "after=N" into `aim`; false for a word that is neither. Throws fp::Error on a
+// bad number.
+bool ParseAimWord(std::string_view word, FaultAim& aim);
 
 }  // namespace fpsim

@@ -56,7 +56,7 @@ void PrinterModel::Register(std::string code, Handler handler) {
     handlers_[std::move(code)] = handler;
 }
 
-std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool intact, int refusal) {
+std::vector<Reply> PrinterModel::Answers(std::string_view frameBody, bool intact, int refusal) {
     Command cmd = ParseCommand(frameBody, codes_);
     Outcome outcome;
     if (!intact) {
@@ -74,23 +74,33 @@ std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool inta
     }
     HandOutPaper();
 
-    // A query that went well leaves the last error as it was, so it can be asked for.
+    // A query that went well leaves the last error as it was, so it can be asked for; the
+    // ENQ answer speaks of the last command only.
     if (outcome.error != 0 || !outcome.reply) {
         state_.lastError = outcome.error;
         if (outcome.error != 0) state_.lastErrorCommand = cmd.code;
     }
-    if (outcome.reply) return outcome.reply;
+    state_.lastCommandRefused = outcome.error != 0;
+    std::vector<Reply> answers;
+    // The report comes first: the engine reads it right after sending, before any reply.
     if (state_.errorMode == 2 || state_.errorMode == 3) {
         std::string command = outcome.error != 0 ? cmd.code : std::string("  ");
-        return Reply{std::to_string(outcome.error) + "#Z" + command, false};
+        answers.push_back(Reply{std::to_string(outcome.error) + "#Z" + command, false});
     }
-    return std::nullopt;
+    if (outcome.error == 0 && outcome.reply) answers.push_back(*outcome.reply);
+    return answers;
+}
+
+std::optional<Reply> PrinterModel::Execute(std::string_view frameBody, bool intact, int refusal) {
+    std::vector<Reply> answers = Answers(frameBody, intact, refusal);
+    if (answers.empty()) return std::nullopt;
+    return std::move(answers.back());
 }
 
 std::uint8_t PrinterModel::EnqStatus() const {
     unsigned value = 0x60;
     if (state_.fiscal) value |= 0x08;
-    if (state_.lastError == 0) value |= 0x04;
+    if (!state_.lastCommandRefused) value |= 0x04;
     if (state_.InTransaction()) value |= 0x02;
     if (state_.lastTransactionOk) value |= 0x01;
     return static_cast<std::uint8_t>(value);

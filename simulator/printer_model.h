@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulator/command.h"
 #include "simulator/printer_state.h"
@@ -45,9 +46,16 @@ public:
 
     // Runs one command body (checksum digits may still be on it). `intact` is false when the
     // frame's transmission check failed; then, or with a `refusal` code, the command is
-    // refused without running. Returns what goes back: the command's own reply or, in error
-    // modes 2 and 3, the error report.
+    // refused without running. Returns what goes back, in order: in error modes 2 and 3 the
+    // error report, then the command's own reply when it was done and has one.
+    std::vector<Reply> Answers(std::string_view frameBody, bool intact = true, int refusal = 0);
+    // The last of the answers: the reply, or the report when there is none.
     std::optional<Reply> Execute(std::string_view frameBody, bool intact = true, int refusal = 0);
+
+    // The code a command body carries, as the handlers are registered under.
+    std::string CodeOf(std::string_view frameBody) const {
+        return ParseCommand(frameBody, codes_).code;
+    }
 
     std::uint8_t EnqStatus() const;
     std::uint8_t DleStatus() const;

@@ -131,9 +131,10 @@ struct PrinterState {
     bool paperOut = false;
     bool mechanismError = false;
 
-    int errorMode = 0;             // parameter of the last "#e"
-    int lastError = 0;             // result of the last command that is not a plain query
-    std::string lastErrorCommand;  // code of the command that failed last
+    int errorMode = 0;                // parameter of the last "#e"
+    int lastError = 0;                // result of the last command that is not a plain query
+    std::string lastErrorCommand;     // code of the command that failed last
+    bool lastCommandRefused = false;  // of the last command of all: ENQ's "accepted" bit
     PrinterProtocol protocol = PrinterProtocol::Native;
     std::map<int, std::string> settings;  // configuration values by identifier
     int charset = 3;  // of the texts received: 0 Windows-1250, 1 CP852, 2 ISO-8859-2, 3 Mazovia

@@ -18,6 +18,18 @@ constexpr char kJunk = '\xFF';
 
 }  // namespace
 
+std::string Session::AimCode(const WireEvent& event) const {
+    switch (event.type) {
+        case EventType::Command: return model_.CodeOf(event.payload);
+        case EventType::OneByte:
+            if (event.payload[0] == ctl::ENQ) return "ENQ";
+            if (event.payload[0] == ctl::DLE) return "DLE";
+            if (event.payload[0] == ctl::BEL) return "BEL";
+            return {};
+        default: return {};
+    }
+}
+
 SessionOutput Session::Feed(std::string_view bytes) {
     SessionOutput out;
     model_.State().onlineSettings.log.Add(LogPort(portType_), 0, bytes);
@@ -49,6 +61,7 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
 
     // Switched off: nothing answers until fpsim starts again.
     if (model_.State().device.power.off) return;
+    faults_.Begin(AimCode(event));
     if (faults_.Take(Fault::Disconnect)) {
         out.disconnect = true;
         return;
@@ -65,10 +78,8 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
             if (refusal == 0 && PortHeld(model_.State(), linkId_, now))
                 refusal = err::NotNowForbidden;
             const EventSnapshot before = TakeEventSnapshot(model_.State());
-            if (std::optional<Reply> answer =
-                    model_.Execute(event.payload, event.intact, refusal)) {
-                reply = Frame(route, *answer);
-            }
+            for (const Reply& answer : model_.Answers(event.payload, event.intact, refusal))
+                reply += Frame(route, answer);
             RaiseNotifications(model_.State(), before, now);
             break;
         }

@@ -44,6 +44,8 @@ public:
 
 private:
     void Handle(const WireEvent& event, SessionOutput& out);
+    // What an aimed fault matches the exchange by: the command's code, or "ENQ", "DLE", "BEL".
+    std::string AimCode(const WireEvent& event) const;
     // The reply's body with its checksum (spoilt when the fault asks), framed for the route.
     std::string Frame(const ReplyRoute& route, const Reply& answer);
     // Frames the exchange and applies the faults that act on replies.

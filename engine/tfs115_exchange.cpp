@@ -1,0 +1,256 @@
+#include <utility>
+
+#include "core/command_builders.h"
+#include "core/error_tables.h"
+#include "core/framing.h"
+#include "core/notation.h"
+#include "core/reply_check.h"
+#include "core/scope_guard.h"
+#include "core/status_byte.h"
+#include "core/traffic_decoder.h"
+#include "engine/engine_errors.h"
+#include "engine/tfs115.h"
+#include "engine/tfs115_guards.h"
+
+namespace fp {
+
+// Stands in for the host while an exchange decides its outcome: what the engine would have
+// shown in a box becomes the outcome's text, everything else reaches the real host.
+class TFS115::RecordingHost : public EngineHost {
+public:
+    explicit RecordingHost(EngineHost& real) : real_(real) {}
+
+    void ShowMessage(MessageKind kind, const std::string& text,
+                     const std::string& /*caption*/) override {
+        if (kind == MessageKind::Information) return;
+        said_ += (said_.empty() ? "" : "\r\n") + text;
+    }
+    bool AskYesNo(const std::string& text, const std::string& caption) override {
+        return real_.AskYesNo(text, caption);
+    }
+    bool HasSentView() const override { return real_.HasSentView(); }
+    void ShowSent(const std::string& printable) override { real_.ShowSent(printable); }
+    bool HasReceivedView() const override { return real_.HasReceivedView(); }
+    void ShowReceived(const std::string& printable) override { real_.ShowReceived(printable); }
+    bool TimeViewVisible() const override { return real_.TimeViewVisible(); }
+    void ShowTime(const std::string& text) override { real_.ShowTime(text); }
+    void PortOpened(const std::string& name, bool hubLink, bool serial) override {
+        real_.PortOpened(name, hubLink, serial);
+    }
+    void PortClosed(const std::string& name) override { real_.PortClosed(name); }
+    void SetProgress(int percent) override { real_.SetProgress(percent); }
+    void SetStatusText(const std::string& text) override { real_.SetStatusText(text); }
+    void SetBusyCursor(bool busy) override { real_.SetBusyCursor(busy); }
+    void ClearSentLog() override { real_.ClearSentLog(); }
+    void AddSentLogLine(const std::string& printable) override { real_.AddSentLogLine(printable); }
+    void SetErrorDialogReceived(const std::vector<std::string>& lines) override {
+        real_.SetErrorDialogReceived(lines);
+    }
+    void ShowErrorDialog() override {}  // a refusal's status lines are the face's to show
+    void Pump() override { real_.Pump(); }
+    bool CancelKeyDown() override { return real_.CancelKeyDown(); }
+    std::string ApplicationTitle() const override { return real_.ApplicationTitle(); }
+
+    // What the engine said since `from`, joined by line breaks.
+    const std::string& Said() const { return said_; }
+
+private:
+    EngineHost& real_;
+    std::string said_;
+};
+
+namespace {
+
+ExchangeOutcome Ended(Outcome outcome, std::string text) {
+    return {.outcome = outcome, .text = std::move(text)};
+}
+
+ExchangeOutcome Refusal(int code, std::string command) {
+    std::string text = CommandErrorMessage(SequenceToText(command), code);
+    return {.outcome = Outcome::Refused,
+            .code = code,
+            .command = std::move(command),
+            .text = std::move(text)};
+}
+
+// The refused command as the printer's own report names it: its code alone.
+std::string CommandOf(const std::string& body) {
+    const traffic::DecodedFrame frame = traffic::DecodeFrame(
+        FrameForSend(body, opt::Wrap, ProtocolKind::Native), traffic::Direction::ToPrinter);
+    return frame.command.empty() ? body : frame.command;
+}
+
+}  // namespace
+
+ExchangeOutcome TFS115::Exchange(const std::string& text, unsigned options, CommandKind kind,
+                                 bool toPC2) {
+    Busy busy(*this);
+    RecordingHost record(*host_);
+    EngineHost* real = std::exchange(host_, &record);
+    ExchangeOutcome out;
+    {
+        ScopeGuard back([this, real] { host_ = real; });
+        try {
+            out = ExchangeLocked(text, options, kind, toPC2, record);
+        } catch (const EFS115UserBreak& e) {
+            out = Ended(Outcome::Stopped, e.what());
+        } catch (const EFS115Timeout&) {
+            out = Ended(Outcome::Silent, kPrinterSilentMessage);
+        } catch (const EGarbledReply& e) {
+            out = Ended(Outcome::Garbled, e.what());
+        } catch (const Error& e) {
+            out = Ended(Outcome::LinkLost, record.Said().empty() ? e.what() : record.Said());
+        }
+    }
+    // The panel says "OK" for a command the printer did, and nothing else does.
+    host_->SetStatusText(out.Done() ? "OK" : out.text.substr(0, out.text.find('\r')));
+    return out;
+}
+
+ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options, CommandKind kind,
+                                       bool pc2, RecordingHost& record) {
+    if (Brak(pc2)) return Ended(Outcome::LinkLost, "Wybierz port");
+    // The second link leads to another device, which no error mode of ours governs.
+    const ReadPlan plan =
+        pc2 ? ReadPlan{.ownReply = kind == CommandKind::OwnReply} : PlanAfter(errorMode_, kind);
+    const unsigned timeouts = replyTimeouts_;
+    // A read that came back short, or anything the engine had to say, decides at once.
+    auto spoilt = [&](const std::string& read) -> std::optional<ExchangeOutcome> {
+        if (!record.Said().empty()) {
+            // A time-out on TCP or the hub is said as such; a said fault is the line's.
+            if (replyTimeouts_ != timeouts) return Ended(Outcome::Silent, kPrinterSilentMessage);
+            return Ended(Outcome::Garbled, record.Said());
+        }
+        if (replyTimeouts_ != timeouts || read.empty())
+            return Ended(Outcome::Silent, kPrinterSilentMessage);
+        return std::nullopt;
+    };
+
+    PendingPacket = FrameForSend(text, options, ProtocolKind, ChannelByte());
+    {
+        // The report is read below, in its place; a measurement would ask before it.
+        const bool readError = std::exchange(readErrorAfterSend_, false);
+        const bool measuring = std::exchange(measuring_, plan.errorReport || plan.ownReply);
+        ScopeGuard restore([this, readError, measuring] {
+            readErrorAfterSend_ = readError;
+            measuring_ = measuring;
+        });
+        if (!TransmitCommand(pc2, true) && SuppressTransmit) return {};
+    }
+    if (auto bad = spoilt("sent")) return *bad;
+
+    ExchangeOutcome out;
+    if (plan.errorReport) {
+        const ErrorReport report = ReadErrorReportQuiet();
+        if (auto bad = spoilt(report.raw)) return *bad;
+        if (!report.formed) {
+            return Ended(Outcome::Garbled,
+                         "Drukarka nie odesłała kodu błędu (" + SequenceToText(report.raw) + ")");
+        }
+        lastErrorCode_ = report.code;
+        if (report.code != 0) {
+            lastErrorCommand_ = report.command;
+            return Refusal(report.code, report.command);
+        }
+    }
+
+    bool refused = false;
+    if (plan.askEnq) {
+        // Whatever reply comes before the answer is kept: a caller may read after a command
+        // that it did not know to have one.
+        std::string* keep = &out.reply;
+        if (plan.askDle) {
+            TransmitOneByte(ctl::DLE, pc2);
+            const std::uint8_t dle =
+                ReadStatusAnswerKeeping(ctl::DLE, kRepliesBeforeStatus, keep, pc2);
+            if (auto bad = spoilt(dle ? "dle" : "")) return *bad;
+        }
+        TransmitOneByte(ctl::ENQ, pc2);
+        const std::uint8_t enq = ReadStatusAnswerKeeping(ctl::ENQ, kRepliesBeforeStatus, keep, pc2);
+        if (auto bad = spoilt(enq ? "enq" : "")) return *bad;
+        // Where a report has spoken, the question only brought the reply out.
+        refused = !plan.errorReport && !EnqAccepted(enq);
+        if (refused && !plan.fullStatus) {
+            const int code = ReadLastErrorCode();
+            lastErrorCode_ = code;
+            lastErrorCommand_ = CommandOf(text);
+            return Refusal(code, lastErrorCommand_);
+        }
+    } else if (plan.ownReply) {
+        out.reply = EndMarker();
+        ReceiveLocked(out.reply, 65536, pc2, true);
+        if (auto bad = spoilt(out.reply)) return *bad;
+    }
+
+    if (plan.fullStatus && (refused || !plan.askEnq)) {
+        const std::vector<std::string> lines =
+            ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+        host_->SetErrorDialogReceived(lines);
+        if (!LastStatusParsed) {
+            if (auto bad = spoilt("")) return *bad;
+        }
+        if (auto bad = spoilt("status")) return *bad;
+        if (refused || LastStatusHadError) {
+            const int code = lastStatusError_.value_or(65535);
+            lastErrorCode_ = code;
+            lastErrorCommand_ = CommandOf(text);
+            return Refusal(code, lastErrorCommand_);
+        }
+    }
+
+    if (plan.ownReply) {
+        if (out.reply.empty()) return Ended(Outcome::Silent, kPrinterSilentMessage);
+        const traffic::DecodedFrame frame =
+            traffic::DecodeFrame(out.reply, traffic::Direction::FromPrinter, ProtocolKind);
+        if (frame.checksum == traffic::ChecksumState::Wrong) {
+            ReplyChecksumCheck check;
+            check.ok = false;
+            check.received = frame.checksumFound;
+            check.expected = frame.checksumExpected;
+            return Ended(Outcome::Garbled, ReplyChecksumErrorMessage(check));
+        }
+    }
+    return out;
+}
+
+std::optional<std::uint8_t> TFS115::ProbeEnq() {
+    RecordingHost record(*host_);
+    EngineHost* real = std::exchange(host_, &record);
+    ScopeGuard back([this, real] { host_ = real; });
+    try {
+        ClearInput(false);
+        TransmitOneByte(ctl::ENQ);
+        const std::uint8_t enq =
+            ReadStatusAnswerKeeping(ctl::ENQ, kRepliesBeforeStatus, nullptr, false);
+        if (IsEnqStatus(enq)) return enq;
+    } catch (const EFS115UserBreak&) {
+        throw;
+    } catch (const Error&) {
+        // Silence or noise: asked again by the caller.
+    }
+    return std::nullopt;
+}
+
+OpenDocument TFS115::CloseOpenDocument() {
+    Busy busy(*this);
+    if (Brak(false)) return OpenDocument::Unknown;
+    // A fault on the line is often a single spoilt answer: the printer is asked again.
+    constexpr int kAttempts = 3;
+    std::optional<std::uint8_t> enq;
+    for (int i = 0; i < kAttempts && !enq; ++i) enq = ProbeEnq();
+    if (!enq) return OpenDocument::Unknown;
+    if (!EnqInTransaction(*enq)) return OpenDocument::None;
+    for (int i = 0; i < kAttempts; ++i) {
+        const ExchangeOutcome out = Exchange(cmd::CancelTransaction(BuildContext()),
+                                             opt::ChecksumAndWrap, CommandKind::NoReply);
+        if (out.outcome == Outcome::Stopped) return OpenDocument::StillOpen;
+        enq.reset();
+        for (int j = 0; j < kAttempts && !enq; ++j) enq = ProbeEnq();
+        if (!enq) return OpenDocument::Unknown;
+        if (!EnqInTransaction(*enq)) return OpenDocument::Cancelled;
+        if (out.outcome == Outcome::Refused) return OpenDocument::StillOpen;
+    }
+    return OpenDocument::StillOpen;
+}
+
+}  // namespace fp
