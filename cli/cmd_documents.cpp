@@ -14,6 +14,7 @@
 #include "core/file_bytes.h"
 #include "core/money.h"
 #include "core/regional.h"
+#include "core/status_byte.h"
 #include "documents/model/document_types.h"
 #include "documents/model/generation_run.h"
 #include "documents/model/invoice.h"
@@ -150,6 +151,9 @@ LoadedDocument LoadDocumentFile(const std::string& path, const Args& args) {
     }
 }
 
+constexpr const char* kEndNotTaken =
+    "Drukarka nie zamknęła dokumentu: rozkaz zakończenia nie dotarł do drukarki.";
+
 // Runs a plan; a printer error is on stderr when this returns false.
 bool Deliver(const fp::doc::SendPlan& plan, Session& session) {
     fp::TFS115& engine = *session.engine;
@@ -163,6 +167,16 @@ bool Deliver(const fp::doc::SendPlan& plan, Session& session) {
     };
     try {
         if (fp::doc::RunPlan(plan, target) != fp::doc::SendOutcome::Done) {
+            cancel();
+            return false;
+        }
+        // The status byte after the end speaks of the command before it when the end itself
+        // was lost on the line: only a printer out of the transaction has closed the document.
+        const std::uint8_t enq = engine.QueryStatusByte(fp::ctl::ENQ);
+        if (!fp::IsEnqStatus(enq) || fp::EnqInTransaction(enq)) {
+            std::cerr << TerminalText(fp::IsEnqStatus(enq) ? kEndNotTaken
+                                                           : fp::kPrinterSilentMessage)
+                      << '\n';
             cancel();
             return false;
         }

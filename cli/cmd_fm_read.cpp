@@ -112,18 +112,25 @@ public:
     // The start has no reply: its refusal shows only in the status, and a printer left in
     // an error-report mode sends its report first.
     bool SendStart(const std::string& body) override {
-        if (!engine_.Send(body, fp::opt::ChecksumAndWrap)) return false;
-        if (engine_.LastCommandAccepted(body)) return true;
-        if (engine_.ReplyTimeouts() != timeouts_) return true;  // the request tells the silence
-        throw fp::ECommError("");                               // the refusal is shown
+        const fp::ExchangeOutcome out =
+            engine_.Exchange(body, fp::opt::ChecksumAndWrap, fp::CommandKind::NoReply);
+        if (out.Done()) return true;
+        if (out.outcome == fp::Outcome::LinkLost && out.text == "Wybierz port") return false;
+        throw fp::Error(TerminalText(out.text));
     }
     std::optional<std::string> Request(const std::string& body) override {
         if (!engine_.SendQuery(body, fp::opt::ChecksumAndWrap)) return std::nullopt;
         for (int reports = 0;; ++reports) {
             std::string reply = engine_.EndMarker();
             engine_.Receive(reply, kReplyLimit);
-            if (engine_.ReplyTimeouts() != timeouts_) return std::string();
-            const std::optional<int> code = ReportCode(reply);
+            if (engine_.ReplyTimeouts() != timeouts_) {
+                // A refused request sends nothing back: the status says so.
+                const fp::ExchangeOutcome why = engine_.ExplainSilence(body);
+                if (why.outcome == fp::Outcome::Refused) throw fp::Error(TerminalText(why.text));
+                return std::string();
+            }
+            const std::optional<int> code =
+                fp::ErrorReportCode(reply, engine_.ProtocolKind == fp::ProtocolKind::Taxi);
             if (!code || reports == kReportsPassed) return reply;
             if (*code != 0)
                 throw fp::Error(
@@ -138,15 +145,6 @@ public:
 
 private:
     static constexpr int kReportsPassed = 2;
-
-    // The error number of an error report ("N#Z..."), nothing for any other reply.
-    std::optional<int> ReportCode(const std::string& reply) const {
-        const std::string body =
-            fp::NativeReplyBody(reply, engine_.ProtocolKind == fp::ProtocolKind::Taxi);
-        const auto mark = body.find("#Z");
-        if (mark == std::string::npos) return std::nullopt;
-        return fp::ParseWholeNumber<int>(std::string_view(body).substr(0, mark));
-    }
 
     fp::TFS115& engine_;
     const unsigned timeouts_;

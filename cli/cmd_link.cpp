@@ -11,8 +11,8 @@
 #include "core/cp1250.h"
 #include "core/framing.h"
 #include "core/notation.h"
-#include "core/reply_check.h"
 #include "core/traffic_decoder.h"
+#include "engine/engine_errors.h"
 
 namespace fpcli {
 
@@ -42,18 +42,6 @@ std::string Hex2(unsigned value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
     return text;
-}
-
-// The checksum fault of a reply, in the engine's words; empty for a sound one.
-std::string ReplyFault(const std::string& reply, fp::ProtocolKind kind) {
-    const fp::traffic::DecodedFrame frame =
-        fp::traffic::DecodeFrame(reply, fp::traffic::Direction::FromPrinter, kind);
-    if (frame.checksum != fp::traffic::ChecksumState::Wrong) return {};
-    fp::ReplyChecksumCheck check;
-    check.ok = false;
-    check.received = frame.checksumFound;
-    check.expected = frame.checksumExpected;
-    return fp::ReplyChecksumErrorMessage(check);
 }
 
 }  // namespace
@@ -92,9 +80,24 @@ int CmdSend(const Words& words) {
             engine.Send(body, options);
             if (!args.Has("no-reply")) {
                 std::string reply = engine.EndMarker();
-                engine.Receive(reply, 65536);
+                bool silent = false;
+                try {
+                    engine.Receive(reply, 65536);
+                } catch (const fp::EFS115Timeout&) {
+                    silent = true;
+                }
+                // No reply: the status tells a refusal from a command that has none.
+                if (silent || engine.ReplyTimeouts() != timeoutsBefore) {
+                    const fp::ExchangeOutcome why = engine.ExplainSilence(body);
+                    std::cout.flush();
+                    std::cerr << TerminalText(why.text) << '\n';
+                    if (why.outcome == fp::Outcome::Silent && why.text != fp::kPrinterSilentMessage)
+                        std::cerr << "fpcli: a command without a reply of its own is sent with "
+                                     "--no-reply\n";
+                    return 1;
+                }
                 // A reply that fails its own checksum is no answer to trust.
-                if (const std::string fault = ReplyFault(reply, engine.ProtocolKind);
+                if (const std::string fault = fp::traffic::ReplyFault(reply, engine.ProtocolKind);
                     !fault.empty()) {
                     std::cout.flush();
                     std::cerr << TerminalText(fault) << '\n';

@@ -6,6 +6,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/file_bytes.h"
 #include "core/notation.h"
@@ -58,8 +59,11 @@ int CmdRun(const Words& words) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const std::string body =
             fp::TextToControlChars(fp::ToPrinterCharset(fp::Utf8ToCp1250(line), charset));
+        // A question known to be answered must be: its missing reply is a lost command.
         const fp::ExchangeOutcome out =
-            engine.Exchange(body, fp::opt::ChecksumAndWrap, fp::CommandKind::MaybeReply);
+            engine.Exchange(body, fp::opt::ChecksumAndWrap,
+                            fp::names::AnswersWithReply(body) ? fp::CommandKind::OwnReply
+                                                              : fp::CommandKind::MaybeReply);
         if (out.Done()) continue;
         if (out.outcome == fp::Outcome::Refused) session.host.ShowErrorDialog();
         std::cerr << TerminalText(out.text) << '\n';
@@ -67,6 +71,11 @@ int CmdRun(const Words& words) {
                   << (out.outcome == fp::Outcome::Refused ? "the printer refused the command"
                                                           : "stopped here")
                   << '\n';
+        // A receipt the lines before began is not left open behind the user's back.
+        if (out.outcome != fp::Outcome::Stopped) {
+            const std::string said = fp::OpenDocumentMessage(engine.CloseOpenDocument());
+            if (!said.empty()) std::cerr << TerminalText(said) << '\n';
+        }
         return 1;
     }
     return 0;

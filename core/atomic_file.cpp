@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -36,6 +38,32 @@ UniqueFd CreateTemporary(const fs::path& target, mode_t mode, std::string& tempP
     }
     errno = EEXIST;
     return UniqueFd();
+}
+
+bool TemporaryLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Temporary files of this name that a save killed before its rename left behind. A young one
+// may belong to a save under way in another process, so only old ones go.
+void RemoveStaleTemporaries(const fs::path& target) {
+    constexpr auto kStale = std::chrono::minutes(1);
+    const std::string prefix = "." + target.filename().string() + ".";
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                         TemporaryLetter))
+            continue;
+        std::error_code statEc;
+        if (!it->is_regular_file(statEc) || it->is_symlink(statEc)) continue;
+        const auto written = it->last_write_time(statEc);
+        if (statEc || now - written < kStale) continue;
+        fs::remove(it->path(), statEc);
+    }
 }
 
 }  // namespace
@@ -71,6 +99,7 @@ int WriteFileAtomically(const std::string& path, std::string_view content, NewFi
     if (fsync(fd.Get()) != 0) return fail(errno);
     if (::close(fd.Release()) != 0) return fail(errno);
     if (std::rename(tempPath.c_str(), path.c_str()) != 0) return fail(errno);
+    RemoveStaleTemporaries(target);
     return 0;
 }
 

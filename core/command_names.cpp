@@ -440,6 +440,20 @@ std::size_t CodeStart(std::string_view body) {
     return at;
 }
 
+bool AnswersWithReply(std::string_view body) {
+    static constexpr std::string_view kQueries[] = {"#s", "22#s", "23#s", "24#s", "50#s",
+                                                    "#u", "#c",   "#v",   "1$v",  "#n"};
+    for (std::string_view query : kQueries) {
+        if (!body.starts_with(query)) continue;
+        const std::string_view rest = body.substr(query.size());
+        // Two checksum digits at most.
+        if (rest.size() <= 2 &&
+            rest.find_first_not_of("0123456789ABCDEF") == std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 std::string_view NameAt(std::string_view list, std::size_t i) {
     std::size_t start = 0;
     for (; i > 0; --i) {

@@ -106,6 +106,11 @@ std::string_view CodeAt(std::string_view tail);
 // numeric parameters; npos when there is none.
 std::size_t CodeStart(std::string_view body);
 
+// A question the printer always answers with a reply of its own (the status forms, clock,
+// version, last error): a body whose parameters and code are one of these, with nothing after
+// but its checksum. Other commands may have replies too; these are the ones known for sure.
+bool AnswersWithReply(std::string_view body);
+
 // The i-th name of a "," separated list, or empty.
 std::string_view NameAt(std::string_view list, std::size_t i);
 

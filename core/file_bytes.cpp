@@ -12,11 +12,21 @@
 namespace fp {
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without blocking: a FIFO would wait for a writer before the check could refuse it.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.Valid()) return std::nullopt;
     std::string bytes;
     struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (::fstat(fd.Get(), &info) != 0) return std::nullopt;
+    // A pipe or a socket may never end: no file to read whole.
+    if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+        errno = ESPIPE;
+        return std::nullopt;
+    }
+    if (const int flags = ::fcntl(fd.Get(), F_GETFL);
+        flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return std::nullopt;
+    if (S_ISREG(info.st_mode)) {
         if (static_cast<std::size_t>(info.st_size) > maxBytes) {
             errno = EFBIG;
             return std::nullopt;
@@ -43,6 +53,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 std::string ReadFailureReason(int error, std::size_t maxBytes) {
     if (error == EFBIG)
         return "plik jest za duży (najwyżej " + std::to_string(maxBytes >> 20) + " MB)";
+    if (error == ESPIPE) return "to potok lub gniazdo, nie plik";
     return std::generic_category().message(error);
 }
 

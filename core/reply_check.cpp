@@ -2,6 +2,7 @@
 
 #include "core/framing.h"
 #include "core/text_utils.h"
+#include "core/whole_number.h"
 
 namespace fp {
 
@@ -65,6 +66,13 @@ std::string NativeReplyBody(std::string_view reply, bool taxi) {
     if (open != std::string_view::npos) reply.remove_prefix(open + 2);
     std::size_t close = taxi ? reply.find(ctl::ETX) : reply.find(std::string_view(kClose, 2));
     return std::string(reply.substr(0, close));
+}
+
+std::optional<int> ErrorReportCode(std::string_view reply, bool taxi) {
+    const std::string body = NativeReplyBody(reply, taxi);
+    const std::size_t z = body.find("#Z");
+    if (z == std::string::npos) return std::nullopt;
+    return ParseWholeNumber<int>(std::string_view(body).substr(0, z));
 }
 
 }  // namespace fp

@@ -46,4 +46,7 @@ std::string ReplyChecksumErrorMessage(const ReplyChecksumCheck& check);
 // The body of a native (or taxi) reply: after the first ESC "P", before ESC "\" (ETX for taxi).
 std::string NativeReplyBody(std::string_view reply, bool taxi = false);
 
+// The code of a "#Z" error report ("0#Z  ", "82#Z#c"), or none for any other reply.
+std::optional<int> ErrorReportCode(std::string_view reply, bool taxi = false);
+
 }  // namespace fp

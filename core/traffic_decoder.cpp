@@ -7,6 +7,7 @@
 #include "core/command_names.h"
 #include "core/error_tables.h"
 #include "core/notation.h"
+#include "core/reply_check.h"
 #include "core/status_byte.h"
 #include "core/whole_number.h"
 
@@ -494,6 +495,21 @@ std::string ExplainIndented(const DecodedFrame& frame, std::string_view indent) 
         start = end + 1;
     }
     return out;
+}
+
+std::string ReplyFault(std::string_view reply, ProtocolKind kind) {
+    const char start = kind == ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
+    if (kind != ProtocolKind::Hs && !reply.empty() && reply[0] != start) {
+        return "Drukarka odesłała bajty spoza odpowiedzi: " +
+               SequenceToText(reply.substr(0, reply.find(start)));
+    }
+    const DecodedFrame frame = DecodeFrame(reply, Direction::FromPrinter, kind);
+    if (frame.checksum != ChecksumState::Wrong) return {};
+    ReplyChecksumCheck check;
+    check.ok = false;
+    check.received = frame.checksumFound;
+    check.expected = frame.checksumExpected;
+    return ReplyChecksumErrorMessage(check);
 }
 
 }  // namespace fp::traffic

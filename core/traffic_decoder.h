@@ -56,4 +56,9 @@ std::string ExplainText(const DecodedFrame& frame);
 // under the frame it explains.
 std::string ExplainIndented(const DecodedFrame& frame, std::string_view indent);
 
+// What is wrong with a reply of the given kind, in the engine's words: bytes before its frame
+// ("Drukarka odesłała bajty spoza odpowiedzi: …") or a checksum that does not match ("Błędna
+// suma kontrolna (jest XX a powinno być YY)."); empty for a sound reply.
+std::string ReplyFault(std::string_view reply, ProtocolKind kind);
+
 }  // namespace fp::traffic

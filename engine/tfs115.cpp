@@ -802,10 +802,10 @@ std::uint8_t TFS115::QueryStatusByteLocked(char code, bool pc2) {
     return ReadStatusAnswer(code, 0, pc2);
 }
 
-std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code, bool pc2) {
+std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code, bool pc2, std::string* reply) {
     Busy busy(*this);
     TransmitOneByte(static_cast<char>(code), pc2);
-    return ReadStatusAnswer(static_cast<char>(code), kRepliesBeforeStatus, pc2);
+    return ReadStatusAnswerKeeping(static_cast<char>(code), kRepliesBeforeStatus, reply, pc2);
 }
 
 std::uint8_t TFS115::ReadStatusAnswer(char code, int replies, bool pc2) {
@@ -814,8 +814,11 @@ std::uint8_t TFS115::ReadStatusAnswer(char code, int replies, bool pc2) {
 
 std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string* keep, bool pc2) {
     // The first whole reply before the answer is the command's own.
-    auto kept = [keep](const std::string& reply) {
-        if (keep && keep->empty()) *keep = reply;
+    auto kept = [this, keep](const std::string& reply) {
+        // A report of a printer left in an error-code mode is no reply.
+        if (keep && keep->empty() &&
+            !ErrorReportCode(reply, ProtocolKind == fp::ProtocolKind::Taxi))
+            *keep = reply;
     };
     if (ProtocolKind != fp::ProtocolKind::Hs) {
         std::string reply;
@@ -946,7 +949,12 @@ TFS115::ErrorReport TFS115::ReadErrorReportQuiet() {
         report.command = report.command.substr(0, report.command.find(stop));
     }
     const std::optional<int> number = ParseWholeNumber<int>(code);
-    report.formed = z != std::string::npos && number.has_value();
+    // Bytes before the frame are line noise: the report is not to be trusted.
+    const bool framed =
+        ProtocolKind == fp::ProtocolKind::Hs ||
+        reply.starts_with(ProtocolKind == fp::ProtocolKind::Taxi ? std::string(1, ctl::STX)
+                                                                 : std::string{ctl::ESC, 'P'});
+    report.formed = framed && z != std::string::npos && number.has_value();
     report.code = number.value_or(0);
     return report;
 }

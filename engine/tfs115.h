@@ -74,6 +74,9 @@ public:
     // After a run failed with a document begun: once the printer answers again (a few ENQ
     // questions), a receipt or invoice it holds open is cancelled. Shows nothing.
     OpenDocument CloseOpenDocument();
+    // After `command` got no reply in time: the ENQ answer tells a refusal (with its code,
+    // asked with "#n") from silence. Shows nothing.
+    ExchangeOutcome ExplainSilence(const std::string& command);
     // Sends one command and reads what its kind and the error mode say follows (PlanAfter),
     // in the printer's order. Shows nothing itself: the caller maps the outcome.
     ExchangeOutcome Exchange(const std::string& text, unsigned options, CommandKind kind,
@@ -89,8 +92,9 @@ public:
     // fault: shown, then ECommError.
     std::uint8_t QueryStatusByte(std::uint8_t code, bool pc2 = false);
     // The same question right after a command that may have a reply: the input is kept, and a
-    // reply that comes before the answer is read whole and passed over.
-    std::uint8_t QueryStatusAfterReply(std::uint8_t code, bool pc2 = false);
+    // reply that comes before the answer is read whole, into `reply` when given.
+    std::uint8_t QueryStatusAfterReply(std::uint8_t code, bool pc2 = false,
+                                       std::string* reply = nullptr);
     void Beep();
     void SendStoredText(const std::string& text, bool toPC2 = false);
     // The end marker callers hand to Receive in the current protocol kind.

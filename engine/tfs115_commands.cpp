@@ -155,6 +155,17 @@ std::optional<std::string> TFS115::QueryLocked(const std::string& command, unsig
     if (!reportAccepted_) throw ECommError(RefusedQueryMessage(command, lastErrorCode_));
     std::string reply = EndMarker();
     ReceiveLocked(reply, maxLength, false, true);
+    // A printer left in an error-code mode by another program reports before it replies.
+    if (const std::optional<int> code =
+            ErrorReportCode(reply, ProtocolKind == fp::ProtocolKind::Taxi)) {
+        if (*code != 0) {
+            const std::string message = RefusedQueryMessage(command, *code);
+            host_->ShowMessage(MessageKind::Error, message);
+            throw ECommError(message);
+        }
+        reply = EndMarker();
+        ReceiveLocked(reply, maxLength, false, true);
+    }
     return reply;
 }
 

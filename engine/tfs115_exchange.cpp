@@ -61,6 +61,9 @@ private:
 
 namespace {
 
+constexpr const char* kTakenWithoutReplyMessage =
+    "Drukarka przyjęła rozkaz, ale nie odesłała odpowiedzi.";
+
 ExchangeOutcome Ended(Outcome outcome, std::string text) {
     return {.outcome = outcome, .text = std::move(text)};
 }
@@ -200,15 +203,8 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
 
     if (plan.ownReply) {
         if (out.reply.empty()) return Ended(Outcome::Silent, kPrinterSilentMessage);
-        const traffic::DecodedFrame frame =
-            traffic::DecodeFrame(out.reply, traffic::Direction::FromPrinter, ProtocolKind);
-        if (frame.checksum == traffic::ChecksumState::Wrong) {
-            ReplyChecksumCheck check;
-            check.ok = false;
-            check.received = frame.checksumFound;
-            check.expected = frame.checksumExpected;
-            return Ended(Outcome::Garbled, ReplyChecksumErrorMessage(check));
-        }
+        if (std::string fault = traffic::ReplyFault(out.reply, ProtocolKind); !fault.empty())
+            return Ended(Outcome::Garbled, std::move(fault));
     }
     return out;
 }
@@ -229,6 +225,27 @@ std::optional<std::uint8_t> TFS115::ProbeEnq() {
         // Silence or noise: asked again by the caller.
     }
     return std::nullopt;
+}
+
+ExchangeOutcome TFS115::ExplainSilence(const std::string& command) {
+    Busy busy(*this);
+    if (Brak(false)) return Ended(Outcome::LinkLost, "Wybierz port");
+    const std::optional<std::uint8_t> enq = ProbeEnq();
+    if (!enq) return Ended(Outcome::Silent, kPrinterSilentMessage);
+    if (EnqAccepted(*enq)) return Ended(Outcome::Silent, kTakenWithoutReplyMessage);
+    RecordingHost record(*host_);
+    EngineHost* real = std::exchange(host_, &record);
+    ScopeGuard back([this, real] { host_ = real; });
+    try {
+        const int code = ReadLastErrorCode();
+        lastErrorCode_ = code;
+        lastErrorCommand_ = CommandOf(command);
+        return Refusal(code, lastErrorCommand_);
+    } catch (const EFS115UserBreak& e) {
+        return Ended(Outcome::Stopped, e.what());
+    } catch (const Error&) {
+        return Ended(Outcome::Silent, kPrinterSilentMessage);
+    }
 }
 
 OpenDocument TFS115::CloseOpenDocument() {

@@ -102,10 +102,14 @@ void FaultSet::Clear() {
     slots_ = {};
 }
 
-void FaultSet::Begin(std::string_view code) {
+void FaultSet::Begin(std::string_view code, std::string_view body) {
+    auto aimed = [code, body](const std::string& on) {
+        return on.empty() || on == code ||
+               (!code.empty() && on.ends_with(code) && body.starts_with(on));
+    };
     for (Slot& slot : slots_) {
         if (slot.count <= 0) continue;
-        if (!slot.aim.on.empty() && slot.aim.on != code) {
+        if (!aimed(slot.aim.on)) {
             slot.due = false;
         } else if (slot.aim.after > 0) {
             --slot.aim.after;

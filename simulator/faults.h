@@ -34,8 +34,9 @@ public:
     void Clear();
 
     bool Armed(Fault fault) const { return slots_[Index(fault)].count > 0; }
-    // An exchange begins with the command `code`: aimed faults see whether it is theirs.
-    void Begin(std::string_view code);
+    // An exchange begins with the command `code` (`body` whole): aimed faults see whether it
+    // is theirs, by its code ("#s") or by the body's start through the code ("23#s").
+    void Begin(std::string_view code, std::string_view body = {});
     // When armed for this exchange, uses up one count and gives the argument.
     std::optional<int> Take(Fault fault);
 

@@ -61,7 +61,7 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
 
     // Switched off: nothing answers until fpsim starts again.
     if (model_.State().device.power.off) return;
-    faults_.Begin(AimCode(event));
+    faults_.Begin(AimCode(event), event.payload);
     if (faults_.Take(Fault::Disconnect)) {
         out.disconnect = true;
         return;

@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "core/framing.h"
-#include "core/status_byte.h"
 
 namespace fp::adv {
 
@@ -11,12 +10,14 @@ void EngineAdvertPrinter::ClearInput() {
 }
 
 PrinterAnswer EngineAdvertPrinter::Send(const std::string& command) {
-    engine_.Send(command, opt::ChecksumAndWrap);
-    const std::uint8_t status = engine_.QueryStatusAfterReply(ctl::ENQ);
-    if (status == 0) return {Answer::Silent, 0, {}};
-    if (EnqAccepted(status)) return {};
-    const int code = engine_.ReadLastErrorCode();
-    return {Answer::Refused, code, engine_.DescribeError(code)};
+    const ExchangeOutcome out =
+        engine_.Exchange(command, opt::ChecksumAndWrap, CommandKind::Upload);
+    switch (out.outcome) {
+        case Outcome::Done: return {};
+        case Outcome::Refused: return {Answer::Refused, out.code, engine_.DescribeError(out.code)};
+        case Outcome::Silent: return {Answer::Silent, 0, {}};
+        default: throw Error(out.text);
+    }
 }
 
 namespace {

@@ -55,13 +55,15 @@ SendResult RunSend(const std::vector<AdvertStep>& steps, AdvertPrinter& printer,
             PrinterAnswer answer = printer.Send(step.command);
             if (answer.answer != Answer::Accepted) {
                 result.end = answer.answer == Answer::Silent ? SendEnd::Silent : SendEnd::Refused;
-                if (step.picture >= 0)
-                    result.message = kPictureRefused;
-                else if (answer.answer == Answer::Silent)
+                // Silence is no refusal, of a picture's piece either; a refusal names its error.
+                if (answer.answer == Answer::Silent) {
                     result.message = "Drukarka nie odpowiada.";
-                else
+                } else {
                     result.message = "Drukarka odrzuciła rozkaz: błąd " +
                                      std::to_string(answer.code) + " " + answer.description;
+                    if (step.picture >= 0)
+                        result.message = std::string(kPictureRefused) + "\r\n" + result.message;
+                }
                 return result;
             }
             ++result.sent;

@@ -3,7 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "core/command_names.h"
 #include "core/framing.h"
+#include "core/reply_check.h"
+#include "core/status_byte.h"
 #include "engine/engine_errors.h"
 #include "engine/status_reply.h"
 #include "engine/tfs115.h"
@@ -22,11 +25,16 @@ void Tfs115ReplayEngine::ClearInput() {
 void Tfs115ReplayEngine::SendStoredText(const std::string& frame) {
     engine_.SendStoredText(frame, pc2_);
     frameSent_ = true;
+    replyDue_ = names::AnswersWithReply(NativeReplyBody(frame));
 }
 
 std::uint8_t Tfs115ReplayEngine::QueryEnq() {
     if (!std::exchange(frameSent_, false)) return engine_.QueryStatusByte(ctl::ENQ, pc2_);
-    return engine_.QueryStatusAfterReply(ctl::ENQ, pc2_);
+    std::string reply;
+    const std::uint8_t status = engine_.QueryStatusAfterReply(ctl::ENQ, pc2_, &reply);
+    // The status byte speaks of the command before a lost one; only the missing reply tells.
+    if (std::exchange(replyDue_, false) && EnqAccepted(status) && reply.empty()) replyLost_ = true;
+    return status;
 }
 
 ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
@@ -54,7 +62,7 @@ void Tfs115ReplayEngine::SetErrorHandlingMode(int mode) {
 }
 
 bool Tfs115ReplayEngine::Silent() const {
-    return engine_.ReplyTimeouts() != timeouts_;
+    return replyLost_ || engine_.ReplyTimeouts() != timeouts_;
 }
 
 }  // namespace fp

@@ -25,6 +25,8 @@ private:
     TFS115& engine_;
     unsigned timeouts_;       // the engine's count of unanswered reads when the play began
     bool frameSent_ = false;  // a frame went out and its status has not been asked yet
+    bool replyDue_ = false;   // that frame is a question known to be answered
+    bool replyLost_ = false;  // such a question's reply never came: the frame was lost
     bool pc2_ = false;
 };
 

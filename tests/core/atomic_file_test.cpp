@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -72,6 +74,33 @@ TEST(AtomicFile, APrivateSettingsFileIsCreatedForItsOwnerOnly) {
     frames.WriteString("Frame", "Key", "1");
     frames.Save();
     EXPECT_EQ(ModeOf(dir / "frames.ini"), 0644u);
+}
+
+}  // namespace
+
+namespace {
+
+// A save killed before its rename leaves its temporary behind; the next save of that file
+// clears the old ones of its own name, and nothing else.
+TEST(AtomicFile, TheNextSaveRemovesOldTemporariesOfItsName) {
+    namespace fs = std::filesystem;
+    fptest::TempDir dir;
+    const fs::path target = dir / "ustawienia.ini";
+    auto leave = [&](const std::string& name, bool old) {
+        std::ofstream(dir / name) << "half";
+        if (old)
+            fs::last_write_time(dir / name,
+                                fs::file_time_type::clock::now() - std::chrono::hours(1));
+        return dir / name;
+    };
+    const fs::path stale = leave(".ustawienia.ini.Ab12Cd", true);
+    const fs::path young = leave(".ustawienia.ini.Zz9900", false);
+    const fs::path otherFile = leave(".inny.ini.Ab12Cd", true);
+    const fs::path otherShape = leave(".ustawienia.ini.Ab12Cd7", true);
+    ASSERT_EQ(fp::WriteFileAtomically(target, "[A]\r\n"), 0);
+    EXPECT_FALSE(fs::exists(stale));
+    for (const fs::path& kept : {young, otherFile, otherShape})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
 }
 
 }  // namespace

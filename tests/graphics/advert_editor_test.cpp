@@ -215,9 +215,9 @@ TEST(AdvertSendRun, TheFirstRefusalOrSilenceEndsTheRun) {
     const Case cases[] = {
         {-1, fp::adv::Answer::Accepted, fp::adv::SendEnd::Done, 10, ""},
         {3, fp::adv::Answer::Refused, fp::adv::SendEnd::Refused, 3,
-         "Błąd podczas programowania grafiki"},
-        {0, fp::adv::Answer::Silent, fp::adv::SendEnd::Silent, 0,
-         "Błąd podczas programowania grafiki"},
+         "Błąd podczas programowania grafiki\r\nDrukarka odrzuciła rozkaz: błąd 1022 "
+         "Nierozpoznany"},
+        {0, fp::adv::Answer::Silent, fp::adv::SendEnd::Silent, 0, "Drukarka nie odpowiada."},
         {9, fp::adv::Answer::Refused, fp::adv::SendEnd::Refused, 9,
          "Drukarka odrzuciła rozkaz: błąd 1022 Nierozpoznany"},
         {9, fp::adv::Answer::Silent, fp::adv::SendEnd::Silent, 9, "Drukarka nie odpowiada."},

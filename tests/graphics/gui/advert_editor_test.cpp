@@ -137,7 +137,11 @@ TEST_F(AdvertEditorWindow, ARefusedPieceEndsTheSendWithTheEditorsMessage) {
     Press(window->SendBT);
     modals->Finish();
     ASSERT_FALSE(modals->messages.isEmpty());
-    EXPECT_EQ(modals->messages.back(), QStringLiteral("Błąd podczas programowania grafiki"));
+    // The editor's own words first, then the printer's error.
+    const QString said = modals->messages.back();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Błąd podczas programowania grafiki")) &&
+                said.contains(QStringLiteral("Drukarka odrzuciła rozkaz: błąd 82 ")))
+        << said.toStdString();
     EXPECT_EQ(sim->Control("adverts"), "adverts: none");
 }
 
