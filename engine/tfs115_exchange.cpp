@@ -28,10 +28,19 @@ public:
     bool AskYesNo(const std::string& text, const std::string& caption) override {
         return real_.AskYesNo(text, caption);
     }
+    // The questions that follow the command are the engine's, not the user's: the sent view
+    // (which recording follows) and the sent log keep to the command, the received view to
+    // the replies.
+    void FollowUp() { followUp_ = true; }
+
     bool HasSentView() const override { return real_.HasSentView(); }
-    void ShowSent(const std::string& printable) override { real_.ShowSent(printable); }
+    void ShowSent(const std::string& printable) override {
+        if (!followUp_) real_.ShowSent(printable);
+    }
     bool HasReceivedView() const override { return real_.HasReceivedView(); }
-    void ShowReceived(const std::string& printable) override { real_.ShowReceived(printable); }
+    void ShowReceived(const std::string& printable) override {
+        if (!followUp_ || TextToSequence(printable).size() > 1) real_.ShowReceived(printable);
+    }
     bool TimeViewVisible() const override { return real_.TimeViewVisible(); }
     void ShowTime(const std::string& text) override { real_.ShowTime(text); }
     void PortOpened(const std::string& name, bool hubLink, bool serial) override {
@@ -42,7 +51,9 @@ public:
     void SetStatusText(const std::string& text) override { real_.SetStatusText(text); }
     void SetBusyCursor(bool busy) override { real_.SetBusyCursor(busy); }
     void ClearSentLog() override { real_.ClearSentLog(); }
-    void AddSentLogLine(const std::string& printable) override { real_.AddSentLogLine(printable); }
+    void AddSentLogLine(const std::string& printable) override {
+        if (!followUp_) real_.AddSentLogLine(printable);
+    }
     void SetErrorDialogReceived(const std::vector<std::string>& lines) override {
         real_.SetErrorDialogReceived(lines);
     }
@@ -57,6 +68,7 @@ public:
 private:
     EngineHost& real_;
     std::string said_;
+    bool followUp_ = false;
 };
 
 namespace {
@@ -140,6 +152,7 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
         });
         if (!TransmitCommand(pc2, true) && SuppressTransmit) return {};
     }
+    record.FollowUp();
     if (auto bad = spoilt("sent")) return *bad;
 
     ExchangeOutcome out;
@@ -211,6 +224,7 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
 
 std::optional<std::uint8_t> TFS115::ProbeEnq() {
     RecordingHost record(*host_);
+    record.FollowUp();
     EngineHost* real = std::exchange(host_, &record);
     ScopeGuard back([this, real] { host_ = real; });
     try {
@@ -234,6 +248,7 @@ ExchangeOutcome TFS115::ExplainSilence(const std::string& command) {
     if (!enq) return Ended(Outcome::Silent, kPrinterSilentMessage);
     if (EnqAccepted(*enq)) return Ended(Outcome::Silent, kTakenWithoutReplyMessage);
     RecordingHost record(*host_);
+    record.FollowUp();
     EngineHost* real = std::exchange(host_, &record);
     ScopeGuard back([this, real] { host_ = real; });
     try {
