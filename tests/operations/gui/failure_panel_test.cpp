@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/engine_errors.h"
 #include "operations/frames/online/notifications_frame.h"
 #include "operations/frames/transactions/receipt_open_frames.h"
 #include "operations/pages/control_read_pages.h"
