@@ -31,14 +31,16 @@ enum class Face {
     Generator,  // the generator window's run of one two-line receipt
 };
 
-enum class Fault { Refuse, NoReply, Garbage, Checksum, Drop, Delay, Disconnect };
+// Gone: the printer answers no question any more, the ones after the failure included.
+enum class Fault { Refuse, NoReply, Garbage, Checksum, Drop, Delay, Disconnect, Gone };
 
 // What the user is told of a fault.
 enum class Told {
     Refusal,    // the printer's error: code 82 in the engine's words, or the error dialog
     Silence,    // the printer stopped answering
     LineFault,  // something that is no answer came
-    LinkLost,   // the link went down
+    LinkLost,   // the link went down (and came back)
+    Nothing,    // noise before a framed answer is passed over: the command was done
 };
 
 struct Row {
@@ -67,6 +69,7 @@ const char* FaultName(Fault fault) {
         case Fault::Drop: return "drop";
         case Fault::Delay: return "delay";
         case Fault::Disconnect: return "disconnect";
+        case Fault::Gone: return "gone";
     }
     return "";
 }
@@ -109,6 +112,7 @@ std::string FaultCommand(const Row& row) {
         case Fault::Drop: return "fault drop 1 1 " + StruckAnswer(row);
         case Fault::Delay: return "fault delay 1 700 " + StruckAnswer(row);
         case Fault::Disconnect: return "fault disconnect 1 " + StruckAnswer(row);
+        case Fault::Gone: return "fault noreply 100 " + StruckAnswer(row);
     }
     return {};
 }
@@ -236,7 +240,9 @@ TEST_P(FailureMatrix, TheUserIsToldAndNoDocumentIsLeftOpenUnsaid) {
     SCOPED_TRACE(FaultCommand(row) + " said: " + said.toStdString() +
                  " windows: " + windows.join(",").toStdString());
     // The fault was met: nothing of it is left armed.
-    EXPECT_EQ(sim->Control("status"), "faults: none");
+    if (row.fault != Fault::Gone) {
+        EXPECT_EQ(sim->Control("status"), "faults: none");
+    }
 
     switch (row.told) {
         case Told::Refusal:
@@ -245,8 +251,9 @@ TEST_P(FailureMatrix, TheUserIsToldAndNoDocumentIsLeftOpenUnsaid) {
             if (IsDocument(row.face) && row.mode == ErrorHandlingMode::FullInfo) {
                 EXPECT_TRUE(windows.contains("Ze115ErrorDlg"));
                 if (row.face == Face::Receipt) {
-                    EXPECT_GE(errorDialogSent.size(), 3) << errorDialogSent.join(",").toStdString();
-                    EXPECT_TRUE(errorDialogSent.last().contains("$l"))
+                    EXPECT_FALSE(errorDialogSent.filter("$h").isEmpty())
+                        << errorDialogSent.join(",").toStdString();
+                    EXPECT_FALSE(errorDialogSent.filter("$l").isEmpty())
                         << errorDialogSent.join(",").toStdString();
                 }
             } else {
@@ -261,8 +268,9 @@ TEST_P(FailureMatrix, TheUserIsToldAndNoDocumentIsLeftOpenUnsaid) {
             EXPECT_FALSE(said.isEmpty());
             EXPECT_FALSE(said.contains(QString::fromUtf8(fp::kPrinterSilentMessage)));
             break;
+        case Told::Nothing: EXPECT_TRUE(said.isEmpty()); break;
     }
-    if (dialog) {
+    if (dialog && row.told != Told::Nothing) {
         const QString panel = dialog->StatusPanel->text();
         EXPECT_FALSE(panel.isEmpty());
         EXPECT_FALSE(panel.startsWith("OK")) << panel.toStdString();
@@ -271,9 +279,12 @@ TEST_P(FailureMatrix, TheUserIsToldAndNoDocumentIsLeftOpenUnsaid) {
     const std::string state = sim->Control("state");
     if (!IsDocument(row.face)) {
         EXPECT_NE(state.find("mode=idle"), std::string::npos) << state;
-    } else if (row.told == Told::LinkLost) {
+    } else if (row.fault == Fault::Gone) {
         // Nobody can reach the printer to cancel: the user is told it may still be open.
         EXPECT_TRUE(said.contains(kMayBeOpen));
+        EXPECT_NE(state.find("mode=receipt"), std::string::npos) << state;
+    } else if (row.told == Told::Nothing) {
+        EXPECT_NE(state.find("mode=idle error=0 receipts=1 "), std::string::npos) << state;
     } else {
         EXPECT_TRUE(said.contains(kCancelled));
         EXPECT_NE(state.find("mode=idle"), std::string::npos) << state;
@@ -288,18 +299,29 @@ std::vector<Row> Rows() {
              {ErrorHandlingMode::Display, ErrorHandlingMode::FullInfo,
               ErrorHandlingMode::DisplayAndCode}) {
             const bool query = face == Face::ReadPage;
+            const bool display = mode == ErrorHandlingMode::Display;
+            // The struck answer is a status byte, or a frame: the "#Z" report, the full
+            // status, the clock's reply (which carries no checksum).
+            const bool frame = query || !display;
             rows.push_back({face, mode, Fault::Refuse, Told::Refusal});
             rows.push_back({face, mode, Fault::NoReply, Told::Silence});
             rows.push_back({face, mode, Fault::Delay, Told::Silence});
-            rows.push_back({face, mode, Fault::Garbage, Told::LineFault});
-            // One byte less: a status byte is gone, a framed answer is spoilt.
-            rows.push_back(
-                {face, mode, Fault::Drop,
-                 query || mode != ErrorHandlingMode::Display ? Told::LineFault : Told::Silence});
-            // Only framed answers carry a checksum: a reply, the full status.
-            if (query || mode == ErrorHandlingMode::FullInfo)
+            // Noise before a frame is passed over; a status byte must be one. The ENQ question
+            // after a query in modes 0 and 1 comes after the reply, which then has the noise.
+            rows.push_back({face, mode, Fault::Garbage,
+                            frame && !(query && mode != ErrorHandlingMode::DisplayAndCode)
+                                ? Told::Nothing
+                                : Told::LineFault});
+            // One byte less: a status byte is gone, a framed answer is spoilt. (The clock's
+            // reply behind a "#Z" report has no checksum to show a lost byte: left out.)
+            if (!(query && mode == ErrorHandlingMode::DisplayAndCode))
+                rows.push_back({face, mode, Fault::Drop, frame ? Told::LineFault : Told::Silence});
+            // Only the full status carries a checksum among the struck answers.
+            if (!query && mode == ErrorHandlingMode::FullInfo)
                 rows.push_back({face, mode, Fault::Checksum, Told::LineFault});
             rows.push_back({face, mode, Fault::Disconnect, Told::LinkLost});
+            if (IsDocument(face) && display)
+                rows.push_back({face, mode, Fault::Gone, Told::Silence});
         }
     }
     return rows;

@@ -77,7 +77,9 @@ TEST_F(FailurePanel, APageThatFailsLeavesItsFailureInThePanel) {
         SCOPED_TRACE(c.name);
         Engine().SetErrorHandlingMode(c.mode);
         modals->messages.clear();
-        if (*c.fault) ASSERT_EQ(sim->Control(std::string("fault ") + c.fault), "ok");
+        if (*c.fault) {
+            ASSERT_EQ(sim->Control(std::string("fault ") + c.fault), "ok");
+        }
         if (c.page == 80) {
             Press(Open<TNotificationsFrame>(80)->ButtonSend);
         } else {
