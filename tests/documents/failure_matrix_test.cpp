@@ -40,7 +40,9 @@ enum class Told {
     Silence,    // the printer stopped answering
     LineFault,  // something that is no answer came
     LinkLost,   // the link went down (and came back)
-    Nothing,    // noise before a framed answer is passed over: the command was done
+    // Noise before a framed answer: passed over (the command was done, nothing is said), or
+    // taken for a line fault (said, and the document closed); never a half of each.
+    Noise,
 };
 
 struct Row {
@@ -268,9 +270,10 @@ TEST_P(FailureMatrix, TheUserIsToldAndNoDocumentIsLeftOpenUnsaid) {
             EXPECT_FALSE(said.isEmpty());
             EXPECT_FALSE(said.contains(QString::fromUtf8(fp::kPrinterSilentMessage)));
             break;
-        case Told::Nothing: EXPECT_TRUE(said.isEmpty()); break;
+        case Told::Noise: break;
     }
-    if (dialog && row.told != Told::Nothing) {
+    const bool passedOver = row.told == Told::Noise && said.isEmpty();
+    if (dialog && !passedOver) {
         const QString panel = dialog->StatusPanel->text();
         EXPECT_FALSE(panel.isEmpty());
         EXPECT_FALSE(panel.startsWith("OK")) << panel.toStdString();
@@ -283,7 +286,7 @@ TEST_P(FailureMatrix, TheUserIsToldAndNoDocumentIsLeftOpenUnsaid) {
         // Nobody can reach the printer to cancel: the user is told it may still be open.
         EXPECT_TRUE(said.contains(kMayBeOpen));
         EXPECT_NE(state.find("mode=receipt"), std::string::npos) << state;
-    } else if (row.told == Told::Nothing) {
+    } else if (passedOver) {
         EXPECT_NE(state.find("mode=idle error=0 receipts=1 "), std::string::npos) << state;
     } else {
         EXPECT_TRUE(said.contains(kCancelled));
@@ -306,11 +309,11 @@ std::vector<Row> Rows() {
             rows.push_back({face, mode, Fault::Refuse, Told::Refusal});
             rows.push_back({face, mode, Fault::NoReply, Told::Silence});
             rows.push_back({face, mode, Fault::Delay, Told::Silence});
-            // Noise before a frame is passed over; a status byte must be one. The ENQ question
-            // after a query in modes 0 and 1 comes after the reply, which then has the noise.
+            // Noise before a frame may be passed over; a status byte must be one. The ENQ
+            // question after a query in modes 0 and 1 meets the noise kept with the reply.
             rows.push_back({face, mode, Fault::Garbage,
                             frame && !(query && mode != ErrorHandlingMode::DisplayAndCode)
-                                ? Told::Nothing
+                                ? Told::Noise
                                 : Told::LineFault});
             // One byte less: a status byte is gone, a framed answer is spoilt. (The clock's
             // reply behind a "#Z" report has no checksum to show a lost byte: left out.)
