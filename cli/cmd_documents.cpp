@@ -263,6 +263,10 @@ public:
         return true;
     }
     void PrinterSilent() override { std::cerr << "fpcli: the printer did not reply in time\n"; }
+    void DocumentAfterFailure(fp::OpenDocument state) override {
+        const std::string said = fp::OpenDocumentMessage(state);
+        if (!said.empty()) std::cerr << TerminalText(said) << '\n';
+    }
 };
 
 int RunGeneration(Session& session, fp::doc::GenerationRun& run, std::uint32_t seed) {
@@ -271,10 +275,11 @@ int RunGeneration(Session& session, fp::doc::GenerationRun& run, std::uint32_t s
     fp::doc::Tfs115GeneratorPrinter printer(*session.engine);
     ConsoleGenerationHost host;
     const fp::doc::GenerationResult result = run.Run(printer, host);
+    // "ok" only where totals were compared and agreed.
     std::cout << "printed: " << result.printed << " of " << result.count << ", totals: "
-              << (!result.checked     ? "not checked"
-                  : result.mismatches ? "mismatch"
-                                      : "ok")
+              << (result.mismatches ? "mismatch"
+                  : result.compared ? "ok"
+                                    : "not checked")
               << '\n';
     const bool clean =
         result.end == fp::doc::GenerationEnd::Done && result.refused == 0 && result.mismatches == 0;

@@ -77,6 +77,9 @@ public:
     // After `command` got no reply in time: the ENQ answer tells a refusal (with its code,
     // asked with "#n") from silence. Shows nothing.
     ExchangeOutcome ExplainSilence(const std::string& command);
+    // Whether the printer holds a receipt or invoice open, asked as CloseOpenDocument asks;
+    // nothing when it does not answer. Cancels nothing and shows nothing.
+    std::optional<bool> DocumentOpen();
     // Sends one command and reads what its kind and the error mode say follows (PlanAfter),
     // in the printer's order. Shows nothing itself: the caller maps the outcome.
     ExchangeOutcome Exchange(const std::string& text, unsigned options, CommandKind kind,
@@ -288,6 +291,8 @@ private:
     ErrorReport ReadErrorReportQuiet();
     // An ENQ answer with nothing shown: none when the printer is silent or garbles it.
     std::optional<std::uint8_t> ProbeEnq();
+    // A fault on the line is often a single spoilt answer: the printer is asked again.
+    static constexpr int kEnqAttempts = 3;
     std::optional<int> lastStatusError_;
     bool reportAccepted_ = true;  // the last error report read said "0"  // "Ostatni błąd" of the
                                   // last full status read

@@ -263,21 +263,27 @@ ExchangeOutcome TFS115::ExplainSilence(const std::string& command) {
     }
 }
 
+std::optional<bool> TFS115::DocumentOpen() {
+    Busy busy(*this);
+    if (Brak(false)) return std::nullopt;
+    std::optional<std::uint8_t> enq;
+    for (int i = 0; i < kEnqAttempts && !enq; ++i) enq = ProbeEnq();
+    if (!enq) return std::nullopt;
+    return EnqInTransaction(*enq);
+}
+
 OpenDocument TFS115::CloseOpenDocument() {
     Busy busy(*this);
-    if (Brak(false)) return OpenDocument::Unknown;
-    // A fault on the line is often a single spoilt answer: the printer is asked again.
-    constexpr int kAttempts = 3;
+    const std::optional<bool> open = DocumentOpen();
+    if (!open) return OpenDocument::Unknown;
+    if (!*open) return OpenDocument::None;
     std::optional<std::uint8_t> enq;
-    for (int i = 0; i < kAttempts && !enq; ++i) enq = ProbeEnq();
-    if (!enq) return OpenDocument::Unknown;
-    if (!EnqInTransaction(*enq)) return OpenDocument::None;
-    for (int i = 0; i < kAttempts; ++i) {
+    for (int i = 0; i < kEnqAttempts; ++i) {
         const ExchangeOutcome out = Exchange(cmd::CancelTransaction(BuildContext()),
                                              opt::ChecksumAndWrap, CommandKind::NoReply);
         if (out.outcome == Outcome::Stopped) return OpenDocument::StillOpen;
         enq.reset();
-        for (int j = 0; j < kAttempts && !enq; ++j) enq = ProbeEnq();
+        for (int j = 0; j < kEnqAttempts && !enq; ++j) enq = ProbeEnq();
         if (!enq) return OpenDocument::Unknown;
         if (!EnqInTransaction(*enq)) return OpenDocument::Cancelled;
         if (out.outcome == Outcome::Refused) return OpenDocument::StillOpen;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/charset.h"
+#include "core/framing.h"
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 
@@ -44,10 +45,30 @@ void Tfs115FrameEngine::Take(ExchangeOutcome outcome, int port) {
 }
 
 void Tfs115FrameEngine::Send(const std::string& body, unsigned options, int port) {
+    // Bytes that are no command frame (a power packet, a raw sequence) go out as they are:
+    // no status question can speak of them.
+    if ((options & opt::Wrap) == 0) {
+        answered_.clear();
+        engine_.Send(body, options, port == 1);
+        return;
+    }
     Take(engine_.Exchange(body, options, CommandKind::NoReply, port == 1), port);
 }
 
 void Tfs115FrameEngine::SendForReply(const std::string& body, unsigned options, int port) {
+    // A status question is its own answer: no other question may follow it.
+    if (body.size() == 1 && (body[0] == ctl::ENQ || body[0] == ctl::DLE)) {
+        const std::uint8_t status = engine_.QueryStatusByte(body[0], port == 1);
+        if (status == 0) throw EFS115Timeout(kPrinterSilentMessage);
+        answered_ = std::string(1, static_cast<char>(status));
+        answeredPort_ = port;
+        return;
+    }
+    if ((options & opt::Wrap) == 0) {
+        answered_.clear();
+        engine_.SendQuery(body, options, port == 1);
+        return;
+    }
     Take(engine_.Exchange(body, options, CommandKind::OwnReply, port == 1), port);
 }
 

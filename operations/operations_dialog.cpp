@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,6 +76,10 @@ constexpr int kTextSlack = 16;
 constexpr const char* kGeometrySection = "OperationsDlg";
 constexpr const char* kRefusalsNotReported =
     "OK – w trybie obsługi błędów 0 drukarka nie zgłasza odmów wykonania rozkazów";
+// A failed action whose error box said nothing of its own.
+constexpr const char* kActionFailed = "Operacja nie została wykonana.";
+constexpr const char* kDocumentStillOpen =
+    "Urządzenie jest w trybie transakcji: dokument pozostaje otwarty.";
 
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
               const std::vector<fp::ops::CatalogueNode>& nodes) {
@@ -267,8 +272,32 @@ void TOperationsDlg::PrepareFrames() {
         if (SendSequenceME) SendSequenceME->clear();
     });
     pages_->PrepareFrames(*frameEngine_, frameSettings_);
-    for (const auto& [tag, frame] : pages_->Frames())
+    for (const auto& [tag, frame] : pages_->Frames()) {
         connect(frame, &TBasicFrame::actionStarted, this, [this] { host_.ResetCancel(); });
+        connect(frame, &TBasicFrame::actionFinished, this,
+                [this, tag = tag, frame = frame](bool ok) {
+                    if (!ok) ShowFailure(tag, frame->LastFailure());
+                });
+    }
+}
+
+void TOperationsDlg::ShowFailure(int tag, const QString& failure) {
+    // The panel says "OK" only for a command the printer did; whatever an exchange of the
+    // action said before its failure is no word on the action.
+    QString text =
+        failure.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)
+            .join(QStringLiteral(", "));
+    if (text.isEmpty()) text = QString::fromUtf8(kActionFailed);
+    // The technician drives a document there by hand: it is not cancelled, only told of.
+    if (fp::ops::InTopGroup(tag, fp::ops::kTransactionsGroup)) {
+        try {
+            if (engine_.DocumentOpen().value_or(false))
+                text += QStringLiteral(" – ") + QString::fromUtf8(kDocumentStillOpen);
+        } catch (const std::exception&) {
+            // The link is busy or gone: the failure alone is told.
+        }
+    }
+    StatusPanel->setText(text);
 }
 
 void TOperationsDlg::HookEngine() {

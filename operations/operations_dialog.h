@@ -134,6 +134,8 @@ private:
     void RestoreGeometry();
     void SaveGeometry();
     void HookEngine();
+    // After a failed action of page `tag`: its failure in the status panel.
+    void ShowFailure(int tag, const QString& failure);
     void UpdateToolbar();
     // The tree, then what can take the focus on the shown page, its action buttons last.
     QList<QWidget*> TabStops() const;

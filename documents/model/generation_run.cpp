@@ -24,12 +24,20 @@ GenerationRun::Sent GenerationRun::Checked(GeneratorPrinter& printer, Generation
 
 GenerationRun::Sent GenerationRun::Print(const GeneratedReceipt& receipt, GeneratorPrinter& printer,
                                          GenerationHost& host) {
+    receiptOpen_ = true;
     for (const Packet& packet : receipt.packets) {
         printer.Send(packet);
         // A refused command gives up the rest of its receipt.
         if (const Sent sent = Checked(printer, host); sent != Sent::Through) return sent;
     }
+    receiptOpen_ = false;
     return Sent::Through;
+}
+
+void GenerationRun::CloseReceipt(GeneratorPrinter& printer, GenerationHost& host, bool userEnded) {
+    receiptOpen_ = false;
+    const OpenDocument state = printer.CloseOpenDocument();
+    if (!userEnded || state != OpenDocument::Cancelled) host.DocumentAfterFailure(state);
 }
 
 GenerationRun::Sent GenerationRun::DailyReport(GeneratorPrinter& printer, GenerationHost& host) {
@@ -40,11 +48,18 @@ GenerationRun::Sent GenerationRun::DailyReport(GeneratorPrinter& printer, Genera
 }
 
 GenerationResult GenerationRun::Run(GeneratorPrinter& printer, GenerationHost& host) {
+    receiptOpen_ = false;
     try {
         return Steps(printer, host);
     } catch (const EFS115UserBreak&) {
         // Esc answered "Tak" ends the run as Stop does: no receipt is left open.
-        printer.CancelTransaction();
+        if (receiptOpen_)
+            CloseReceipt(printer, host, true);
+        else
+            printer.CancelTransaction();
+        throw;
+    } catch (const Error&) {
+        if (receiptOpen_) CloseReceipt(printer, host, false);
         throw;
     }
 }
@@ -56,13 +71,14 @@ GenerationResult GenerationRun::Steps(GeneratorPrinter& printer, GenerationHost&
     GenerationResult result;
     result.count = receipts_.Receipts();
     result.checked = s.checkCalculations;
-    // Whatever ends the run, the printer is left with no receipt open; a silent one is left
-    // alone.
+    // Whatever ends the run, the printer is left with no receipt open: a receipt cut short is
+    // cancelled once the printer answers again, or the host is told it may still be open.
     auto finish = [&](GenerationEnd end) {
         result.end = end;
-        if (end == GenerationEnd::Silent)
-            host.PrinterSilent();
-        else
+        if (end == GenerationEnd::Silent) host.PrinterSilent();
+        if (receiptOpen_ && end != GenerationEnd::Done && end != GenerationEnd::Stopped)
+            CloseReceipt(printer, host, false);
+        else if (end != GenerationEnd::Silent)
             printer.CancelTransaction();
         return result;
     };
@@ -109,6 +125,7 @@ GenerationResult GenerationRun::Steps(GeneratorPrinter& printer, GenerationHost&
         }
         if (sent == Sent::GivenUp) {
             printer.CancelTransaction();
+            receiptOpen_ = false;
             ++result.refused;
         } else {
             ++result.printed;
@@ -119,6 +136,7 @@ GenerationResult GenerationRun::Steps(GeneratorPrinter& printer, GenerationHost&
             const std::vector<std::string> mismatch =
                 receipts_.TotalsMismatch(printer.ReadStatus(form), separator);
             if (printer.Silent()) return finish(GenerationEnd::Silent);
+            ++result.compared;
             if (!mismatch.empty()) {
                 ++result.mismatches;
                 host.CalculationError(CalculationErrorMessage(mismatch));

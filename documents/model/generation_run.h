@@ -9,6 +9,7 @@
 #include "documents/model/generator.h"
 #include "documents/model/generator_run.h"
 #include "documents/model/send_plan.h"
+#include "engine/exchange_outcome.h"
 
 // The receipt generator's run, once for the generator window and for fpcli: each receipt's
 // commands with a status step after each, the totals check under "Kontroluj", the daily
@@ -25,14 +26,18 @@ public:
     virtual std::string ReadActiveRates(StatusForm form) = 0;
     // The status in that form, its "Totalizer X = ..." lines among the rest.
     virtual std::vector<std::string> ReadStatus(StatusForm form) = 0;
-    // One command of a receipt; a link failure throws.
+    // One command of a receipt. A refusal is kept for the status step and silence makes the
+    // printer Silent; any other failure throws.
     virtual void Send(const Packet& packet) = 0;
-    // After a command: the printer's error check under status-checked error handling,
-    // otherwise the ENQ and DLE bytes as asked. False when the printer reported an error.
+    // After a command: false when the printer refused it (the refusal is shown); after one
+    // it took, the ENQ and DLE bytes as asked, outside the status modes.
     virtual bool StatusStep(bool enq, bool dle) = 0;
     // The automatic daily report: the printer's clock read, then the report of that day.
     virtual void DailyReport() = 0;
     virtual void CancelTransaction() = 0;
+    // After a failure inside a receipt: once the printer answers, the receipt it holds open
+    // is cancelled.
+    virtual OpenDocument CloseOpenDocument() = 0;
     // True once a request since the run began went unanswered.
     virtual bool Silent() const = 0;
 };
@@ -59,8 +64,11 @@ public:
     virtual bool StopRequested() = 0;
     // The pause after a receipt; false when the user stopped meanwhile.
     virtual bool Pause(int seconds) = 0;
-    // The printer stopped answering: the run has ended, nothing more was sent.
+    // The printer stopped answering: the run has ended, nothing more but a cancel was sent.
     virtual void PrinterSilent() = 0;
+    // What became of the receipt a failure cut short (OpenDocumentMessage tells it); a cancel
+    // the user asked for, done, is not told.
+    virtual void DocumentAfterFailure(OpenDocument state) = 0;
 };
 
 enum class GenerationEnd {
@@ -76,6 +84,7 @@ struct GenerationResult {
     int printed = 0;       // receipts the printer took whole
     int refused = 0;       // receipts given up after a printer error
     bool checked = false;  // "Kontroluj": the totals were compared after every receipt
+    int compared = 0;      // receipts after which the totals were really compared
     int mismatches = 0;    // receipts after which they did not agree
 };
 
@@ -90,8 +99,8 @@ public:
 
     int Receipts() const { return receipts_.Receipts(); }
 
-    // Link failures pass through as exceptions (a user break after the receipt begun is
-    // cancelled); everything else ends as a result.
+    // Link failures pass through as exceptions, a receipt they cut short cancelled first;
+    // everything else ends as a result.
     GenerationResult Run(GeneratorPrinter& printer, GenerationHost& host);
 
 private:
@@ -103,7 +112,11 @@ private:
     // A daily report run by the generator: its totals start again when it went through.
     Sent DailyReport(GeneratorPrinter& printer, GenerationHost& host);
 
+    // A failure cut a receipt short: it is cancelled, and the host told what became of it.
+    void CloseReceipt(GeneratorPrinter& printer, GenerationHost& host, bool userEnded);
+
     Generator generator_;
+    bool receiptOpen_ = false;  // a receipt begun and not yet ended or cancelled
     std::mt19937 random_;
     std::string resultsPath_;
     ReceiptGenerator receipts_;  // refers to generator_ and random_

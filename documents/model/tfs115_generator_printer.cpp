@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/framing.h"
 #include "core/whole_number.h"
+#include "documents/model/document_exchange.h"
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 
@@ -49,19 +51,28 @@ std::vector<std::string> Tfs115GeneratorPrinter::ReadStatus(StatusForm form) {
     return engine_.ReadStatus(ReadIn(form));
 }
 
+void Tfs115GeneratorPrinter::Take(const ExchangeOutcome& outcome) {
+    refusal_.reset();
+    switch (outcome.outcome) {
+        case Outcome::Done: return;
+        case Outcome::Refused: refusal_ = outcome; return;
+        case Outcome::Silent: silent_ = true; return;
+        default: ThrowFailure(outcome);
+    }
+}
+
 void Tfs115GeneratorPrinter::Send(const Packet& packet) {
-    if (!engine_.Send(packet.body, packet.options)) throw ECommError("");
+    Take(engine_.Exchange(packet.body, packet.options, CommandKind::NoReply));
 }
 
 bool Tfs115GeneratorPrinter::StatusStep(bool enq, bool dle) {
-    if (engine_.StatusMode()) {
-        try {
-            engine_.CheckPrinterError();
-        } catch (const EFS115Error&) {
-            return false;  // the engine has shown the printer's status
-        }
-        return true;
+    if (Silent()) return true;  // the run sees it
+    if (refusal_) {
+        ShowRefusal(engine_, *std::exchange(refusal_, std::nullopt));
+        return false;
     }
+    // The status modes have read the printer's state with the command.
+    if (engine_.StatusMode()) return true;
     if (enq) engine_.QueryStatusByte(ctl::ENQ);
     if (dle) engine_.QueryStatusByte(ctl::DLE);
     return true;
@@ -75,16 +86,21 @@ void Tfs115GeneratorPrinter::DailyReport() {
         if (Silent()) return;  // the run notices the silence itself
         throw;
     }
-    engine_.DailyReport(
-        cmd::Date{ClockField(clock, 2), ClockField(clock, 5), ClockField(clock, 8)});
+    const cmd::Date day{ClockField(clock, 2), ClockField(clock, 5), ClockField(clock, 8)};
+    Take(engine_.Exchange(cmd::DailyReport(engine_.BuildContext(), day), opt::ChecksumAndWrap,
+                          CommandKind::NoReply));
 }
 
 void Tfs115GeneratorPrinter::CancelTransaction() {
     engine_.CancelTransaction();
 }
 
+OpenDocument Tfs115GeneratorPrinter::CloseOpenDocument() {
+    return engine_.CloseOpenDocument();
+}
+
 bool Tfs115GeneratorPrinter::Silent() const {
-    return engine_.ReplyTimeouts() != timeouts_;
+    return silent_ || engine_.ReplyTimeouts() != timeouts_;
 }
 
 }  // namespace fp::doc

@@ -77,6 +77,18 @@ public:
     void PrinterSilent() override {
         fpservice::ShowActionError(parent_, fpservice::FromEngine(fp::kPrinterSilentMessage));
     }
+    // Told once the run's own failure has been shown.
+    void DocumentAfterFailure(fp::OpenDocument state) override { document_ = state; }
+    void TellDocument() {
+        const std::string text = fp::OpenDocumentMessage(document_);
+        if (text.empty()) return;
+        if (document_ == fp::OpenDocument::Cancelled) {
+            QMessageBox::information(parent_, QStringLiteral("Generator"),
+                                     fpservice::FromEngine(text));
+        } else {
+            fpservice::ShowActionError(parent_, fpservice::FromEngine(text));
+        }
+    }
 
 private:
     QWidget* parent_;
@@ -85,6 +97,7 @@ private:
     QProgressBar* bar_;
     int count_;
     int done_ = 0;
+    fp::OpenDocument document_ = fp::OpenDocument::None;
 };
 
 }  // namespace
@@ -466,7 +479,14 @@ void TBGenForm::Generate() {
     LongRun longRun(stop_, progress_);
     status_->clear();
     WindowGenerationHost host(this, longRun, status_, progress_, run.Receipts());
-    run.Run(printer, host);
+    try {
+        run.Run(printer, host);
+    } catch (const fp::ECommError&) {
+        // Its message box has been shown already.
+    } catch (const fp::Error& e) {
+        fpservice::ShowActionError(this, fpservice::FromEngine(e.what()));
+    }
+    host.TellDocument();
 }
 
 }  // namespace fpdocs

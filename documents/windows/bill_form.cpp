@@ -396,7 +396,7 @@ void TBillForm::SendDocument() {
     if (!context_.engine) return;
     // Built whole before the first byte: a copy count that is no number sends nothing.
     const fp::doc::SendPlan plan = BuildPlan();
-    CancelWhenUserStops(Engine(), [&] { return SendPlan(plan); });
+    SendDocumentPlan(Engine(), plan, this, stop_, progress_);
 }
 
 fp::doc::SendOutcome TBillForm::SendPlan(const fp::doc::SendPlan& plan) {

@@ -60,8 +60,12 @@ QHBoxLayout* AddRunRow(QWidget* window, QBoxLayout* outer, QProgressBar*& bar, Q
     return row;
 }
 
-fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPlan& plan,
-                                      QWidget* parent, QPushButton* stop, QProgressBar* bar) {
+namespace {
+
+// As SendWithProgress; `reached` tells whether any command got to the printer, however the
+// send ended.
+fp::doc::SendOutcome SendThrough(fp::TFS115& engine, const fp::doc::SendPlan& plan, QWidget* parent,
+                                 QPushButton* stop, QProgressBar* bar, bool& reached) {
     QElapsedTimer clock;
     clock.start();
     engine.OutputDecimalSeparator = '.';
@@ -70,6 +74,7 @@ fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPla
     {
         LongRun run(stop, bar);
         EnginePlanTarget target(engine, parent, &run, static_cast<int>(plan.packets.size()));
+        fp::ScopeGuard tell([&] { reached = target.Reached(); });
         outcome = fp::doc::RunPlan(plan, target);
     }
     if (outcome == fp::doc::SendOutcome::Done && engine.MeasureReceiptPrintTime) {
@@ -81,13 +86,49 @@ fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPla
     return outcome;
 }
 
-void CancelWhenUserStops(fp::TFS115& engine, const std::function<fp::doc::SendOutcome()>& send) {
-    try {
-        if (send() == fp::doc::SendOutcome::UserStopped) engine.CancelTransaction();
-    } catch (const fp::EFS115UserBreak&) {
-        engine.CancelTransaction();
-        throw;
+// What became of the document: a cancel the user asked for goes without a word.
+void TellOpenDocument(QWidget* parent, fp::OpenDocument state, bool userEnded) {
+    const std::string text = fp::OpenDocumentMessage(state);
+    if (text.empty() || (userEnded && state == fp::OpenDocument::Cancelled)) return;
+    if (state == fp::OpenDocument::Cancelled) {
+        QMessageBox::information(parent, fpservice::ProgramTitle(), fpservice::FromEngine(text));
+    } else {
+        fpservice::ShowActionError(parent, fpservice::FromEngine(text));
     }
+}
+
+}  // namespace
+
+fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPlan& plan,
+                                      QWidget* parent, QPushButton* stop, QProgressBar* bar) {
+    bool reached = false;
+    return SendThrough(engine, plan, parent, stop, bar, reached);
+}
+
+void SendDocumentPlan(fp::TFS115& engine, const fp::doc::SendPlan& plan, QWidget* parent,
+                      QPushButton* stop, QProgressBar* bar) {
+    engine.Host().ClearSentLog();
+    engine.StartSentLog();
+    fp::ScopeGuard stopLog([&engine] { engine.StopSentLog(); });
+    bool reached = false;
+    bool userEnded = false;
+    try {
+        const fp::doc::SendOutcome outcome = SendThrough(engine, plan, parent, stop, bar, reached);
+        if (outcome == fp::doc::SendOutcome::Done) return;
+        userEnded = outcome == fp::doc::SendOutcome::UserStopped;
+    } catch (const fp::EFS115UserBreak& e) {
+        // Esc's message follows the cancel.
+        const fp::OpenDocument state =
+            reached ? engine.CloseOpenDocument() : fp::OpenDocument::None;
+        fpservice::ShowActionError(parent, fpservice::FromEngine(e.what()));
+        TellOpenDocument(parent, state, true);
+        return;
+    } catch (const fp::ECommError&) {
+        // Its message box has been shown already.
+    } catch (const fp::Error& e) {
+        fpservice::ShowActionError(parent, fpservice::FromEngine(e.what()));
+    }
+    if (reached) TellOpenDocument(parent, engine.CloseOpenDocument(), userEnded);
 }
 
 QString AskSavePath(QWidget* parent, const QString& windowsFilter, const QString& suffix,

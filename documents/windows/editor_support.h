@@ -36,9 +36,13 @@ QHBoxLayout* AddRunRow(QWidget* window, QBoxLayout* outer, QProgressBar*& bar, Q
 fp::doc::SendOutcome SendWithProgress(fp::TFS115& engine, const fp::doc::SendPlan& plan,
                                       QWidget* parent, QPushButton* stop, QProgressBar* bar);
 
-// A document send that the user may end early, by Stop or by Esc answered "Tak": either way
-// the receipt it has begun is cancelled in the printer; Esc's message follows the cancel.
-void CancelWhenUserStops(fp::TFS115& engine, const std::function<fp::doc::SendOutcome()>& send);
+// Sends a document's plan as SendWithProgress does, each command listed in the error dialog.
+// However the send ends short of its end (Stop, Esc answered "Tak", a printer error answered
+// OK, a failure), a receipt or invoice it may have begun is cancelled once the printer answers
+// again, and the user is told what became of it unless it was a cancel they asked for.
+// Failures are shown here.
+void SendDocumentPlan(fp::TFS115& engine, const fp::doc::SendPlan& plan, QWidget* parent,
+                      QPushButton* stop, QProgressBar* bar);
 
 // "Zapisz jako...": the path chosen, or empty when cancelled.
 QString AskSavePath(QWidget* parent, const QString& windowsFilter, const QString& suffix,

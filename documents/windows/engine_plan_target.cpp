@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "documents/model/document_exchange.h"
 #include "documents/windows/long_run.h"
 #include "engine/engine_errors.h"
 #include "engine/tfs115.h"
@@ -20,6 +21,7 @@ void EnginePlanTarget::BeginCollect() {
 }
 
 void EnginePlanTarget::EndCollect() {
+    reached_ = true;
     engine_.EndCollect();
     // The collected commands reach the printer only now: their result is read here.
     engine_.CheckPrinterError();
@@ -35,16 +37,20 @@ bool EnginePlanTarget::StopPressed() {
 
 bool EnginePlanTarget::Send(const fp::doc::Packet& packet) {
     ++sent_;
-    const bool collecting = engine_.Collecting();
-    // A write that did not go out has been reported by the engine: the rest stays unsent.
-    if (!engine_.Send(packet.body, packet.options) && !collecting) throw fp::ECommError("");
-    if (!packet.checkError || collecting) return true;
-    try {
-        engine_.CheckPrinterError();
-    } catch (const fp::EFS115Error&) {
-        return false;
+    if (engine_.Collecting()) {
+        // Gathered now, written and checked at the end.
+        engine_.Send(packet.body, packet.options);
+        return true;
     }
-    return true;
+    const fp::ExchangeOutcome out =
+        engine_.Exchange(packet.body, packet.options, fp::CommandKind::NoReply);
+    // A command lost in silence or noise may have been done all the same.
+    if (out.outcome != fp::Outcome::LinkLost) reached_ = true;
+    if (out.Done()) return true;
+    if (out.outcome != fp::Outcome::Refused) fp::doc::ThrowFailure(out);
+    if (!packet.checkError) return true;
+    fp::doc::ShowRefusal(engine_, out);
+    return false;
 }
 
 bool EnginePlanTarget::AskStop(const std::string& question) {

@@ -15,9 +15,10 @@ namespace fpdocs {
 
 class LongRun;
 
-// A document's plan sent through the engine from a window: a printer error on a line asks the
-// plan's question in an error box (No goes on, OK stops); a link failure throws the engine's
-// exception; between packets the run shows its progress and heeds Stop.
+// A document's plan sent through the engine from a window: each command is one exchange, read
+// as the error mode says. A refusal is shown (the error dialog in the status modes), and on a
+// line asks the plan's question in an error box (No goes on, OK stops); any other failure
+// throws the engine's exception; between packets the run shows its progress and heeds Stop.
 class EnginePlanTarget : public fp::doc::PlanTarget {
 public:
     EnginePlanTarget(fp::TFS115& engine, QWidget* parent, LongRun* run, int packets);
@@ -30,6 +31,8 @@ public:
     bool AskStop(const std::string& question) override;
     void RaisePrinterError() override;
     bool StopPressed() override;
+    // Some command of the plan reached the printer: it may have begun the document.
+    bool Reached() const { return reached_; }
 
 private:
     fp::TFS115& engine_;
@@ -37,6 +40,7 @@ private:
     LongRun* run_;
     int packets_;
     int sent_ = 0;
+    bool reached_ = false;
 };
 
 // The error box of a printer error during a document: true for OK (stop).

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "core/regional.h"
-#include "core/scope_guard.h"
 #include "documents/model/receipt_file.h"
 #include "documents/model/receipt_send.h"
 #include "documents/windows/doc_text.h"
@@ -198,19 +197,12 @@ void TPharmReceiptForm::SaveDocumentAs() {
     SetFileName(path);
 }
 
-fp::doc::SendOutcome TPharmReceiptForm::SendLogged(const fp::doc::SendPlan& plan) {
-    fp::TFS115& engine = *context_.engine;
-    engine.StartSentLog();
-    fp::ScopeGuard stopLog([&engine] { engine.StopSentLog(); });
-    return SendWithProgress(engine, plan, this, stop_, progress_);
-}
-
 void TPharmReceiptForm::SendDocument() {
     if (!context_.engine) return;
     // Built whole first: a copy count that is no number sends nothing.
     const fp::doc::SendPlan plan =
         fp::doc::PharmacySendPlan(Collect(), context_.engine->BuildContext());
-    CancelWhenUserStops(*context_.engine, [&] { return SendLogged(plan); });
+    SendDocumentPlan(*context_.engine, plan, this, stop_, progress_);
 }
 
 void TPharmReceiptForm::DatabaseCheckClick() {

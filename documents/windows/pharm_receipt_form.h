@@ -40,9 +40,6 @@ private:
     void Run(const std::function<void()>& action);
     void SetFileName(const QString& name);
     void WriteTo(const QString& path);
-    // Every command goes into the sent log while the document goes out; the log stops however
-    // the send ends.
-    fp::doc::SendOutcome SendLogged(const fp::doc::SendPlan& plan);
 
     EditorContext context_;
     QString fileName_;

@@ -176,11 +176,12 @@ protected:
         return Write("sklep.pgr", fp::doc::StoreGenerator(g));
     }
     fptest::ProcessResult Generate(const std::string& path, std::vector<std::string> more) {
-        std::vector<std::string> args = {"generate", "--port", sim.PtyPath(), "--timeout", "2000"};
+        std::vector<std::string> args = {"generate", "--port", sim.PtyPath(), "--timeout", timeout};
         args.insert(args.end(), more.begin(), more.end());
         args.push_back(path);
         return Cli(args);
     }
+    std::string timeout = "2000";  // ms, fpcli's --timeout
     // The per-receipt lines and the summary, without the exchanges.
     static std::string Results(const std::string& out) {
         std::string kept;
@@ -296,6 +297,49 @@ TEST_F(FpcliGenerate, AResultsFileThatIsTheGeneratorFileIsRefused) {
         EXPECT_EQ(fptest::ReadText(file), text);
     }
     EXPECT_TRUE(sim.Journal().empty());
+}
+
+// An answer lost inside a receipt ends the run; the receipt is cancelled once the printer
+// answers again, so the next run starts on a printer with none open.
+TEST_F(FpcliGenerate, AReceiptCutShortIsCancelledOnceThePrinterAnswers) {
+    timeout = "800";
+    fp::doc::Generator g = fp::doc::NewGenerator(dir.Path());
+    g.goods = {{"Chleb", "A", "3.50"}, {"Mleko", "B", "2.99"}};
+    g.settings.lines = "2";
+    const std::string file = Write("dwa.pgr", fp::doc::StoreGenerator(g));
+    // The status mode's ENQ questions: the first after the mode is set, the second after a
+    // receipt's begin.
+    for (const char* fault :
+         {"drop 1 1 on=ENQ after=1", "delay 1 1200 on=ENQ after=1", "noreply 1 on=ENQ after=1"}) {
+        SCOPED_TRACE(fault);
+        ASSERT_EQ(sim.Control(std::string("fault ") + fault), "ok");
+        auto cut = Generate(file, {"--count", "3"});
+        EXPECT_EQ(cut.exitCode, 1);
+        EXPECT_NE(cut.err.find("the printer did not reply in time"), std::string::npos) << cut.err;
+        EXPECT_NE(cut.err.find("Dokument rozpoczęty na drukarce został anulowany."),
+                  std::string::npos)
+            << cut.err;
+        EXPECT_TRUE(Results(cut.out).ends_with("printed: 0 of 3, totals: not checked\n"))
+            << Results(cut.out);
+        EXPECT_NE(State().find("mode=idle"), std::string::npos) << State();
+
+        auto next = Generate(file, {"--count", "2"});
+        EXPECT_EQ(next.exitCode, 0) << next.err;
+        EXPECT_TRUE(Results(next.out).ends_with("printed: 2 of 2, totals: not checked\n"))
+            << Results(next.out);
+    }
+}
+
+// "ok" is said of totals compared, not of a run that compared none.
+TEST_F(FpcliGenerate, TotalsNeverComparedAreNotOk) {
+    const std::string file = Generator();
+    ASSERT_EQ(Generate(file, {"--count", "1"}).exitCode, 0);
+    // The totalizers are set: the run opens with a daily report, and the printer refuses it.
+    ASSERT_EQ(sim.Control("fault refuse 1 95 on=#r"), "ok");
+    auto r = Generate(file, {"--count", "2"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Results(r.out).ends_with("printed: 0 of 2, totals: not checked\n"))
+        << Results(r.out);
 }
 
 TEST_F(FpcliGenerate, BadGeneratorFilesExitTwo) {

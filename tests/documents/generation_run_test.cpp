@@ -9,6 +9,7 @@
 
 #include "core/money.h"
 #include "core/regional.h"
+#include "engine/engine_errors.h"
 
 namespace fp::doc {
 namespace {
@@ -28,6 +29,10 @@ struct ScriptedPrinter : GeneratorPrinter {
     int requests = 0;
     bool silent = false;
     bool lastWasLine = false;
+    bool inReceipt = false;
+    int failAtSend = -1;  // the send (from 0) whose link fails
+    int sends = 0;
+    bool answersAgain = true;  // after silence, the printer answers the close's questions
 
     void Request() {
         if (answered >= 0 && requests++ >= answered) silent = true;
@@ -46,8 +51,13 @@ struct ScriptedPrinter : GeneratorPrinter {
                 "Totalizer B = 0.00 zł"};
     }
     void Send(const Packet& packet) override {
+        if (sends++ == failAtSend) {
+            log.push_back("link lost");
+            throw EFS115CommError("Połączenie zerwane");
+        }
         const bool begin = packet.body.find("$h") != std::string::npos;
         log.push_back(packet.line ? "line" : begin ? "begin" : "end");
+        inReceipt = begin || (inReceipt && packet.line);
         lastWasLine = packet.line;
         if (packet.line) open += 35000 + extra;
         if (!packet.line && !begin) {
@@ -68,6 +78,14 @@ struct ScriptedPrinter : GeneratorPrinter {
     void CancelTransaction() override {
         log.push_back("cancel");
         open = 0;
+        inReceipt = false;
+    }
+    OpenDocument CloseOpenDocument() override {
+        log.push_back("close");
+        if (silent && !answersAgain) return OpenDocument::Unknown;
+        if (!inReceipt) return OpenDocument::None;
+        CancelTransaction();
+        return OpenDocument::Cancelled;
     }
     bool Silent() const override { return silent; }
 };
@@ -98,6 +116,11 @@ struct ScriptedHost : GenerationHost {
         return !stopInPause;
     }
     void PrinterSilent() override { log.push_back("silent"); }
+    void DocumentAfterFailure(OpenDocument state) override {
+        log.push_back(state == OpenDocument::Cancelled ? "told: cancelled"
+                      : state == OpenDocument::None    ? "told: none"
+                                                       : "told: may be open");
+    }
 };
 
 // One good at 3.50 under A, one line of one piece per receipt.
@@ -130,6 +153,7 @@ TEST_F(GenerationRunTest, KontrolujAloneDecidesWhetherTotalsAreReadAndCompared) 
     EXPECT_EQ(log, (Log{"begin", "line", "end", "1/2 printed", "begin", "line", "end",
                         "2/2 printed", "cancel"}));
     EXPECT_FALSE(unchecked.checked);
+    EXPECT_EQ(unchecked.compared, 0);
     EXPECT_EQ(unchecked.end, GenerationEnd::Done);
     EXPECT_EQ(unchecked.printed, 2);
 
@@ -139,6 +163,7 @@ TEST_F(GenerationRunTest, KontrolujAloneDecidesWhetherTotalsAreReadAndCompared) 
     EXPECT_EQ(log, (Log{"rates", "status", "report", "begin", "line", "end", "status",
                         "1/2 printed", "begin", "line", "end", "status", "2/2 printed", "cancel"}));
     EXPECT_TRUE(checked.checked);
+    EXPECT_EQ(checked.compared, 2);
     EXPECT_EQ(checked.mismatches, 0);
     EXPECT_EQ(printer.total, 70000);
 }
@@ -185,9 +210,9 @@ TEST_F(GenerationRunTest, APrinterErrorAsksAndTheAnswerDecides) {
           "2/2 printed", "cancel"},
          GenerationEnd::Done,
          1},
-        // OK: the run ends with a cancel.
+        // OK: the run ends; the receipt it left open is cancelled, and that is told.
         {true,
-         {"begin", "line", "ask: OK", "1/2 ended", "cancel"},
+         {"begin", "line", "ask: OK", "1/2 ended", "close", "cancel", "told: cancelled"},
          GenerationEnd::EndedAfterError,
          0},
     };
@@ -220,14 +245,18 @@ TEST_F(GenerationRunTest, StopBeforeAReceiptOrDuringAPauseEndsWithACancel) {
     EXPECT_EQ(log, (Log{"begin", "line", "end", "1/3 printed", "pause 3", "cancel"}));
 }
 
-TEST_F(GenerationRunTest, ASilentPrinterEndsTheRunWithOneWordAndNothingMoreSent) {
+TEST_F(GenerationRunTest, ASilentPrinterEndsTheRunWithOneWordAndNothingMoreSentButTheClose) {
     const struct {
         bool checked;
         int answered;
         Log log;
     } cases[] = {
-        // Silent at the end of the second receipt: no question, no cancel, no more receipts.
-        {false, 5, {"begin", "line", "end", "1/3 printed", "begin", "line", "end", "silent"}},
+        // Silent at the end of the second receipt: no question, no more receipts; once the
+        // printer answers again it is asked whether the receipt is still open.
+        {false,
+         5,
+         {"begin", "line", "end", "1/3 printed", "begin", "line", "end", "silent", "close",
+          "told: none"}},
         // Silent at the totalizer read after the first receipt.
         {true, 5, {"rates", "status", "begin", "line", "end", "status", "silent"}},
         // Silent from the first read on.
@@ -244,6 +273,36 @@ TEST_F(GenerationRunTest, ASilentPrinterEndsTheRunWithOneWordAndNothingMoreSent)
         EXPECT_EQ(result.end, GenerationEnd::Silent);
         EXPECT_EQ(log, c.log);
     }
+}
+
+TEST_F(GenerationRunTest, AFailureInsideAReceiptClosesItOrSaysItMayBeOpen) {
+    // The second receipt's line loses the link: it is closed before the failure goes on.
+    printer.failAtSend = 4;
+    EXPECT_THROW(Run(Bread(3)), EFS115CommError);
+    EXPECT_EQ(log, (Log{"begin", "line", "end", "1/3 printed", "begin", "link lost", "close",
+                        "cancel", "told: cancelled"}));
+
+    // Silent inside a receipt and never answering again: it may still be open.
+    log.clear();
+    ScriptedPrinter silent{log};
+    silent.answered = 1;
+    silent.answersAgain = false;
+    GenerationRun run(Bread(2), 1);
+    EXPECT_EQ(run.Run(silent, host).end, GenerationEnd::Silent);
+    EXPECT_EQ(log, (Log{"begin", "line", "silent", "close", "told: may be open"}));
+}
+
+TEST_F(GenerationRunTest, TotalsAreComparedOnlyAfterReceiptsThatWentThrough) {
+    // The opening daily report is refused and the run ended: nothing was compared.
+    printer.total = 100000;
+    printer.refuseStep = 0;
+    host.endAfterError = true;
+    Generator g = Bread(2);
+    g.settings.checkCalculations = true;
+    const GenerationResult result = Run(g);
+    EXPECT_EQ(result.end, GenerationEnd::EndedAfterError);
+    EXPECT_EQ(result.compared, 0);
+    EXPECT_EQ(log, (Log{"rates", "status", "report", "ask: OK", "cancel"}));
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void ModalScript::Poll() {
         auto handler = std::move(handlers_.front());
         handlers_.pop_front();
         handler(window);
+    } else if (otherwise_ && !qobject_cast<QMenu*>(window)) {
+        otherwise_(window);
     } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
         QAbstractButton* button = box->defaultButton();
         if (!button) button = box->buttons().value(0);

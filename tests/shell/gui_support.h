@@ -33,6 +33,9 @@ public:
     void Then(std::function<void(QWidget*)> handler);
     // As Then, ahead of every handler already queued.
     void First(std::function<void(QWidget*)> handler);
+    // Every window that comes with no handler queued goes here instead of being closed
+    // unseen; an empty function restores that.
+    void Otherwise(std::function<void(QWidget*)> handler) { otherwise_ = std::move(handler); }
     bool Done() const { return handlers_.empty(); }
     // Runs the event loop until every handler has been used (or a generous limit passes).
     void Finish();
@@ -44,6 +47,7 @@ private:
     void Poll();
 
     std::deque<std::function<void(QWidget*)>> handlers_;
+    std::function<void(QWidget*)> otherwise_;
     QList<QPointer<QWidget>> seen_;  // handled and still on screen
 };
 

@@ -83,12 +83,15 @@ bool TBasicFrame::RunAction(const std::function<void()>& action) {
     ++runningActions_;
     fp::ScopeGuard running([] { --runningActions_; });
     bool ok = false;
+    lastFailure_.clear();
     try {
         action();
         ok = true;
-    } catch (const fp::ECommError&) {
+    } catch (const fp::ECommError& e) {
         // Its message box has been shown already.
+        lastFailure_ = FromEngine(e.what());
     } catch (const std::exception& e) {
+        lastFailure_ = FromEngine(e.what());
         ShowActionError(this, FromEngine(e.what()));
     }
     emit actionFinished(ok);

@@ -59,6 +59,8 @@ public:
 
     // Runs one user action: a failure is shown in an error box and ends the action.
     bool RunAction(const std::function<void()>& action);
+    // What the last failed action told the user; empty when its box said nothing.
+    const QString& LastFailure() const { return lastFailure_; }
     // Some frame's action is under way (its error box may be up): timers wait for its end.
     static bool ActionRunning() { return runningActions_ > 0; }
     // A timer's action: running as a user's action does, its failure not shown.
@@ -101,6 +103,7 @@ private:
     static inline int runningActions_ = 0;
     static inline int quietActions_ = 0;
     fp::ops::FrameEngine* engine_ = nullptr;
+    QString lastFailure_;
     int port_ = 0;
     unsigned sendOptions_ = fp::opt::ChecksumAndWrap;
     QBoxLayout* body_ = nullptr;

@@ -45,6 +45,11 @@ const OperationInfo* FindOperation(int tag);
 // The tree as designed, before pruning: 185 operation nodes.
 const std::vector<CatalogueNode>& StoredCatalogue();
 
+// The top group "Transakcje": the technician drives a document there command by command.
+inline constexpr int kTransactionsGroup = -2;
+// The operation's node lies under the top group numbered `group`.
+bool InTopGroup(int tag, int group);
+
 // "[" + number + "]" + caption
 std::string StoredText(const CatalogueNode& node);
 

@@ -283,6 +283,22 @@ const std::vector<CatalogueNode>& StoredCatalogue() {
     return tree;
 }
 
+namespace {
+
+bool Holds(const std::vector<CatalogueNode>& nodes, int tag) {
+    for (const CatalogueNode& node : nodes)
+        if (node.number == tag || Holds(node.children, tag)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool InTopGroup(int tag, int group) {
+    for (const CatalogueNode& node : StoredCatalogue())
+        if (node.number == group && Holds(node.children, tag)) return true;
+    return false;
+}
+
 std::string StoredText(const CatalogueNode& node) {
     return "[" + std::to_string(node.number) + "]" + node.caption;
 }

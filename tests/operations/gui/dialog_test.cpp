@@ -259,15 +259,20 @@ TEST_F(DialogTest, WhileThePrinterIsBusyTheDialogSaysSo) {
     EXPECT_EQ(dialog->StatusPanel->text(), QStringLiteral("OK"));
 }
 
-TEST_F(DialogTest, InTheDisplayModeARefusalIsSaidNotToBeReported) {
+// The ENQ question after each command tells a refusal in the display mode too: it is shown,
+// and the panel keeps it instead of an "OK".
+TEST_F(DialogTest, InTheDisplayModeARefusalTheEnqAnswerNamesIsShown) {
     ASSERT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
     ASSERT_TRUE(ClickNode(115));
     auto* print = dialog->Page(115)->findChild<QPushButton*>("BitBtn13");
     ASSERT_NE(print, nullptr);
-    ASSERT_EQ(sim->Control("fault refuse 1"), "ok");
+    ASSERT_EQ(sim->Control("fault refuse 1 82"), "ok");
     Press(print);
-    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
-    EXPECT_EQ(dialog->StatusPanel->text(), kNotReported);
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages.front().contains("Kod błędu: 82"))
+        << modals->messages.front().toStdString();
+    EXPECT_TRUE(dialog->StatusPanel->text().contains("Kod błędu: 82"))
+        << dialog->StatusPanel->text().toStdString();
 }
 
 TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {

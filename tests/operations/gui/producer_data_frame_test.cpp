@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/framing.h"
+#include "engine/engine_errors.h"
 #include "operations/frames/status/producer_data_frame.h"
 #include "tests/frameio/recording_frame_engine.h"
 #include "tests/operations/gui/operations_fixture.h"
@@ -76,27 +77,26 @@ TEST_F(ProducerData, ReadsTheUniqueNumberInEveryProtocolKind) {
     }
 }
 
-// A spoilt checksum still shows the number and says so; silence leaves no earlier number up.
+// A spoilt checksum is a reply not taken: it is said, and no number is shown; silence leaves no
+// earlier number up.
 TEST_F(ProducerData, AFaultyReplyIsReportedInPolish) {
     auto* frame = Page();
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(sim->Control("fault checksum 1"), "ok");
     Press(frame->ButtonRead);
-    EXPECT_EQ(frame->UniqueNumberLB->text(), QStringLiteral("Numer unikatowy = VTA12345678"));
+    EXPECT_EQ(frame->UniqueNumberLB->text(), QString());
     ASSERT_EQ(modals->messages.size(), 1);
     EXPECT_TRUE(modals->messages.front().startsWith(QStringLiteral("Błędna suma kontrolna")))
         << modals->messages.front().toStdString();
     modals->messages.clear();
 
-    // The link's own messages, as for every other read.
+    // Silence, said as for every other read.
     Engine().SetReplyTimeout(300);
     ASSERT_EQ(sim->Control("fault noreply 1"), "ok");
     Press(frame->ButtonRead);
     EXPECT_EQ(frame->UniqueNumberLB->text(), QString());
     ASSERT_FALSE(modals->messages.isEmpty());
-    EXPECT_TRUE(modals->messages.front().startsWith(
-        QStringLiteral("Wystąpił błąd podczas komunikacji przez port szeregowy.")))
-        << modals->messages.front().toStdString();
+    EXPECT_EQ(modals->messages.front(), QString::fromUtf8(fp::kPrinterSilentMessage));
     modals->messages.clear();
 }
 
