@@ -826,11 +826,16 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
         // The printer answers in order: a reply to the command before comes first, whole.
         // Anything else that is no answer is noise.
         const char replyStart = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
+        const std::string end = Terminator(EndMarker());
         for (int i = 0; i < replies && !reply.empty() && reply[0] == replyStart; ++i) {
-            std::string rest = EndMarker();
-            ReceiveLocked(rest, 65536, pc2, true);
-            if (rest.empty()) return CheckedStatus(code, reply);  // no reply's start
-            kept(reply + rest);
+            // A channel chunk may bring the whole reply in the first read.
+            if (reply.size() <= end.size() || !reply.ends_with(end)) {
+                std::string rest = EndMarker();
+                ReceiveLocked(rest, 65536, pc2, true);
+                if (rest.empty()) return CheckedStatus(code, reply);  // no reply's start
+                reply += rest;
+            }
+            kept(reply);
             reply.clear();
             ReceiveLocked(reply, 1, pc2, true);
         }

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "core/error_tables.h"
 #include "core/framing.h"
 #include "core/notation.h"
@@ -74,7 +75,8 @@ private:
 namespace {
 
 constexpr const char* kTakenWithoutReplyMessage =
-    "Drukarka przyjęła rozkaz, ale nie odesłała odpowiedzi.";
+    "Drukarka nie odesłała odpowiedzi, a bajt statusu nie zgłasza odmowy: rozkaz nie ma "
+    "odpowiedzi albo nie dotarł do drukarki.";
 
 ExchangeOutcome Ended(Outcome outcome, std::string text) {
     return {.outcome = outcome, .text = std::move(text)};
@@ -246,7 +248,11 @@ ExchangeOutcome TFS115::ExplainSilence(const std::string& command) {
     if (Brak(false)) return Ended(Outcome::LinkLost, "Wybierz port");
     const std::optional<std::uint8_t> enq = ProbeEnq();
     if (!enq) return Ended(Outcome::Silent, kPrinterSilentMessage);
-    if (EnqAccepted(*enq)) return Ended(Outcome::Silent, kTakenWithoutReplyMessage);
+    // The status byte speaks of the command before a lost one: a question known to be
+    // answered that was not is silence.
+    if (EnqAccepted(*enq))
+        return Ended(Outcome::Silent, names::AnswersWithReply(command) ? kPrinterSilentMessage
+                                                                       : kTakenWithoutReplyMessage);
     RecordingHost record(*host_);
     record.FollowUp();
     EngineHost* real = std::exchange(host_, &record);

@@ -74,8 +74,6 @@ constexpr long kLargest = 10000;
 constexpr int kTextSlack = 16;
 // The dialog's size and the tree's width, in the frame settings file.
 constexpr const char* kGeometrySection = "OperationsDlg";
-constexpr const char* kRefusalsNotReported =
-    "OK – w trybie obsługi błędów 0 drukarka nie zgłasza odmów wykonania rozkazów";
 // A failed action whose error box said nothing of its own.
 constexpr const char* kActionFailed = "Operacja nie została wykonana.";
 constexpr const char* kDocumentStillOpen =
@@ -320,13 +318,9 @@ void TOperationsDlg::HookEngine() {
             received->setPlainText(text);
         };
     }
-    views.status = [this](const QString& text) {
-        // In the display mode the printer shows its refusals only on its own display: an
-        // "OK" here would vouch for commands it may have refused.
-        if (text == QLatin1String("OK") && engine_.ErrorMode() == fp::ErrorHandlingMode::Display)
-            return StatusPanel->setText(QString::fromUtf8(kRefusalsNotReported));
-        StatusPanel->setText(text);
-    };
+    // "OK" comes only from an exchange the printer did: in the display mode too, where the
+    // status question after each command tells a refusal.
+    views.status = [this](const QString& text) { StatusPanel->setText(text); };
     views.time = [this](const QString& text) {
         TimePanel->setText(text);
         TimePanel->show();

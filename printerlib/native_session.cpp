@@ -120,9 +120,12 @@ void NativeSession::Command(const std::string& body, int timeoutMs) {
 std::string NativeSession::Query(const std::string& body, unsigned options, int timeoutMs) {
     RefuseEsc(body);
     std::string reply = Exchange(Frame(body, options), timeoutMs);
+    // In the error-report mode the printer reports on the question before it replies.
     if (const std::optional<int> code = ErrorReportCode(reply)) {
         if (*code != 0) throw PrinterRefused(*code);
-        throw LibraryError(kErrBadReply, "The printer answered without the data asked for");
+        reply = fp::NativeReplyBody(ReadFramedReply(timeoutMs));
+        if (ErrorReportCode(reply))
+            throw LibraryError(kErrBadReply, "The printer answered without the data asked for");
     }
     return reply;
 }

@@ -154,7 +154,8 @@ TEST_F(FpcliLink, FailuresPrintThePolishMessageAndExitNonZero) {
     sim.Control("fault noreply 1");
     auto timeout = Cli({"send", "--port", sim.PtyPath(), "--timeout", "300", "#s"});
     EXPECT_EQ(timeout.exitCode, 1);
-    EXPECT_NE(timeout.err.find("Komunikacja została przerwana."), std::string::npos) << timeout.err;
+    // A question known to be answered that was not is a printer gone silent.
+    EXPECT_NE(timeout.err.find("Drukarka przestała odpowiadać"), std::string::npos) << timeout.err;
 
     auto missing = Cli({"status", "--port", sim.Dir() + "/no-such-device"});
     EXPECT_EQ(missing.exitCode, 1);
@@ -273,7 +274,10 @@ TEST_F(FpcliRun, StopsAtTheFirstPrinterError) {
     auto status = Cli({"run", "--port", sim.PtyPath(), "--error-mode", "1",
                        Script("0$lChleb<CR>2<CR>A/3.50/7.00/\n")});
     EXPECT_EQ(status.exitCode, 1);
-    EXPECT_NE(status.err.find("Błąd drukarki fiskalnej!"), std::string::npos) << status.err;
+    EXPECT_NE(status.err.find("Ostatni błąd = Paragon nie został rozpoczęty (Kod błędu: 21)"),
+              std::string::npos)
+        << status.err;
+    EXPECT_NE(status.err.find("Kod błędu: 21\nOpis błędu: "), std::string::npos) << status.err;
 
     auto missing = Cli({"run", "--port", sim.PtyPath(), dir / "none.txt"});
     EXPECT_EQ(missing.exitCode, 2);

@@ -43,6 +43,8 @@ protected:
     // The full status as the engine words it.
     std::vector<std::string> Status() {
         port.Send("23#s", opt::Wrap, ProtocolKind::Native);
+        // Error mode 2 reports on the question before the reply.
+        EXPECT_EQ(ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native)), "0#Z  ");
         fp::StatusReport report =
             fp::ParseStatusReply(port.ReadFrame(ProtocolKind::Native), false, false);
         EXPECT_TRUE(report.checksum && report.checksum->ok);

@@ -91,7 +91,10 @@ TEST_P(SimEachKind, StatusQueryIsAnsweredInTheKindItCameIn) {
 TEST_P(SimEachKind, CheckedCommandsAreRunAndReportedInErrorMode2) {
     EXPECT_EQ(Ask("2#e", kChecked, GetParam()), "0#Z  ");
     EXPECT_EQ(Ask("9#e", kChecked, GetParam()), "4#Z#e");
-    EXPECT_EQ(Ask("#n", kChecked, GetParam()), "1#E4");
+    // A question is reported on first, then answered.
+    EXPECT_EQ(Ask("#n", kChecked, GetParam()), "0#Z  ");
+    // One handshake per command frame: the reply follows the report without one.
+    EXPECT_EQ(ReplyBody(GetParam(), port.ReadFrame(GetParam())), "1#E4");
 }
 
 TEST_P(SimEachKind, EnqAndDleAreAnsweredWithOneStatusByteAndBelWithNothing) {
@@ -106,9 +109,11 @@ TEST_P(SimEachKind, EnqAndDleAreAnsweredWithOneStatusByteAndBelWithNothing) {
 TEST_F(SimFixture, EnqTellsWhetherTheLastCommandWasAccepted) {
     port.Send("9#e", kChecked, ProtocolKind::Native);  // mode 9 does not exist
     EXPECT_EQ(StatusByte(ctl::ENQ, ProtocolKind::Native), 0x69);
-    // A query leaves the verdict on the last command alone.
+    // A query keeps the last error for "#n", but the ENQ answer speaks of the last command:
+    // the query, which went well.
     EXPECT_EQ(Ask("#n"), "1#E4");
-    EXPECT_EQ(StatusByte(ctl::ENQ, ProtocolKind::Native), 0x69);
+    EXPECT_EQ(StatusByte(ctl::ENQ, ProtocolKind::Native), 0x6D);
+    EXPECT_EQ(Ask("#n"), "1#E4");
     port.Send("0#e", kChecked, ProtocolKind::Native);
     EXPECT_EQ(StatusByte(ctl::ENQ, ProtocolKind::Native), 0x6D);
     EXPECT_EQ(Ask("#n"), "1#E0");
@@ -133,6 +138,7 @@ TEST_F(SimFixture, ChannelRepliesUseTheRequestsChannelAndLongFramesArriveInPiece
     port.Send(piece, kChecked, ProtocolKind::Channel, channel);
     EXPECT_EQ(NextReply(ProtocolKind::Channel, channel), "0#Z  ");
     port.Send("23#s", opt::Wrap, ProtocolKind::Channel, channel);
+    EXPECT_EQ(NextReply(ProtocolKind::Channel, channel), "0#Z  ");
     EXPECT_TRUE(NextReply(ProtocolKind::Channel, channel).starts_with("2#X"));
 }
 
@@ -175,15 +181,17 @@ TEST_F(SimFixture, SeveralFramesInOneWriteAreAnsweredInOrderEachInItsKind) {
     EXPECT_EQ(NextReply(ProtocolKind::Taxi), "1#V4.30/1875/");
 }
 
-TEST_F(SimFixture, ErrorReportFollowsOnlyCommandsWithoutAReplyInModes2And3) {
+// In modes 2 and 3 every command is reported on, a question first and then answered; the
+// other modes report nothing.
+TEST_F(SimFixture, ErrorReportComesBeforeEveryReplyInModes2And3) {
     const std::string packet =
         "<pakiet><konfiguracja akcja=\"ustaw\"><ustaw identyfikator=\"5\">1</ustaw>"
         "</konfiguracja></pakiet>";
     struct Case {
         int mode;
-        int reports;  // for "M#e" itself, the XML packet, "#i" and "1^c"
+        int reports;  // for "M#e" itself, the XML packet, "#i", "1^c" and "#v"
     };
-    for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 3}, Case{3, 3}, Case{0, 0}}) {
+    for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 4}, Case{3, 4}, Case{0, 0}}) {
         SCOPED_TRACE(c.mode);
         port.Send(std::to_string(c.mode) + "#e", kChecked, ProtocolKind::Native);
         port.Write(packet);

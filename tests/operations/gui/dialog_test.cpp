@@ -32,9 +32,6 @@ namespace {
 
 class DialogTest : public optest::OperationsTest {};
 
-const QString kNotReported =
-    QStringLiteral("OK – w trybie obsługi błędów 0 drukarka nie zgłasza odmów wykonania rozkazów");
-
 }  // namespace
 
 TEST_F(DialogTest, TreeShowsTheCatalogueAfterPruning) {
@@ -251,9 +248,10 @@ TEST_F(DialogTest, WhileThePrinterIsBusyTheDialogSaysSo) {
     EXPECT_TRUE(seen.contains(QStringLiteral("Odbieranie... (Esc-STOP)")))
         << seen.join(QStringLiteral("|")).toStdString();
     EXPECT_TRUE(dialog->StatusPanel->isVisible());
-    EXPECT_EQ(dialog->StatusPanel->text(), kNotReported);
+    // The display mode asks the status after the command: what it says is vouched for.
+    EXPECT_EQ(dialog->StatusPanel->text(), QStringLiteral("OK"));
 
-    // A mode in which the printer reports its refusals: a plain "OK".
+    // A mode in which the printer reports its refusals itself.
     Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
     Press(frame->ButtonRead);
     EXPECT_EQ(dialog->StatusPanel->text(), QStringLiteral("OK"));
