@@ -213,16 +213,12 @@ bool TAXOFiscalPrinter::CanPrintInvoices() {
 
 bool TAXOFiscalPrinter::GetInvoicesFunctionality(int& functionality) {
     // The printer's invoices take buyer lines and three end lines, without options of their
-    // own: the simple kind, where it reports invoices at all.
-    int count = 0;
-    if (!ReadInvoicesCount(count)) {
-        if (LastError() != kErrBadReply) return false;
-        functionality = invoices_functionality::None;
-        ClearLastError();
-        return true;
-    }
-    functionality = invoices_functionality::Simple;
-    return true;
+    // own: the simple kind, where it reports invoices at all. A reply that cannot be read
+    // says nothing either way.
+    return Call([&] {
+        functionality = ReadLastDocument().invoicesCount < 0 ? invoices_functionality::None
+                                                             : invoices_functionality::Simple;
+    });
 }
 
 bool TAXOFiscalPrinter::SelectTotalsToRead(int totals) {

@@ -113,6 +113,16 @@ TEST_F(DocumentsAgainstFaults, AReadWithASpoiltChecksumFails) {
     EXPECT_EQ(fp.LastError(), kErrBadReply) << fp.LastErrorMessage();
 }
 
+// A capability read whose reply is spoilt is no answer, not "no invoices".
+TEST_F(DocumentsAgainstFaults, ASpoiltCapabilityReadIsNoAnswer) {
+    int functionality = -1;
+    ASSERT_EQ(sim.Control("fault checksum 1"), "ok");
+    EXPECT_FALSE(fp.GetInvoicesFunctionality(functionality));
+    EXPECT_EQ(fp.LastError(), kErrBadReply) << fp.LastErrorMessage();
+    EXPECT_TRUE(fp.GetInvoicesFunctionality(functionality)) << fp.LastErrorMessage();
+    EXPECT_EQ(functionality, invoices_functionality::Simple);
+}
+
 // A printout the call starts and ends itself is cancelled when a line fails inside it.
 TEST_F(DocumentsAgainstFaults, AFreeFormPrintoutFailingInsideIsCancelled) {
     VariantList lines;
