@@ -240,12 +240,14 @@ std::string EndReceipt(const BuildContext& ctx, const ReceiptEnd& v) {
 
 std::string EndInvoice(const BuildContext& ctx, const InvoiceEnd& v) {
     const std::size_t n = CountMax(v.lines, 3);
+    const bool numbered = !v.systemNumber.empty();
     return "1;" + v.discount + ";" + Num(static_cast<long>(n)) + ";0;0;0;" +
            Flag(!v.payInText.empty()) + ";" + Num(v.buyerOption) + ";" + Num(v.sellerOption) +
-           ";0;0;0;0;0;" + Num(v.skipFlags) + kTransactionEnd + ctx.Text(v.cashierCode) + "\r" +
-           TextLines(ctx, v.lines, n) + ctx.Text(v.payInText) + "\r" + ctx.Text(v.buyerText) +
-           "\r" + ctx.Text(v.sellerText) + "\r" + ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) +
-           "/";
+           ";0;0;0;0;0;" + Num(v.skipFlags) + (numbered ? ";1" : "") + kTransactionEnd +
+           ctx.Text(v.cashierCode) + "\r" + TextLines(ctx, v.lines, n) + ctx.Text(v.payInText) +
+           "\r" + ctx.Text(v.buyerText) + "\r" + ctx.Text(v.sellerText) + "\r" +
+           (numbered ? ctx.Text(v.systemNumber) + "\r" : std::string()) + ctx.Amount(v.cash) + "/" +
+           ctx.Amount(v.total) + "/";
 }
 
 std::string EndReceiptWithPayments1(const BuildContext& ctx, const Payments1& v) {

@@ -139,6 +139,9 @@ struct InvoiceEnd {
     std::vector<std::string> lines;
     std::string cash;
     std::string total;
+    // The printer library's form: when given, a 16th parameter 1 and the number after the
+    // seller.
+    std::string systemNumber{};
 };
 std::string EndInvoice(const BuildContext& ctx, const InvoiceEnd& v);
 

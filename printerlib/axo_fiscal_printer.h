@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/framing.h"
 #include "core/graphic_packets.h"
@@ -249,9 +250,22 @@ private:
     // A whole free-form printout: start, lines, the cashier's lines and the end.
     void PrintFreeForm(const NonFiscalOpenParameters& open, const VariantList& lines,
                        const NonFiscalCloseParameters& close);
-    void EndNonFiscal(int number, const NonFiscalCloseParameters& close);
     // Ends a printout a previous call left open; nothing when none is.
     void CancelOpenPrintout();
+    // The start of a printout this call prints whole.
+    void StartPrintout(const std::string& body);
+
+    // What a command ending the open document leaves when it goes through.
+    enum class DocumentEnd { Booked, KeptOpen, Cancelled };
+    // Sends a close, finalize or cancel. When it fails after it went out, the printer is asked,
+    // once it answers, what is open: a document it did end although its answer was lost is a
+    // success; otherwise the message says whether the document is still open.
+    void EndDocument(const std::string& body, const std::string& document, DocumentEnd end);
+    // The ENQ status; none when the printer does not give it.
+    std::optional<EnqStatus> AskStatus();
+    // After a failure inside a document this call opened itself: cancels it and says so.
+    [[noreturn]] void CancelAfter(const LibraryError& failure, const std::string& document,
+                                  bool atItsEnd = false);
 
     PrinterLink link_;
     TransmissionLog log_;
@@ -271,21 +285,21 @@ private:
         Currency paid = 0;
         Currency total = 0;
         std::vector<std::string> lines;
+        std::string systemNumber;
     };
     std::optional<PendingInvoiceEnd> pendingInvoiceEnd_;
-    // Lines for an invoice's end: those beyond its room go to `left`.
-    static void AddEndLines(const std::vector<std::string>& lines, std::vector<std::string>& into,
-                            std::vector<std::string>& left);
-    // Names the lines that found no room.
-    static void ThrowLeftOut(const std::vector<std::string>& left);
+    // Adds lines to an invoice's end; throws, naming the lines without room, before any is
+    // added when they do not all fit.
+    static void AddEndLines(const std::vector<std::string>& lines, std::vector<std::string>& into);
     std::string invoicePaymentText_;
     int totalsToRead_ = 0;
     // The kind of document this library opened last: the printer reports the open document's
     // values per rate whatever its kind, so the selected totals are those of the right kind.
     bool invoiceOpened_ = false;
     DocumentInfo ReadLastDocument();
-    // Sends the lines printed with a drug, an ingredient or a valuation, when there are any.
-    void PrintedLines(const std::string& name, const VariantList& lines);
+    // Sends the lines printed with the drugs, ingredients and the valuation (an empty body
+    // where there are none), then the valuation itself.
+    void SendValuation(const std::vector<std::string>& descriptions, const std::string& valuation);
     // The periodical report command with the progress event around it.
     bool Periodical(const std::string& body);
     struct Login {

@@ -43,18 +43,27 @@ bool TAXOFiscalPrinter::InvoicePrintItem(const InvoiceItem& item) {
 bool TAXOFiscalPrinter::InvoiceClose(const InvoiceCloseParameters& parameters) {
     return Call([&] {
         // The close parameters' own lines stand in for the standing footer.
-        std::vector<std::string> lines, left;
+        std::vector<std::string> lines;
         AddEndLines(parameters.footerLines.Count() != 0 ? Texts(parameters.footerLines)
                                                         : bodies::SplitLines(FooterTxtSections[0]),
-                    lines, left);
-        Command(bodies::InvoiceEnd(parameters.cashier, lines, invoicePaymentText_, parameters.paid,
-                                   parameters.total));
-        ThrowLeftOut(left);
+                    lines);
+        EndDocument(bodies::InvoiceEnd(parameters.cashier, lines, invoicePaymentText_,
+                                       parameters.paid, parameters.total),
+                    "invoice", DocumentEnd::Booked);
     });
 }
 
 bool TAXOFiscalPrinter::InvoiceCloseEx(const InvoiceSummary& summary) {
     return Call([&] {
+        // What the invoice's end has no place for stops the call before anything is sent.
+        if (summary.closingMode != closing_mode::Normal &&
+            summary.closingMode != closing_mode::KeepOpen)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: an invoice closes with mode 0 or 3, not " +
+                                   std::to_string(summary.closingMode));
+        if (summary.discountValue != 0 || summary.deposits.Count() != 0)
+            throw LibraryError(kErrInvalidArgument,
+                               "Invalid argument: an invoice's end takes no discount or deposits");
         PendingInvoiceEnd end;
         const Amount* total = summary.amounts.Find(amount_type::ReceiptTotal);
         if (!total)
@@ -71,40 +80,48 @@ bool TAXOFiscalPrinter::InvoiceCloseEx(const InvoiceSummary& summary) {
         }
         end.cashier = CashierTxtSections[0];
         end.paidText = invoicePaymentText_;
-        // The end's few lines carry the closing text (the system number) first, then the
-        // standing footer; what finds no room is named in the result, not dropped.
-        std::vector<std::string> left;
-        if (!summary.closingText.empty()) AddEndLines({summary.closingText}, end.lines, left);
-        AddEndLines(bodies::SplitLines(FooterTxtSections[0]), end.lines, left);
+        // The closing text is the system number, printed in a field of its own; the end's
+        // few lines are the standing footer's.
+        end.systemNumber = summary.closingText;
+        AddEndLines(bodies::SplitLines(FooterTxtSections[0]), end.lines);
+        const std::string endBody = bodies::InvoiceEnd(end.cashier, end.lines, end.paidText,
+                                                       end.paid, end.total, end.systemNumber);
         // The end itself takes the cash only: every other form is reported before it.
-        for (const std::string& form : forms) Command(form);
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            try {
+                Command(forms[i]);
+            } catch (const LibraryError& e) {
+                // A refused form was not taken; one whose answer was lost may have been.
+                const bool refused = e.Code() == kErrPrinter;
+                if (i == 0 && refused) throw;
+                throw WithNote(e, "the invoice is still open on the printer with " +
+                                      std::to_string(i) +
+                                      (refused ? "" : " or " + std::to_string(i + 1)) + " of its " +
+                                      std::to_string(forms.size()) + " payment forms taken");
+            }
+        }
         if (summary.closingMode == closing_mode::KeepOpen) {
             pendingInvoiceEnd_ = std::move(end);
         } else {
-            Command(bodies::InvoiceEnd(end.cashier, end.lines, end.paidText, end.paid, end.total));
+            EndDocument(endBody, "invoice", DocumentEnd::Booked);
         }
-        ThrowLeftOut(left);
     });
 }
 
 void TAXOFiscalPrinter::AddEndLines(const std::vector<std::string>& lines,
-                                    std::vector<std::string>& into,
-                                    std::vector<std::string>& left) {
-    for (const std::string& line : lines) {
-        if (into.size() < bodies::kMaxInvoiceEndLines)
-            into.push_back(line);
-        else
-            left.push_back(line);
+                                    std::vector<std::string>& into) {
+    const std::size_t room =
+        bodies::kMaxInvoiceEndLines - std::min(into.size(), bodies::kMaxInvoiceEndLines);
+    if (lines.size() <= room) {
+        into.insert(into.end(), lines.begin(), lines.end());
+        return;
     }
-}
-
-void TAXOFiscalPrinter::ThrowLeftOut(const std::vector<std::string>& left) {
-    if (left.empty()) return;
     std::string names;
-    for (const std::string& line : left) names += (names.empty() ? "\"" : ", \"") + line + "\"";
+    for (std::size_t i = room; i < lines.size(); ++i)
+        names += (names.empty() ? "\"" : ", \"") + lines[i] + "\"";
     throw LibraryError(kErrInvalidArgument,
-                       "Invalid argument: an invoice ends with at most 3 additional lines; not "
-                       "printed: " +
+                       "Invalid argument: an invoice ends with at most 3 additional lines; no "
+                       "room for " +
                            names);
 }
 
@@ -117,8 +134,10 @@ bool TAXOFiscalPrinter::InvoiceFinalize(int mode) {
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: no invoice waits for its end (InvoiceCloseEx "
                                "with closing mode 3 comes first)");
-        const PendingInvoiceEnd end = *pendingInvoiceEnd_;
-        Command(bodies::InvoiceEnd(end.cashier, end.lines, end.paidText, end.paid, end.total));
+        const PendingInvoiceEnd& end = *pendingInvoiceEnd_;
+        EndDocument(bodies::InvoiceEnd(end.cashier, end.lines, end.paidText, end.paid, end.total,
+                                       end.systemNumber),
+                    "invoice", DocumentEnd::Booked);
         pendingInvoiceEnd_.reset();
     });
 }
@@ -126,7 +145,7 @@ bool TAXOFiscalPrinter::InvoiceFinalize(int mode) {
 bool TAXOFiscalPrinter::InvoiceCancel() {
     return Call([&] {
         pendingInvoiceEnd_.reset();
-        Command(bodies::AbortReceipt());
+        EndDocument(bodies::AbortReceipt(), "invoice", DocumentEnd::Cancelled);
     });
 }
 
@@ -194,16 +213,12 @@ bool TAXOFiscalPrinter::CanPrintInvoices() {
 
 bool TAXOFiscalPrinter::GetInvoicesFunctionality(int& functionality) {
     // The printer's invoices take buyer lines and three end lines, without options of their
-    // own: the simple kind, where it reports invoices at all.
-    int count = 0;
-    if (!ReadInvoicesCount(count)) {
-        if (LastError() != kErrBadReply) return false;
-        functionality = invoices_functionality::None;
-        ClearLastError();
-        return true;
-    }
-    functionality = invoices_functionality::Simple;
-    return true;
+    // own: the simple kind, where it reports invoices at all. A reply that cannot be read
+    // says nothing either way.
+    return Call([&] {
+        functionality = ReadLastDocument().invoicesCount < 0 ? invoices_functionality::None
+                                                             : invoices_functionality::Simple;
+    });
 }
 
 bool TAXOFiscalPrinter::SelectTotalsToRead(int totals) {

@@ -22,6 +22,23 @@ void CheckNumber(int number) {
                            "Invalid argument: no printout number " + std::to_string(number));
 }
 
+VariantList OneText(const std::string& text) {
+    VariantList list;
+    list.AddText(text);
+    return list;
+}
+
+// The checkout's and the cashier's lines, then the end.
+std::vector<std::string> EndBodies(int number, const NonFiscalCloseParameters& close) {
+    std::vector<std::string> out;
+    if (!close.checkoutName.empty())
+        out.push_back(bodies::NonFiscalLine(number, 0, OneText("Kasa: " + close.checkoutName), 0));
+    if (!close.cashierName.empty())
+        out.push_back(bodies::NonFiscalLine(number, 0, OneText("Kasjer: " + close.cashierName), 0));
+    out.push_back(bodies::NonFiscalEnd(number, close.systemNumber, Texts(close.footerLines)));
+    return out;
+}
+
 }  // namespace
 
 bool TAXOFiscalPrinter::Feed(int lines) {
@@ -74,50 +91,61 @@ void TAXOFiscalPrinter::CancelOpenPrintout() {
     }
 }
 
-void TAXOFiscalPrinter::EndNonFiscal(int number, const NonFiscalCloseParameters& close) {
-    for (const std::string& line :
-         {close.checkoutName.empty() ? std::string() : "Kasa: " + close.checkoutName,
-          close.cashierName.empty() ? std::string() : "Kasjer: " + close.cashierName}) {
-        if (line.empty()) continue;
-        VariantList text;
-        text.AddText(line);
-        Command(bodies::NonFiscalLine(number, 0, text, 0));
+void TAXOFiscalPrinter::StartPrintout(const std::string& body) {
+    try {
+        Command(body);
+    } catch (const LibraryError& e) {
+        // Without its answer the start may have happened: it is not cancelled blindly, since
+        // a cancel would end whatever else is open.
+        if (e.Code() == kErrTimeout || e.Code() == kErrBadReply || e.Code() == kErrCommunication)
+            throw WithNote(e, "the printout may have been started and left open on the printer");
+        throw;
     }
-    Command(bodies::NonFiscalEnd(number, close.systemNumber, Texts(close.footerLines)));
 }
 
 void TAXOFiscalPrinter::PrintFreeForm(const NonFiscalOpenParameters& open, const VariantList& list,
                                       const NonFiscalCloseParameters& close) {
     const std::vector<bodies::FreeLine> lines = bodies::FreeLines(list);
-    const std::string end = bodies::NonFiscalEnd(kFreePrintout, close.systemNumber,
-                                                 Texts(close.footerLines));  // checked first
-    (void)end;
-    if (open.cancelPrevious) CancelOpenPrintout();
     NonFiscalOpenParameters start = open;
     if (!lines.empty() && (lines.front().flags & line_flag::LeftMargin)) start.leftMargin = true;
-    Command(bodies::NonFiscalStart(kFreePrintout, 0, start.Options()));
-    std::optional<LibraryError> skipped;
+    // Every command is made before the first goes out: a text the printer cannot take stops
+    // the call before the printout starts.
+    const std::string begin = bodies::NonFiscalStart(kFreePrintout, 0, start.Options());
+    std::vector<std::string> lineBodies;
     for (const bodies::FreeLine& line : lines) {
         const auto [number, item] = FreeLineTarget(line.flags);
         VariantList arguments;
         if (item == 0 || !line.text.empty()) arguments.AddText(line.text);
+        lineBodies.push_back(bodies::NonFiscalLine(number, item, arguments, line.flags));
+    }
+    const std::vector<std::string> endBodies = EndBodies(kFreePrintout, close);
+
+    if (open.cancelPrevious) CancelOpenPrintout();
+    StartPrintout(begin);
+    std::optional<LibraryError> skipped;
+    int skippedCount = 0;
+    for (const std::string& body : lineBodies) {
         try {
-            Command(bodies::NonFiscalLine(number, item, arguments, line.flags));
+            Command(body);
         } catch (const LibraryError& e) {
-            if (e.Code() == kErrPrinter && start.skipLineResultChecking) {
-                if (!skipped) skipped = e;
-                continue;
-            }
-            // The printout is not left open behind the failure.
-            try {
-                Command(bodies::NonFiscalEnd(kAnyPrintout, {}, {}));
-            } catch (const LibraryError&) {
-            }
-            throw;
+            if (e.Code() != kErrPrinter || !start.skipLineResultChecking)
+                CancelAfter(e, "printout");
+            if (!skipped) skipped = e;
+            ++skippedCount;
         }
     }
-    EndNonFiscal(kFreePrintout, close);
-    if (skipped) throw *skipped;
+    for (std::size_t i = 0; i < endBodies.size(); ++i) {
+        try {
+            Command(endBodies[i]);
+        } catch (const LibraryError& e) {
+            CancelAfter(e, "printout", i + 1 == endBodies.size());
+        }
+    }
+    if (skipped) {
+        throw WithNote(*skipped,
+                       "the printout was printed without the lines the printer refused (" +
+                           std::to_string(skippedCount) + ")");
+    }
 }
 
 bool TAXOFiscalPrinter::NonFiscalPrintout200(const VariantList& lines, bool skipLineResultChecking,
@@ -156,7 +184,7 @@ bool TAXOFiscalPrinter::NonFiscalPrintoutOpen(int number, int header,
 bool TAXOFiscalPrinter::NonFiscalPrintoutClose(int number, const NonFiscalCloseParameters& close) {
     return Call([&] {
         CheckNumber(number);
-        EndNonFiscal(number, close);
+        for (const std::string& body : EndBodies(number, close)) Command(body);
     });
 }
 
@@ -180,25 +208,35 @@ bool TAXOFiscalPrinter::CardReceipt(const CardTransaction& transaction, int copi
         if (copies < 1 || copies > kMaxCopies)
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: " + std::to_string(copies) + " copies");
-        for (int i = 1; i <= copies; ++i) Command(bodies::CardSlip(transaction, i > 1, i));
+        std::vector<std::string> slips;
+        for (int i = 1; i <= copies; ++i) slips.push_back(bodies::CardSlip(transaction, i > 1, i));
+        for (std::size_t i = 0; i < slips.size(); ++i) {
+            try {
+                Command(slips[i]);
+            } catch (const LibraryError& e) {
+                if (i == 0) throw;
+                throw WithNote(e, std::to_string(i) + " of the " + std::to_string(copies) +
+                                      " copies had been printed");
+            }
+        }
     });
 }
 
 bool TAXOFiscalPrinter::SQOpenNFPrintout(const std::string& title, unsigned flags) {
     return Call([&] {
-        Command(bodies::NonFiscalStart(kFreePrintout, 0, 0));
-        VariantList text;
-        text.AddText(title);
-        Command(bodies::NonFiscalLine(kFreePrintout, 0, text, flags));
+        const std::string titleLine =
+            bodies::NonFiscalLine(kFreePrintout, 0, OneText(title), flags);
+        StartPrintout(bodies::NonFiscalStart(kFreePrintout, 0, 0));
+        try {
+            Command(titleLine);
+        } catch (const LibraryError& e) {
+            CancelAfter(e, "printout");
+        }
     });
 }
 
 bool TAXOFiscalPrinter::SQPrintNFPrintoutLine(const std::string& text, unsigned flags) {
-    return Call([&] {
-        VariantList line;
-        line.AddText(text);
-        Command(bodies::NonFiscalLine(kFreePrintout, 0, line, flags));
-    });
+    return Call([&] { Command(bodies::NonFiscalLine(kFreePrintout, 0, OneText(text), flags)); });
 }
 
 bool TAXOFiscalPrinter::SQCloseNFPrintout() {

@@ -3,9 +3,12 @@
 
 namespace fplib {
 
-void TAXOFiscalPrinter::PrintedLines(const std::string& name, const VariantList& lines) {
-    const std::string body = bodies::PrintedLines(name, lines);
-    if (!body.empty()) Command(body);
+void TAXOFiscalPrinter::SendValuation(const std::vector<std::string>& descriptions,
+                                      const std::string& valuation) {
+    for (const std::string& body : descriptions) {
+        if (!body.empty()) Command(body);
+    }
+    Command(valuation);
 }
 
 bool TAXOFiscalPrinter::MedicineValuation(int action, const Medicine& drug,
@@ -21,11 +24,14 @@ bool TAXOFiscalPrinter::MedicineValuation(int action, const Medicine& drug,
             throw LibraryError(kErrInvalidArgument, "Invalid argument: unknown drug valuation " +
                                                         std::to_string(action));
         }
-        for (std::size_t i = 0; i < drug.ingredients.Count(); ++i)
-            PrintedLines(drug.ingredients.Item(i).name, drug.ingredients.Item(i).lines);
-        PrintedLines(drug.name, drug.lines);
-        PrintedLines(drug.name + " (wycena)", valuation.lines);
-        Command(body);
+        std::vector<std::string> descriptions;
+        for (std::size_t i = 0; i < drug.ingredients.Count(); ++i) {
+            descriptions.push_back(bodies::PrintedLines(drug.ingredients.Item(i).name,
+                                                        drug.ingredients.Item(i).lines));
+        }
+        descriptions.push_back(bodies::PrintedLines(drug.name, drug.lines));
+        descriptions.push_back(bodies::PrintedLines(drug.name + " (wycena)", valuation.lines));
+        SendValuation(descriptions, body);
     });
 }
 
@@ -40,10 +46,13 @@ bool TAXOFiscalPrinter::PrescriptionValuation(int action, const Prescription& pr
                                    std::to_string(action));
         const std::string body =
             bodies::PrescriptionValuation(prescription, valuation, staff, printFlags);
-        for (std::size_t i = 0; i < prescription.DrugCount(); ++i)
-            PrintedLines(prescription.Drug(i).name, prescription.Drug(i).lines);
-        PrintedLines(prescription.code, valuation.lines);
-        Command(body);
+        std::vector<std::string> descriptions;
+        for (std::size_t i = 0; i < prescription.DrugCount(); ++i) {
+            descriptions.push_back(
+                bodies::PrintedLines(prescription.Drug(i).name, prescription.Drug(i).lines));
+        }
+        descriptions.push_back(bodies::PrintedLines(prescription.code, valuation.lines));
+        SendValuation(descriptions, body);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/receipt_bodies.h"
 #include "printerlib/reply_parsers.h"
+#include "printerlib/text_codec.h"
 
 namespace fplib {
 
@@ -140,8 +141,9 @@ bool TAXOFiscalPrinter::CloseReceipt(Currency total, Currency paid, double disco
     return Call([&] {
         const std::string code =
             CashierTxtSections[0].empty() ? kDefaultCashierCode : CashierTxtSections[0];
-        Command(bodies::CloseReceipt(code, bodies::SplitLines(FooterTxtSections[0]), total, paid,
-                                     discount, discountType));
+        EndDocument(bodies::CloseReceipt(code, bodies::SplitLines(FooterTxtSections[0]), total,
+                                         paid, discount, discountType),
+                    "receipt", DocumentEnd::Booked);
     });
 }
 
@@ -154,8 +156,11 @@ bool TAXOFiscalPrinter::CloseReceiptEx2(const ReceiptSummary& given) {
     return Call([&] {
         const std::string& cashier =
             CashierTxtSections[1].empty() ? CashierTxtSections[0] : CashierTxtSections[1];
-        Command(bodies::CloseReceiptEx2(summary, CashierTxtSections[2], cashier,
-                                        bodies::SplitLines(FooterTxtSections[0])));
+        EndDocument(bodies::CloseReceiptEx2(summary, CashierTxtSections[2], cashier,
+                                            bodies::SplitLines(FooterTxtSections[0])),
+                    "receipt",
+                    summary.closingMode == closing_mode::KeepOpen ? DocumentEnd::KeptOpen
+                                                                  : DocumentEnd::Booked);
     });
 }
 
@@ -163,9 +168,8 @@ bool TAXOFiscalPrinter::FooterTextItem(int id, const std::string& text) {
     return Call([&] {
         if (pendingInvoiceEnd_) {
             // The invoice's end carries its lines.
-            std::vector<std::string> left;
-            AddEndLines({text}, pendingInvoiceEnd_->lines, left);
-            ThrowLeftOut(left);
+            FieldText(text);
+            AddEndLines({text}, pendingInvoiceEnd_->lines);
             return;
         }
         Command(bodies::FooterTextItem(id, text));
@@ -173,11 +177,12 @@ bool TAXOFiscalPrinter::FooterTextItem(int id, const std::string& text) {
 }
 
 bool TAXOFiscalPrinter::FinalizeReceipt(int mode) {
-    return Call([&] { Command(bodies::FinalizeReceipt(mode)); });
+    return Call(
+        [&] { EndDocument(bodies::FinalizeReceipt(mode), "receipt", DocumentEnd::Booked); });
 }
 
 bool TAXOFiscalPrinter::AbortReceipt() {
-    return Call([&] { Command(bodies::AbortReceipt()); });
+    return Call([&] { EndDocument(bodies::AbortReceipt(), "receipt", DocumentEnd::Cancelled); });
 }
 
 bool TAXOFiscalPrinter::WriteEReceiptTransactionID(int type, const std::string& id) {

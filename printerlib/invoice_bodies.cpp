@@ -56,7 +56,8 @@ std::string InvoiceBegin(const InvoiceOpenParameters& p) {
 }
 
 std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string>& lines,
-                       const std::string& paidText, Currency paid, Currency total) {
+                       const std::string& paidText, Currency paid, Currency total,
+                       const std::string& systemNumber) {
     if (lines.size() > kMaxInvoiceEndLines)
         throw LibraryError(kErrInvalidArgument,
                            "Invalid argument: an invoice ends with at most 3 additional lines");
@@ -67,6 +68,7 @@ std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string
     v.payInText = Ansi(paidText);
     v.cash = FormatCurrency(paid, 2);
     v.total = FormatCurrency(total, 2);
+    v.systemNumber = Ansi(systemNumber);
     return fp::cmd::EndInvoice(Context(), v);
 }
 

@@ -12,9 +12,11 @@ namespace fplib::bodies {
 std::string InvoiceBegin(const InvoiceOpenParameters& p);
 inline constexpr std::size_t kMaxInvoiceEndLines = 3;
 
-// The invoice's "$e": at most three lines; throws LibraryError for more.
+// The invoice's "$e": at most three lines; throws LibraryError for more. A system number
+// goes in a field of its own.
 std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string>& lines,
-                       const std::string& paidText, Currency paid, Currency total);
+                       const std::string& paidText, Currency paid, Currency total,
+                       const std::string& systemNumber = {});
 // "50#s": the last document's number, whether the totals are zero and the invoices since
 // the daily report.
 std::string LastDocumentQuery();

@@ -45,4 +45,10 @@ private:
     std::string nativeMessage_;
 };
 
+// The same failure with a note on what it left behind.
+inline LibraryError WithNote(const LibraryError& e, const std::string& note) {
+    return LibraryError(e.Code(), std::string(e.what()) + "; " + note, e.NativeCode(),
+                        e.NativeMessage());
+}
+
 }  // namespace fplib

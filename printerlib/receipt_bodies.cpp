@@ -50,6 +50,18 @@ int SummaryDiscountKind(int type, double value) {
     return static_cast<int>(amount ? ReceiptDiscount::AmountOff : ReceiptDiscount::PercentOff);
 }
 
+// What the closing commands have room for; more would be cut off without a word.
+constexpr std::size_t kMaxFooterLines = 10;
+constexpr std::size_t kMaxPaymentForms = 32;
+constexpr std::size_t kMaxDeposits = 30;
+
+void CheckRoom(std::size_t count, std::size_t room, const char* what) {
+    if (count > room)
+        throw LibraryError(kErrInvalidArgument, "Invalid argument: a receipt ends with at most " +
+                                                    std::to_string(room) + " " + what + ", not " +
+                                                    std::to_string(count));
+}
+
 // Payment form numbers of the printer: 1 card, 2 cheque, 3 voucher, 4 other, 5 credit.
 int PaymentForm(int amountType) {
     switch (amountType) {
@@ -131,6 +143,7 @@ std::string DepositLine(int type, const std::string& number, Currency price, dou
 
 std::string CloseReceipt(const std::string& cashierCode, const std::vector<std::string>& footer,
                          Currency total, Currency paid, double discount, int discountType) {
+    CheckRoom(footer.size(), kMaxFooterLines, "footer lines");
     fp::cmd::ReceiptEnd end;
     end.cashierCode = Ansi(cashierCode);
     end.discountType = SummaryDiscountKind(discountType, discount);
@@ -169,6 +182,8 @@ std::string CloseReceiptEx2(const ReceiptSummary& summary, const std::string& ca
     if (!total)
         throw LibraryError(kErrInvalidArgument,
                            "Invalid argument: the summary has no receipt total (amount type 7)");
+    CheckRoom(footer.size(), kMaxFooterLines, "footer lines");
+    CheckRoom(p.paymentAmounts.size(), kMaxPaymentForms, "payment forms");
     p.total = Money(total->value);
     p.extraAmount = p.total;
     p.cash = Money(cash);
@@ -181,6 +196,8 @@ std::string CloseReceiptEx2(const ReceiptSummary& summary, const std::string& ca
         quantities.push_back(Quantity(d.quantity, d.unit));
         amounts.push_back(Money(d.value));
     }
+    CheckRoom(p.inAmounts.size(), kMaxDeposits, "deposits taken");
+    CheckRoom(p.outAmounts.size(), kMaxDeposits, "deposits returned");
     return fp::cmd::EndReceiptWithPayments2(Context(), p);
 }
 

@@ -279,6 +279,12 @@ void PercentParam(const Command& cmd, Ending& end) {
     end.discount = percent * kUnit;
 }
 
+long Flag(const Command& cmd, std::size_t i) {
+    long flag = ParamOr(cmd, i, 0);
+    if (flag != 0 && flag != 1) throw Refusal{err::BadParameter};
+    return flag;
+}
+
 // "1$e", "1;{percent}$e", "1;{percent};{n};{endType}$e", "1;0;{n};{endType};{type};[{short}]$e"
 // with n footer lines after the cashier, then cash "/" total "/" [discount "/"].
 Outcome EndReceipt(PrinterState& state, const Command& cmd) {
@@ -302,11 +308,13 @@ Outcome EndReceipt(PrinterState& state, const Command& cmd) {
     return Finish(state, std::move(end));
 }
 
-// "1;{percent};{n};0;0;0;{payIn};{buyer};{seller};0;0;0;0;0;{skip}$e" cashier CR, n lines,
-// pay-in CR, buyer CR, seller CR, cash "/" total "/".
+// "1;{percent};{n};0;0;0;{payIn};{buyer};{seller};0;0;0;0;0;{skip}[;{numbered}]$e" cashier
+// CR, n lines, pay-in CR, buyer CR, seller CR, [system number CR,] cash "/" total "/". The
+// library sends the system number; the service program's form has 15 parameters.
 Outcome EndInvoice(PrinterState& state, const Command& cmd) {
     Ending end;
     PercentParam(cmd, end);
+    const bool numbered = cmd.params.size() > kInvoiceEndParams && Flag(cmd, kInvoiceEndParams);
     FieldReader reader(cmd.fields);
     end.cashier = reader.Text();
     end.footer = ReadLines(reader, LineCount(ParamOr(cmd, 2, 0), kMaxShortFooterLines));
@@ -315,6 +323,7 @@ Outcome EndInvoice(PrinterState& state, const Command& cmd) {
         std::string text = reader.Text();
         if (!text.empty()) end.notes.push_back(label + Shown(state, text));
     }
+    if (numbered) end.systemNumber = reader.Text();
     end.payments = CashPayment(reader.Amount(err::BadPayment));
     end.total = reader.Amount(err::BadTotal);
     return Finish(state, std::move(end));
@@ -368,16 +377,11 @@ Outcome End(PrinterState& state, const Command& cmd) {
     if (kind != 1) throw Refusal{err::BadParameter};
     Require(state, Need::End);
     if (state.mode == Mode::Pharmacy) return EndPharmacy(state, cmd);
-    if (state.mode == Mode::Invoice && cmd.params.size() == kInvoiceEndParams) {
+    if (state.mode == Mode::Invoice &&
+        (cmd.params.size() == kInvoiceEndParams || cmd.params.size() == kInvoiceEndParams + 1)) {
         return EndInvoice(state, cmd);
     }
     return EndReceipt(state, cmd);
-}
-
-long Flag(const Command& cmd, std::size_t i) {
-    long flag = ParamOr(cmd, i, 0);
-    if (flag != 0 && flag != 1) throw Refusal{err::BadParameter};
-    return flag;
 }
 
 // "{F};{endType};{short};{discountType};{cash};{card};{cheque};{voucher};{depositIn};

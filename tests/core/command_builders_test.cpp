@@ -256,6 +256,8 @@ TEST(CommandBuilders, InvoiceAndPayments) {
     e.payInText = "x";
     e.cash = e.total = "2";
     EXPECT_EQ(EndInvoice(ctx, e), "1;0;0;0;0;0;1;0;0;0;0;0;0;0;0$eK\rx\r\r\r2/2/");
+    e.systemNumber = "#F 1";
+    EXPECT_EQ(EndInvoice(ctx, e), "1;0;0;0;0;0;1;0;0;0;0;0;0;0;0;1$eK\rx\r\r\r#F 1\r2/2/");
     EXPECT_EQ(EndPharmacyReceipt(ctx, "K", "2", {"s"}, std::nullopt, "1"), "1;0;1$eK\rs\r1/2/");
     EXPECT_EQ(EndPharmacyReceipt(ctx, "K", "2", {}, std::string("3"), "1"), "1;0;0$eK\r1/2/3/");
 }

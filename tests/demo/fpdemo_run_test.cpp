@@ -90,7 +90,8 @@ TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // The sample pays less than the receipt and its deposits come to.
     EXPECT_NE(r.out.find("CloseReceiptEx: ErrorMessage occured\n"
-                         "   LastError: The printer reported error 30\n"
+                         "   LastError: The printer reported error 30; the receipt is still "
+                         "open on the printer\n"
                          "   LastNativeError: Nieprawidłowa wartość płatności\n"),
               std::string::npos)
         << r.out;
@@ -99,6 +100,20 @@ TEST(FpdemoRun, HonestAboutWhatItCannotDo) {
         FPDEMO_PATH, {"--run", "ReadClock", "--port", "PortName=AXOCommHub;HubChannelID=1"});
     EXPECT_EQ(hub.exitCode, 0);
     EXPECT_NE(hub.out.find("The communication hub is not available"), std::string::npos) << hub.out;
+}
+
+// The invoice's footer fills the three lines its end has, and the closing text goes as its
+// system number: the close that the printer books is reported as done, once.
+TEST(FpdemoRun, Invoice2ReportsTheInvoiceThePrinterBooked) {
+    fptest::SimProcess sim;
+    const fptest::ProcessResult r =
+        fptest::RunProcess(FPDEMO_PATH, {"--run", "Invoice2", "--port", TcpPort(sim)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\nInvoiceCloseEx: OK\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nInvoiceFinalize: OK\n"), std::string::npos) << r.out;
+    const std::string state = sim.Control("state");
+    EXPECT_NE(state.find(" mode=idle "), std::string::npos) << state;
+    EXPECT_NE(state.find(" invoices=1 "), std::string::npos) << state;
 }
 
 // A printer that stopped answering ends the scenario at the first time-out, with one message,

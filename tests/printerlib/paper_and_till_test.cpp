@@ -60,8 +60,9 @@ TEST_F(PaperAndTill, ADepositRowIsWorthTheAmountGiven) {
         << LineWith("Kaucja zwrócona");
 }
 
-// The invoice's end takes the cash only: the other forms go before it as payment forms, and
-// the lines its end has no room for are named in the result.
+// The invoice's end takes the cash only: the other forms go before it as payment forms. The
+// closing text is its system number; a line its three additional lines have no room for is
+// refused, named, before anything is sent.
 TEST_F(PaperAndTill, AnInvoicePaidInSeveralFormsTakesOnlyItsCashIntoTheTill) {
     auto open = fp.CreateInvoiceOpenParameters();
     open->number = "F 13/9001/12";
@@ -89,6 +90,7 @@ TEST_F(PaperAndTill, AnInvoicePaidInSeveralFormsTakesOnlyItsCashIntoTheTill) {
     fp.FooterTxtSections[0] = "Stopka";
     ASSERT_TRUE(fp.InvoiceCloseEx(*summary)) << Describe();
     EXPECT_TRUE(fp.FooterTextItem(32, "Bank")) << Describe();
+    EXPECT_TRUE(fp.FooterTextItem(32, "Konto")) << Describe();
     EXPECT_FALSE(fp.FooterTextItem(32, "Bez miejsca"));
     EXPECT_EQ(fp.LastError(), kErrInvalidArgument);
     EXPECT_NE(fp.LastErrorMessage().find("\"Bez miejsca\""), std::string::npos)
@@ -100,9 +102,10 @@ TEST_F(PaperAndTill, AnInvoicePaidInSeveralFormsTakesOnlyItsCashIntoTheTill) {
     EXPECT_TRUE(LineWith("Karta VISA").ends_with(" 30.00")) << LineWith("Karta");
     EXPECT_TRUE(LineWith("Inna Refundacja").ends_with(" 20.00")) << LineWith("Inna");
     EXPECT_TRUE(LineWith("Kredyt").ends_with(" 10.00")) << LineWith("Kredyt");
-    EXPECT_EQ(LinesWith("#F 13/9001/12"), 1);
+    EXPECT_EQ(LinesWith("Nr systemowy: #F 13/9001/12"), 1);
     EXPECT_EQ(LinesWith("Stopka"), 1);
     EXPECT_EQ(LinesWith("Bank"), 1);
+    EXPECT_EQ(LinesWith("Konto"), 1);
     EXPECT_EQ(LinesWith("Bez miejsca"), 0);
 }
 

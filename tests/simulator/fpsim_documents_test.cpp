@@ -95,6 +95,18 @@ TEST_F(SimDocuments, AnInvoiceCountsApartFromReceipts) {
                                          "invoices=1 cancelled=0 cash=223.00"));
 }
 
+// The library's form of the end carries the system number after the seller.
+TEST_F(SimDocuments, AnInvoiceEndMayCarryASystemNumber) {
+    RunAll({"0;3;1;0;0;0;1;0;0;0$hFV 13/2025\r\r\r\r5252525252\r\r\r\r\r\r",
+            "1$lUsługa serwisowa\r1\rA/123.00/123.00/"});
+    EXPECT_EQ(Run("1;0;1;0;0;0;0;0;0;0;0;0;0;0;0;2$e00A\rStopka\r\r\r\r#FV 13\r123.00/123.00/"),
+              "4#Z$e");
+    RunAll({"1;0;1;0;0;0;0;0;0;0;0;0;0;0;0;1$e00A\rStopka\r\r\r\r#FV 13\r123.00/123.00/"});
+    const std::string paper = simtest::ReadFile(dir / "paper.txt");
+    EXPECT_NE(paper.find("\nStopka\n"), std::string::npos) << paper;
+    EXPECT_NE(paper.find("\nNr systemowy: #FV 13\n"), std::string::npos) << paper;
+}
+
 TEST_F(SimDocuments, APharmacyReceiptTakesTheFees) {
     EXPECT_EQ(Run("1$aAspiryna\r2\rRp\rA/5.00/10.00/3.00/"), "21#Z$a");
     RunAll({"0;0$s", "1$aAspiryna\r2\rRp\rA/5.00/10.00/3.00/"});
