@@ -540,11 +540,13 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     for (int attempt = 1; attempt <= reads; ++attempt) {
         buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
         // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
-        const std::string masked = HideSecretFields(buffer, kMaskedSecret);
-        if (!buffer.empty())
-            traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
-                         fromPC2 ? PC2PortName : PortName, fromPC2, masked);
-        if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
+        if (!holdReceived_) {
+            const std::string masked = HideSecretFields(buffer, kMaskedSecret);
+            if (!buffer.empty())
+                traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
+                             fromPC2 ? PC2PortName : PortName, fromPC2, masked);
+            if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
+        }
         if (ProtocolKind != fp::ProtocolKind::Hs) break;
 
         HsReplyCheck check = CheckHsReply(buffer);
@@ -831,8 +833,17 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
             // A channel chunk may bring the whole reply in the first read.
             if (reply.size() <= end.size() || !reply.ends_with(end)) {
                 std::string rest = EndMarker();
-                ReceiveLocked(rest, 65536, pc2, true);
+                {
+                    // Its secrets are found only in the whole reply: shown and kept once.
+                    holdReceived_ = true;
+                    ScopeGuard release([this] { holdReceived_ = false; });
+                    ReceiveLocked(rest, 65536, pc2, true);
+                }
                 if (rest.empty()) return CheckedStatus(code, reply);  // no reply's start
+                const std::string masked = HideSecretFields(reply + rest, kMaskedSecret);
+                traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
+                             pc2 ? PC2PortName : PortName, pc2, masked.substr(reply.size()));
+                if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
                 reply += rest;
             }
             kept(reply);

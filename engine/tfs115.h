@@ -294,8 +294,9 @@ private:
     // A fault on the line is often a single spoilt answer: the printer is asked again.
     static constexpr int kEnqAttempts = 3;
     std::optional<int> lastStatusError_;
-    bool reportAccepted_ = true;  // the last error report read said "0"  // "Ostatni błąd" of the
-                                  // last full status read
+    bool reportAccepted_ = true;  // the last error report read said "0"
+    bool holdReceived_ = false;   // a read that is part of a reply: shown with the whole  //
+                                 // "Ostatni błąd" of the last full status read
     void SendHsHandshake(char byte, bool pc2);
     WaitHooks MakeHooks();
 

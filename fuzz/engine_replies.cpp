@@ -84,6 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](fp::TFS115& e) { e.ReadLastErrorCode(); },
         [](fp::TFS115& e) { e.QueryStatusByte(0x05); },
         [](fp::TFS115& e) { e.QueryStatusByte(0x10); },
+        // The outcome of an exchange in the modes whose reads differ, and what follows a
+        // failed one.
+        [](fp::TFS115& e) { e.Exchange("#c", fp::opt::Wrap, fp::CommandKind::OwnReply); },
+        [](fp::TFS115& e) { e.Exchange("#v", fp::opt::Wrap, fp::CommandKind::MaybeReply); },
+        [](fp::TFS115& e) {
+            e.SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
+            e.Exchange("#c", fp::opt::Wrap, fp::CommandKind::OwnReply);
+        },
+        [](fp::TFS115& e) {
+            e.SetErrorHandlingMode(fp::ErrorHandlingMode::DleEnq);
+            e.Exchange("1$d", fp::opt::ChecksumAndWrap, fp::CommandKind::NoReply);
+        },
+        [](fp::TFS115& e) { e.CloseOpenDocument(); },
+        [](fp::TFS115& e) { e.ExplainSilence("#c"); },
     };
     // No serial port is looked for: a closed channel makes the engine try its COM port again.
     static fp::PortRegistry registry("/nonexistent/config", "/nonexistent/run");

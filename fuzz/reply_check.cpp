@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!check.ok) fp::ReplyChecksumErrorMessage(check);
     fp::NativeReplyBody(reply, false);
     fp::NativeReplyBody(reply, true);
+    fp::ErrorReportCode(reply, false);
+    fp::ErrorReportCode(reply, true);
     fp::StripChannelChunks(reply);
 
     const fp::ReplyChecksumCheck own =

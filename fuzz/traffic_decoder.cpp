@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto direction :
              {fp::traffic::Direction::ToPrinter, fp::traffic::Direction::FromPrinter}) {
             fp::traffic::ExplainText(fp::traffic::DecodeFrame(input, direction, kind));
+            if (direction == fp::traffic::Direction::FromPrinter)
+                fp::traffic::ReplyFault(input, kind);
             Cut(input, direction, kind, input.size() + 1, true);
             // Byte by byte costs a call per byte: short inputs tell as much.
             if (input.size() <= kLimit) Cut(input, direction, kind, 1, false);

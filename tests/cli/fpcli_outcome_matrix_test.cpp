@@ -13,6 +13,7 @@
 #include "graphics/model/advert_project_files.h"
 #include "sequences/model/opr_file.h"
 #include "tests/support/process.h"
+#include "tests/support/sim_faults.h"
 #include "tests/support/sim_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,7 +33,7 @@ const char* Name(Face face) {
     return "";
 }
 
-enum class Fault { Refuse, NoReply, Garbage, Checksum, Drop, Delay, Disconnect };
+using fptest::Fault;
 
 struct Case {
     Face face;
@@ -76,19 +77,6 @@ std::string Arm(Fault fault) {
     return {};
 }
 
-const char* Name(Fault fault) {
-    switch (fault) {
-        case Fault::Refuse: return "refuse";
-        case Fault::NoReply: return "noreply";
-        case Fault::Garbage: return "garbage";
-        case Fault::Checksum: return "checksum";
-        case Fault::Drop: return "drop";
-        case Fault::Delay: return "delay";
-        case Fault::Disconnect: return "disconnect";
-    }
-    return "";
-}
-
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     const Fault faults[] = {Fault::Refuse, Fault::NoReply, Fault::Garbage,   Fault::Checksum,
@@ -108,7 +96,7 @@ std::vector<Case> Cases() {
 }
 
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << Name(c.face) << " under " << Name(c.fault);
+    *out << Name(c.face) << " under " << fptest::FaultName(c.fault);
     if (c.mode >= 0) *out << " in error mode " << c.mode;
 }
 
@@ -205,8 +193,8 @@ TEST_P(OutcomeMatrix, ASpoiltExchangeIsToldAndLeavesNoReceiptOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Faces, OutcomeMatrix, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name =
-                                 std::string(Name(info.param.face)) + "_" + Name(info.param.fault);
+                             std::string name = std::string(Name(info.param.face)) + "_" +
+                                                fptest::FaultName(info.param.fault);
                              if (info.param.mode >= 0)
                                  name += "_mode" + std::to_string(info.param.mode);
                              for (char& ch : name) {

@@ -17,6 +17,7 @@
 #include "operations/pages/control_read_pages.h"
 #include "shell/error_dialog.h"
 #include "tests/documents/editor_fixture.h"
+#include "tests/support/sim_faults.h"
 #include "tests/support/temp_dir.h"
 
 namespace doctest {
@@ -32,7 +33,8 @@ enum class Face {
 };
 
 // Gone: the printer answers no question any more, the ones after the failure included.
-enum class Fault { Refuse, NoReply, Garbage, Checksum, Drop, Delay, Disconnect, Gone };
+using fptest::Fault;
+using fptest::FaultName;
 
 // What the user is told of a fault.
 enum class Told {
@@ -58,20 +60,6 @@ const char* FaceName(Face face) {
         case Face::SendPage: return "SendPage";
         case Face::Receipt: return "Receipt";
         case Face::Generator: return "Generator";
-    }
-    return "";
-}
-
-const char* FaultName(Fault fault) {
-    switch (fault) {
-        case Fault::Refuse: return "refuse";
-        case Fault::NoReply: return "noreply";
-        case Fault::Garbage: return "garbage";
-        case Fault::Checksum: return "checksum";
-        case Fault::Drop: return "drop";
-        case Fault::Delay: return "delay";
-        case Fault::Disconnect: return "disconnect";
-        case Fault::Gone: return "gone";
     }
     return "";
 }

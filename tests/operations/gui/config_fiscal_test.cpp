@@ -61,7 +61,11 @@ TEST_F(Fiscalization, EpromModeAsksFirstAndAFiscalPrinterRefusesASecondOne) {
     modals->Finish();
     modals->messages.removeAll(text);
     EXPECT_TRUE(LastError(1031)) << sim->Control("state");
-    ExpectNoMessages();
+    // The refusal is told, with the printer's code, in the display mode too.
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages.front().contains(QStringLiteral("Kod błędu: 1031")))
+        << modals->messages.front().toStdString();
+    modals->messages.clear();
 }
 
 TEST_F(Fiscalization, TrainingModeKeepsTheNumberInRamWithoutAsking) {

@@ -55,7 +55,11 @@ TEST_F(ConfigFrames, ExchangeRateDiscountMethodAndSerialNumberAreKept) {
     Press(serial->ButtonSend);
     EXPECT_TRUE(LastError(4));
     EXPECT_TRUE(ConfigShows("serial=ZX9876 "));
-    ExpectNoMessages();
+    // The status question after the command tells the refusal in the display mode too.
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages.front().contains(QStringLiteral("Kod błędu: 4")))
+        << modals->messages.front().toStdString();
+    modals->messages.clear();
 }
 
 TEST_F(ConfigFrames, ContrastFollowsTheDeviceTypeAndTheTypedValues) {
