@@ -73,6 +73,7 @@ std::string Arm(Fault fault) {
         case Fault::Drop: return "drop 1:2";
         case Fault::Delay: return "delay 1:1500";
         case Fault::Disconnect: return "disconnect 1";
+        case Fault::Gone: return "noreply 100";
     }
     return {};
 }
