@@ -283,15 +283,13 @@ OpenDocument TFS115::CloseOpenDocument() {
     const std::optional<bool> open = DocumentOpen();
     if (!open) return OpenDocument::Unknown;
     if (!*open) return OpenDocument::None;
-    std::optional<std::uint8_t> enq;
     for (int i = 0; i < kEnqAttempts; ++i) {
         const ExchangeOutcome out = Exchange(cmd::CancelTransaction(BuildContext()),
                                              opt::ChecksumAndWrap, CommandKind::NoReply);
         if (out.outcome == Outcome::Stopped) return OpenDocument::StillOpen;
-        enq.reset();
-        for (int j = 0; j < kEnqAttempts && !enq; ++j) enq = ProbeEnq();
-        if (!enq) return OpenDocument::Unknown;
-        if (!EnqInTransaction(*enq)) return OpenDocument::Cancelled;
+        const std::optional<bool> still = DocumentOpen();
+        if (!still) return OpenDocument::Unknown;
+        if (!*still) return OpenDocument::Cancelled;
         if (out.outcome == Outcome::Refused) return OpenDocument::StillOpen;
     }
     return OpenDocument::StillOpen;
