@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/ini_file.h"
 #include "core/notation.h"
+#include "core/secret_fields.h"
 #include "core/traffic_decoder.h"
 #include "core/traffic_record.h"
 #include "links/sys_error.h"
@@ -44,9 +45,11 @@ void SniffTraffic::Finish() {
 void SniffTraffic::Frame(Direction direction, const std::string& frame,
                          std::chrono::system_clock::time_point at) {
     const bool sent = direction == Direction::ToPrinter;
-    out_ << fp::traffic::ClockTimeText(at) << (sent ? " > " : " < ") << fp::SequenceToText(frame)
+    // Passwords, PINs and keys stay off the terminal; the private log keeps them.
+    const std::string shown = fp::HideSecretFields(frame, fp::kMaskedSecret);
+    out_ << fp::traffic::ClockTimeText(at) << (sent ? " > " : " < ") << fp::SequenceToText(shown)
          << '\n'
-         << TerminalText(ExplainIndented(fp::traffic::DecodeFrame(frame, direction, kind_), "  "))
+         << TerminalText(ExplainIndented(fp::traffic::DecodeFrame(shown, direction, kind_), "  "))
          << std::flush;
 
     if (logFull_) return;

@@ -104,6 +104,48 @@ Match MatchLoose(std::string_view buf, Direction direction) {
     return Done(i);
 }
 
+// The rest of a frame given out at the limit: up to that frame's end, or up to where the
+// next one begins, so a peer that streams without end is shown in blocks, not byte by byte.
+// Done(0): no rest here, a frame begins at once.
+Match MatchTail(std::string_view buf, char lead, std::size_t from) {
+    if (lead == '<') {
+        const std::size_t start =
+            std::max<std::size_t>(from, kXmlEnd.size()) - (kXmlEnd.size() - 1);
+        const std::size_t end = buf.find(kXmlEnd, start);
+        const std::size_t stop = end == std::string_view::npos ? buf.size() : end;
+        for (std::size_t i = from; i < stop; ++i) {
+            const auto c = static_cast<unsigned char>(buf[i]);
+            if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return Done(i);
+        }
+        if (end != std::string_view::npos) return Done(end + kXmlEnd.size());
+        return Wait(buf.size());
+    }
+    for (std::size_t i = from; i < buf.size(); ++i) {
+        const char c = buf[i];
+        switch (lead) {
+            case ctl::ESC:
+                if (c != ctl::ESC) break;
+                if (i + 1 == buf.size()) return Wait(i);
+                if (buf[i + 1] == '\\') return Done(i + 2);
+                if (buf[i + 1] == 'P') return Done(i);
+                break;
+            case ctl::SOH:
+                if (c == ctl::SOH) return Done(i);
+                if (c == ctl::EOT) return Done(i + 1);
+                break;
+            case ctl::STX:
+                if (c == ctl::STX) return Done(i);
+                if (c == ctl::ETX) return Done(i + 1);
+                break;
+            default:
+                if (c == ctl::ESC || c == ctl::SOH || c == ctl::STX || c == ctl::DC2)
+                    return Done(i);
+                break;
+        }
+    }
+    return Wait(buf.size());
+}
+
 }  // namespace
 
 FrameCutter::FrameCutter(Direction direction, ProtocolKind kind, std::size_t limit)
@@ -116,20 +158,31 @@ std::vector<std::string> FrameCutter::Feed(std::string_view bytes) {
     while (pos < buffer_.size()) {
         const std::string_view view = std::string_view(buffer_).substr(pos);
         Match match;
-        switch (view[0]) {
-            case ctl::ESC: match = MatchNative(view, scanned_); break;
-            case ctl::SOH: match = MatchHs(view, scanned_); break;
-            case ctl::STX: match = MatchTaxi(view, scanned_); break;
-            case ctl::DC2:
-                // Outside kind 3 a DC2 is a byte like any other.
-                match = kind_ == ProtocolKind::Channel ? MatchChunks(view, scanned_)
-                                                       : MatchLoose(view, direction_);
-                break;
-            case '<':
-                match = direction_ == Direction::ToPrinter ? MatchXml(view, scanned_)
+        if (tail_ != 0) {
+            match = MatchTail(view, tail_, scanned_);
+            if (match.state == Match::Complete) {
+                tail_ = 0;
+                if (match.length == 0) {
+                    scanned_ = 0;
+                    continue;
+                }
+            }
+        } else {
+            switch (view[0]) {
+                case ctl::ESC: match = MatchNative(view, scanned_); break;
+                case ctl::SOH: match = MatchHs(view, scanned_); break;
+                case ctl::STX: match = MatchTaxi(view, scanned_); break;
+                case ctl::DC2:
+                    // Outside kind 3 a DC2 is a byte like any other.
+                    match = kind_ == ProtocolKind::Channel ? MatchChunks(view, scanned_)
                                                            : MatchLoose(view, direction_);
-                break;
-            default: match = MatchLoose(view, direction_); break;
+                    break;
+                case '<':
+                    match = direction_ == Direction::ToPrinter ? MatchXml(view, scanned_)
+                                                               : MatchLoose(view, direction_);
+                    break;
+                default: match = MatchLoose(view, direction_); break;
+            }
         }
         if (match.state == Match::Waiting) {
             if (view.size() < limit_) {
@@ -137,6 +190,7 @@ std::vector<std::string> FrameCutter::Feed(std::string_view bytes) {
                 break;
             }
             match = Done(view.size());
+            if (tail_ == 0) tail_ = view[0];
         }
         frames.emplace_back(view.substr(0, match.length));
         pos += match.length;
@@ -150,6 +204,7 @@ std::string FrameCutter::Flush() {
     std::string frame;
     frame.swap(buffer_);
     scanned_ = 0;
+    tail_ = 0;
     return frame;
 }
 

@@ -14,7 +14,8 @@ namespace fp::traffic {
 // frame they carry, XML packets up to "</pakiet>", and single bytes (requests, status answers).
 // A frame cut short by the start of the next one is given out as it stands (DecodeFrame then
 // reports it unfinished); so is an unfinished frame that reaches `limit`, so nothing a peer
-// sends grows it without end. Bytes outside any frame go out with what has arrived of them.
+// sends grows it without end, and its rest then goes out in blocks of up to `limit` until that
+// frame's end. Bytes outside any frame go out with what has arrived of them.
 class FrameCutter {
 public:
     explicit FrameCutter(Direction direction, ProtocolKind kind = ProtocolKind::Native,
@@ -32,6 +33,7 @@ private:
     std::size_t limit_;
     std::string buffer_;
     std::size_t scanned_ = 0;  // how far the frame at the front was searched for its end
+    char tail_ = 0;  // the first byte of a frame given out at the limit, while its rest comes
 };
 
 // Every frame of a finished piece of traffic (a packet as a view shows it, a reply as read),

@@ -27,8 +27,12 @@ ByteRelay::ByteRelay(int first, int second, std::size_t limit)
 bool ByteRelay::ReadFrom(int side) {
     char block[16384];
     std::string& pending = pending_[side];
-    while (pending.size() < limit_) {
-        const std::size_t room = std::min(sizeof block, limit_ - pending.size());
+    // A side that never stops sending must not keep the stop unheard: at most one limit's
+    // worth per call, then back to the poll.
+    std::size_t& taken = lastTaken_;
+    taken = 0;
+    while (pending.size() < limit_ && taken < limit_) {
+        const std::size_t room = std::min({sizeof block, limit_ - pending.size(), limit_ - taken});
         const ssize_t n = ::read(fds_[side], block, room);
         if (n == 0) {
             // A terminal in raw mode reads nothing when nothing waits; its end is a hang-up.
@@ -44,6 +48,7 @@ bool ByteRelay::ReadFrom(int side) {
             return false;
         }
         const std::string_view bytes(block, static_cast<std::size_t>(n));
+        taken += bytes.size();
         pending.append(bytes);
         const bool delivered = WriteTo(1 - side);
         if (onBytes) onBytes(side, bytes);
@@ -118,7 +123,9 @@ void ByteRelay::Drain(int closed, int drainMs) {
     // A side that has gone gives what it still holds at once, or nothing more.
     bool holding = true;
     for (;;) {
-        if (holding) holding = ReadFrom(closed) && pending_[closed].size() >= limit_;
+        if (holding)
+            holding =
+                ReadFrom(closed) && (pending_[closed].size() >= limit_ || lastTaken_ >= limit_);
         if (!WriteTo(other)) return;
         if (pending_[closed].empty()) {
             if (!holding) return;

@@ -30,7 +30,8 @@ public:
     Outcome Run(int stopFd, int drainMs = 1000);
 
 private:
-    // Reads from `side` what fits; false when it closed or failed (error_ tells).
+    // Reads from `side` what fits, one limit's worth at most; false when it closed or failed
+    // (error_ tells).
     bool ReadFrom(int side);
     // Writes what waits for `side`; false when it closed or failed.
     bool WriteTo(int side);
@@ -41,6 +42,7 @@ private:
     std::array<std::string, 2> pending_;  // pending_[s]: read from side s, not yet written
     std::size_t limit_;
     int error_ = 0;
+    std::size_t lastTaken_ = 0;  // what the last ReadFrom took
 };
 
 }  // namespace fp

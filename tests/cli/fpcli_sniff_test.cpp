@@ -1,14 +1,20 @@
 // fpcli sniff between a client and fpsim, as a technician runs it.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/file_bytes.h"
 #include "core/ini_file.h"
 #include "core/notation.h"
 #include "core/unique_fd.h"
@@ -78,7 +84,9 @@ bool AwaitFrame(fptest::LineProcess& sniff, char direction) {
 }
 
 Log ReadLogFile(const std::string& path) {
-    fp::IniFile file(path);
+    // With the log's own size cap, as the log window reads it.
+    fp::IniFile file;
+    file.Parse(fp::ReadWholeFile(path, fp::ops::online::kMaxLogFileBytes).value_or(""));
     const auto sections = fp::ops::online::LogSections(file);
     if (sections.size() != 1) return {};
     return fp::ops::online::ReadLog(file, sections.front());
@@ -228,6 +236,99 @@ TEST_F(FpcliSniff, InterruptWritesTheLogAndWithdrawsThePort) {
     EXPECT_EQ(log[1].direction, 1);
     EXPECT_EQ(log[1].data, "\x1bP1#RTRIVEL ONLINE\x1b\\");
     EXPECT_FALSE(registry.Resolve("COM42").has_value());
+}
+
+// The terminal shows a password as "****"; the private log keeps the frame as it went.
+TEST_F(FpcliSniff, SecretsAreMaskedOnTheTerminalButLogged) {
+    fptest::SimProcess sim{{"--no-tcp"}};
+    const std::string logPath = dir / "t.log";
+    fptest::LineProcess sniff(FPCLI_PATH,
+                              SniffArgs(sim.PtyPath(), {"--listen-pty", "--log", logPath}));
+    const std::string pty = sniff.LineStartingWith("pty: ");
+    ASSERT_FALSE(pty.empty());
+    fp::UniqueFd client(::open(pty.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(client.Valid());
+    const std::string command = "\x1bP@usbinternet\rSEKRET4711\rusb0\r\r1/\x1b\\";
+    ASSERT_EQ(::write(client.Get(), command.data(), command.size()),
+              static_cast<ssize_t>(command.size()));
+    ASSERT_TRUE(AwaitFrame(sniff, '>'));
+    sniff.Signal(SIGINT);
+    EXPECT_EQ(sniff.Wait(), 0) << sniff.Err();
+    const Frames frames = FramesOf(sniff.Lines());
+    ASSERT_FALSE(frames.sent.empty());
+    EXPECT_EQ(frames.sent.front(), "<ESC>P@usbinternet<CR>****<CR>usb0<CR><CR>1/<ESC>\\");
+    for (const std::string& line : sniff.Lines())
+        EXPECT_EQ(line.find("SEKRET4711"), std::string::npos) << line;
+    const Log log = ReadLogFile(logPath);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().data, command);
+}
+
+// A printer that answers with a reply that never ends: the sniff shows it in blocks and still
+// stops on Ctrl+C, log written.
+TEST_F(FpcliSniff, AnEndlessReplyIsShownInBlocksAndCtrlCStillStopsIt) {
+    fp::UniqueFd listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener.Get(), 1), 0);
+    ASSERT_EQ(::getsockname(listener.Get(), reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::atomic<bool> done = false;
+    std::thread printer([&] {
+        fp::UniqueFd peer(::accept4(listener.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+        if (!peer.Valid()) return;
+        char command[64];
+        if (::read(peer.Get(), command, sizeof command) <= 0) return;
+        std::string stream = "\x1bP1#X" + std::string(65536, 'x');
+        while (!done && ::send(peer.Get(), stream.data(), stream.size(), MSG_NOSIGNAL) > 0)
+            stream.assign(65536, 'x');
+    });
+
+    const std::string logPath = dir / "t.log";
+    fptest::LineProcess sniff(FPCLI_PATH,
+                              SniffArgs("tcp:127.0.0.1:" + std::to_string(ntohs(address.sin_port)),
+                                        {"--listen-pty", "--log", logPath}));
+    const std::string pty = sniff.LineStartingWith("pty: ");
+    fp::UniqueFd client(::open(pty.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    std::thread reader([&] {
+        char buf[65536];
+        while (client.Valid() && ::read(client.Get(), buf, sizeof buf) > 0) {
+        }
+    });
+    const std::string command = "\x1bP#v\x1b\\";
+    EXPECT_EQ(::write(client.Get(), command.data(), command.size()),
+              static_cast<ssize_t>(command.size()));
+    // Two blocks seen: the cut reply, then its rest. (A regex would overflow the stack on a
+    // line of a megabyte.)
+    int blocks = 0;
+    for (std::string line; blocks < 2 && !(line = sniff.NextLine()).empty();)
+        if (line.size() > 15 && line.compare(12, 3, " < ") == 0) ++blocks;
+    const bool streamed = blocks == 2;
+    sniff.Signal(SIGINT);
+    const int code = sniff.Wait();
+    done = true;
+    ::shutdown(listener.Get(), SHUT_RDWR);
+    printer.join();
+    reader.join();
+    ASSERT_TRUE(streamed);
+    EXPECT_EQ(code, 0) << sniff.Err();
+    // A block is cut at the first read that takes it past 1 MiB.
+    constexpr std::size_t kBlockAtMost = (1u << 20) + (64u << 10);
+    std::vector<std::size_t> received;
+    for (const std::string& line : sniff.Lines()) {
+        EXPECT_LE(line.size(), kBlockAtMost);
+        if (line.size() > 15 && line.compare(12, 3, " < ") == 0) received.push_back(line.size());
+    }
+    // Whole blocks, not a line per byte; only the last, cut by the stop, may be short.
+    ASSERT_GE(received.size(), 2u);
+    for (std::size_t i = 0; i + 1 < received.size(); ++i) EXPECT_GE(received[i], 1u << 20) << i;
+    const Log log = ReadLogFile(logPath);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0].data, command);
+    EXPECT_GE(log[1].data.size(), 1u << 20);
+    EXPECT_LE(log[1].data.size(), kBlockAtMost);
 }
 
 // Refused before anything is offered: bad words (2), and a port or a log file that cannot be

@@ -249,6 +249,23 @@ TEST(FrameCutter, HoldsAnUnfinishedFrameUpToItsLimit) {
     EXPECT_FALSE(cutter.Pending());
 }
 
+// A reply that comes slowly and long: after the cut at the limit its rest goes out in blocks up
+// to its end, and what follows is cut as usual.
+TEST(FrameCutter, TheRestOfACutFrameGoesOutInBlocks) {
+    const std::string stream =
+        "\x1bP1#X" + std::string(40, 'x') + "\x1b\\" + "\x64" + "\x1bP1#" + std::string(20, 'y');
+    // The third block holds the reply's end.
+    const std::vector<std::string> expected = {stream.substr(0, 16), stream.substr(16, 16),
+                                               stream.substr(32, 15), "\x64",
+                                               stream.substr(48, 16)};
+    FrameCutter cutter(kFrom, ProtocolKind::Native, 16);
+    std::vector<std::string> frames;
+    for (const char b : stream)
+        for (auto& f : cutter.Feed(std::string_view(&b, 1))) frames.push_back(std::move(f));
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(cutter.Flush(), stream.substr(64));
+}
+
 TEST(DecodeTraffic, EveryFrameOfAPacketAndAnUnfinishedEnd) {
     const auto frames = fp::traffic::DecodeTraffic(Native("0$e") + Native("1$h") + "\x1bP#s", kTo);
     ASSERT_EQ(frames.size(), 3u);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,7 +36,8 @@ std::string ReadCount(int fd, std::size_t count) {
 
 class ByteRelayTest : public ::testing::Test {
 protected:
-    void Start(std::size_t limit) {
+    // `also`: called on the relay's thread after each piece is recorded.
+    void Start(std::size_t limit, std::function<void(int, std::string_view)> also = {}) {
         int a[2], b[2], stop[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, a), 0);
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, b), 0);
@@ -49,10 +51,13 @@ protected:
         for (int fd : {salesSide.Get(), printerSide.Get()})
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
         relay = std::make_unique<fp::ByteRelay>(salesSide.Get(), printerSide.Get(), limit);
-        relay->onBytes = [this](int from, std::string_view bytes) {
-            std::lock_guard lock(mutex);
-            seen[from] += bytes;
-            seenCount[from] += bytes.size();
+        relay->onBytes = [this, also](int from, std::string_view bytes) {
+            {
+                std::lock_guard lock(mutex);
+                seen[from] += bytes;
+                seenCount[from] += bytes.size();
+            }
+            if (also) also(from, bytes);
         };
         thread = std::thread([this] { outcome = relay->Run(stopRead.Get(), 1000); });
     }
@@ -125,6 +130,37 @@ TEST_F(ByteRelayTest, ASideThatStopsReadingHoldsTheOtherBack) {
     (void)!write(stopWrite.Get(), "x", 1);
     Join();
     EXPECT_TRUE(outcome.stopped);
+}
+
+// A printer that never stops sending: the stop is heard between two reads. Each piece relayed
+// is answered with the next, so the printer's side always has bytes waiting.
+TEST_F(ByteRelayTest, AnEndlessStreamDoesNotKeepTheStopUnheard) {
+    constexpr std::size_t kLimit = 4096;
+    constexpr int kStopAt = 20;
+    constexpr int kGiveUpAt = 20000;  // a relay that never listens still ends the test
+    std::atomic<int> pieces = 0, afterStop = 0;
+    std::atomic<bool> draining = true;
+    const std::string block(kLimit, 'x');
+    Start(kLimit, [&](int from, std::string_view) {
+        if (from != 1) return;
+        const int n = ++pieces;
+        if (n == kStopAt) (void)!write(stopWrite.Get(), "x", 1);
+        if (n > kStopAt) ++afterStop;
+        if (n < kGiveUpAt) (void)!write(printer.Get(), block.data(), block.size());
+    });
+    std::thread reader([&] {
+        char buf[65536];
+        while (draining) {
+            pollfd p{sales.Get(), POLLIN, 0};
+            if (poll(&p, 1, 50) > 0 && read(sales.Get(), buf, sizeof buf) <= 0) break;
+        }
+    });
+    EXPECT_EQ(write(printer.Get(), block.data(), block.size()), static_cast<ssize_t>(kLimit));
+    Join();
+    draining = false;
+    reader.join();
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_LT(afterStop.load(), 8);
 }
 
 }  // namespace
