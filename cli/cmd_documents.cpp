@@ -70,10 +70,8 @@ private:
 std::string ReadDocumentFile(const std::string& path) {
     std::optional<std::string> bytes = fp::ReadWholeFile(path, fp::kMaxDocumentFileBytes);
     if (bytes) return std::move(*bytes);
-    if (errno == EFBIG)
-        throw UsageError("cannot read " + path + ": " +
-                         fp::ReadFailureReason(errno, fp::kMaxDocumentFileBytes));
-    throw UsageError("cannot read " + path);
+    throw UsageError("cannot read " + path + ": " +
+                     fp::ReadFailureReason(errno, fp::kMaxDocumentFileBytes));
 }
 
 // The status mode: after each document command the printer's state is read and an error

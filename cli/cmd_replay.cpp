@@ -32,7 +32,12 @@ struct Outcome {
     enum class Kind { Ok, Refused, Skipped, Error } kind = Kind::Ok;
     std::string message{};  // refused, skipped or error: why
     std::int64_t ms = 0;
+    bool unverified = false;  // ok, but nothing the printer answered shows it was carried out
 };
+
+constexpr const char* kUnverified =
+    "unverified: the printer answers none of the step's commands, and a command lost on the "
+    "line is not seen by the status byte";
 
 std::string Seconds(std::int64_t ms) {
     char text[32];
@@ -60,7 +65,14 @@ std::string JunitXml(const std::string& suite, const std::vector<Outcome>& cases
             << fp::XmlEscaped(c.name) << "\" time=\"" << Seconds(c.ms) << "\"";
         const std::string message = fp::XmlEscaped(c.message);
         switch (c.kind) {
-            case Outcome::Kind::Ok: xml << "/>\n"; continue;
+            case Outcome::Kind::Ok:
+                if (!c.unverified) {
+                    xml << "/>\n";
+                    continue;
+                }
+                xml << ">\n      <properties><property name=\"verified\" value=\"false\"/>"
+                    << "</properties>\n      <system-out>" << kUnverified << "</system-out>\n";
+                break;
             case Outcome::Kind::Refused:
                 xml << ">\n      <failure message=\"" << message << "\">" << message
                     << "</failure>\n";
@@ -103,7 +115,10 @@ public:
                   .ms = report.ms};
         out_ << prefix << "step " << report.step + 1 << ' ' << name << ": ";
         switch (report.outcome) {
-            case fp::StepOutcome::Ok: out_ << "ok"; break;
+            case fp::StepOutcome::Ok:
+                c.unverified = !report.verified;
+                out_ << (report.verified ? "ok" : "ok, unverified");
+                break;
             case fp::StepOutcome::NothingToSend: out_ << "ok, no complete frame to send"; break;
             case fp::StepOutcome::Refused:
                 c.kind = Outcome::Kind::Refused;

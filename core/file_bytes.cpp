@@ -54,6 +54,9 @@ std::string ReadFailureReason(int error, std::size_t maxBytes) {
     if (error == EFBIG)
         return "plik jest za duży (najwyżej " + std::to_string(maxBytes >> 20) + " MB)";
     if (error == ESPIPE) return "to potok lub gniazdo, nie plik";
+    if (error == EACCES || error == EPERM) return "brak uprawnień do odczytu";
+    if (error == ENOENT) return "plik nie istnieje";
+    if (error == EISDIR) return "to katalog, nie plik";
     return std::generic_category().message(error);
 }
 

@@ -51,6 +51,7 @@ std::string NoErrorReportMessage(const std::string& reply) {
     return "Drukarka nie odesłała kodu błędu (" + SequenceToText(reply) + ")";
 }
 
+constexpr const char* kHsSumMended = "Ponowiona odpowiedź przyszła z poprawną sumą.";
 constexpr const char* kUserBreakMessage = "Komunikacja została przerwana przez użytkownika.";
 constexpr const char* kBreakQuestion = "Czy rzeczywiście chcesz przerwać transmisję?";
 
@@ -537,6 +538,9 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
 
     const std::string end = buffer == std::string(1, '\0') ? std::string() : buffer;
     const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
+    // A bad sum that the printer's resend mends is no failure of the exchange: it is told,
+    // but as a mended fault.
+    std::string badSum;
     for (int attempt = 1; attempt <= reads; ++attempt) {
         buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
         // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
@@ -554,12 +558,16 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
         if (!check.complete) break;
         if (check.sumOk) {
             if (check.answer == HsAnswer::Ack) SendHsHandshake(ctl::ACK, fromPC2);
+            if (!badSum.empty())
+                host_->ShowMessage(MessageKind::Information,
+                                   std::exchange(badSum, {}) + "\n" + kHsSumMended);
             break;
         }
-        host_->ShowMessage(MessageKind::Error, HsSumErrorMessage(check));
+        badSum = HsSumErrorMessage(check);
         if (check.answer != HsAnswer::Nak || attempt == reads) break;
         SendHsHandshake(ctl::NAK, fromPC2);
     }
+    if (!badSum.empty()) host_->ShowMessage(MessageKind::Error, badSum);
 }
 
 void TFS115::SendHsHandshake(char byte, bool pc2) {
@@ -1024,6 +1032,12 @@ std::string TFS115::DescribeError(int code) const {
 void TFS115::CheckPrinterError() {
     Busy busy(*this);
     if (!statusMode_) return;
+    // A printer that did not answer in time has not reported an error: an empty status is
+    // no status.
+    const unsigned timeouts = replyTimeouts_;
+    auto silent = [&] {
+        if (replyTimeouts_ != timeouts) throw EFS115Timeout(kPrinterSilentMessage);
+    };
     if (!fullInfoMode_) {
         // The input is kept in the status modes: a reply of the command comes first.
         auto ask = [this](char code) {
@@ -1032,9 +1046,12 @@ void TFS115::CheckPrinterError() {
         };
         if (dleEnqMode_) ask(ctl::DLE);
         if (EnqAccepted(ask(ctl::ENQ))) return;
+        silent();
     }
-    host_->SetErrorDialogReceived(
-        ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1}));
+    std::vector<std::string> status =
+        ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+    silent();
+    host_->SetErrorDialogReceived(std::move(status));
     if (!LastStatusHadError) return;
     const bool logWasOn = sentLogOn_;
     StopSentLog();

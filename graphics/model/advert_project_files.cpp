@@ -1,5 +1,7 @@
 #include "graphics/model/advert_project_files.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +35,27 @@ int Attribute(const pugi::xml_node& data, const std::string& name) {
 
 std::string Path(const std::string& folder, const std::string& name) {
     return (std::filesystem::path(folder) / name).string();
+}
+
+// Positions more than one screen away from the screen area are no movement a display shows,
+// and their command values would overflow.
+constexpr int kFarX = 4 * kDisplayWidth;
+constexpr int kFarY = 4 * kDisplayHeight;
+
+// Why a value of process k cannot be sent, or empty.
+std::string ValueFault(const std::string& name, int value) {
+    const bool position = name.find("Pos") != std::string::npos;
+    if (!position) {
+        const bool mayBeNegative =
+            name.starts_with("ZOrder") || name.starts_with("Attrib") || name == "ProcessCount";
+        if (!mayBeNegative && value < 0) return "jest ujemne (" + std::to_string(value) + ")";
+        return {};
+    }
+    const int far = name.find("PosX") != std::string::npos ? kFarX : kFarY;
+    if (value < -far || value > 2 * far)
+        return "= " + std::to_string(value) + " leży daleko poza ekranem (dozwolone od " +
+               std::to_string(-far) + " do " + std::to_string(2 * far) + ")";
+    return {};
 }
 
 }  // namespace
@@ -75,6 +98,43 @@ ProcessSet ReadProcessXml(std::string_view text) {
     return set;
 }
 
+ProcessSet ReadProcessFile(const std::string& path) {
+    const std::string title = "Plik \"" + path + "\"";
+    errno = 0;
+    const std::optional<std::string> text = ReadWholeFile(path, kMaxProcessFileBytes);
+    if (!text)
+        throw Error("Nie można odczytać pliku \"" + path +
+                    "\": " + ReadFailureReason(errno, kMaxProcessFileBytes));
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
+    if (!parsed)
+        throw Error(title + " nie jest dokumentem XML (" + parsed.description() + ", bajt " +
+                    std::to_string(parsed.offset) + ").");
+    const pugi::xml_node data = doc.child("Data");
+    if (!data) throw Error(title + " nie ma elementu \"Data\" z procesami.");
+    // Missing values read as 0, as the editor writes them when created; present ones must be
+    // numbers a printer can be sent.
+    auto read = [&](const std::string& name) {
+        const pugi::xml_attribute attribute = data.attribute(name.c_str());
+        if (!attribute) return 0;
+        const std::optional<int> value = ParseWholeNumber<int>(attribute.value());
+        if (!value)
+            throw Error(title + ": pole " + name + " nie jest liczbą całkowitą (\"" +
+                        attribute.value() + "\").");
+        if (const std::string fault = ValueFault(name, *value); !fault.empty())
+            throw Error(title + ": pole " + name + " " + fault + ".");
+        return *value;
+    };
+    ProcessSet set;
+    set.processCount = read("ProcessCount");
+    for (int k = 1; k <= kProcessesPerObject; ++k) {
+        std::array<int*, 11> members = Members(set.processes[k - 1]);
+        for (std::size_t i = 0; i < members.size(); ++i)
+            *members[i] = read(kNames[i] + std::to_string(k));
+    }
+    return set;
+}
+
 std::string WritePictureFile(const gfx::MonoBitmap& picture) {
     return fplib::EncodeMonoBitmapFile(picture);
 }
@@ -99,12 +159,21 @@ AdvertEditor LoadProject(const std::string& folder, int processNo) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         throw Error("Katalog \"" + folder + "\" nie istnieje.");
+    // A folder that cannot be looked into is not a folder without a project.
+    if (::access(folder.c_str(), R_OK | X_OK) != 0)
+        throw Error("Nie można odczytać katalogu \"" + folder +
+                    "\": " + ReadFailureReason(errno, 0));
     AdvertEditor editor;
     editor.ChooseProcess(processNo);
     // Text objects take slots without picture files: every slot is looked at.
     for (int n = 1; n <= kObjectSlots; ++n) {
         const std::string picturePath = Path(folder, PictureFileName(n));
-        if (!std::filesystem::exists(picturePath, ec)) continue;
+        if (!std::filesystem::exists(picturePath, ec)) {
+            if (ec)
+                throw Error("Nie można odczytać pliku \"" + picturePath +
+                            "\": " + ReadFailureReason(ec.value(), kMaxPictureFileBytes));
+            continue;
+        }
         std::optional<std::string> bytes = ReadWholeFile(picturePath, kMaxPictureFileBytes);
         if (!bytes)
             throw Error("Nie można odczytać pliku \"" + picturePath +
@@ -112,8 +181,11 @@ AdvertEditor LoadProject(const std::string& folder, int processNo) {
         AdvertObject object;
         object.kind = ObjectKind::Picture;
         object.picture = ReadPictureFile(*bytes, picturePath);
-        ProcessSet set = ReadProcessXml(
-            ReadWholeFile(Path(folder, ProcessFileName(n)), kMaxProcessFileBytes).value_or(""));
+        const std::string processPath = Path(folder, ProcessFileName(n));
+        if (!std::filesystem::exists(processPath, ec) && !ec)
+            throw Error("Brak pliku \"" + processPath + "\" z procesami obrazu \"" + picturePath +
+                        "\".");
+        ProcessSet set = ReadProcessFile(processPath);
         object.processCount = set.processCount;
         object.processes = set.processes;
         const Process& chosen = set.processes[editor.ProcessNo() - 1];

@@ -30,15 +30,21 @@ std::string WriteProcessXml(const ProcessSet& set);
 // as 0.
 ProcessSet ReadProcessXml(std::string_view text);
 
+// A project's process file, checked before anything of it is sent: a missing attribute reads
+// as 0; a file that cannot be read, is no XML with a "Data" element, or holds a value that is
+// no whole number, a negative time, count or step count, or a position more than a screen
+// away from the screen area throws fp::Error naming the file and the field.
+ProcessSet ReadProcessFile(const std::string& path);
+
 // A 1-bit bitmap file of the picture.
 std::string WritePictureFile(const gfx::MonoBitmap& picture);
 // Black where the file's colour is black. Throws fp::Error naming `fileName` for a file that
 // is no usable bitmap or is larger than 132 x 64.
 gfx::MonoBitmap ReadPictureFile(std::string_view bytes, const std::string& fileName);
 
-// Every slot from 1 to 40 that has its picture file, with its process file (missing or
-// unreadable: zeros); the parts stand at the chosen process's positions. Text objects are not
-// kept in a project. Throws fp::Error for a folder that cannot be read or a bad picture.
+// Every slot from 1 to 40 that has its picture file, with its process file; the parts stand at
+// the chosen process's positions. Text objects are not kept in a project. Throws fp::Error
+// for a folder that cannot be read, a bad picture, or a missing or bad process file.
 AdvertEditor LoadProject(const std::string& folder, int processNo = 1);
 // Writes the process and picture file of every picture object (each file replaced in one
 // step) and removes the files of slots no longer in use, so the folder loads back as saved.

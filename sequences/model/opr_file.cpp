@@ -134,10 +134,9 @@ std::string SaveOperations(const Sequence& sequence) {
 
 void LoadOperationsFile(const std::string& path, Sequence& into, std::vector<std::string>* notes) {
     std::optional<std::string> bytes = ReadWholeFile(path, kMaxOperationsFileBytes);
-    if (!bytes && errno == EFBIG)
+    if (!bytes)
         throw Error(std::string(kOperationsReadFailed) + " " + path + ": " +
                     ReadFailureReason(errno, kMaxOperationsFileBytes));
-    if (!bytes) Damaged();
     into = LoadOperations(*bytes, notes);
 }
 

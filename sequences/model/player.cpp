@@ -40,13 +40,17 @@ public:
         const std::int64_t start = clock_.NowUs();
         StepEnd end = StepEnd::Go;
         bool leftRefused = false;  // a refused frame the user went past
+        bool verified = true;
         for (std::size_t i = 0; i < frames.size() && end == StepEnd::Go; ++i) {
             for (;;) {
                 engine_.SendStoredText(frames[i]);
                 engine_.ClearInput();
                 const std::uint8_t status = engine_.QueryEnq();
                 if (engine_.Silent()) return StepEnd::Silent;
-                if (EnqAccepted(status)) break;
+                if (EnqAccepted(status)) {
+                    verified = verified && engine_.LastFrameAnswered();
+                    break;
+                }
                 Refused(report);
                 if (engine_.Silent()) return StepEnd::Silent;
                 RefusalAction action =
@@ -58,7 +62,10 @@ public:
             }
         }
         if (!leftRefused)
-            report = StepReport{.step = report.step, .round = report.round, .name = report.name};
+            report = StepReport{.step = report.step,
+                                .round = report.round,
+                                .name = report.name,
+                                .verified = verified};
         report.ms = (clock_.NowUs() - start) / 1000;
         return end;
     }

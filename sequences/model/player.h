@@ -31,6 +31,10 @@ public:
     // True once a request since the play began went unanswered: its missing answer must not
     // pass for a refusal.
     virtual bool Silent() const { return false; }
+    // True when the frame before the last ENQ was a question and its reply came. The status
+    // byte speaks of the last command the printer heard, so only a reply shows that a frame
+    // was not lost on the line.
+    virtual bool LastFrameAnswered() const { return false; }
     // The next frames, their ENQ and their status go to the second (PC2) link, or back to the
     // main one. An engine with one link has nothing to switch.
     virtual void UseSecondLink(bool /*on*/) {}
@@ -68,6 +72,9 @@ struct StepReport {
     std::string description{};          // refused: its text from the error tables
     std::vector<std::string> status{};  // refused: the full status read
     std::int64_t ms = 0;                // from the first frame sent to the last answer
+    // Ok: every frame of the step was answered by a reply of its own. A frame the printer
+    // does not answer may have been lost on the line without the status byte showing it.
+    bool verified = false;
 };
 
 struct ReplayOptions {

@@ -29,11 +29,15 @@ void Tfs115ReplayEngine::SendStoredText(const std::string& frame) {
 }
 
 std::uint8_t Tfs115ReplayEngine::QueryEnq() {
+    answered_ = false;
     if (!std::exchange(frameSent_, false)) return engine_.QueryStatusByte(ctl::ENQ, pc2_);
     std::string reply;
     const std::uint8_t status = engine_.QueryStatusAfterReply(ctl::ENQ, pc2_, &reply);
     // The status byte speaks of the command before a lost one; only the missing reply tells.
-    if (std::exchange(replyDue_, false) && EnqAccepted(status) && reply.empty()) replyLost_ = true;
+    if (std::exchange(replyDue_, false) && EnqAccepted(status)) {
+        answered_ = !reply.empty();
+        if (reply.empty()) replyLost_ = true;
+    }
     return status;
 }
 

@@ -19,6 +19,7 @@ public:
     int ErrorHandlingMode() const override;
     void SetErrorHandlingMode(int mode) override;
     bool Silent() const override;
+    bool LastFrameAnswered() const override { return answered_; }
     void UseSecondLink(bool on) override { pc2_ = on; }
 
 private:
@@ -27,6 +28,7 @@ private:
     bool frameSent_ = false;  // a frame went out and its status has not been asked yet
     bool replyDue_ = false;   // that frame is a question known to be answered
     bool replyLost_ = false;  // such a question's reply never came: the frame was lost
+    bool answered_ = false;   // the frame before the last ENQ was such a question, answered
     bool pc2_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "graphics/model/advert_project_files.h"
@@ -70,6 +71,13 @@ TEST_F(FpcliAdverts, AProjectAndItsPlayListEndOnThePrinter) {
 
 TEST_F(FpcliAdverts, ABadCommandLineOrProjectSendsNothing) {
     std::ofstream(dir / "zla.pls") << "[PlayList]\r\nActive=1\r\n";
+    // The project with a process file that cannot be sent, and one with a process file gone.
+    const std::string badTime = dir / "zly-czas";
+    std::filesystem::copy(project, badTime);
+    std::ofstream(std::filesystem::path(badTime) / "Process3.xml") << R"(<Data ShowTime1="-5"/>)";
+    const std::string noProcess = dir / "bez-procesow";
+    std::filesystem::copy(project, noProcess);
+    std::filesystem::remove(std::filesystem::path(noProcess) / "Process1.xml");
     const std::vector<std::vector<std::string>> cases = {
         {"adverts", "send", project},
         {"adverts", "send", project, "--port", sim.PtyPath(), "--clip", "5"},
@@ -79,11 +87,13 @@ TEST_F(FpcliAdverts, ABadCommandLineOrProjectSendsNothing) {
         {"adverts", "send", dir.Path(), "--port", sim.PtyPath()},  // no pictures in it
         {"adverts", "send", project, "--port", sim.PtyPath(), "--playlist", dir / "zla.pls"},
         {"adverts", "send", project, "--port", sim.PtyPath(), "--playlist", dir / "brak.pls"},
+        {"adverts", "send", badTime, "--port", sim.PtyPath()},
+        {"adverts", "send", noProcess, "--port", sim.PtyPath()},
     };
     for (const auto& args : cases) {
         auto r = Cli(args);
-        EXPECT_EQ(r.exitCode, 2) << args.back() << ": " << r.out << r.err;
-        EXPECT_FALSE(r.err.empty()) << args.back();
+        EXPECT_EQ(r.exitCode, 2) << args[2] << ": " << r.out << r.err;
+        EXPECT_FALSE(r.err.empty()) << args[2];
     }
     EXPECT_EQ(sim.Control("adverts"), "adverts: none");
 }

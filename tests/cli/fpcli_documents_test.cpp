@@ -141,10 +141,10 @@ TEST_F(FpcliDocuments, ASilentPrinterStopsTheDocument) {
 TEST_F(FpcliDocuments, UnreadableFilesExitTwoBeforeTheLinkOpens) {
     struct Case {
         std::string path;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {dir / "brak.par", "cannot read"},
+        {dir / "brak.par", "cannot read " + dir / "brak.par" + ": plik nie istnieje"},
         {Write("smieci.fv", std::string("\x01\xFF[\x00garbage\n==\n", 14)), "holds no document"},
         {Write("pusty.apt", ""), "holds no document"},
         {Write("notatka.txt", kReceiptFile), "is no document"},

@@ -105,7 +105,8 @@ std::string Frame(const std::string& body) {
     return fp::FrameForSend(body, fp::opt::Wrap, fp::ProtocolKind::Native);
 }
 
-class OutcomeMatrix : public ::testing::TestWithParam<Case> {
+// A printer and the command lines of every run.
+class FpcliRuns : public ::testing::Test {
 protected:
     std::string Tcp() const { return "tcp:127.0.0.1:" + std::to_string(sim.TcpPort()); }
 
@@ -144,7 +145,8 @@ protected:
                 break;
             case Face::Adverts: {
                 fp::adv::AdvertEditor editor;
-                editor.InsertPicture(fp::gfx::MonoBitmap(10, 3));
+                // The first goes in pieces, the second in one.
+                editor.InsertPicture(fp::gfx::MonoBitmap(132, 64));
                 editor.InsertPicture(fp::gfx::MonoBitmap(12, 4));
                 const std::string folder = dir / "projekt";
                 fp::adv::SaveProject(folder, editor);
@@ -159,6 +161,8 @@ protected:
     fptest::SimProcess sim{{"--tcp", "0"}};
     fptest::TempDir dir;
 };
+
+class OutcomeMatrix : public FpcliRuns, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(OutcomeMatrix, ASpoiltExchangeIsToldAndLeavesNoReceiptOpen) {
     const Case& c = GetParam();
@@ -191,6 +195,77 @@ TEST_P(OutcomeMatrix, ASpoiltExchangeIsToldAndLeavesNoReceiptOpen) {
         << sim.Control("state") << "\n"
         << r.err;
 }
+
+// One command swallowed on the line, with no reply to miss: the status byte after it still
+// speaks of the command before. What the protocol can show is checked; what it cannot is
+// marked so.
+struct LostCase {
+    Face face;
+    const char* aim;  // the one command lost, as fpsim aims a fault
+};
+
+void PrintTo(const LostCase& c, std::ostream* out) {
+    *out << Name(c.face) << " losing " << c.aim;
+}
+
+class LostCommand : public FpcliRuns, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(LostCommand, IsFoundWhereTheProtocolShowsItAndMarkedWhereNot) {
+    const LostCase& lost = GetParam();
+    const Case c{lost.face, Fault::NoReply};
+    if (c.face == Face::FmRead) {
+        const std::string path = dir / "raport.txt";
+        fptest::WriteText(path, "#r\n");
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(
+                fptest::RunProcess(FPCLI_PATH, {"run", "--port", Tcp(), "--quiet", path}).exitCode,
+                0);
+    }
+    // As the run goes with nothing lost.
+    const fptest::ProcessResult whole = fptest::RunProcess(FPCLI_PATH, Args(c));
+    ASSERT_EQ(sim.Control(std::string("fault noreply 1 ") + lost.aim), "ok");
+    const fptest::ProcessResult r = fptest::RunProcess(FPCLI_PATH, Args(c));
+    EXPECT_EQ(sim.Control("status"), "faults: none") << "the aim was never sent";
+    switch (c.face) {
+        case Face::Print:
+            // Only the transaction bit shows that the end never came; the receipt is cancelled.
+            EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+            EXPECT_NE(r.err.find("rozkaz zakończenia nie dotarł do drukarki"), std::string::npos)
+                << r.err;
+            break;
+        case Face::Replay:
+            // The drawer answers nothing: its step cannot be told from a lost one.
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_NE(r.out.find("step 1 Szuflada: ok, unverified ("), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("step 2 Zegar: ok ("), std::string::npos) << r.out;
+            break;
+        case Face::FmRead:
+            // The end of data at once has the start sent again: the records still come.
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(r.out, whole.out);
+            EXPECT_NE(r.out.find("--- Rekord nr 2 ---"), std::string::npos) << r.out;
+            break;
+        case Face::Adverts:
+            // A lost piece of a picture has the next piece refused for its offset.
+            EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+            EXPECT_NE(r.err.find("Błąd podczas programowania grafiki"), std::string::npos) << r.err;
+            break;
+        default: break;
+    }
+    EXPECT_NE(sim.Control("state").find("state: mode=idle "), std::string::npos)
+        << sim.Control("state") << "\n"
+        << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LostCommand,
+                         // The print's first "$e" cancels what an earlier run left open.
+                         ::testing::Values(LostCase{Face::Print, "on=$e after=1"},
+                                           LostCase{Face::Replay, "on=$d"},
+                                           LostCase{Face::FmRead, "on=26#s"},
+                                           LostCase{Face::Adverts, "on=@AO"}),
+                         [](const ::testing::TestParamInfo<LostCase>& info) {
+                             return std::string(Name(info.param.face));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Faces, OutcomeMatrix, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {

@@ -102,7 +102,7 @@ TEST_F(FpcliOutcome, ReplayJudgesEachStepByItsOwnStatus) {
             r.out, std::regex("step 1 Nieznany: refused 1022 Nierozpoznany rozkaz \\([0-9]+ ms\\)\n"
                               "step 2 Wersja: ok \\([0-9]+ ms\\)\n"
                               "step 3 Zegar: ok \\([0-9]+ ms\\)\n"
-                              "step 4 Szuflada: ok \\([0-9]+ ms\\)\n")))
+                              "step 4 Szuflada: ok, unverified \\([0-9]+ ms\\)\n")))
             << r.out << r.err;
     }
 }
@@ -111,11 +111,20 @@ TEST_F(FpcliOutcome, ReplayJudgesEachStepByItsOwnStatus) {
 // and the receipt is cancelled instead of being left open for the next one to run into.
 TEST_F(FpcliOutcome, PrintCancelsTheReceiptAfterALostAnswer) {
     const std::string path = Write("zakupy.par", kReceiptFile);
-    for (const char* fault : {"drop 1:1 on=ENQ after=2", "delay 1:1500 on=ENQ after=2",
-                              "garbage 1:3 on=ENQ after=2", "refuse 1:82 on=$l after=1",
-                              // The end lost on the line: the status byte after it still
-                              // speaks of the line before, only the transaction bit tells.
-                              "noreply 1 on=$e after=1"}) {
+    const struct {
+        const char* fault;
+        const char* said;  // the reason on stderr
+    } cases[] = {
+        {"drop 1:1 on=ENQ after=2", "nie otrzymano odpowiedzi w wyznaczonym czasie"},
+        // A late answer is silence, not an empty status with an error of the printer.
+        {"delay 1:1500 on=ENQ after=2", "nie otrzymano odpowiedzi w wyznaczonym czasie"},
+        {"garbage 1:3 on=ENQ after=2", "błąd transmisji"},
+        {"refuse 1:82 on=$l after=1", "Błąd drukarki fiskalnej!"},
+        // The end lost on the line: the status byte after it still speaks of the line before,
+        // only the transaction bit tells.
+        {"noreply 1 on=$e after=1", "rozkaz zakończenia nie dotarł do drukarki"},
+    };
+    for (const auto& [fault, said] : cases) {
         SCOPED_TRACE(fault);
         ASSERT_EQ(sim.Control(std::string("fault ") + fault), "ok");
         const std::string cancelled = State("cancelled");
@@ -124,6 +133,8 @@ TEST_F(FpcliOutcome, PrintCancelsTheReceiptAfterALostAnswer) {
         EXPECT_NE(r.err.find("Dokument rozpoczęty na drukarce został anulowany."),
                   std::string::npos)
             << r.err;
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("???"), std::string::npos) << r.err;
         EXPECT_EQ(State("mode"), "idle");
         EXPECT_EQ(State("cancelled"), std::to_string(std::stoi(cancelled) + 1));
         sim.Control("clear");
@@ -138,6 +149,23 @@ TEST_F(FpcliOutcome, SendFailsOnAReplyWithAWrongChecksum) {
     EXPECT_NE(r.err.find("Błędna suma kontrolna (jest "), std::string::npos) << r.err;
     const auto again = Cli({"send", "--port", Tcp(), "--quiet", "23#s"});
     EXPECT_EQ(again.exitCode, 0) << again.err;
+}
+
+// An HS frame with a bad sum that the printer's resend mends is told, and is no failure; one
+// that stays bad is.
+TEST_F(FpcliOutcome, AnHsSumMendedByTheResendIsNoFailure) {
+    for (const auto& [fault, code] : {std::pair{"hssum 1", 0}, std::pair{"hssum 100", 1}}) {
+        SCOPED_TRACE(fault);
+        ASSERT_EQ(sim.Control(std::string("fault ") + fault), "ok");
+        const auto r =
+            Cli({"send", "--port", sim.PtyPath(), "--kind", "1", "--timeout", "700", "#v"});
+        EXPECT_EQ(r.exitCode, code) << r.out << r.err;
+        EXPECT_NE(r.err.find("Drukarka odesłała złą sumę CRC"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Ponowiona odpowiedź przyszła z poprawną sumą.") != std::string::npos,
+                  code == 0)
+            << r.err;
+        sim.Control("clear");
+    }
 }
 
 }  // namespace

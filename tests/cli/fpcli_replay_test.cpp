@@ -70,10 +70,10 @@ TEST_F(FpcliReplay, PrintsEachStepAndExitsOneOnARefusal) {
     auto r = Cli({"replay", "--port", Tcp(), "--junit", junit, MixedFile()});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_TRUE(
-        std::regex_match(r.out, std::regex("step 1 Szuflada: ok \\([0-9]+ ms\\)\n"
+        std::regex_match(r.out, std::regex("step 1 Szuflada: ok, unverified \\([0-9]+ ms\\)\n"
                                            "step 2 Nieznany <&\"'>: refused 1022 Nierozpoznany "
                                            "rozkaz \\([0-9]+ ms\\)\n"
-                                           "step 3 Znowu: ok \\([0-9]+ ms\\)\n")))
+                                           "step 3 Znowu: ok, unverified \\([0-9]+ ms\\)\n")))
         << r.out;
 
     // The same frames reached the printer, in order; the refusal answered "go on".
@@ -95,6 +95,14 @@ TEST_F(FpcliReplay, PrintsEachStepAndExitsOneOnARefusal) {
     ASSERT_EQ(cases.size(), 3u);
     EXPECT_STREQ(cases[0].attribute("name").as_string(), "step 1 Szuflada");
     EXPECT_TRUE(cases[0].child("failure").empty());
+    // The drawer answers nothing: passed, but marked as not verified.
+    EXPECT_STREQ(cases[0]
+                     .child("properties")
+                     .find_child_by_attribute("property", "name", "verified")
+                     .attribute("value")
+                     .as_string(),
+                 "false");
+    EXPECT_TRUE(std::string(cases[0].child_value("system-out")).starts_with("unverified: "));
     EXPECT_STREQ(cases[1].attribute("name").as_string(), "step 2 Nieznany <&\"'>");
     EXPECT_STREQ(cases[1].child("failure").attribute("message").as_string(),
                  "1022 Nierozpoznany rozkaz");
@@ -111,9 +119,10 @@ TEST_F(FpcliReplay, AcceptedStepsExitZeroOverThePtyToo) {
         "ok.opr", {{.name = "A", .packets = kDrawer}, {.name = "Pusty", .packets = "bez ramki"}});
     auto r = Cli({"replay", "--port", sim.PtyPath(), "--repeat", "2", path});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(std::regex_match(r.out, std::regex("(round [12] step 1 A: ok \\([0-9]+ ms\\)\n"
-                                                   "round [12] step 2 Pusty: ok, no complete "
-                                                   "frame to send \\([0-9]+ ms\\)\n){2}")))
+    EXPECT_TRUE(
+        std::regex_match(r.out, std::regex("(round [12] step 1 A: ok, unverified \\([0-9]+ ms\\)\n"
+                                           "round [12] step 2 Pusty: ok, no complete "
+                                           "frame to send \\([0-9]+ ms\\)\n){2}")))
         << r.out;
     EXPECT_EQ(sim.JournalCount("$d", 2), 2);
 }
@@ -135,7 +144,7 @@ TEST_F(FpcliReplay, StepsWithRepliesAreJudgedByTheirStatus) {
             r.out,
             std::regex("step 1 Zegar: ok \\([0-9]+ ms\\)\n"
                        "step 2 Status: ok \\([0-9]+ ms\\)\n"
-                       "step 3 Szuflada: ok \\([0-9]+ ms\\)\n"
+                       "step 3 Szuflada: ok, unverified \\([0-9]+ ms\\)\n"
                        "step 4 Nieznany: refused 1022 Nierozpoznany rozkaz \\([0-9]+ ms\\)\n")))
             << r.out;
     }
@@ -213,8 +222,9 @@ TEST_F(FpcliReplay, PlaysAListWithItsMessagesGeneratorsAndSkips) {
     // In this order; the damaged file ends the list, so item 6 is never played.
     std::size_t at = 0;
     for (const std::string& part :
-         {std::string("item 1 message: Włóż papier\n"), std::string("item 2 step 1 Szuflada: ok ("),
-          std::string("\nreceipt 2: "), std::string("printed: 2 of 2, totals: not checked\n"),
+         {std::string("item 1 message: Włóż papier\n"),
+          std::string("item 2 step 1 Szuflada: ok, unverified ("), std::string("\nreceipt 2: "),
+          std::string("printed: 2 of 2, totals: not checked\n"),
           "item 3 generator " + dir / "l/gen.pgr" + ": ok (",
           "item 4 " + dir / "out.opr" +
               ": skipped, outside the list's folder (--allow-outside "
@@ -248,7 +258,7 @@ TEST_F(FpcliReplay, AGeneratorFileThatCannotRunEndsTheList) {
     auto r = Cli({"replay", "--port", Tcp(), "--junit", dir / "list.xml", list});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(r.out, "item 1 generator " + dir / "l/none.pgr" + ": cannot read " +
-                         dir / "l/none.pgr" + "\n");
+                         dir / "l/none.pgr" + ": plik nie istnieje\n");
     EXPECT_EQ(sim.JournalCount("1$d", 0, 0), 0);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((dir / "list.xml").c_str()));
@@ -264,7 +274,7 @@ TEST_F(FpcliReplay, BadCommandLinesAndFilesExitTwo) {
     } cases[] = {
         {{"replay", "--port", Tcp()}, "FILE"},
         {{"replay", "--port", Tcp(), dir / "x.txt"}, ".opr"},
-        {{"replay", "--port", Tcp(), dir / "missing.opr"}, "cannot read"},
+        {{"replay", "--port", Tcp(), dir / "missing.opr"}, "missing.opr: plik nie istnieje"},
         {{"replay", "--port", Tcp(), dir / "broken.opr"}, fp::kOperationsReadFailed},
         {{"replay", "--port", Tcp(), dir / "broken.lpr"}, "cannot read"},
         {{"replay", "--port", Tcp(), "--repeat", "0", MixedFile()}, "repeat"},

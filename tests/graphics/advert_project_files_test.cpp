@@ -2,7 +2,10 @@
 // project that loads back into the slots it was saved from.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <optional>
 
 #include "core/errors.h"
 #include "graphics/model/advert_project_files.h"
@@ -104,14 +107,46 @@ TEST(AdvertProject, SavedAndLoadedKeepsItsSlotsPastTextObjects) {
     EXPECT_EQ(LoadProject(folder).UsedSlots(), std::vector<int>{3});
 }
 
-TEST(AdvertProject, AMissingProcessFileGivesZerosAndABadPictureIsNamed) {
-    fptest::TempDir dir;
-    fptest::WriteText(dir / "Picture7.BMP", WritePictureFile(Checker(3, 3)));
-    const AdvertEditor loaded = LoadProject(dir.Path());
-    EXPECT_EQ(loaded.UsedSlots(), std::vector<int>{7});
-    EXPECT_EQ(loaded.Slot(7)->processCount, 0);
-    EXPECT_EQ(loaded.Slot(7)->processes[0], Process{});
+// What cannot be sent as it stands is refused before anything is sent, naming the file and
+// the field; missing attributes still read as zeros.
+TEST(AdvertProject, ABadProcessFileOrPictureIsRefusedByName) {
+    struct Case {
+        std::optional<std::string> process;  // Process7.xml; none: missing
+        std::string message;                 // empty: loads
+    };
+    const Case cases[] = {
+        {R"(<Data ShowTime1="5" StartPosX1="-528" EndPosY1="512" ZOrder2="-3"/>)", ""},
+        {std::nullopt, "Brak pliku"},
+        {"to nie XML", "nie jest dokumentem XML"},
+        {R"(<Other ShowTime1="7"/>)", "nie ma elementu \"Data\""},
+        {R"(<Data ShowTime1="7x"/>)", "pole ShowTime1 nie jest liczbą całkowitą (\"7x\")"},
+        {R"(<Data ShowTime1="99999999999"/>)", "pole ShowTime1 nie jest liczbą"},
+        {R"(<Data ShowTime2="-1"/>)", "pole ShowTime2 jest ujemne (-1)"},
+        {R"(<Data StepCount4="-7"/>)", "pole StepCount4 jest ujemne"},
+        {R"(<Data StartPosX1="5000"/>)", "pole StartPosX1 = 5000 leży daleko poza ekranem"},
+        {R"(<Data EndPosY3="-257"/>)", "pole EndPosY3 = -257 leży daleko poza ekranem"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.process.value_or("(none)"));
+        fptest::TempDir dir;
+        fptest::WriteText(dir / "Picture7.BMP", WritePictureFile(Checker(3, 3)));
+        if (c.process) fptest::WriteText(dir / "Process7.xml", *c.process);
+        try {
+            const AdvertEditor loaded = LoadProject(dir.Path());
+            EXPECT_TRUE(c.message.empty());
+            EXPECT_EQ(loaded.UsedSlots(), std::vector<int>{7});
+            EXPECT_EQ(loaded.Slot(7)->processes[0].showTime, 5);
+            EXPECT_EQ(loaded.Slot(7)->processes[0].startPosX, -528);
+            EXPECT_EQ(loaded.Slot(7)->processes[1].zOrder, -3);
+            EXPECT_EQ(loaded.Slot(7)->processes[3], Process{});
+        } catch (const fp::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Process7.xml"), std::string::npos) << e.what();
+            EXPECT_FALSE(c.message.empty()) << e.what();
+        }
+    }
 
+    fptest::TempDir dir;
     fptest::WriteText(dir / "Picture9.BMP", "GIF89a");
     try {
         LoadProject(dir.Path());
@@ -120,6 +155,23 @@ TEST(AdvertProject, AMissingProcessFileGivesZerosAndABadPictureIsNamed) {
         EXPECT_NE(std::string(e.what()).find("Picture9.BMP"), std::string::npos) << e.what();
     }
     EXPECT_THROW(LoadProject(dir / "brak"), fp::Error);
+}
+
+// A folder that cannot be looked into is said to be so, not to hold no project.
+TEST(AdvertProject, AFolderThatCannotBeReadIsNamedSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    fptest::TempDir dir;
+    const std::string folder = dir / "zamkniety";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::none);
+    try {
+        LoadProject(folder);
+        ADD_FAILURE();
+    } catch (const fp::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Nie można odczytać katalogu"), std::string::npos)
+            << e.what();
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -19,11 +19,21 @@ ReadResult ReadFiscalMemory(ReadLink& link, const ReadPlan& plan, ReadHost& host
     link.Prepare();
     if (!link.SendStart(plan.start)) return {ReadEnd::Unsent, 0};
     RecordDecoder decoder([&link](std::string_view text) { return link.ToWindows(text); });
+    bool startRepeated = false;
     for (int records = 0; records < plan.maxRecords;) {
         const std::optional<std::string> reply = link.Request(plan.next);
         if (!reply) return {ReadEnd::Unsent, records};
         if (reply->empty()) return {ReadEnd::Silent, records};
         const FiscalRecord record = decoder.Decode(NativeRecord(*reply, link.Kind()));
+        // The start has no reply: one lost on the line leaves the printer nothing to read, and
+        // its end-of-data record would pass for an empty range. Started again, a range that is
+        // really empty stays so.
+        if (record.last && records == 0 && !startRepeated) {
+            startRepeated = true;
+            decoder.Restart();
+            if (!link.SendStart(plan.start)) return {ReadEnd::Unsent, 0};
+            continue;
+        }
         ++records;
         const bool more = host.Record(record);
         if (record.last) return {ReadEnd::EndOfData, records};

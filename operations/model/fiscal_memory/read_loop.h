@@ -10,7 +10,8 @@
 
 // One fiscal memory read as the reader's page and fpcli both run it: the start command, which
 // the printer does not answer, then one next-record request per record up to the end-of-data
-// record.
+// record. An end-of-data record at once has the start sent once more, since a start lost on
+// the line looks the same.
 namespace fp::ops::fm {
 
 // The link a read goes over.

@@ -130,6 +130,29 @@ TEST_F(AdvertEditorWindow, AProjectSavedAndOpenedAgainKeepsItsSlots) {
     EXPECT_EQ(reader.format(), QByteArray("bmp"));
 }
 
+// A process file edited by hand into what cannot be sent: named with its field, and the
+// editor keeps what it held.
+TEST_F(AdvertEditorWindow, ABadProcessFileIsNamedAndTheEditorKeepsItsWork) {
+    const QString folder = QString::fromStdString(dir / "zly");
+    QDir().mkpath(folder);
+    AddPicture(Picture(20, 10, "a.png"));
+    AnswerFileDialog(folder);
+    Press(window->SaveBT);
+    modals->Finish();
+    fptest::WriteText(dir / "zly/Process1.xml", R"(<Data ShowTime1="5" EndPosX1="99999"/>)");
+
+    AnswerFileDialog(folder);
+    Press(window->LoadBT);
+    modals->Finish();
+    ASSERT_FALSE(modals->messages.isEmpty());
+    const QString said = modals->messages.back();
+    EXPECT_TRUE(said.contains(QStringLiteral("Process1.xml")) &&
+                said.contains(QStringLiteral("pole EndPosX1")))
+        << said.toStdString();
+    EXPECT_EQ(window->Model().UsedSlots(), std::vector<int>{1});
+    EXPECT_EQ(window->ItemsListView->count(), 1);
+}
+
 TEST_F(AdvertEditorWindow, ARefusedPieceEndsTheSendWithTheEditorsMessage) {
     AddPicture(Picture(132, 64, "pelny.png"));
     window->StartEd->setText(QStringLiteral("5"));

@@ -89,7 +89,7 @@ TEST(ReadLoop, EveryProtocolGivesTheSameRecordsUpToTheEnd) {
     }
 }
 
-TEST(ReadLoop, SilenceAHostThatWantsNoMoreAndAnUnsentStartEndTheRead) {
+TEST(ReadLoop, SilenceAHostThatWantsNoMoreAnUnsentStartAndALostOneEndTheRead) {
     const struct {
         std::deque<std::string> replies;
         std::size_t wanted;
@@ -100,8 +100,10 @@ TEST(ReadLoop, SilenceAHostThatWantsNoMoreAndAnUnsentStartEndTheRead) {
     } cases[] = {
         {{kReport}, 0, false, ReadEnd::Silent, 1, 3},
         {{kReport, kReport, kEnd}, 2, false, ReadEnd::Stopped, 2, 3},
-        // The end-of-data record ends the read whatever the host says.
-        {{kEnd}, 1, false, ReadEnd::EndOfData, 1, 2},
+        // The end-of-data record ends the read whatever the host says; at once, it has the
+        // start sent again, as a start lost on the line looks the same.
+        {{kEnd, kEnd}, 1, false, ReadEnd::EndOfData, 1, 4},
+        {{kEnd, kReport, kEnd}, 0, false, ReadEnd::EndOfData, 2, 5},
         {{kEnd}, 0, true, ReadEnd::Unsent, 0, 1},
     };
     for (const auto& c : cases) {
