@@ -40,7 +40,13 @@ std::string OneLine(const std::string& text) {
 void ConsoleHost::ShowMessage(fp::MessageKind kind, const std::string& text,
                               const std::string& /*caption*/) {
     if (kind != fp::MessageKind::Information) ++failures_;
-    err_ << TerminalText(text) << std::endl;
+    std::string said = text;
+    if (!alias_.empty()) {
+        for (std::size_t at = 0; (at = said.find(alias_, at)) != std::string::npos;
+             at += aliasPath_.size())
+            said.replace(at, alias_.size(), aliasPath_);
+    }
+    err_ << TerminalText(said) << std::endl;
 }
 
 bool ConsoleHost::AskYesNo(const std::string& text, const std::string& /*caption*/) {

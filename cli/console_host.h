@@ -30,6 +30,11 @@ public:
     void ShowErrorDialog() override;
 
     void SetTraffic(bool shown) { showTraffic_ = shown; }
+    // The engine knows a device path by a COM name of its own; messages name the path.
+    void SetPortAlias(std::string alias, std::string path) {
+        alias_ = std::move(alias);
+        aliasPath_ = std::move(path);
+    }
     // The decoding of each frame under the traffic line (shown even when the lines are not).
     void SetExplain(bool shown, fp::ProtocolKind kind) {
         explain_ = shown;
@@ -51,6 +56,8 @@ private:
     fp::ProtocolKind kind_ = fp::ProtocolKind::Native;
     std::size_t wireBytes_ = 0;
     int failures_ = 0;
+    std::string alias_;
+    std::string aliasPath_;
     std::vector<std::string> status_;
 };
 

@@ -67,16 +67,17 @@ int main(int argc, char** argv) {
     }
     auto found = commands.find(argv[1]);
     if (found == commands.end()) {
-        std::cerr << "fpcli: unknown command \"" << argv[1] << "\"\n" << kUsage;
+        std::cerr << "fpcli: unknown command \"" << fpcli::OneLine(argv[1]) << "\"\n" << kUsage;
         return 2;
     }
     try {
         return found->second(fpcli::Words(argv + 2, argv + argc));
     } catch (const fpcli::UsageError& e) {
-        std::cerr << "fpcli " << argv[1] << ": " << e.what() << '\n';
+        // Words typed on the command line (file names) must not steer the terminal either.
+        std::cerr << "fpcli " << argv[1] << ": " << fpcli::OneLine(e.what()) << '\n';
         return 2;
     } catch (const fp::ConversionError& e) {
-        std::cerr << "fpcli " << argv[1] << ": " << e.what() << '\n';
+        std::cerr << "fpcli " << argv[1] << ": " << fpcli::OneLine(e.what()) << '\n';
         return 2;
     } catch (const fp::ECommError&) {
         // Its message is on stderr already.
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         std::cerr << fpcli::TerminalText(e.what()) << '\n';
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << "fpcli " << argv[1] << ": " << e.what() << '\n';
+        std::cerr << "fpcli " << argv[1] << ": " << fpcli::TerminalText(e.what()) << '\n';
         return 1;
     }
 }

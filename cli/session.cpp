@@ -43,6 +43,7 @@ Session::Session(const Args& args) : host(std::cout, std::cerr) {
         linkName = "TCP/IP";
     } else if (port.starts_with("/")) {
         fp::PortRegistry::Default().SetOverride(kPathAlias, port);
+        host.SetPortAlias(kPathAlias, port);
         linkName = kPathAlias;
     }
 
@@ -53,7 +54,11 @@ Session::Session(const Args& args) : host(std::cout, std::cerr) {
     engine->SelectPort(linkName, false);
     bool open = engine->PortName == linkName &&
                 (engine->IsTcp() ? engine->TCPClient().Connected() : engine->COMPort().Active());
-    if (!open) throw fp::EFS115CommError("Nie można otworzyć portu " + port + ".");
+    if (!open) {
+        // The engine has said why, naming the port.
+        if (host.Failures() > 0) throw fp::ECommError("");
+        throw fp::EFS115CommError("Nie można otworzyć portu " + port + ".");
+    }
     if (timeout > 0) engine->SetReplyTimeout(static_cast<std::uint32_t>(timeout));
 }
 

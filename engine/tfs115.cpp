@@ -831,8 +831,22 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
             *keep = reply;
     };
     if (ProtocolKind != fp::ProtocolKind::Hs) {
+        // A reply is read in parts (its first byte tells it from the answer); its secrets are
+        // found only in the whole, so it is shown and logged once, whole.
+        auto read = [&](std::string& into, std::size_t maxLength) {
+            holdReceived_ = true;
+            ScopeGuard release([this] { holdReceived_ = false; });
+            ReceiveLocked(into, maxLength, pc2, true);
+        };
+        auto show = [&](const std::string& bytes) {
+            if (bytes.empty()) return;
+            const std::string masked = HideSecretFields(bytes, kMaskedSecret);
+            traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
+                         pc2 ? PC2PortName : PortName, pc2, masked);
+            if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
+        };
         std::string reply;
-        ReceiveLocked(reply, 1, pc2, true);
+        read(reply, 1);
         // The printer answers in order: a reply to the command before comes first, whole.
         // Anything else that is no answer is noise.
         const char replyStart = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
@@ -841,23 +855,19 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
             // A channel chunk may bring the whole reply in the first read.
             if (reply.size() <= end.size() || !reply.ends_with(end)) {
                 std::string rest = EndMarker();
-                {
-                    // Its secrets are found only in the whole reply: shown and kept once.
-                    holdReceived_ = true;
-                    ScopeGuard release([this] { holdReceived_ = false; });
-                    ReceiveLocked(rest, 65536, pc2, true);
+                read(rest, 65536);
+                if (rest.empty()) {  // no reply's start
+                    show(reply);
+                    return CheckedStatus(code, reply);
                 }
-                if (rest.empty()) return CheckedStatus(code, reply);  // no reply's start
-                const std::string masked = HideSecretFields(reply + rest, kMaskedSecret);
-                traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
-                             pc2 ? PC2PortName : PortName, pc2, masked.substr(reply.size()));
-                if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
                 reply += rest;
             }
+            show(reply);
             kept(reply);
             reply.clear();
-            ReceiveLocked(reply, 1, pc2, true);
+            read(reply, 1);
         }
+        show(reply);
         return CheckedStatus(code, reply);
     }
     std::string reply(1, ctl::EOT);

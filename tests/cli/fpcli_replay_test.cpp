@@ -177,6 +177,19 @@ TEST_F(FpcliReplay, EveryCommandWorksAfterAnErrorReportMode) {
     }
 }
 
+// --explain decodes each frame once, a reply read before its status as a whole.
+TEST_F(FpcliReplay, ExplainShowsAReplyWhole) {
+    const std::string path = Save(
+        "v.opr", {{.name = "Wersja", .packets = Frame("#v")}, {.name = "A", .packets = kDrawer}});
+    auto r = Cli({"replay", "--port", Tcp(), "--explain", path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("  <- [ESC P … ESC \\] #R Typ i wersja (strona 41)"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("bajty poza odpowiedzią"), std::string::npos) << r.out;
+    const std::size_t first = r.out.find("<- [ESC P");
+    EXPECT_EQ(r.out.find("<- [ESC P", first + 1), std::string::npos) << "one reply, once";
+}
+
 // Names and messages from files reach the terminal in the printable notation: a file cannot
 // clear the screen or set the window's title.
 TEST_F(FpcliReplay, ControlBytesFromFilesArePrintedInTheNotation) {

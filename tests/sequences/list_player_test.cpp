@@ -115,7 +115,10 @@ TEST_F(ListPlayer, FilesOutsideTheFolderAskFirstAndAMissingOneEndsThePlay) {
                              {ListItemKind::Operations, "ops.opr", false}};
     fp::ListPlayResult result = Play(list);
     EXPECT_EQ(host.log[0], "outside other.opr");
-    EXPECT_EQ(host.log.back(), "failed missing.opr: Odczyt listy operacji nie powiódł się...");
+    EXPECT_TRUE(host.log.back().starts_with(
+        "failed missing.opr: Odczyt listy operacji nie powiódł się... "))
+        << host.log.back();
+    EXPECT_TRUE(host.log.back().ends_with("missing.opr: plik nie istnieje")) << host.log.back();
     // The declined file is passed over; nothing after the missing one is played.
     EXPECT_EQ(engine.Sends(), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(result.failed);

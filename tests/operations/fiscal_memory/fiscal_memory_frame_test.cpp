@@ -58,17 +58,19 @@ TEST_F(FiscalMemoryFrame, DefaultsStartFromTheFirstDayOfTheCentury) {
     EXPECT_EQ(frame.FromNumber->text(), QStringLiteral("0"));
     EXPECT_EQ(frame.Phase, 0);
 
-    engine.replies = {kEnd};
+    // The end of data at once has the start sent again: a lost start looks the same.
+    engine.replies = {kEnd, kEnd};
     Click(frame.ButtonRead);
     EXPECT_TRUE(modals.messages.isEmpty()) << modals.messages.join("|").toStdString();
-    EXPECT_EQ(SentBodies(), (std::vector<std::string>{"25;00;01;01;00;00;00#s", "27#s"}));
+    EXPECT_EQ(SentBodies(), (std::vector<std::string>{"25;00;01;01;00;00;00#s", "27#s",
+                                                      "25;00;01;01;00;00;00#s", "27#s"}));
     // The start command is not answered: only the record request waits for a reply.
     EXPECT_FALSE(engine.sent[0].forReply);
     EXPECT_TRUE(engine.sent[1].forReply);
     EXPECT_EQ(engine.sent[0].options, 3u);
-    EXPECT_EQ(engine.reads.size(), 1u);
+    EXPECT_EQ(engine.reads.size(), 2u);
     EXPECT_EQ(engine.cleared, std::vector<int>{0});
-    // A first record of kind 25: its three header lines, after a single exchange.
+    // A first record of kind 25: its three header lines, once.
     EXPECT_EQ(Lines(frame.Data),
               (QStringList{QStringLiteral("--- Rekord nr 1 ---"),
                            QStringLiteral("Rodzaj rekordu: Koniec rekordów w pamięci fiskalnej"),
@@ -109,14 +111,14 @@ TEST_F(FiscalMemoryFrame, EachVersionAndStartSendsItsCommands) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
         engine.sent.clear();
-        engine.replies = {kEnd};
+        engine.replies = {kEnd, kEnd};
         frame.Version->setCurrentIndex(c.version);
         frame.HexadecimalFormat->setChecked(c.hexadecimal);
         frame.RangeType->setCurrentIndex(c.rangeType);
         EXPECT_EQ(frame.FromDate->isHidden(), c.rangeType != 0);
         EXPECT_EQ(frame.FromNumber->isHidden(), c.rangeType != 1);
         Click(frame.ButtonRead);
-        EXPECT_EQ(SentBodies(), (std::vector<std::string>{c.start, c.next}));
+        EXPECT_EQ(SentBodies(), (std::vector<std::string>{c.start, c.next, c.start, c.next}));
     }
     EXPECT_TRUE(modals.messages.isEmpty()) << modals.messages.join("|").toStdString();
 }
