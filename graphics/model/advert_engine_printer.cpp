@@ -1,5 +1,6 @@
 #include "graphics/model/advert_engine_printer.h"
 
+#include "core/error_tables.h"
 #include "core/errors.h"
 #include "core/framing.h"
 
@@ -14,7 +15,8 @@ PrinterAnswer EngineAdvertPrinter::Send(const std::string& command) {
         engine_.Exchange(command, opt::ChecksumAndWrap, CommandKind::Upload);
     switch (out.outcome) {
         case Outcome::Done: return {};
-        case Outcome::Refused: return {Answer::Refused, out.code, engine_.DescribeError(out.code)};
+        // A refusal's code is the printer's: described from the printer's table.
+        case Outcome::Refused: return {Answer::Refused, out.code, ErrorDescription(out.code)};
         case Outcome::Silent: return {Answer::Silent, 0, {}};
         default: throw Error(out.text);
     }

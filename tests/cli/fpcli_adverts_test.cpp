@@ -104,6 +104,13 @@ TEST_F(FpcliAdverts, ARefusalOrSilenceEndsTheRunWithExitCodeOne) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Błąd podczas programowania grafiki"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+    // The printer's code is described from the printer's table.
+    ASSERT_EQ(sim.Control("fault refuse 1:1080"), "ok");
+    r = Cli({"adverts", "send", project, "--port", sim.PtyPath()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Drukarka odrzuciła rozkaz: błąd 1080 Lista reklam pełna"),
+              std::string::npos)
+        << r.err;
 
     ASSERT_EQ(sim.Control("fault noreply 100"), "ok");
     r = Cli({"adverts", "send", project, "--port", sim.PtyPath(), "--timeout", "300"});

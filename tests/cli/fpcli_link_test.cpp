@@ -157,9 +157,20 @@ TEST_F(FpcliLink, FailuresPrintThePolishMessageAndExitNonZero) {
     // A question known to be answered that was not is a printer gone silent.
     EXPECT_NE(timeout.err.find("Drukarka przestała odpowiadać"), std::string::npos) << timeout.err;
 
+    // The path as typed, said once; not the COM name the engine knows it by.
     auto missing = Cli({"status", "--port", sim.Dir() + "/no-such-device"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("Nie można otworzyć portu"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("Nie można otworzyć portu " + sim.Dir() + "/no-such-device"),
+              std::string::npos)
+        << missing.err;
+    EXPECT_EQ(missing.err.find("COM99"), std::string::npos) << missing.err;
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+
+    // A file name typed with control bytes cannot steer the terminal.
+    auto escaped = Cli({"print", "--port", sim.PtyPath(), "/tmp/a\x1b[2Jb\nc.par"});
+    EXPECT_EQ(escaped.exitCode, 2);
+    EXPECT_EQ(escaped.err.find('\x1b'), std::string::npos) << escaped.err;
+    EXPECT_EQ(std::count(escaped.err.begin(), escaped.err.end(), '\n'), 1) << escaped.err;
 
     auto refused = Cli({"status", "--port", "tcp:127.0.0.1:1"});
     EXPECT_EQ(refused.exitCode, 1);
