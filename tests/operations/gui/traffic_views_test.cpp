@@ -1,5 +1,6 @@
 // The sent and received views' packet lists against fpsim: times, decodings, ".log" files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,11 +139,18 @@ TEST_F(TrafficViews, PacketsShowWithTimesAndDecodingsAndSaveAsALog) {
     EXPECT_TRUE(modals->messages[0].startsWith(
         QStringLiteral("Nie można odczytać pliku %1: ").arg(QString::fromStdString(dir.Path()))))
         << modals->messages[0].toStdString();
+    // A pipe in the log's place would wait for a writer for ever: refused at once.
+    const std::string pipe = dir / "potok.log";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(received->SaveTo(QString::fromStdString(pipe)));
+    ASSERT_EQ(modals->messages.size(), 2);
+    EXPECT_TRUE(modals->messages[1].endsWith(QStringLiteral("to potok lub gniazdo, nie plik")))
+        << modals->messages[1].toStdString();
     Click(received->ClearTrafficBT);
     EXPECT_TRUE(received->TrafficME->toPlainText().isEmpty());
     EXPECT_FALSE(received->SaveTo(QString::fromStdString(dir / "empty.log")));
-    ASSERT_EQ(modals->messages.size(), 2);
-    EXPECT_EQ(modals->messages[1], QStringLiteral("Log jest pusty"));
+    ASSERT_EQ(modals->messages.size(), 3);
+    EXPECT_EQ(modals->messages[2], QStringLiteral("Log jest pusty"));
     // The other view starts the new series too.
     ASSERT_TRUE(ClickNode(47));
     EXPECT_TRUE(sent->TrafficME->toPlainText().isEmpty());
