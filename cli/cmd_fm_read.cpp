@@ -1,8 +1,12 @@
 // fm-read: the fiscal memory read headlessly, through the reader's own commands and decoding.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,6 +14,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/console_host.h"
 #include "cli/session.h"
 #include "core/atomic_file.h"
 #include "core/charset.h"
@@ -51,6 +56,29 @@ struct Moment {
     }
 };
 
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// The CSV is written once the read has ended: a place it cannot go is found before the read,
+// and no folder is made for it.
+void CheckCsvWritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const fs::path folder = fs::absolute(fs::path(path), ignored).parent_path();
+    int error = 0;
+    if (fs::is_directory(path, ignored))
+        error = EISDIR;
+    else if (!fs::is_directory(folder, ignored))
+        error = ENOENT;
+    else if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        error = errno;
+    if (error != 0)
+        throw fp::Error("fpcli: cannot write " + OneLine(path) + ": " + std::strerror(error));
+}
+
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS"; `endOfDay` fills a missing time
 // with the day's last second.
 Moment ParseMoment(const std::string& text, bool endOfDay, const std::string& what) {
@@ -62,8 +90,9 @@ Moment ParseMoment(const std::string& text, bool endOfDay, const std::string& wh
     if (n == 3 && endOfDay) m.hour = 23, m.minute = 59, m.second = 59;
     if (n == 5 && endOfDay) m.second = 59;
     const bool valid = shape && m.year >= 2000 && m.year <= 2099 && m.month >= 1 && m.month <= 12 &&
-                       m.day >= 1 && m.day <= 31 && m.hour >= 0 && m.hour <= 23 && m.minute >= 0 &&
-                       m.minute <= 59 && m.second >= 0 && m.second <= 59;
+                       m.day >= 1 && m.day <= DaysInMonth(m.year, m.month) && m.hour >= 0 &&
+                       m.hour <= 23 && m.minute >= 0 && m.minute <= 59 && m.second >= 0 &&
+                       m.second <= 59;
     if (!valid)
         throw UsageError(what + " \"" + text +
                          "\" is not a date YYYY-MM-DD [HH:MM[:SS]] of 2000 to 2099");
@@ -217,6 +246,7 @@ int CmdFmRead(const Words& words) {
         plan.start = fm::BuildStartByNumber(version, std::to_string(first));
     }
     plan.next = fm::BuildReadNext(version, hexadecimal);
+    if (!csvPath.empty()) CheckCsvWritable(csvPath);
 
     Session session(args);
     session.host.SetTraffic(args.Has("traffic"));

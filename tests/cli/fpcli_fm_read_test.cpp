@@ -106,6 +106,7 @@ TEST_F(FpcliFmRead, RangesBoundTheRecords) {
 }
 
 TEST_F(FpcliFmRead, CsvHoldsOneRowPerRecordWithTheSameLines) {
+    std::filesystem::create_directory(dir.Path() + "/archive");
     const std::string csv = dir.Path() + "/archive/memory.csv";
     auto r = Cli({"fm-read", "--port", Tcp(), "--dates", "2000-01-01", "2099-12-31", "--csv", csv});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -173,6 +174,24 @@ TEST_F(FpcliFmRead, SilentPrinterEndsWithExitOneAndNoFile) {
     EXPECT_FALSE(std::filesystem::exists(csv));
 }
 
+// A CSV that cannot be written is found before the read, and no folder is made for it.
+TEST_F(FpcliFmRead, ACsvThatCannotBeWrittenStopsBeforeTheRead) {
+    const std::string missing = dir.Path() + "/nie-ma";
+    const std::size_t before = sim.Journal().size();
+    for (const std::string& csv : {missing + "/x.csv", dir.Path()}) {
+        SCOPED_TRACE(csv);
+        auto r = Cli({"fm-read", "--port", Tcp(), "--numbers", "0", "9", "--csv", csv});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(sim.Journal().size(), before);
+    // A leap day is a day.
+    auto leap = Cli({"fm-read", "--port", Tcp(), "--dates", "2024-02-29", "2024-02-29"});
+    EXPECT_EQ(leap.exitCode, 0) << leap.err;
+}
+
 TEST_F(FpcliFmRead, BadCommandLinesExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"fm-read", "--port", Tcp()},
@@ -181,6 +200,10 @@ TEST_F(FpcliFmRead, BadCommandLinesExitTwo) {
         {"fm-read", "--port", Tcp(), "--numbers", "5", "2"},
         {"fm-read", "--port", Tcp(), "--numbers", "x", "2"},
         {"fm-read", "--port", Tcp(), "--dates", "2025-13-01", "2025-12-31"},
+        // Days the month does not have.
+        {"fm-read", "--port", Tcp(), "--dates", "2026-02-30", "2026-12-31"},
+        {"fm-read", "--port", Tcp(), "--dates", "2025-01-01", "2025-02-29"},
+        {"fm-read", "--port", Tcp(), "--dates", "2025-04-31", "2025-05-01"},
         {"fm-read", "--port", Tcp(), "--dates", "2025-02-01", "2025-01-01"},
         {"fm-read", "--port", Tcp(), "--numbers", "0", "1", "--version", "7"},
         {"fm-read", "--port", Tcp(), "--numbers", "0", "1", "extra"},
