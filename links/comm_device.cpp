@@ -230,7 +230,9 @@ void TMPXCommDevice::Impl::OpenPort() {
         if (attempt > 0)
             WaitPumping(owner.hooks, std::chrono::milliseconds(owner.OpenRetryDelayMs));
         err = TryOpen();
-        if (err == 0) break;
+        // Only a port held by someone else may be free a moment later; a missing device or a
+        // refused permission stays so.
+        if (err != EBUSY && err != EAGAIN && err != EINTR) break;
     }
     if (err != 0) {
         if (owner.OnOpenError) {

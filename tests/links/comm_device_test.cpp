@@ -417,13 +417,25 @@ TEST_F(CommDeviceTest, TransferStartedFromItsOwnWaitIsRefusedAndSaysSo) {
     EXPECT_EQ(device->LastResult(), CommResult::None);
 }
 
-TEST_F(CommDeviceTest, OpenRetriesKeepTheWindowPainted) {
+// Only a port held by another may be free a moment later: it is tried again, with the window
+// kept painted meanwhile; a missing device fails at once.
+TEST_F(CommDeviceTest, OnlyAHeldPortIsTriedAgain) {
     registry.SetOverride("COM9", dir / "missing");
-    int pumps = 0;
-    device->hooks.pump = [&] { ++pumps; };
-    ASSERT_TRUE(device->SetPortName("COM9"));
-    EXPECT_THROW(device->SetActive(true), fp::Error);
-    EXPECT_GT(pumps, 0);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "missing");
+        std::unique_ptr<TMPXCommDevice> holder;
+        if (held) {
+            holder = MakeDevice();
+            holder->SetPortName("COM7");
+            holder->SetActive(true);
+            ASSERT_TRUE(holder->Active());
+        }
+        int pumps = 0;
+        device->hooks.pump = [&] { ++pumps; };
+        ASSERT_TRUE(device->SetPortName(held ? "COM7" : "COM9"));
+        EXPECT_THROW(device->SetActive(true), fp::Error);
+        EXPECT_EQ(pumps > 0, held);
+    }
 }
 
 TEST_F(CommDeviceTest, ParallelPortOnlyWrites) {
