@@ -38,7 +38,7 @@ constexpr const char* kUsage =
     "  adverts send PROJECT_DIR --port NAME [--kind K] [--clip N] [--playlist FILE]\n"
     "        send a saved advert project's pictures and processes to clip N (1-4), then\n"
     "        the play list of FILE; one line per command accepted\n"
-    "  explain [--kind K] [--from-printer] TEXT | --hex HEX\n"
+    "  explain [--kind K] [--from-printer] TEXT | --hex HEX | [--hex|--raw] --file FILE|-\n"
     "        name the command or reply in a frame (or a bare body) and check its checksum\n"
     "  send, run and replay take --explain: the decoding under each frame sent and received\n"
     "  sniff --port NAME (--listen-pty [--register COMn] | --listen tcp:HOST:PORT) [--kind K]\n"

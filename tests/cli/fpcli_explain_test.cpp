@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "core/framing.h"
+#include "core/ini_file.h"
+#include "operations/model/online/transmission_log.h"
 #include "sequences/model/opr_file.h"
 #include "tests/support/process.h"
 #include "tests/support/sim_process.h"
@@ -89,6 +91,59 @@ TEST(FpcliExplain, BadInputExitsTwoWithAMessage) {
         EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(c.args);
         EXPECT_TRUE(Has(r.err, c.message)) << r.err;
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// A capture larger than a command line takes, from stdin or a file, frame by frame; a
+// transmission log record by record, each in its own direction.
+TEST(FpcliExplain, ReadsACaptureOrALogFromAFileOrStdin) {
+    fptest::TempDir dir;
+    const std::string frame =
+        fp::FrameForSend("#v", fp::opt::ChecksumAndWrap, fp::ProtocolKind::Native);
+    constexpr int kFrames = 20000;  // about 200 KB of notation
+    std::string notation;
+    std::string raw;
+    for (int i = 0; i < kFrames; ++i) {
+        notation += "<ESC>P#vAA<ESC>\\<ENQ>\n";
+        raw += frame + "\x05";
+    }
+    const std::string perFrame =
+        "  -> [ESC P … ESC \\] #v Typ i wersja (strona 41); suma kontrolna AA poprawna\n"
+        "  -> pytanie o status ENQ\n    bajt: 0x05 <ENQ>\n";
+    std::string expected;
+    for (int i = 0; i < kFrames; ++i) expected += perFrame;
+    fptest::WriteText(dir / "capture.bin", raw);
+    fptest::WriteText(dir / "capture.txt", notation);
+    fptest::WriteText(dir / "empty.txt", "");
+
+    const auto fromStdin =
+        fptest::RunProcessWithInput(FPCLI_PATH, {"explain", "--file", "-"}, notation);
+    EXPECT_EQ(fromStdin.exitCode, 0) << fromStdin.err;
+    EXPECT_TRUE(fromStdin.out == expected) << fromStdin.out.substr(0, 400);
+    const auto fromFile = Cli({"explain", "--file", dir / "capture.txt"});
+    EXPECT_TRUE(fromFile.out == expected) << fromFile.out.substr(0, 400);
+    const auto rawFile = Cli({"explain", "--raw", "--file", dir / "capture.bin"});
+    EXPECT_TRUE(rawFile.out == expected) << rawFile.out.substr(0, 400);
+
+    fp::IniFile logFile;
+    fp::ops::online::WriteLog(logFile, {{"COM1", "2026-01-02 10:00:00:000", 0, "\x1bP#v\x1b\\\x05"},
+                                        {"COM1", "2026-01-02 10:00:00:010", 1, "m"}});
+    fptest::WriteText(dir / "t.log", logFile.Text());
+    const auto log = Cli({"explain", "--file", dir / "t.log"});
+    EXPECT_EQ(log.exitCode, 0) << log.err;
+    EXPECT_TRUE(Has(log.out, "2026-01-02 10:00:00:000 > <ESC>P#v<ESC>\\<ENQ>\n")) << log.out;
+    EXPECT_TRUE(Has(log.out, "2026-01-02 10:00:00:010 < m\n  <- status ENQ")) << log.out;
+
+    for (const auto& [args, message] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"explain", "--file", dir / "nie-ma.txt"}, "plik nie istnieje"},
+             {{"explain", "--file", dir.Path()}, "to katalog, nie plik"},
+             {{"explain", "--file", dir / "capture.txt", "<ENQ>"}, "--file takes no TEXT"},
+             {{"explain", "--raw", "<ENQ>"}, "--raw goes with --file"},
+             {{"explain", "--file", dir / "empty.txt"}, "nothing to explain"}}) {
+        const auto r = Cli(args);
+        EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(args);
+        EXPECT_TRUE(Has(r.err, message)) << r.err;
     }
 }
 

@@ -1,16 +1,23 @@
 #include "tests/support/process.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace fptest {
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
-    int outPipe[2], errPipe[2];
+namespace {
+
+ProcessResult Run(const std::string& program, const std::vector<std::string>& args,
+                  const std::string* input) {
+    int outPipe[2], errPipe[2], inPipe[2] = {-1, -1};
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+    if (input && pipe(inPipe) != 0) throw std::runtime_error("pipe failed");
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -18,6 +25,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         dup2(errPipe[1], STDERR_FILENO);
         close(outPipe[0]);
         close(errPipe[0]);
+        if (input) {
+            dup2(inPipe[0], STDIN_FILENO);
+            close(inPipe[1]);
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -27,12 +38,31 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
     close(outPipe[1]);
     close(errPipe[1]);
+    std::size_t written = 0;
+    if (input) {
+        close(inPipe[0]);
+        fcntl(inPipe[1], F_SETFL, fcntl(inPipe[1], F_GETFL) | O_NONBLOCK);
+        signal(SIGPIPE, SIG_IGN);
+    }
     ProcessResult result;
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    // The input is written as the program takes it, while its output is read.
+    pollfd fds[3] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}, {inPipe[1], POLLOUT, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
     int open = 2;
     while (open > 0) {
-        if (poll(fds, 2, -1) < 0) break;
+        if (fds[2].fd >= 0 && written == input->size()) {
+            close(fds[2].fd);
+            fds[2].fd = -1;
+        }
+        if (poll(fds, 3, -1) < 0) break;
+        if (fds[2].fd >= 0 && fds[2].revents) {
+            const ssize_t n = write(fds[2].fd, input->data() + written, input->size() - written);
+            if (n > 0) {
+                written += static_cast<std::size_t>(n);
+            } else if (n < 0 && errno != EAGAIN) {
+                written = input->size();  // the program stopped reading
+            }
+        }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
             char buf[4096];
@@ -50,6 +80,17 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
+    return Run(program, args, nullptr);
+}
+
+ProcessResult RunProcessWithInput(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& input) {
+    return Run(program, args, &input);
 }
 
 }  // namespace fptest
