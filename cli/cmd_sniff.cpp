@@ -106,7 +106,7 @@ void CheckLogWritable(const std::string& path) {
 }  // namespace
 
 int CmdSniff(const Words& words) {
-    Args args(words, {"port", "kind", "listen", "log", "register", "baud"}, {"listen-pty"});
+    Args args(words, {"port", "kind", "listen", "log", "register", "baud"}, {"listen-pty", "once"});
     if (!args.Positional().empty()) throw UsageError("sniff takes no TEXT");
     const std::string port = args.Value("port");
     if (port.empty())
@@ -129,6 +129,7 @@ int CmdSniff(const Words& words) {
     if (args.Has("log") && logPath.empty()) throw UsageError("--log needs a file name");
     const auto kind = static_cast<fp::ProtocolKind>(args.Number("kind", 0, 0, 3));
     const long baud = args.Number("baud", 9600, 50, 4000000);
+    const bool once = args.Has("once");
 
     // Found now, not after the traffic it should have held.
     if (!logPath.empty()) CheckLogWritable(logPath);
@@ -137,8 +138,33 @@ int CmdSniff(const Words& words) {
     fp::UniqueFd printer = OpenPrinterSide(port, baud);
 
     fp::UniqueFd sales;
-    bool salesIsPty = args.Has("listen-pty");
+    const bool salesIsPty = args.Has("listen-pty");
+    const std::string salesSide = salesIsPty ? "the pseudo-terminal" : "the connection";
     std::optional<fp::ScopeGuard<std::function<void()>>> withdraw;
+    OfferedTcp tcp;
+    // The sales program's next connection: false when the sniff ends first (`code` tells).
+    auto awaitSales = [&](int& code) {
+        bool printerGone = false;
+        bool came = false;
+        if (salesIsPty) {
+            came = AwaitPtyClient(sales.Get(), stop.Fd(), printer.Get(), printerGone);
+        } else {
+            sales = AcceptSalesProgram(tcp.listener.Get(), stop.Fd(), printer.Get(), printerGone);
+            came = sales.Valid();
+        }
+        if (came) return true;
+        if (printerGone) {
+            std::cerr << PrinterClosed(port, 0) << std::endl;
+            code = 1;
+        } else {
+            std::cerr << "fpcli sniff: stopped" << std::endl;
+            code = 0;
+        }
+        return false;
+    };
+
+    int code = 0;
+    bool serving = true;
     if (salesIsPty) {
         OfferedPty pty = OfferPty();
         if (!registerName.empty()) {
@@ -154,44 +180,44 @@ int CmdSniff(const Words& words) {
         std::cout << "pty: " << pty.path << std::endl;
         sales = std::move(pty.master);
     } else {
-        OfferedTcp tcp = OfferTcp(listen.host, listen.port);
+        tcp = OfferTcp(listen.host, listen.port);
         std::cout << "listen: " << tcp.host << ':' << tcp.port << std::endl;
-        bool printerGone = false;
-        sales = AcceptSalesProgram(tcp.listener.Get(), stop.Fd(), printer.Get(), printerGone);
-        if (printerGone) {
-            std::cerr << PrinterClosed(port, 0) << std::endl;
-            return 1;
-        }
-        if (!sales.Valid()) {
-            std::cerr << "fpcli sniff: stopped" << std::endl;
-            return 0;
-        }
+        serving = awaitSales(code);
     }
 
     SniffTraffic traffic(std::cout, std::cerr, kind, LogPortNumber(port));
-    fp::ByteRelay relay(sales.Get(), printer.Get());
-    relay.onBytes = [&traffic](int from, std::string_view bytes) {
-        traffic.Add(
-            from == 0 ? fp::traffic::Direction::ToPrinter : fp::traffic::Direction::FromPrinter,
-            bytes);
-    };
-    const fp::ByteRelay::Outcome outcome = relay.Run(stop.Fd());
-    traffic.Finish();
-
-    int code = 0;
-    if (outcome.stopped) {
-        std::cerr << "fpcli sniff: stopped" << std::endl;
-    } else if (outcome.side == 0) {
-        std::cerr << "fpcli sniff: the sales program closed "
-                  << (salesIsPty ? "the pseudo-terminal" : "the connection")
-                  << Describe(outcome.error) << std::endl;
-        code = kSalesProgramLeft;
-    } else if (outcome.side == 1) {
-        std::cerr << PrinterClosed(port, outcome.error) << std::endl;
-        code = 1;
-    } else {
-        std::cerr << "fpcli sniff: " << fp::SystemMessage(outcome.error) << std::endl;
-        code = 1;
+    while (serving) {
+        fp::ByteRelay relay(sales.Get(), printer.Get());
+        relay.onBytes = [&traffic](int from, std::string_view bytes) {
+            traffic.Add(
+                from == 0 ? fp::traffic::Direction::ToPrinter : fp::traffic::Direction::FromPrinter,
+                bytes);
+        };
+        const fp::ByteRelay::Outcome outcome = relay.Run(stop.Fd());
+        // A frame left unfinished by one connection is not the start of the next one's.
+        traffic.Finish();
+        serving = false;
+        if (outcome.stopped) {
+            std::cerr << "fpcli sniff: stopped" << std::endl;
+        } else if (outcome.side == 0) {
+            std::cerr << "fpcli sniff: the sales program closed " << salesSide
+                      << Describe(outcome.error) << std::endl;
+            code = kSalesProgramLeft;
+            if (!once) {
+                // Most sales programs open the port for each job: the next one is served too.
+                if (!salesIsPty) sales.Reset();
+                serving = awaitSales(code);
+                if (serving)
+                    std::cerr << "fpcli sniff: the sales program opened " << salesSide << " again"
+                              << std::endl;
+            }
+        } else if (outcome.side == 1) {
+            std::cerr << PrinterClosed(port, outcome.error) << std::endl;
+            code = 1;
+        } else {
+            std::cerr << "fpcli sniff: " << fp::SystemMessage(outcome.error) << std::endl;
+            code = 1;
+        }
     }
     if (!logPath.empty()) {
         if (traffic.Log().empty()) {

@@ -139,4 +139,22 @@ fp::UniqueFd AcceptSalesProgram(int listener, int stopFd, int printerFd, bool& p
     }
 }
 
+bool AwaitPtyClient(int master, int stopFd, int printerFd, bool& printerGone) {
+    printerGone = false;
+    for (;;) {
+        // The master reports a hang-up for as long as nobody holds the other side, and no event
+        // tells of an open: it is looked at every 50 ms, the stop and the printer waited on.
+        pollfd polls[2] = {{stopFd, POLLIN, 0}, {printerFd, POLLRDHUP, 0}};
+        if (::poll(polls, 2, 50) < 0 && errno != EINTR)
+            throw fp::Error("cannot wait for the sales program: " + fp::SystemMessage(errno));
+        if (polls[0].revents) return false;
+        if (polls[1].revents) {
+            printerGone = true;
+            return false;
+        }
+        pollfd side{master, POLLIN, 0};
+        if (::poll(&side, 1, 0) >= 0 && !(side.revents & POLLHUP)) return true;
+    }
+}
+
 }  // namespace fpcli

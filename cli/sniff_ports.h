@@ -31,4 +31,8 @@ OfferedTcp OfferTcp(const std::string& host, long port);
 // readable first, or the printer's side hung up meanwhile (`printerGone` tells).
 fp::UniqueFd AcceptSalesProgram(int listener, int stopFd, int printerFd, bool& printerGone);
 
+// After the sales program closed the pseudo-terminal: true once a program opens it again;
+// false when `stopFd` became readable first, or the printer's side hung up (`printerGone`).
+bool AwaitPtyClient(int master, int stopFd, int printerFd, bool& printerGone);
+
 }  // namespace fpcli

@@ -106,14 +106,14 @@ TEST_F(FpcliSniff, ReceiptPassesUnchangedAndIsLogged) {
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
 
     fptest::SimProcess sim{{"--no-tcp"}};
-    fptest::LineProcess sniff(FPCLI_PATH,
-                              SniffArgs(sim.PtyPath(), {"--listen-pty", "--log", dir / "t.log"}));
+    fptest::LineProcess sniff(
+        FPCLI_PATH, SniffArgs(sim.PtyPath(), {"--listen-pty", "--once", "--log", dir / "t.log"}));
     const std::string pty = sniff.LineStartingWith("pty: ");
     ASSERT_FALSE(pty.empty());
     auto through = Cli({"print", "--port", pty, "--timeout", "2000", dir / "zakupy.par"});
     EXPECT_EQ(through.exitCode, 0) << through.err;
     EXPECT_EQ(through.out, plain.out);
-    // The client closing its port ends the sniff.
+    // With --once the client closing its port ends the sniff.
     EXPECT_EQ(sniff.Wait(), 3);
     EXPECT_NE(sniff.Err().find("the sales program closed the pseudo-terminal"), std::string::npos)
         << sniff.Err();
@@ -170,7 +170,8 @@ TEST_F(FpcliSniff, TcpListenerPassesTheExchange) {
     auto plain = Cli({"send", "--port", printer, "--options", "2", "#v"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
 
-    fptest::LineProcess sniff(FPCLI_PATH, SniffArgs(printer, {"--listen", "tcp:127.0.0.1:0"}));
+    fptest::LineProcess sniff(FPCLI_PATH,
+                              SniffArgs(printer, {"--listen", "tcp:127.0.0.1:0", "--once"}));
     const std::string listen = sniff.LineStartingWith("listen: ");
     ASSERT_TRUE(std::regex_match(listen, std::regex(R"(127\.0\.0\.1:[1-9]\d*)"))) << listen;
     auto through = Cli({"send", "--port", "tcp:" + listen, "--options", "2", "#v"});
@@ -182,6 +183,38 @@ TEST_F(FpcliSniff, TcpListenerPassesTheExchange) {
     const Frames frames = FramesOf(sniff.Lines());
     EXPECT_EQ(frames.sent, std::vector<std::string>{"<ESC>P#v<ESC>\\"});
     EXPECT_EQ(frames.received, std::vector<std::string>{"<ESC>P1#RTRIVEL ONLINE<ESC>\\"});
+}
+
+// Without --once a sales program that opens the port for each job is served every time, into
+// one log, until Ctrl+C.
+TEST_F(FpcliSniff, KeepsServingUntilStopped) {
+    for (const bool tcp : {false, true}) {
+        SCOPED_TRACE(tcp ? "tcp" : "pty");
+        fptest::SimProcess sim{{"--no-tcp"}};
+        const std::string logPath = dir / (tcp ? "tcp.log" : "pty.log");
+        std::vector<std::string> offer = {"--log", logPath, "--listen-pty"};
+        if (tcp) offer.back() = "--listen", offer.push_back("tcp:127.0.0.1:0");
+        fptest::LineProcess sniff(FPCLI_PATH, SniffArgs(sim.PtyPath(), offer));
+        const std::string offered = sniff.LineStartingWith(tcp ? "listen: " : "pty: ");
+        ASSERT_FALSE(offered.empty());
+        const std::string through = tcp ? "tcp:" + offered : offered;
+        for (const char* command : {"#v", "#c", "#v"}) {
+            SCOPED_TRACE(command);
+            auto r =
+                Cli({"send", "--port", through, "--options", "2", "--timeout", "2000", command});
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            ASSERT_TRUE(AwaitFrame(sniff, '<'));
+        }
+        sniff.Signal(SIGINT);
+        EXPECT_EQ(sniff.Wait(), 0) << sniff.Err();
+        EXPECT_NE(sniff.Err().find(" again"), std::string::npos) << sniff.Err();
+        const Log log = ReadLogFile(logPath);
+        std::vector<std::string> sent;
+        for (const auto& item : log)
+            if (item.direction == 0 && item.data.starts_with("\x1bP")) sent.push_back(item.data);
+        EXPECT_EQ(sent,
+                  (std::vector<std::string>{"\x1bP#v\x1b\\", "\x1bP#c\x1b\\", "\x1bP#v\x1b\\"}));
+    }
 }
 
 // The printer going ends the sniff, also while it still waits for its TCP client.
