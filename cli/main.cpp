@@ -44,8 +44,8 @@ constexpr const char* kUsage =
     "  sniff --port NAME (--listen-pty [--register COMn] | --listen tcp:HOST:PORT) [--once]\n"
     "        [--kind K] [--baud B] [--log FILE.log]\n"
     "        pass the traffic between a sales program and the printer, one line per frame with\n"
-    "        its decoding; exit code 0 stopped, 1 the printer's port closed, 3 the sales program\n"
-    "        closed its side\n"
+    "        its decoding, serving each new connection until stopped; exit code 0 stopped, 1 the\n"
+    "        printer's port closed, 3 the sales program closed its side (with --once)\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
