@@ -80,7 +80,9 @@ void EnterStatusMode(Session& session) {
     session.engine->SetErrorHandlingMode(fp::ErrorHandlingMode::Status);
     if (session.host.Failures() == 0 && session.engine->ReplyTimeouts() == 0)
         session.engine->LastCommandAccepted("1#e");
-    if (session.host.Failures() != 0 || session.engine->ReplyTimeouts() != 0)
+    // Silence is no refusal: it is said as such.
+    if (session.engine->ReplyTimeouts() != 0) throw fp::Error(fp::kPrinterSilentMessage);
+    if (session.host.Failures() != 0)
         throw fp::Error("fpcli: the printer did not accept the status mode");
 }
 

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/charset.h"
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/framing.h"
 #include "core/notation.h"
@@ -76,6 +77,18 @@ int CmdSend(const Words& words) {
             engine.QueryStatusByte(static_cast<std::uint8_t>(body[0]));
         } else if (beep) {
             engine.Beep();
+        } else if (!args.Has("no-reply") && (options & fp::opt::Wrap) != 0 &&
+                   !fp::names::AnswersWithReply(body)) {
+            // A command not known to be answered is followed by its status question, whose
+            // answer comes after any reply: nothing is waited for that never comes.
+            const fp::ExchangeOutcome out =
+                engine.Exchange(body, options, fp::CommandKind::MaybeReply);
+            if (!out.Done()) {
+                std::cout.flush();
+                if (out.outcome == fp::Outcome::Refused) session.host.ShowErrorDialog();
+                std::cerr << TerminalText(out.text) << '\n';
+                return 1;
+            }
         } else {
             engine.Send(body, options);
             if (!args.Has("no-reply")) {

@@ -47,8 +47,12 @@ int CmdRun(const Words& words) {
         session.host.CountFailure();
     }
     if (session.host.Failures() != 0 || engine.ReplyTimeouts() != 0) {
-        std::cerr << "fpcli run: the printer did not accept error mode " << mode << "; no line of "
-                  << path << " was sent\n";
+        // Silence is no refusal: it is said as such.
+        std::cerr << "fpcli run: "
+                  << (engine.ReplyTimeouts() != 0
+                          ? "the printer did not answer the error mode command"
+                          : "the printer did not accept error mode " + std::to_string(mode))
+                  << "; no line of " << OneLine(path) << " was sent\n";
         return 1;
     }
 

@@ -151,6 +151,41 @@ TEST_F(FpcliOutcome, SendFailsOnAReplyWithAWrongChecksum) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
 }
 
+// A silent printer is said to be silent, not to refuse; a command without a reply of its own
+// is not waited for.
+TEST_F(FpcliOutcome, SilenceIsSaidAsSuchAndNoReplyIsWaitedFor) {
+    const auto drawer = Cli({"send", "--port", Tcp(), "0$e"});
+    EXPECT_EQ(drawer.exitCode, 0) << drawer.err;
+    EXPECT_EQ(drawer.err, "");
+
+    fp::adv::AdvertEditor editor;
+    editor.InsertPicture(fp::gfx::MonoBitmap(10, 3));
+    fp::adv::SaveProject(dir / "projekt", editor);
+    const std::string receipt = Write("zakupy.par", kReceiptFile);
+    const std::string script = Write("skrypt.txt", "#v\n");
+    ASSERT_EQ(sim.Control("fault noreply 100"), "ok");
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+        const char* notSaid;
+    } cases[] = {
+        {{"print", receipt}, "Drukarka przestała odpowiadać", "did not accept the status mode"},
+        {{"run", script}, "did not answer the error mode command", "did not accept error mode"},
+        {{"adverts", "send", dir / "projekt"},
+         "Drukarka nie odpowiada.",
+         "Błąd podczas programowania grafiki"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--port", Tcp(), "--timeout", "300"});
+        const auto r = Cli(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(c.notSaid), std::string::npos) << r.err;
+    }
+}
+
 // An HS frame with a bad sum that the printer's resend mends is told, and is no failure; one
 // that stays bad is.
 TEST_F(FpcliOutcome, AnHsSumMendedByTheResendIsNoFailure) {
