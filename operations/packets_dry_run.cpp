@@ -71,6 +71,11 @@ fp::ops::CollectingEngine::Settings ProgramSettings(const QStringList& options) 
 int RunPacketsDryRun(const QString& page, const QStringList& assignments,
                      const QStringList& options, std::ostream& out, std::ostream& err) {
     const auto tag = fp::ParseWholeNumberIn<int>(page.toStdString(), 1, fp::ops::kLastOperation);
+    // Refused before any page is built: without a page number every page would be.
+    if (!tag) {
+        Complain(err, QStringLiteral("nie ma strony operacji \"%1\"").arg(page));
+        return 2;
+    }
     fp::ops::CollectingEngine::Settings settings;
     try {
         settings = ProgramSettings(options);
@@ -81,7 +86,7 @@ int RunPacketsDryRun(const QString& page, const QStringList& assignments,
     QStackedWidget stack;
     fp::ops::CollectingEngine collector(settings);
     OperationPages pages(&stack, collector, tag);
-    if (!tag || !pages.Page(*tag)) {
+    if (!pages.Page(*tag)) {
         Complain(err, QStringLiteral("nie ma strony operacji \"%1\"").arg(page));
         return 2;
     }
