@@ -209,10 +209,16 @@ void TFS115::ConnectTcp() {
 
 void TFS115::SelectPort(const std::string& requested, bool isPC2) {
     const std::string name = requested.empty() ? "brak" : requested;
+    // Only a link in use comes back after a failed choice: a name that was never opened (the
+    // defaults before the settings are read, a closed port) is no link to return to.
+    const bool wasOpen = LinkOf(isPC2).onHub  ? true
+                         : (!isPC2 && tcpOn_) ? tcp_.Connected()
+                                              : DeviceOf(isPC2).Active();
     ClosePort(isPC2);
     if (!isPC2) SetTcp(name == "TCP/IP");
     std::string& linkName = isPC2 ? PC2PortName : PortName;
-    const std::string oldName = linkName;
+    const std::string oldName =
+        wasOpen || Upper(linkName) == "BRAK" ? linkName : std::string("Brak");
     linkName = name;
     Link& link = LinkOf(isPC2);
     link.onHub = false;
@@ -243,6 +249,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
             } catch (const Error&) {
                 host_->ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
                 linkName = oldName;
+                if (!wasOpen && !isPC2) host_->PortClosed(linkName);
                 RestorePort(oldName, name, isPC2);
                 return;
             }
@@ -252,6 +259,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
             } catch (const Error&) {
                 host_->ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
                 linkName = oldName;
+                if (!wasOpen && !isPC2) host_->PortClosed(linkName);
                 RestorePort(oldName, name, isPC2);
             }
             break;
@@ -460,6 +468,8 @@ void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
 
 bool TFS115::ReopenSerial(bool pc2) {
     TMPXCommDevice& device = DeviceOf(pc2);
+    device.WaitForDevice = true;
+    ScopeGuard once([&device] { device.WaitForDevice = false; });
     try {
         device.SetActive(false);
         device.SetActive(true);

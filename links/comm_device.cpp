@@ -232,7 +232,10 @@ void TMPXCommDevice::Impl::OpenPort() {
         err = TryOpen();
         // Only a port held by someone else may be free a moment later; a missing device or a
         // refused permission stays so.
-        if (err != EBUSY && err != EAGAIN && err != EINTR) break;
+        const bool passes =
+            err == EBUSY || err == EAGAIN || err == EINTR ||
+            (owner.WaitForDevice && (err == ENOENT || err == ENODEV || err == ENXIO));
+        if (!passes) break;
     }
     if (err != 0) {
         if (owner.OnOpenError) {

@@ -114,8 +114,11 @@ public:
     std::uint32_t RdByteTimeout = 0, WrByteTimeout = 0;
     bool UseRdTimeouts = false, UseWrTimeouts = false;
     std::string AutoRdInfo = "Receiving... ", AutoWrInfo = "Transmiting... ";
-    // Pause between the three tries of an open.
+    // Pause between the three tries of an open. A port held by another program is tried
+    // again; a missing device only with `WaitForDevice` (one that just vanished may be coming
+    // back, an adapter plugged in again).
     int OpenRetryDelayMs = 500;
+    bool WaitForDevice = false;
 
     // Both transfers block until done, calling hooks.pump every few ms. A false->true edge of
     // hooks.cancelRequested asks OnUserBreak (cancel = true); if cancel stays true the

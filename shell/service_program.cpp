@@ -39,6 +39,10 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
         settings_ = fp::IniFile();
         settingsRead_ = false;
     }
+    const std::optional<std::string> savedPort =
+        settings_.ValueExists(kConfigurationSection, "CurrPort")
+            ? std::optional(settings_.ReadString(kConfigurationSection, "CurrPort", ""))
+            : std::nullopt;
     if (!options.port.isEmpty())
         settings_.WriteString(kConfigurationSection, "CurrPort", options.port.toStdString());
     store_ = std::make_unique<fp::IniSettingsStore>(settings_, kConfigurationSection);
@@ -47,6 +51,10 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
     host_.SetMainWindow(main_.get());
     engine_ = std::make_unique<fp::TFS115>(host_, *store_, &registry);
     main_->SetEngine(engine_.get());
+    // A port given for this run that could not be opened is no choice to keep: unless another
+    // is chosen meanwhile, the saved one stays.
+    if (!options.port.isEmpty() && engine_->PortName != options.port.toStdString())
+        failedOverride_ = FailedOverride{savedPort, engine_->PortName};
     // A saved TCP/IP link whose host did not answer stays the chosen link, closed: the
     // next "Otwórz port" tries again and the setting survives the run.
     const std::string saved = store_->ReadString("CurrPort", "COM1");
@@ -94,7 +102,15 @@ void ServiceProgram::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     if (main_->isVisible()) main_->close();
+    const bool keepSavedPort =
+        failedOverride_ && engine_ && engine_->PortName == failedOverride_->after;
     engine_.reset();
+    if (keepSavedPort) {
+        if (failedOverride_->saved)
+            settings_.WriteString(kConfigurationSection, "CurrPort", *failedOverride_->saved);
+        else
+            settings_.DeleteKey(kConfigurationSection, "CurrPort");
+    }
     if (!settingsRead_) return;
     try {
         settings_.Save();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/ini_file.h"
 #include "shell/doc_types_dialog.h"
@@ -59,6 +60,11 @@ public:
 private:
     fp::IniFile settings_;
     bool settingsRead_ = true;
+    struct FailedOverride {
+        std::optional<std::string> saved;  // the settings' port before the run
+        std::string after;                 // the link the failure left
+    };
+    std::optional<FailedOverride> failedOverride_;
     std::unique_ptr<fp::IniSettingsStore> store_;
     QtEngineHost host_;
     std::unique_ptr<TMainForm> main_;

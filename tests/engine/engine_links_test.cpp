@@ -90,6 +90,31 @@ TEST_F(EngineOnPty, VanishedDeviceIsOneMessage) {
               std::vector<std::string>{"Nie można otworzyć portu COM8. Zmień port !"});
 }
 
+// A port that cannot be opened leaves no link at all when none was in use: the names the
+// engine starts with (COM1, COM2) were never chosen, and a printer there must not be used.
+TEST(EnginePortChoice, AFailedChoiceWithNothingOpenLeavesNoLink) {
+    fptest::TempDir dir;
+    PtyPair other;
+    fp::PortRegistry registry(dir / "config", dir / "run");
+    registry.SetOverride("COM1", other.Path());
+    registry.SetOverride("COM2", other.Path());
+    registry.SetOverride("COM8", dir / "missing");
+    for (const bool pc2 : {false, true}) {
+        SCOPED_TRACE(pc2 ? "PC2" : "main");
+        fp::MemorySettings settings;
+        settings.WriteString(pc2 ? "CurrPC2Port" : "CurrPort", "COM8");
+        settings.WriteString(pc2 ? "CurrPort" : "CurrPC2Port", "BRAK");
+        fptest::RecordingHost host;
+        fp::TFS115 engine(host, settings, &registry);
+        EXPECT_EQ(pc2 ? engine.PC2PortName : engine.PortName, "Brak");
+        EXPECT_FALSE((pc2 ? engine.PC2COMPort() : engine.COMPort()).Active());
+        EXPECT_EQ(host.MessageTexts(),
+                  std::vector<std::string>{pc2 ? "Nie można otworzyć portu COM8 (drugi port, "
+                                                 "PC2). Zmień port !"
+                                               : "Nie można otworzyć portu COM8. Zmień port !"});
+    }
+}
+
 TEST_F(EngineOnPty, ShortPollSwallowsItsTimeOutButNotTheUsersCancel) {
     std::string buffer = engine->EndMarker();
     engine->ReceiveWithTimeout(buffer, 64, 50);

@@ -57,6 +57,22 @@ TEST_F(MainWindowTest, WithNoPortTheStartUpSkipsTheErrorModeAndSaysSo) {
     EXPECT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
 }
 
+// A port given for the run that cannot be opened: told once, no printer the user did not
+// choose is used (COM1 reaches one here), and the saved settings keep their ports.
+TEST_F(MainWindowTest, APortGivenForTheRunThatCannotBeOpenedIsNotReplacedOrSaved) {
+    StartSim();
+    registry->SetOverride("COM1", sim->PtyPath());
+    registry->SetOverride("COM2", sim->PtyPath());
+    StartProgram("CurrPort=Brak\r\nCurrPC2Port=Brak\r\n", QStringLiteral("COM77"));
+    EXPECT_EQ(modals->messages, QStringList{"Nie można otworzyć portu COM77. Zmień port !"});
+    EXPECT_EQ(Engine().PortName, "Brak");
+    EXPECT_FALSE(Engine().COMPort().Active());
+    StopProgram();
+    EXPECT_NE(SettingsText().find("CurrPort=Brak\r\n"), std::string::npos) << SettingsText();
+    EXPECT_EQ(SettingsText().find("COM77"), std::string::npos) << SettingsText();
+    EXPECT_EQ(sim->JournalCount("#e", 0, 0), 0) << "nothing reached the printer on COM1";
+}
+
 TEST_F(MainWindowTest, PortMenuSelectsThePortItsItemNames) {
     StartSim();
     // LPT1 reaches the same printer; COM12 names a device that is not there.
