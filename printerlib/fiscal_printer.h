@@ -56,6 +56,8 @@ public:
     IAXOFiscalPrinter& operator=(const IAXOFiscalPrinter&) = delete;
 
     // ---- properties with their stored defaults
+    // Opening goes by PortConfigString alone, which must name the port: the stored default
+    // names none and is refused, so that no port is opened by guess.
     std::string PortName = "COM1";
     std::string PortConfigString = "9600;8;N;1;XON/XOFF";
     std::string PrinterDriver = "ORVELL E PL 1.0";
