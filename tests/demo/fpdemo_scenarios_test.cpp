@@ -343,8 +343,11 @@ const std::vector<Scenario> kNonFiscal = {
      {"OpenNonFiscalPrintout: OK", "NonFiscalPrintoutItemEx: OK", "CloseNonFiscalPrintout: OK"},
      {"0$i", "0;200;0$w", "200;255$w", "200;0;0;0;0;1;1$wPRZYK<#$9C>AD WYDRUKU<CR>",
       "254;0$w123456789012345678<CR>", "200;249$w", "1;200;0;3$w"}},
-    // Only for the online drivers.
-    {"NonFiscalPrintout", {}, {}},
+    // Only for the online drivers; with another the output says why.
+    {"NonFiscalPrintout",
+     {"NonFiscalPrintout skipped: it needs the printer driver TRIVEL ONLINE PL 1.0 or TRIVEL "
+      "ONLINE PL 2.0"},
+     {}},
     WithOptions(
         {"NonFiscalPrintout",
          {"NonFiscalPrintout: OK"},
@@ -469,10 +472,10 @@ const std::vector<Scenario> kReports = {
     // The till's 100.00 paid out; the euro till is empty until the 3.12 paid in, which the
     // second run pays out with the 9.87.
     {"CashOperations",
-     {"CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut)" + kFailed,
-      "   LastError: Invalid argument: the amount must be above 0", "CashBalanceReport: OK",
-      "CashPaid(ofpctPaidIn): OK", "CashPaid(ofpctEURPaidIn): OK", "CashBalanceReport: OK",
-      "CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut): OK", "CashBalanceReport: OK"},
+     {"CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut) skipped: the euro till is empty",
+      "CashBalanceReport: OK", "CashPaid(ofpctPaidIn): OK", "CashPaid(ofpctEURPaidIn): OK",
+      "CashBalanceReport: OK", "CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut): OK",
+      "CashBalanceReport: OK"},
      {"23#s", "#d100.00/", "99#s", "#t", "#i9.87/", "99#i3.12/", "#t", "23#s", "#d9.87/", "99#s",
       "99#d3.12/", "#t"},
      "idle",
@@ -1053,7 +1056,7 @@ INSTANTIATE_TEST_SUITE_P(ProtectedMemory, FpdemoScenario, ::testing::ValuesIn(kP
 const std::vector<Scenario> kWhole = {
     {"About", {}, {}},
     {"TestAll",
-     {"CashPaid(ofpctEURPaidOut)" + kFailed,
+     {"CashPaid(ofpctEURPaidOut) skipped: the euro till is empty",
       "CloseReceiptEx" + kFailed,
       "AbortReceipt: OK",
       "InvoiceClose: OK",
