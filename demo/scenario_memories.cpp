@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "demo/scenarios.h"
@@ -19,6 +18,22 @@ constexpr int kMaxPackets = 100000;
 
 int Today() {
     return fplib::DayNumber(fplib::Now());
+}
+
+// "YYYY-MM-DD", empty when unset.
+std::string Iso(const fplib::DateTime& d) {
+    if (!d.IsSet()) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+// "YYYY-MM-DD HH:NN", empty when unset.
+std::string IsoWithTime(const fplib::DateTime& d) {
+    if (!d.IsSet()) return {};
+    char text[8];
+    std::snprintf(text, sizeof text, " %02d:%02d", d.hour, d.minute);
+    return Iso(d) + text;
 }
 
 class MemoryScenarios {
@@ -235,52 +250,85 @@ void MemoryScenarios::ReadSDFile() {
 
 void MemoryScenarios::ReadSDIDFile() {
     demo_.AddLine("Reading...");
-    auto id = FP.CreateProtectedMemoryInfo();
+    auto id = FP.CreateSDIDFile();
     const bool ok = FP.SDReadIDFile(*id);
     demo_.ClearOutput();
     if (!ok) {
         Report(false, "SDReadIDFile");
         return;
     }
-    for (const auto& [label, value] : id->fields) demo_.AddLine(label + ": " + value);
+    auto add = [&](const std::string& label, const std::string& value) {
+        demo_.AddLine(label + ": " + value);
+    };
+    auto number = [&](const char* label, int value) { add(label, std::to_string(value)); };
+    auto date = [&](const char* label, const fplib::DateTime& value) { add(label, Iso(value)); };
+    auto time = [&](const char* label, const fplib::DateTime& value) {
+        add(label, IsoWithTime(value));
+    };
+    add("FileName", id->FileName);
+    add("FileContents", id->FileContents);
+    add("FileVersion", id->FileVersion);
+    add("DeviceType", id->DeviceType);
+    number("PrintoutLineCharCount", id->PrintoutLineCharCount);
+    add("DeviceVersion", id->DeviceVersion);
+    add("DeviceUniqueID", id->DeviceUniqueID);
+    add("ECopyVersion", id->ECopyVersion);
+    add("ECopyStorageMedium", id->ECopyStorageMedium);
+    time("FileCreationTime", id->FileCreationTime);
+    add("CardLabel", id->CardLabel);
+    time("StorageMediumOpenTime", id->StorageMediumOpenTime);
+    date("FirstReportDate", id->FirstReportDate);
+    date("LastReportDate", id->LastReportDate);
+    number("FirstReportNumber", id->FirstReportNumber);
+    number("LastReportNumber", id->LastReportNumber);
+    date("FirstPrintoutDate", id->FirstPrintoutDate);
+    date("LastPrintoutDate", id->LastPrintoutDate);
+    number("FirstPrintoutNumber", id->FirstPrintoutNumber);
+    number("LastPrintoutNumber", id->LastPrintoutNumber);
+    date("FirstReceiptDate", id->FirstReceiptDate);
+    date("LastReceiptDate", id->LastReceiptDate);
+    number("FirstReceiptNumber", id->FirstReceiptNumber);
+    number("LastReceiptNumber", id->LastReceiptNumber);
+    date("FirstInvoiceDate", id->FirstInvoiceDate);
+    date("LastInvoiceDate", id->LastInvoiceDate);
+    number("FirstInvoiceNumber", id->FirstInvoiceNumber);
+    number("LastInvoiceNumber", id->LastInvoiceNumber);
+    for (const fplib::Amount& amount : id->Amounts.Items())
+        add(amount.name, fplib::FormatCurrency(amount.value, 2));
+    time("StorageMediumCloseTime", id->StorageMediumCloseTime);
+    number("FileHeaderSize", id->FileHeaderSize);
 }
 
 void MemoryScenarios::ReadSDCard(int rangeType) {
     demo_.AddLine("Reading SDIDFile...");
-    auto id = FP.CreateProtectedMemoryInfo();
+    auto id = FP.CreateSDIDFile();
     const bool read = FP.SDReadIDFile(*id);
     demo_.ClearOutput();
     if (!read) {
         Report(false, "SDReadIDFile");
         return;
     }
-    // "YYYY-MM-DD" as "ddmmyyyy", days moved.
+    // Days moved, as "ddmmyyyy".
     auto ddmmyyyy = [](const fplib::DateTime& d) {
         char text[16];
         std::snprintf(text, sizeof text, "%02d%02d%04d", d.day, d.month, d.year);
         return std::string(text);
     };
-    auto parseDate = [](const std::string& text) -> std::optional<fplib::DateTime> {
-        int y = 0, m = 0, d = 0;
-        if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3) return std::nullopt;
-        return fplib::DateTime{y, m, d};
-    };
     std::string from, to;
     switch (rangeType) {
         case 1: {
-            const auto last = parseDate(id->Value("LastReportDate"));
-            if (!last) {
+            const fplib::DateTime& last = id->LastReportDate;
+            if (!last.IsSet()) {
                 demo_.AddLine("The card holds no daily report yet");
                 return;
             }
-            from = ddmmyyyy(fplib::FromDayNumber(fplib::DayNumber(*last) - 2));
-            to = ddmmyyyy(*last);
+            from = ddmmyyyy(fplib::FromDayNumber(fplib::DayNumber(last) - 2));
+            to = ddmmyyyy(last);
             break;
         }
         case 2: {
-            const std::string text = id->Value("LastReportNumber");
-            const long last = text.empty() ? 0 : std::strtol(text.c_str(), nullptr, 10);
-            from = std::to_string(std::max(0L, last - 2));
+            const int last = id->LastReportNumber;
+            from = std::to_string(std::max(0, last - 2));
             to = std::to_string(last);
             break;
         }

@@ -348,8 +348,12 @@ void NonFiscalScenarios::UploadGraphics() {
 }
 
 void NonFiscalScenarios::NonFiscalPrintout() {
-    if (FP.PrinterDriver != "TRIVEL ONLINE PL 1.0" && FP.PrinterDriver != "TRIVEL ONLINE PL 2.0")
+    if (FP.PrinterDriver != "TRIVEL ONLINE PL 1.0" && FP.PrinterDriver != "TRIVEL ONLINE PL 2.0") {
+        demo_.AddLine(
+            "NonFiscalPrintout skipped: it needs the printer driver TRIVEL ONLINE PL 1.0 "
+            "or TRIVEL ONLINE PL 2.0");
         return;
+    }
     auto options = FP.CreateOptions();
     options->Add(64, "1");
     options->Add(65, "0");

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "demo/long_call.h"
@@ -76,6 +77,9 @@ private:
     void Report(bool ok, const std::string& text) { demo_.ShowTestResult(ok, text); }
     // The first cash amount of a printer information read, when the read went well.
     std::optional<fplib::Currency> Cash(int infoType);
+    // Pays out the till that info type reads; an empty one is skipped, as the printer takes
+    // no payment of nothing.
+    void PayOut(int infoType, int cashType, const std::string& text, const char* till);
 
     DemoScenarios& demo_;
     fplib::IAXOFiscalPrinter& FP;
@@ -148,13 +152,21 @@ std::optional<fplib::Currency> ReportScenarios::Cash(int infoType) {
     return cash->value;
 }
 
+void ReportScenarios::PayOut(int infoType, int cashType, const std::string& text,
+                             const char* till) {
+    const auto cash = Cash(infoType);
+    if (!cash) return;
+    if (*cash <= 0) {
+        demo_.AddLine(text + " skipped: the " + till + " is empty");
+        return;
+    }
+    Report(FP.CashPaid(cashType, *cash), text);
+}
+
 void ReportScenarios::CashOperations() {
-    if (const auto cash = Cash(fplib::info_type::PrnInfo)) {
-        Report(FP.CashPaid(fplib::cash_type::PaidOut, *cash), "CashPaid(ofpctPaidOut)");
-    }
-    if (const auto cash = Cash(fplib::info_type::PrnInfoEUR)) {
-        Report(FP.CashPaid(fplib::cash_type::EURPaidOut, *cash), "CashPaid(ofpctEURPaidOut)");
-    }
+    PayOut(fplib::info_type::PrnInfo, fplib::cash_type::PaidOut, "CashPaid(ofpctPaidOut)", "till");
+    PayOut(fplib::info_type::PrnInfoEUR, fplib::cash_type::EURPaidOut, "CashPaid(ofpctEURPaidOut)",
+           "euro till");
     Report(FP.CashBalanceReport(), "CashBalanceReport");
     Report(FP.CashPaid(fplib::cash_type::PaidIn, fplib::ToCurrency(9.87)), "CashPaid(ofpctPaidIn)");
     Report(FP.CashPaid(fplib::cash_type::EURPaidIn, fplib::ToCurrency(3.12)),

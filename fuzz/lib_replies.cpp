@@ -5,6 +5,7 @@
 #include "printerlib/plu.h"
 #include "printerlib/prn_info.h"
 #include "printerlib/reply_parsers.h"
+#include "printerlib/sd_id_file.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Allowing([&] { ParseEvent(body).Text(); });
     Allowing([&] { ParseProtectedMemoryInfo(body); });
     Allowing([&] { ParseLabelledLines(body, "$sdid"); });
+    Allowing([&] { ParseSDIDFile(body); });
     Allowing([&] { ParseCopyPacket(body); });
     Allowing([&] { ParseJpkPacket(body); });
     Allowing([&] { ParseRepositoryTransfers(body); });

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fplib::ValueBreaksConfigString(config);
     try {
-        fplib::ParsePortConfigString(config, "COM1");
+        fplib::ParsePortConfigString(config);
     } catch (const fplib::LibraryError& e) {
         fpfuzz::Expect(e.Code() == fplib::kErrInvalidConfig, "a bad string is reported as one");
     }

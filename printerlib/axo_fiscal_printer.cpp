@@ -63,7 +63,7 @@ void TAXOFiscalPrinter::SetActive(bool active) {
             return;
         }
         openError_.clear();
-        const LinkSettings settings = ParsePortConfigString(PortConfigString, PortName);
+        const LinkSettings settings = ParsePortConfigString(PortConfigString);
         link_.Open(settings);
         session_.Restart();
         pendingInvoiceEnd_.reset();

@@ -200,7 +200,7 @@ public:
     bool PrintDocumentsFromECopy(int rangeType, int documentType, int dataSource,
                                  const std::string& from, const std::string& to) override;
 
-    bool SDReadIDFile(InfoBlock& idFile) override;
+    bool SDReadIDFile(SDIDFile& idFile) override;
     bool SDReadFile(const std::string& name, VariantList& lines) override;
     bool SDReadFirst(std::string& buffer, int rangeType, const std::string& folder,
                      const std::string& from, const std::string& to) override;

@@ -228,8 +228,8 @@ bool TAXOFiscalPrinter::PrintDocumentsFromECopy(int rangeType, int documentType,
     });
 }
 
-bool TAXOFiscalPrinter::SDReadIDFile(InfoBlock& idFile) {
-    return Call([&] { idFile = ParseLabelledLines(Query("?sdid", kFramed), "$sdid"); });
+bool TAXOFiscalPrinter::SDReadIDFile(SDIDFile& idFile) {
+    return Call([&] { idFile = ParseSDIDFile(Query("?sdid", kFramed)); });
 }
 
 bool TAXOFiscalPrinter::SDReadFile(const std::string& name, VariantList& lines) {

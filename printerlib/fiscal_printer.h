@@ -22,6 +22,7 @@
 #include "printerlib/programming_params.h"
 #include "printerlib/receipt_params.h"
 #include "printerlib/report_params.h"
+#include "printerlib/sd_id_file.h"
 #include "printerlib/variant_list.h"
 
 namespace fplib {
@@ -56,6 +57,8 @@ public:
     IAXOFiscalPrinter& operator=(const IAXOFiscalPrinter&) = delete;
 
     // ---- properties with their stored defaults
+    // Opening goes by PortConfigString alone, which must name the port: the stored default
+    // names none and is refused, so that no port is opened by guess.
     std::string PortName = "COM1";
     std::string PortConfigString = "9600;8;N;1;XON/XOFF";
     std::string PrinterDriver = "ORVELL E PL 1.0";
@@ -120,6 +123,7 @@ public:
     std::unique_ptr<FMEvent> CreateFMEvent() const;
     std::unique_ptr<InfoBlock> CreateProtectedMemoryInfo() const;
     std::unique_ptr<RepositoryDataTransferInfo> CreateRepositoryDataTransferInfo() const;
+    std::unique_ptr<SDIDFile> CreateSDIDFile() const;
     std::unique_ptr<CashPaidData> CreateCashPaid() const;
     std::unique_ptr<PrintoutHeader> CreatePrintoutHeader() const;
     std::unique_ptr<PreparedTaxRates> CreatePreparedTaxRates() const;
@@ -371,7 +375,7 @@ public:
                                          const std::string& from, const std::string& to);
 
     // ---- electronic copy on the memory card
-    virtual bool SDReadIDFile(InfoBlock& idFile);
+    virtual bool SDReadIDFile(SDIDFile& idFile);
     virtual bool SDReadFile(const std::string& name, VariantList& lines);
     // range type 1 and 129 dates "ddmmyyyy", 2 and 130 report numbers, 5 and 133 all.
     virtual bool SDReadFirst(std::string& buffer, int rangeType, const std::string& folder,

@@ -287,7 +287,7 @@ bool IAXOFiscalPrinter::ReadProtectedMemoryInfo(InfoBlock&) {
     return NotSupported();
 }
 
-bool IAXOFiscalPrinter::SDReadIDFile(InfoBlock&) {
+bool IAXOFiscalPrinter::SDReadIDFile(SDIDFile&) {
     return NotSupported();
 }
 bool IAXOFiscalPrinter::SDReadFile(const std::string&, VariantList&) {
@@ -370,6 +370,10 @@ std::unique_ptr<InfoBlock> IAXOFiscalPrinter::CreateProtectedMemoryInfo() const 
 std::unique_ptr<RepositoryDataTransferInfo> IAXOFiscalPrinter::CreateRepositoryDataTransferInfo()
     const {
     return std::make_unique<RepositoryDataTransferInfo>();
+}
+
+std::unique_ptr<SDIDFile> IAXOFiscalPrinter::CreateSDIDFile() const {
+    return std::make_unique<SDIDFile>();
 }
 
 bool IAXOFiscalPrinter::ReadJPK(long long, int, std::string&) {

@@ -45,13 +45,14 @@ std::string InvoiceBegin(const InvoiceOpenParameters& p) {
     v.formType = p.formType;
     v.copies = std::to_string(p.copies);
     v.sign = p.signatures;
-    v.invoiceNumber = ctx.Text(Ansi(p.number));
-    v.nip = ctx.Text(Ansi(p.buyerNIP));
+    // In Windows-1250: the builder puts every text into the printer's code page itself.
+    v.invoiceNumber = Ansi(p.number);
+    v.nip = Ansi(p.buyerNIP);
     v.paidDate = p.paymentDate.IsSet() ? DayNumber(p.paymentDate) : 0;
-    v.paymentType = ctx.Text(Ansi(p.paymentForm));
-    v.receiver = ctx.Text(Ansi(p.receiver));
-    v.issuer = ctx.Text(Ansi(p.issuer));
-    v.systemNumber = ctx.Text(Ansi(p.systemNumber));
+    v.paymentType = Ansi(p.paymentForm);
+    v.receiver = Ansi(p.receiver);
+    v.issuer = Ansi(p.issuer);
+    v.systemNumber = Ansi(p.systemNumber);
     return fp::cmd::BeginInvoice(ctx, v);
 }
 

@@ -33,10 +33,6 @@ char ParityLetter(std::string_view key, const std::string& text) {
     return c;
 }
 
-LibraryError NoPortName() {
-    return LibraryError(kErrInvalidConfig, "Invalid port configuration string: no PortName");
-}
-
 // "X", "XON/XOFF", "H", "RTS/CTS", "N", "NONE".
 char FlowLetter(const std::string& text) {
     const std::string upper = fp::Upper(text);
@@ -61,17 +57,19 @@ bool IsCount(const std::string& text) {
     return fp::ParseWholeNumber<long>(text, {.sign = fp::WholeNumberRules::Sign::None}).has_value();
 }
 
-// "speed;data bits;parity;stop bits;flow control", optionally after a port name.
-LinkSettings Positional(std::string_view config, const std::string& portName) {
+// A port name, then "speed;data bits;parity;stop bits;flow control".
+LinkSettings Positional(std::string_view config) {
     LinkSettings out;
     SerialLinkSettings& s = out.serial;
     std::vector<std::string> items = SplitItems(config);
-    s.portName = portName;
-    if (!items.empty() && !items.front().empty() && !IsCount(items.front())) {
-        s.portName = items.front();
-        items.erase(items.begin());
-    }
-    if (s.portName.empty()) throw NoPortName();
+    // A string that starts with the speed would open whatever port the library was left
+    // with, and send printer commands to a device nobody chose.
+    if (items.front().empty() || IsCount(items.front()))
+        throw LibraryError(kErrInvalidConfig,
+                           "Invalid port configuration string: no port name (COMn or " +
+                               std::string(kHubPortName) + ") before the speed");
+    s.portName = items.front();
+    items.erase(items.begin());
     if (s.portName == kHubPortName) out.type = ConnectionType::Hub;
     if (s.portName == kTcpPortName)
         throw LibraryError(kErrInvalidConfig,
@@ -115,12 +113,12 @@ bool ValueBreaksConfigString(std::string_view value) {
     return value.find_first_of(";|=") != std::string_view::npos;
 }
 
-LinkSettings ParsePortConfigString(std::string_view config, const std::string& portName) {
+LinkSettings ParsePortConfigString(std::string_view config) {
     // Nothing to go by: guessing a port would only end in a time-out on the wrong one.
     if (fp::Trim(config, fp::kControlsAndBlank).empty())
         throw LibraryError(kErrInvalidConfig, "Invalid port configuration string: it is empty");
     LinkSettings out;
-    if (config.find('=') == std::string_view::npos) return Positional(config, portName);
+    if (config.find('=') == std::string_view::npos) return Positional(config);
     auto value = [&](std::string_view key, std::string_view fallback = {}) {
         return LookupConfigValue(config, key, fallback);
     };

@@ -51,11 +51,11 @@ struct LinkSettings {
 };
 
 // How the library reads a port configuration string. Without any "Key=Value" item the string
-// is the positional serial form "speed;data bits;parity;stop bits;flow control" (the stored
-// default "9600;8;N;1;XON/XOFF"), and the port comes from `portName`. Throws LibraryError
-// (kErrInvalidConfig) naming the item that is not understood, and for an empty string or no
-// port name at all.
-LinkSettings ParsePortConfigString(std::string_view config, const std::string& portName);
+// is the positional form "port;speed;data bits;parity;stop bits;flow control", of which only
+// the port is needed ("COM3", "AXOCommHub"). Throws LibraryError (kErrInvalidConfig) naming the
+// item that is not understood, and for a string that names no port (such as the stored default
+// "9600;8;N;1;XON/XOFF").
+LinkSettings ParsePortConfigString(std::string_view config);
 
 // The system's serial ports, COM1..COM256 first in number order, the rest as listed.
 std::vector<std::string> SortSerialPorts(const std::vector<std::string>& names);

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "core/money.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 #include "simulator/clock.h"
 #include "simulator/field_reader.h"
 #include "simulator/printer_model.h"
+#include "simulator/printout.h"
+#include "simulator/receipt_paper.h"
 #include "simulator/state_rules.h"
 
 namespace fpsim {
@@ -16,6 +19,9 @@ namespace fpsim {
 namespace {
 
 constexpr std::size_t kPacketSize = 256;
+constexpr const char* kIdFileVersion = "1.0";
+constexpr const char* kECopyVersion = "2.0";
+constexpr int kFileHeaderSize = 512;  // bytes before the first document in each file
 
 std::string Ddmmyyyy(const Date& d) {
     char text[16];
@@ -23,25 +29,49 @@ std::string Ddmmyyyy(const Date& d) {
     return text;
 }
 
-// "Label=value" lines of the identification file.
+// "Label=value" lines of the identification file; each amount "Amount=" name "/" value.
 std::string IdFile(const PrinterState& state) {
     const auto& records = state.records;
-    const std::string first = records.empty() ? "" : FormatDate(records.front().date);
-    const std::string last = records.empty() ? "" : FormatDate(records.back().date);
-    const std::string lastNumber = std::to_string(records.size());
+    const ECopyCard& card = state.card;
     std::string out;
     auto add = [&](const std::string& label, const std::string& value) {
         out += label + '=' + value + '\r';
     };
+    auto span = [&](const std::string& kind, const CardSpan& s) {
+        add("First" + kind + "Date", s.any ? FormatDate(s.first) : "");
+        add("Last" + kind + "Date", s.any ? FormatDate(s.last) : "");
+        add("First" + kind + "Number", std::to_string(s.firstNumber));
+        add("Last" + kind + "Number", std::to_string(s.lastNumber));
+    };
     add("FileName", "id.txt");
+    add("FileContents", "Plik identyfikacyjny kopii elektronicznej");
+    add("FileVersion", kIdFileVersion);
     add("DeviceType", state.deviceName);
+    add("PrintoutLineCharCount", std::to_string(kPaperWidth));
+    add("DeviceVersion", state.programVersion + " " + state.programBuild);
     add("DeviceUniqueID", state.uniqueNumber);
+    add("ECopyVersion", kECopyVersion);
+    add("ECopyStorageMedium", "SD");
+    add("FileCreationTime", card.opened);
     add("CardLabel", "EK-" + state.uniqueNumber);
-    add("FirstReportDate", first);
-    add("LastReportDate", last);
-    add("FirstReportNumber", records.empty() ? "0" : "1");
-    add("LastReportNumber", lastNumber);
-    add("LastReceiptNumber", std::to_string(state.lastReceiptNumber));
+    add("StorageMediumOpenTime", card.opened);
+    CardSpan reports;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        reports.Add(records[i].date, static_cast<long>(i + 1));
+    span("Report", reports);
+    span("Printout", card.printouts);
+    span("Receipt", card.receipts);
+    span("Invoice", card.invoices);
+    // The gross sales of each rate in the daily reports on the card.
+    for (std::size_t rate = 0; rate < kRateCount; ++rate) {
+        if (state.rates[rate].kind == TaxRate::Kind::Unused) continue;
+        fp::Money sum = 0;
+        for (const DailyRecord& record : records) sum += record.totals[rate];
+        add("Amount", "Suma brutto " + RateLetter(rate) + "/" + fp::FormatMoney(sum));
+    }
+    // The card stays open while the printer is in use.
+    add("StorageMediumCloseTime", "");
+    add("FileHeaderSize", std::to_string(kFileHeaderSize));
     return out;
 }
 

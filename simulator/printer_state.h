@@ -13,6 +13,7 @@
 #include "simulator/control_state.h"
 #include "simulator/device_state.h"
 #include "simulator/discount_server.h"
+#include "simulator/ecopy_card.h"
 #include "simulator/fiscal_memory.h"
 #include "simulator/graphics_state.h"
 #include "simulator/model_notifications_state.h"
@@ -210,6 +211,7 @@ struct PrinterState {
     OnlineSettings onlineSettings;
     PlannedChanges planned;
     ElectronicCopyRead eCopyRead;
+    ECopyCard card;         // what the electronic copy holds
     ProtectedStore stored;  // the printouts the protected memory keeps
     ControlState control;
     // The ticket printer's concessions, groups and daily charge reports; a taxi receipt.

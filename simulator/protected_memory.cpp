@@ -136,6 +136,12 @@ void KeepInProtectedMemory(PrinterState& state, const std::string& title, const 
         doc.jpk = InvoiceJpk(state, doc);
     }
     if (!store.documents.empty() && store.documents.back().number >= doc.number) return;
+    ECopyCard& card = state.card;
+    card.printouts.Add(now.date, doc.number);
+    if (doc.jpkId != 0 && doc.type == stored_type::Receipt)
+        card.receipts.Add(now.date, doc.receipt);
+    if (doc.jpkId != 0 && doc.type == stored_type::Invoice)
+        card.invoices.Add(now.date, state.invoiceCount);
     if (doc.jpkId != 0) store.lastJpkId = doc.jpkId;
     store.bytes += doc.text.size() + doc.jpk.size();
     store.documents.push_back(std::move(doc));

@@ -2199,20 +2199,27 @@ var
   Paid: IAXOFPCashPaid;
   I: Integer;
 begin
-  { Pays out the cash the printer holds, in złoty and then in euro }
+  { Pays out the cash the printer holds, in złoty and then in euro; the printer takes no
+    payment of nothing }
   Info := FP.CreatePrnInfo;
   if FP.ReadPrinterInfo(Info, ofpitPrnInfo) then
     for I := 0 to Info.SaleAmounts.Count - 1 do
       if Info.SaleAmounts[I].AmountType = 0 then
       begin
-        ShowTestResult(FP.CashPaid(ofpctPaidOut, Info.SaleAmounts[I].Value), 'CashPaid(ofpctPaidOut)', False);
+        if Info.SaleAmounts[I].Value > 0 then
+          ShowTestResult(FP.CashPaid(ofpctPaidOut, Info.SaleAmounts[I].Value), 'CashPaid(ofpctPaidOut)', False)
+        else
+          Memo.Lines.Add('CashPaid(ofpctPaidOut) skipped: the till is empty');
         Break;
       end;
   if FP.ReadPrinterInfo(Info, ofpitPrnInfoEUR) then
     for I := 0 to Info.SaleAmounts.Count - 1 do
       if Info.SaleAmounts[I].AmountType = 0 then
       begin
-        ShowTestResult(FP.CashPaid(ofpctEURPaidOut, Info.SaleAmounts[I].Value), 'CashPaid(ofpctEURPaidOut)', False);
+        if Info.SaleAmounts[I].Value > 0 then
+          ShowTestResult(FP.CashPaid(ofpctEURPaidOut, Info.SaleAmounts[I].Value), 'CashPaid(ofpctEURPaidOut)', False)
+        else
+          Memo.Lines.Add('CashPaid(ofpctEURPaidOut) skipped: the euro till is empty');
         Break;
       end;
   ShowTestResult(FP.CashBalanceReport, 'CashBalanceReport', False);
@@ -2498,7 +2505,10 @@ var
 
 begin
   if (FP.PrinterDriver <> 'TRIVEL ONLINE PL 1.0') and (FP.PrinterDriver <> 'TRIVEL ONLINE PL 2.0') then
+  begin
+    Memo.Lines.Add('NonFiscalPrintout skipped: it needs the printer driver TRIVEL ONLINE PL 1.0 or TRIVEL ONLINE PL 2.0');
     Exit;
+  end;
   Options := FP.CreateOptions;
   Options.Add(64, 1);
   Options.Add(65, 0);

@@ -343,8 +343,11 @@ const std::vector<Scenario> kNonFiscal = {
      {"OpenNonFiscalPrintout: OK", "NonFiscalPrintoutItemEx: OK", "CloseNonFiscalPrintout: OK"},
      {"0$i", "0;200;0$w", "200;255$w", "200;0;0;0;0;1;1$wPRZYK<#$9C>AD WYDRUKU<CR>",
       "254;0$w123456789012345678<CR>", "200;249$w", "1;200;0;3$w"}},
-    // Only for the online drivers.
-    {"NonFiscalPrintout", {}, {}},
+    // Only for the online drivers; with another the output says why.
+    {"NonFiscalPrintout",
+     {"NonFiscalPrintout skipped: it needs the printer driver TRIVEL ONLINE PL 1.0 or TRIVEL "
+      "ONLINE PL 2.0"},
+     {}},
     WithOptions(
         {"NonFiscalPrintout",
          {"NonFiscalPrintout: OK"},
@@ -469,10 +472,10 @@ const std::vector<Scenario> kReports = {
     // The till's 100.00 paid out; the euro till is empty until the 3.12 paid in, which the
     // second run pays out with the 9.87.
     {"CashOperations",
-     {"CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut)" + kFailed,
-      "   LastError: Invalid argument: the amount must be above 0", "CashBalanceReport: OK",
-      "CashPaid(ofpctPaidIn): OK", "CashPaid(ofpctEURPaidIn): OK", "CashBalanceReport: OK",
-      "CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut): OK", "CashBalanceReport: OK"},
+     {"CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut) skipped: the euro till is empty",
+      "CashBalanceReport: OK", "CashPaid(ofpctPaidIn): OK", "CashPaid(ofpctEURPaidIn): OK",
+      "CashBalanceReport: OK", "CashPaid(ofpctPaidOut): OK", "CashPaid(ofpctEURPaidOut): OK",
+      "CashBalanceReport: OK"},
      {"23#s", "#d100.00/", "99#s", "#t", "#i9.87/", "99#i3.12/", "#t", "23#s", "#d9.87/", "99#s",
       "99#d3.12/", "#t"},
      "idle",
@@ -658,7 +661,29 @@ const std::vector<Scenario> kMemories = {
      {"ReadProtectedMemoryInfo:", "   Label: PM-VTA12345678-0001", kOk},
      {"210#s"}},
     {"ReadSDFile", {"FileName=id.txt", "LastReportNumber=0"}, {"?sdfid.txt<CR>"}},
-    {"ReadSDIDFile", {"DeviceUniqueID: VTA12345678", "LastReportNumber: 0"}, {"?sdid"}},
+    // Every field of the identification file, on a fresh card and after a receipt, an invoice
+    // and a daily report.
+    {"ReadSDIDFile",
+     {"FileName: id.txt", "FileContents: Plik identyfikacyjny kopii elektronicznej",
+      "FileVersion: 1.0", "DeviceType: TRIVEL ONLINE", "PrintoutLineCharCount: 40",
+      "DeviceVersion: 4.30 1875", "DeviceUniqueID: VTA12345678", "ECopyVersion: 2.0",
+      "ECopyStorageMedium: SD", "FileCreationTime: 2025-01-02 10:00", "CardLabel: EK-VTA12345678",
+      "StorageMediumOpenTime: 2025-01-02 10:00",
+      "FirstReportDate: ", "LastReportDate: ", "FirstReportNumber: 0", "LastReportNumber: 0",
+      "FirstPrintoutDate: ", "LastPrintoutDate: ", "FirstPrintoutNumber: 0",
+      "LastPrintoutNumber: 0", "FirstReceiptDate: ", "LastReceiptDate: ", "FirstReceiptNumber: 0",
+      "LastReceiptNumber: 0", "FirstInvoiceDate: ", "LastInvoiceDate: ", "FirstInvoiceNumber: 0",
+      "LastInvoiceNumber: 0", "Suma brutto A: 0.00", "Suma brutto B: 0.00", "Suma brutto C: 0.00",
+      "Suma brutto D: 0.00", "Suma brutto G: 0.00",
+      "StorageMediumCloseTime: ", "FileHeaderSize: 512",
+      // Printouts 1 to 3; the receipt and the invoice are the first of their day.
+      "FileName: id.txt", "FirstReportNumber: 1", "LastReportNumber: 1", "FirstPrintoutNumber: 1",
+      "LastPrintoutNumber: 3", "FirstReceiptNumber: 1", "LastReceiptNumber: 1",
+      "FirstInvoiceNumber: 1", "LastInvoiceNumber: 1", "Suma brutto A: 10.80",
+      "StorageMediumCloseTime: ", "FileHeaderSize: 512"},
+     {"?sdid", "#r", "?sdid"},
+     "idle",
+     {"Receipt1", "Invoice1", "DailyReport", "ReadSDIDFile"}},
     // Reports 0 to 1 after the first daily report.
     {"ReadSDCardUsingNumbers",
      {"DailyReport: OK"},
@@ -1031,7 +1056,7 @@ INSTANTIATE_TEST_SUITE_P(ProtectedMemory, FpdemoScenario, ::testing::ValuesIn(kP
 const std::vector<Scenario> kWhole = {
     {"About", {}, {}},
     {"TestAll",
-     {"CashPaid(ofpctEURPaidOut)" + kFailed,
+     {"CashPaid(ofpctEURPaidOut) skipped: the euro till is empty",
       "CloseReceiptEx" + kFailed,
       "AbortReceipt: OK",
       "InvoiceClose: OK",

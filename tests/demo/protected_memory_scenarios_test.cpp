@@ -1,4 +1,5 @@
-// The protected memory handlers pass on what their first reads gave, and stop when those fail.
+// The protected memory and memory card handlers pass on what their first reads gave, and stop
+// when those fail.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -56,6 +57,22 @@ public:
         text = "<JPK/>";
         return true;
     }
+    // A card with one daily report and one receipt on it, still open.
+    bool SDReadIDFile(fplib::SDIDFile& id) override {
+        ClearLastError();
+        id = {};
+        id.FileName = "id.txt";
+        id.PrintoutLineCharCount = 48;
+        id.FileCreationTime = {2025, 1, 2, 9, 5};
+        id.StorageMediumOpenTime = {2025, 1, 2, 9, 6};
+        id.FirstReportDate = id.LastReportDate = {2025, 3, 4};
+        id.FirstReportNumber = id.LastReportNumber = 1;
+        id.FirstReceiptDate = id.LastReceiptDate = {2025, 3, 4};
+        id.FirstReceiptNumber = id.LastReceiptNumber = 7;
+        id.Amounts.Add(0, "Sprzedaż A", fplib::ToCurrency(12.3));
+        id.FileHeaderSize = 512;
+        return true;
+    }
 };
 
 class ProtectedMemoryScenarios : public ::testing::Test {
@@ -101,6 +118,22 @@ TEST_F(ProtectedMemoryScenarios, ReadReceiptJpkStopsWhenThePrinterInformationFai
                   "ReadPrinterInfo: ErrorMessage occured\n   LastError: a reply not understood\n");
     }
     EXPECT_TRUE(fp.receiptReads.empty());
+}
+
+// Every field of the card's identification file in its order: dates as YYYY-MM-DD, times with
+// HH:NN, what the card holds none of empty, each amount under its name.
+TEST_F(ProtectedMemoryScenarios, ReadSDIDFileShowsEveryField) {
+    EXPECT_EQ(Run("ReadSDIDFile"),
+              "FileName: id.txt\nFileContents: \nFileVersion: \nDeviceType: \n"
+              "PrintoutLineCharCount: 48\nDeviceVersion: \nDeviceUniqueID: \nECopyVersion: \n"
+              "ECopyStorageMedium: \nFileCreationTime: 2025-01-02 09:05\nCardLabel: \n"
+              "StorageMediumOpenTime: 2025-01-02 09:06\nFirstReportDate: 2025-03-04\n"
+              "LastReportDate: 2025-03-04\nFirstReportNumber: 1\nLastReportNumber: 1\n"
+              "FirstPrintoutDate: \nLastPrintoutDate: \nFirstPrintoutNumber: 0\n"
+              "LastPrintoutNumber: 0\nFirstReceiptDate: 2025-03-04\nLastReceiptDate: 2025-03-04\n"
+              "FirstReceiptNumber: 7\nLastReceiptNumber: 7\nFirstInvoiceDate: \n"
+              "LastInvoiceDate: \nFirstInvoiceNumber: 0\nLastInvoiceNumber: 0\n"
+              "Sprzedaż A: 12.30\nStorageMediumCloseTime: \nFileHeaderSize: 512\n");
 }
 
 }  // namespace

@@ -196,6 +196,33 @@ TEST_F(Scenarios, Receipt20ChecksThatASaleTotalGrew) {
     }
 }
 
+// The printer takes no payment of nothing: an empty till is skipped, saying so.
+TEST_F(Scenarios, CashOperationsPaysOutOnlyATillThatHoldsCash) {
+    auto till = [](double cash) {
+        fplib::PrnInfo info;
+        info.saleAmounts.Add(fplib::amount_type::Cash, "", ToCurrency(cash));
+        return info;
+    };
+    const std::string paidOut = "CashPaid(ofpctPaidOut)";
+    const std::string euroPaidOut = "CashPaid(ofpctEURPaidOut)";
+    const std::string emptyTill = "CashPaid(ofpctPaidOut) skipped: the till is empty\n";
+    const std::string emptyEuroTill = "CashPaid(ofpctEURPaidOut) skipped: the euro till is empty\n";
+    struct Case {
+        double cash, euro;
+        bool tillSkipped, euroSkipped;
+    } cases[] = {{100.00, 0.00, false, true}, {0.00, 3.12, true, false}, {0.00, 0.00, true, true}};
+    for (const Case& c : cases) {
+        fp.printerInfos = {till(c.cash), till(c.euro)};
+        Run("CashOperations");
+        const std::string text = output.Text();
+        EXPECT_EQ(text.find(emptyTill) != std::string::npos, c.tillSkipped) << text;
+        EXPECT_EQ(text.find(paidOut + ":") != std::string::npos, !c.tillSkipped) << text;
+        EXPECT_EQ(text.find(emptyEuroTill) != std::string::npos, c.euroSkipped) << text;
+        EXPECT_EQ(text.find(euroPaidOut + ":") != std::string::npos, !c.euroSkipped) << text;
+        EXPECT_NE(text.find("CashPaid(ofpctPaidIn)"), std::string::npos) << text;
+    }
+}
+
 TEST_F(Scenarios, Receipt20StopsWhenItsFirstReadFails) {
     fp.FailNext("ReadPrinterInfo");
     fp.calls.clear();

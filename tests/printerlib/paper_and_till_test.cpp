@@ -109,6 +109,42 @@ TEST_F(PaperAndTill, AnInvoicePaidInSeveralFormsTakesOnlyItsCashIntoTheTill) {
     EXPECT_EQ(LinesWith("Bez miejsca"), 0);
 }
 
+// Every text of an invoice's start reaches the printer in its code page once, and its paper
+// reads the letters given.
+TEST_F(PaperAndTill, AnInvoiceStartsPolishLettersAreConvertedOnce) {
+    const std::string letters = "ÓŁĄŃ óąłń";
+    const std::string mazovia = "<#$A3><#$9C><#$8F><#$A5> <#$A2><#$86><#$92><#$A4>";
+    auto open = fp.CreateInvoiceOpenParameters();
+    open->number = "FV " + letters;
+    open->buyerName = "Firma " + letters;
+    open->buyerLines.AddText("Ulica " + letters);
+    open->buyerNIP = "123-456-78-90";
+    open->paymentForm = "Forma " + letters;
+    open->receiver = "Odbiorca " + letters;
+    open->issuer = "Wystawca " + letters;
+    open->systemNumber = "Nr " + letters;
+    ASSERT_TRUE(fp.InvoiceOpen(*open)) << Describe();
+    ASSERT_TRUE(fp.InvoiceCancel()) << Describe();
+
+    const std::vector<std::string> journal = sim.JournalWhen([](const auto& lines) {
+        return !lines.empty() && lines.back().find("0$e") != std::string::npos;
+    });
+    const auto start = std::find_if(journal.begin(), journal.end(), [](const std::string& line) {
+        return line.find("$hFV ") != std::string::npos;
+    });
+    ASSERT_NE(start, journal.end());
+    for (const char* field : {"$hFV ", "<CR>Firma ", "<CR>Ulica ", "<CR>Forma ", "<CR>Odbiorca ",
+                              "<CR>Wystawca ", "<CR>Nr "}) {
+        EXPECT_NE(start->find(field + mazovia + "<CR>"), std::string::npos)
+            << field << " in " << *start;
+    }
+
+    for (const char* line : {"FAKTURA VAT nr FV ", "Firma ", "Ulica ", "Forma płatności: Forma ",
+                             "Odbiorca: Odbiorca ", "Wystawił: Wystawca ", "Nr systemowy: Nr "}) {
+        EXPECT_EQ(LinesWith(line + letters), 1) << line << "\n" << Paper();
+    }
+}
+
 // The receipt number is a text ended by CR: "/" in it is part of it.
 TEST_F(PaperAndTill, ACashPaymentsTextsMayHoldASlash) {
     for (const char* number : {"1500/100/900", "1500", "15/A"}) {

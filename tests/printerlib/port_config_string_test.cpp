@@ -32,8 +32,7 @@ TEST(LookupConfigValue, FindsWholeItemKeysOnly) {
 TEST(ParsePortConfigString, ReadsEachConnectionType) {
     LinkSettings serial = ParsePortConfigString(
         "PortName=COM3;DataBits=7;Speed=19200;Parity=E;StopBits=2;FlowControl=H;"
-        "ReadTimeout=4000;WriteTimeout=50;UseReadBuffer=0",
-        "COM1");
+        "ReadTimeout=4000;WriteTimeout=50;UseReadBuffer=0");
     EXPECT_EQ(serial.type, ConnectionType::Serial);
     EXPECT_EQ(serial.serial.portName, "COM3");
     EXPECT_EQ(serial.serial.dataBits, 7);
@@ -45,74 +44,83 @@ TEST(ParsePortConfigString, ReadsEachConnectionType) {
     EXPECT_FALSE(serial.serial.useReadBuffer);
 
     LinkSettings tcp = ParsePortConfigString(
-        "PortName=TCP/IP;Host=10.0.0.5;Port=6001;ConnectionTimeout=3000;Timeout=9000", "COM1");
+        "PortName=TCP/IP;Host=10.0.0.5;Port=6001;ConnectionTimeout=3000;Timeout=9000");
     EXPECT_EQ(tcp.type, ConnectionType::Tcp);
     EXPECT_EQ(tcp.tcp.host, "10.0.0.5");
     EXPECT_EQ(tcp.tcp.port, 6001);
     EXPECT_EQ(tcp.tcp.connectionTimeout, 3000);
     EXPECT_EQ(tcp.tcp.timeout, 9000);
 
-    EXPECT_EQ(ParsePortConfigString("PortName=AXOCommHub;HubChannelID=1", "COM1").type,
+    EXPECT_EQ(ParsePortConfigString("PortName=AXOCommHub;HubChannelID=1").type,
               ConnectionType::Hub);
 
     // Blanks around "=" and ";" are the user's layout, not part of keys or values.
     LinkSettings spaced =
-        ParsePortConfigString(" PortName = TCP/IP ; Host = 10.0.0.5 ; Port = 6001 ", "COM1");
+        ParsePortConfigString(" PortName = TCP/IP ; Host = 10.0.0.5 ; Port = 6001 ");
     EXPECT_EQ(spaced.type, ConnectionType::Tcp);
     EXPECT_EQ(spaced.tcp.host, "10.0.0.5");
     EXPECT_EQ(spaced.tcp.port, 6001);
 }
 
-// The library's stored default is the older positional form, and the window's list offers
-// bare port names.
+// The older positional form: the port first, then what the serial link is set to.
 TEST(ParsePortConfigString, ReadsPositionalForms) {
-    LinkSettings stored = ParsePortConfigString("9600;8;N;1;XON/XOFF", "COM4");
-    EXPECT_EQ(stored.type, ConnectionType::Serial);
-    EXPECT_EQ(stored.serial.portName, "COM4");
-    EXPECT_EQ(stored.serial.speed, 9600);
-    EXPECT_EQ(stored.serial.dataBits, 8);
-    EXPECT_EQ(stored.serial.parity, 'N');
-    EXPECT_EQ(stored.serial.stopBits, 1);
-    EXPECT_EQ(stored.serial.flowControl, 'X');
+    LinkSettings full = ParsePortConfigString("COM4;19200;7;E;2;XON/XOFF");
+    EXPECT_EQ(full.type, ConnectionType::Serial);
+    EXPECT_EQ(full.serial.portName, "COM4");
+    EXPECT_EQ(full.serial.speed, 19200);
+    EXPECT_EQ(full.serial.dataBits, 7);
+    EXPECT_EQ(full.serial.parity, 'E');
+    EXPECT_EQ(full.serial.stopBits, 2);
+    EXPECT_EQ(full.serial.flowControl, 'X');
 
-    LinkSettings bare = ParsePortConfigString("COM7", "COM1");
+    LinkSettings bare = ParsePortConfigString("COM7");
     EXPECT_EQ(bare.serial.portName, "COM7");
     EXPECT_EQ(bare.serial.speed, 9600);
-    EXPECT_EQ(ParsePortConfigString("AXOCommHub", "COM1").type, ConnectionType::Hub);
+    EXPECT_EQ(ParsePortConfigString("AXOCommHub").type, ConnectionType::Hub);
 }
 
 TEST(ParsePortConfigString, RefusesWhatCannotOpenALink) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"PortName=COM1;Speed=fast", "COM1"},
-        {"PortName=COM1;DataBits=9", "COM1"},
-        {"PortName=COM1;Parity=X", "COM1"},
-        {"PortName=TCP/IP;Port=6001", "COM1"},
-        {"PortName=TCP/IP;Host=h;Port=70000", "COM1"},
-        {"COM1;fast", "COM1"},
-        {"TCP/IP", "COM1"},
-        // No string, or no port named anywhere, opens no port by guess.
-        {"", "COM1"},
-        {" \t", "COM1"},
-        {"9600;8;N;1", ""},
-        {"Speed=9600", ""},
-        // Items without a PortName open no port by guess either.
-        {"Host=127.0.0.1;Port=P", "COM1"},
-        {"Speed=9600;DataBits=8", "COM1"},
-        {"PortName=;Speed=9600", "COM1"},
+    const char* const cases[] = {
+        "PortName=COM1;Speed=fast",
+        "PortName=COM1;DataBits=9",
+        "PortName=COM1;Parity=X",
+        "PortName=TCP/IP;Port=6001",
+        "PortName=TCP/IP;Host=h;Port=70000",
+        "COM1;fast",
+        "TCP/IP",
+        "",
+        " \t",
     };
-    for (const auto& [config, portName] : cases) {
+    for (const char* config : cases) {
         try {
-            ParsePortConfigString(config, portName);
+            ParsePortConfigString(config);
             ADD_FAILURE() << config;
         } catch (const LibraryError& e) {
             EXPECT_EQ(e.Code(), kErrInvalidConfig) << config;
         }
     }
-    try {
-        ParsePortConfigString("Host=127.0.0.1;Port=P", "COM1");
-    } catch (const LibraryError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Invalid port configuration string: no PortName (COMn, TCP/IP or AXOCommHub)");
+}
+
+// A string that names no port opens none by guess, in either form.
+TEST(ParsePortConfigString, RefusesAStringThatNamesNoPort) {
+    const std::string keyed =
+        "Invalid port configuration string: no PortName (COMn, TCP/IP or AXOCommHub)";
+    const std::string positional =
+        "Invalid port configuration string: no port name (COMn or AXOCommHub) before the speed";
+    const std::pair<const char*, const std::string&> cases[] = {
+        {"Host=127.0.0.1;Port=P", keyed},    {"Speed=9600", keyed},
+        {"Speed=9600;DataBits=8", keyed},    {"PortName=;Speed=9600", keyed},
+        {"9600;8;N;1;XON/XOFF", positional}, {"19200", positional},
+        {"9600;8;N;1", positional},          {";9600", positional},
+    };
+    for (const auto& [config, message] : cases) {
+        try {
+            ParsePortConfigString(config);
+            ADD_FAILURE() << config;
+        } catch (const LibraryError& e) {
+            EXPECT_EQ(e.Code(), kErrInvalidConfig) << config;
+            EXPECT_EQ(std::string(e.what()), message) << config;
+        }
     }
 }
 
