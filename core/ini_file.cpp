@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -37,7 +38,9 @@ std::string SystemReason(int err) {
 
 }  // namespace
 
-unsigned char FoldCp1250(unsigned char c) {
+namespace {
+
+constexpr unsigned char Fold(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
     switch (c) {
         case 0x8A:
@@ -57,11 +60,24 @@ unsigned char FoldCp1250(unsigned char c) {
     return c;
 }
 
+// Every look-up folds the names it compares and hashes: a table keeps that to one load a byte.
+constexpr std::array<unsigned char, 256> kFolded = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) table[c] = Fold(static_cast<unsigned char>(c));
+    return table;
+}();
+
+}  // namespace
+
+unsigned char FoldCp1250(unsigned char c) {
+    return kFolded[c];
+}
+
 bool SameIniName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCp1250(static_cast<unsigned char>(a[i])) !=
-            FoldCp1250(static_cast<unsigned char>(b[i])))
+        if (a[i] != b[i] &&
+            kFolded[static_cast<unsigned char>(a[i])] != kFolded[static_cast<unsigned char>(b[i])])
             return false;
     }
     return true;
@@ -329,7 +345,7 @@ namespace {
 std::uint64_t FoldedHash(std::string_view name, std::uint64_t seed = 0) {
     std::uint64_t hash = 0xcbf29ce484222325ULL ^ seed;
     for (const char c : name) {
-        hash ^= FoldCp1250(static_cast<unsigned char>(c));
+        hash ^= kFolded[static_cast<unsigned char>(c)];
         hash *= 0x100000001b3ULL;
     }
     hash ^= hash >> 33;
