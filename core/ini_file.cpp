@@ -250,7 +250,7 @@ std::string IniFile::Text() const {
     write(preamble_);
     bool first = true;
     for (const Section& section : sections_) {
-        if (section.erased) continue;
+        if (section.Erased()) continue;
         if (!first) out += "\r\n";
         first = false;
         out += '[';
@@ -424,7 +424,7 @@ void IniFile::Compact() {
     };
     copy(preamble_, kNone);
     for (const Section& section : sections_) {
-        if (section.erased) continue;
+        if (section.Erased()) continue;
         const std::uint32_t start = fresh.Store({Name(section)});
         fresh.sections_.push_back({start, section.nameSize});
         copy(section, static_cast<std::uint32_t>(fresh.sections_.size() - 1));
@@ -520,7 +520,7 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
 std::vector<std::string> IniFile::Sections() const {
     std::vector<std::string> names;
     for (const Section& s : sections_) {
-        if (!s.erased) names.emplace_back(Name(s));
+        if (!s.Erased()) names.emplace_back(Name(s));
     }
     return names;
 }
@@ -559,14 +559,13 @@ void IniFile::EraseSection(std::string_view section) {
                         [this](std::uint32_t id) { return FoldedHash(Name(sections_[id])); });
     for (std::uint32_t s = found; s < sections_.size(); ++s) {
         Section& erased = sections_[s];
-        if (erased.erased || !SameIniName(Name(erased), section)) continue;
+        if (erased.Erased() || !SameIniName(Name(erased), section)) continue;
         for (std::uint32_t id = erased.first; id != kNone; id = lines_[id].next) {
             if (lines_[id].Entry() && FindKey(s, Key(lines_[id])) == id) UnindexKey(s, id);
             Forget(lines_[id]);
         }
         deadBytes_ += erased.nameSize;
-        erased = {};
-        erased.erased = true;
+        erased = {.nameStart = kNone};
         ++deadSections_;
     }
     MaybeCompact();

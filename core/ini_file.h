@@ -75,12 +75,12 @@ private:
     };
     // Sections are only ever added: an erased one stays, without lines, until Compact.
     struct Section {
-        std::uint32_t nameStart = 0;
+        std::uint32_t nameStart = 0;  // kNone once erased
         std::uint32_t nameSize = 0;
         std::uint32_t first = kNone;
         std::uint32_t last = kNone;
         std::uint32_t lastEntry = kNone;
-        bool erased = false;
+        bool Erased() const { return nameStart == kNone; }
     };
 
     void Clear();
