@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -121,7 +122,8 @@ private:
     std::size_t deadLines_ = 0;
     std::size_t deadSections_ = 0;
     ProbeTable<std::uint32_t> sectionIndex_;  // the first live section of each name
-    // The first entry of each key in a section: the section's number above the line's.
+    // The first entry of each key in a section: the section's number in the high half of an
+    // id, the line's in the low one.
     ProbeTable<std::uint64_t> keyIndex_;
 };
 
