@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/probe_table.h"
 #include "core/settings_store.h"
 
 namespace fp {
@@ -48,31 +51,80 @@ public:
     std::vector<std::string> Sections() const;
     std::vector<std::string> Keys(std::string_view section) const;
     std::vector<std::pair<std::string, std::string>> Values(std::string_view section) const;
-    // Each key and value of the section in file order, without copying them.
-    void VisitValues(
-        std::string_view section,
-        const std::function<void(const std::string& key, const std::string& value)>& visit) const;
+    // A key written more than once: each of its entries, or only the one look-ups find (the
+    // first).
+    enum class Repeats { All, FirstOnly };
+    // Each key and value of the section in file order, without copying them; the file must not
+    // change meanwhile.
+    void VisitValues(std::string_view section,
+                     const std::function<void(std::string_view key, std::string_view value)>& visit,
+                     Repeats repeats = Repeats::All) const;
     void EraseSection(std::string_view section);
     void DeleteKey(std::string_view section, std::string_view key);
 
 private:
+    static constexpr std::uint32_t kNone = ProbeTable<std::uint32_t>::kNone;
+    // A file's lines live in one pool and their bytes in one string, so a line costs 16 bytes
+    // and its text, whatever its kind. An entry is "key=value" there; a run of other lines
+    // (comments, junk, blank lines) is one line of them joined by LF.
     struct Line {
-        bool entry = false;
-        std::string key;    // entry: the key as first written
-        std::string value;  // entry: the value; otherwise the whole line as read
+        std::uint32_t start = 0;
+        std::uint32_t size = 0;
+        std::uint32_t keySize = kNone;  // kNone for a run of other lines
+        std::uint32_t next = kNone;     // the section's next line in the pool
+        bool Entry() const { return keySize != kNone; }
     };
+    // Sections are only ever added: an erased one stays, without lines, until Compact.
     struct Section {
-        std::string name;
-        std::vector<Line> lines;
+        std::uint32_t nameStart = 0;  // kNone once erased
+        std::uint32_t nameSize = 0;
+        std::uint32_t first = kNone;
+        std::uint32_t last = kNone;
+        std::uint32_t lastEntry = kNone;
+        bool Erased() const { return nameStart == kNone; }
     };
-    const Section* Find(std::string_view section) const;
-    Section* Find(std::string_view section);
-    static const Line* FindKey(const Section& section, std::string_view key);
+
+    void Clear();
+    std::string_view Bytes(std::uint32_t start, std::uint32_t size) const {
+        return std::string_view(text_).substr(start, size);
+    }
+    std::string_view Name(const Section& section) const {
+        return Bytes(section.nameStart, section.nameSize);
+    }
+    std::string_view Key(const Line& line) const { return Bytes(line.start, line.keySize); }
+    std::string_view Value(const Line& line) const {
+        return Bytes(line.start + line.keySize + 1, line.size - line.keySize - 1);
+    }
+    // The bytes of `parts` one after another at the end of the text; where they start.
+    std::uint32_t Store(std::initializer_list<std::string_view> parts);
+    std::uint32_t AddLine(std::uint32_t section, Line line, std::uint32_t after);
+    std::uint32_t AddSection(std::string_view name);
+    void SetValue(Line& line, std::string_view value);
+    void Forget(const Line& line);
+
+    std::uint32_t FindSection(std::string_view name) const;
+    std::uint32_t FindKey(std::uint32_t section, std::string_view key) const;
+    std::uint64_t KeyHash(std::uint32_t section, std::string_view key) const;
+    void IndexSection(std::uint32_t section);
+    void IndexKey(std::uint32_t section, std::uint32_t line);
+    void UnindexKey(std::uint32_t section, std::uint32_t line);
+    void MaybeCompact();
+    void Compact();
 
     std::string path_;
     NewFileMode mode_ = NewFileMode::Shared;
-    std::vector<std::string> preamble_;  // lines before the first section
+    std::string text_;
+    std::vector<Line> lines_;
     std::vector<Section> sections_;
+    Section preamble_;  // the lines before the first section, nameless
+    // What edits left behind: bytes of text_ and lines no section holds, sections erased.
+    std::size_t deadBytes_ = 0;
+    std::size_t deadLines_ = 0;
+    std::size_t deadSections_ = 0;
+    ProbeTable<std::uint32_t> sectionIndex_;  // the first live section of each name
+    // The first entry of each key in a section: the section's number in the high half of an
+    // id, the line's in the low one.
+    ProbeTable<std::uint64_t> keyIndex_;
 };
 
 // One section of an INI file as the engine's settings.

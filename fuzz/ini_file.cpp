@@ -1,4 +1,5 @@
-// A profile file from disk: any bytes load, every value reads, and saving keeps what was read.
+// A profile file from disk: any bytes load, every value reads, saving keeps what was read, and
+// edits read back the same after a save.
 #include "core/ini_file.h"
 #include "core/errors.h"
 #include "fuzz/fuzz_support.h"
@@ -26,6 +27,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fpfuzz::Expect(again.Sections() == ini.Sections(), "sections survive a save");
     for (const std::string& section : ini.Sections()) {
         fpfuzz::Expect(again.Values(section) == ini.Values(section), "values survive a save");
+    }
+
+    // Look-ups find the first of equal keys; edits on the file's own names leave a file that
+    // reads back as it stands.
+    std::size_t turn = 0;
+    for (const std::string& section : ini.Sections()) {
+        ini.VisitValues(
+            section,
+            [&](std::string_view key, std::string_view value) {
+                fpfuzz::Expect(ini.ReadString(section, key, "\n") == value,
+                               "a look-up finds the first of equal keys");
+            },
+            fp::IniFile::Repeats::FirstOnly);
+        const std::vector<std::string> keys = ini.Keys(section);
+        switch (turn++ % 3) {
+            case 0: ini.EraseSection(section); break;
+            case 1:
+                if (!keys.empty()) ini.DeleteKey(section, keys.front());
+                break;
+            default:
+                for (const std::string& key : keys) ini.WriteString(section, key + "x", key);
+        }
+    }
+    fp::IniFile edited;
+    edited.Parse(ini.Text());
+    fpfuzz::Expect(edited.Sections() == ini.Sections(), "edited sections survive a save");
+    for (const std::string& section : ini.Sections()) {
+        fpfuzz::Expect(edited.Values(section) == ini.Values(section),
+                       "edited values survive a save");
     }
 
     // A lone CR ends a line as CR LF does.

@@ -8,7 +8,6 @@
 #include "core/ini_file.h"
 #include "documents/model/receipt.h"
 #include "documents/model/receipt_file.h"
-#include "documents/model/section_keys.h"
 
 namespace fp::doc {
 
@@ -152,13 +151,12 @@ Generator LoadGenerator(std::string_view bytes) {
     ReadSettings(file, g.settings);
     const long count = file.ReadInteger(kDatabase, "LinesCount", 0);
     const int rows = static_cast<int>(std::clamp<long>(count, 0, kMaxGeneratorGoods));
-    const SectionKeys map(file, kDatabase);
     g.goods.assign(static_cast<std::size_t>(std::max(rows, 1)), Good{});
     for (int row = 1; row <= rows; ++row) {
         Good& good = g.goods[static_cast<std::size_t>(row - 1)];
-        good.name = map.Value(CellKey(row, 1));
-        good.rate = map.Value(CellKey(row, 2));
-        good.price = map.Value(CellKey(row, 3));
+        good.name = file.ReadString(kDatabase, CellKey(row, 1), "");
+        good.rate = file.ReadString(kDatabase, CellKey(row, 2), "");
+        good.price = file.ReadString(kDatabase, CellKey(row, 3), "");
     }
     return g;
 }
@@ -184,11 +182,12 @@ Generator ImportReceipt(std::string_view receiptBytes) {
     file.Parse(receiptBytes);
     Generator g;
     ReadSettings(file, g.settings);
-    const SectionKeys map(file, "Bill lines");
     g.goods.clear();
     for (int row = 1; row <= kMaxGeneratorGoods; ++row) {
-        Good good{map.Value(CellKey(row, 0)), map.Value(CellKey(row, 2)),
-                  map.Value(CellKey(row, 3))};
+        const auto cell = [&](int column) {
+            return file.ReadString("Bill lines", CellKey(row, column), "");
+        };
+        Good good{cell(0), cell(2), cell(3)};
         if (good.name.empty()) break;
         g.goods.push_back(std::move(good));
     }

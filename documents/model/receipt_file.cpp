@@ -8,7 +8,6 @@
 #include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/file_bytes.h"
-#include "documents/model/section_keys.h"
 
 namespace fp::doc {
 
@@ -41,7 +40,8 @@ std::string CellKey(int row, int column) {
 
 std::vector<std::string> ReadLines(const IniFile& file, std::string_view section) {
     std::vector<std::string> lines;
-    for (auto& [key, value] : file.Values(section)) lines.push_back(value);
+    file.VisitValues(section,
+                     [&](std::string_view, std::string_view value) { lines.emplace_back(value); });
     return lines;
 }
 
@@ -55,16 +55,18 @@ void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
     // walked, each split every way into the row and column CellKey joins, and every cell a
     // key names takes its value (the first of equal keys), the rest are empty.
     const std::string marker(1, kLoadMarker);
-    const SectionKeys keys(file, section);
+    const auto visit = [&](const auto& use) {
+        file.VisitValues(section, use, IniFile::Repeats::FirstOnly);
+    };
     // A line past the table would be lost without a word: the file is refused instead.
     int lastRow = 0;
-    for (const auto& [key, value] : keys.All()) {
+    visit([&](std::string_view key, std::string_view value) {
         if (key.size() < 2 || key.size() > 6 ||
-            key.find_first_not_of("0123456789") != std::string::npos || value.empty() ||
+            key.find_first_not_of("0123456789") != std::string_view::npos || value.empty() ||
             value == marker)
-            continue;
-        lastRow = std::max(lastRow, std::stoi(key.substr(0, key.size() - 1)));
-    }
+            return;
+        lastRow = std::max(lastRow, std::stoi(std::string(key.substr(0, key.size() - 1))));
+    });
     if (lastRow > grid.Rows())
         throw Error("Plik zawiera pozycję nr " + std::to_string(lastRow) +
                     ", a dokument mieści najwyżej " + std::to_string(grid.Rows()) + " pozycji.");
@@ -77,15 +79,15 @@ void ReadGrid(const IniFile& file, std::string_view section, LineGrid& grid) {
         for (char c : digits) value = value * 10 + (c - '0');
         return value < below ? value : -1;
     };
-    for (const auto& [key, value] : keys.All()) {
-        if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
+    visit([&](std::string_view key, std::string_view value) {
+        if (key.empty() || key.find_first_not_of("0123456789") != std::string_view::npos) return;
         for (std::size_t split = 1; split < key.size(); ++split) {
-            const int row = number(std::string_view(key).substr(0, split), grid.Rows() + 1);
-            const int column = number(std::string_view(key).substr(split), grid.Columns());
+            const int row = number(key.substr(0, split), grid.Rows() + 1);
+            const int column = number(key.substr(split), grid.Columns());
             if (row < 1 || column < 0) continue;
-            grid.SetCell(row, column, value == marker ? std::string() : value);
+            grid.SetCell(row, column, value == marker ? std::string() : std::string(value));
         }
-    }
+    });
 }
 
 void WriteGrid(IniFile& file, std::string_view section, const LineGrid& grid) {

@@ -15,6 +15,7 @@
 #include "core/folder_check.h"
 #include "core/ini_file.h"
 #include "core/whole_number.h"
+#include "core/xml_shape.h"
 
 namespace fp {
 
@@ -93,13 +94,26 @@ bool RepeatOf(const pugi::xml_node& repeat) {
 
 }  // namespace
 
-SequenceList ParseSequenceList(std::string_view xml) {
+namespace {
+
+// A list is a few elements an item: ten times more is no list, and its tree would take twenty
+// times the file.
+constexpr std::size_t kBytesPerNode = 6;
+constexpr std::size_t kNodesAnyList = 1024;
+
+// Parses `xml` where it lies, so the parser takes no copy of a large file.
+SequenceList ParseInPlace(std::string& xml) {
+    if (const std::size_t nodes = XmlNodeCount(xml);
+        nodes > xml.size() / kBytesPerNode + kNodesAnyList)
+        throw Error(std::string(kReadFailed) + "zbyt wiele elementów XML jak na wielkość pliku (" +
+                    std::to_string(nodes) + " w " + std::to_string(xml.size()) + " bajtach)");
     const bool codePage = DeclaresWindows1250(xml);
     pugi::xml_document doc;
-    // Messages keep their CR LF line breaks, so line ends are not folded.
-    pugi::xml_parse_result parsed =
-        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_eol,
-                        codePage ? pugi::encoding_latin1 : pugi::encoding_auto);
+    // Messages keep their CR LF line breaks, so line ends are not folded; an element's text is
+    // kept in it rather than in a node of its own.
+    pugi::xml_parse_result parsed = doc.load_buffer_inplace(
+        xml.data(), xml.size(), (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_embed_pcdata,
+        codePage ? pugi::encoding_latin1 : pugi::encoding_auto);
     if (!parsed)
         throw Error(std::string(kReadFailed) + std::string(XmlProblem(parsed.status)) + " (bajt " +
                     std::to_string(parsed.offset) + ")");
@@ -116,6 +130,13 @@ SequenceList ParseSequenceList(std::string_view xml) {
                         RepeatOf(item.child("repeat"))});
     }
     return list;
+}
+
+}  // namespace
+
+SequenceList ParseSequenceList(std::string_view xml) {
+    std::string bytes(xml);
+    return ParseInPlace(bytes);
 }
 
 std::string SequenceListXml(const SequenceList& list) {
@@ -140,7 +161,7 @@ void LoadSequenceListFile(const std::string& path, SequenceList& into) {
     if (!bytes)
         throw Error(std::string(kReadFailed) + path + ": " +
                     ReadFailureReason(errno, kMaxListFileBytes));
-    into = ParseSequenceList(*bytes);
+    into = ParseInPlace(*bytes);
 }
 
 void SaveSequenceListFile(const std::string& path, const SequenceList& list) {

@@ -95,6 +95,50 @@ TEST(SequenceList, BrokenXmlIsReportedAndTheListKept) {
     EXPECT_EQ(list, kList);
 }
 
+// Bare tags make a tree twenty times the file: such a list is refused before it is parsed,
+// while markup the parser makes no nodes of (comments, the doctype, quoted values, CDATA's
+// text) and real lists of any length read.
+TEST(SequenceList, TagsWithoutContentAreRefusedUnparsed) {
+    const auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    const std::string tags = times("<a/>", 5000);
+    const std::string item = "<Item><id>2</id><data>a.opr</data><repeat>0</repeat></Item>";
+    const struct {
+        const char* what;
+        std::string xml;
+        std::size_t items;  // 0: refused
+    } cases[] = {
+        {"nested elements", "<Items>" + times("<a>", 20000), 0},
+        {"empty elements", "<Items>" + tags + "</Items>", 0},
+        {"elements and text", "<Items>" + times("<a/>x", 4000) + "</Items>", 0},
+        {"attributes", "<Items><Item " + times("a=\"\" ", 3000) + "/></Items>", 0},
+        {"many real items", "<Items>" + times(item, 20000) + "</Items>", 20000},
+        {"tags in a comment", "<Items><!--" + tags + "-->" + item + "</Items>", 1},
+        {"tags in the doctype",
+         "<!DOCTYPE Items [<!ENTITY e \"" + tags + "\">]><Items>" + item + "</Items>", 1},
+        {"tags in a quoted value", "<Items><Item note='" + tags + "'><id>1</id></Item></Items>", 1},
+        {"tags in CDATA",
+         "<Items><Item><id>1</id><data><![CDATA[" + tags + "]]></data></Item></Items>", 1},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(fp::ParseSequenceList(c.xml).size(), c.items) << c.what;
+        } catch (const fp::Error& e) {
+            EXPECT_EQ(c.items, 0u) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("zbyt wiele elementów XML"), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(fp::ParseSequenceList("<Items><Item><id>1</id><data><![CDATA[" + tags +
+                                    "]]></data></Item></Items>")
+                  .front()
+                  .data,
+              tags);
+}
+
 TEST(SequenceList, PathsAreRelativeToTheListsFolder) {
     EXPECT_EQ(fp::ResolveListPath("/a/b/list.lpr", "ops/x.opr"), "/a/b/ops/x.opr");
     EXPECT_EQ(fp::ResolveListPath("/a/b/list.lpr", "ops\\x.opr"), "/a/b/ops/x.opr");

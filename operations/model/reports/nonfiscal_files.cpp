@@ -105,7 +105,7 @@ NonFiscalPrintout ReadNonFiscalPrintout(const IniFile& file, const NonFiscalPrin
     // A file holds the grid whole: cells it does not name are empty.
     if (file.SectionExists(kGridSection)) {
         v.lines.assign(kPrintoutRows, PrintoutRow{});
-        file.VisitValues(kGridSection, [&](const std::string& key, const std::string& value) {
+        file.VisitValues(kGridSection, [&](std::string_view key, std::string_view value) {
             if (key.size() != 11 || !EqualNoCase(key.substr(0, 6), "cells_") || key[8] != '_')
                 return;
             const auto column =
