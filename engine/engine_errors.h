@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/errors.h"
 
 namespace fp {
@@ -8,6 +10,13 @@ namespace fp {
 // ends with this message, once, instead of taking the silence for answers.
 inline constexpr const char* kPrinterSilentMessage =
     "Drukarka przestała odpowiadać: nie otrzymano odpowiedzi w wyznaczonym czasie.";
+
+// No link is chosen. For the second link, which few set, it is said which and where.
+inline std::string NoPortMessage(bool pc2) {
+    if (!pc2) return "Wybierz port";
+    return "Wybierz port\r\nDrugi port (PC2) nie jest wybrany: ustaw go w \"Ustawienia...\", "
+           "na zakładce \"Komunikacja\", w polu \"PC2\".";
+}
 
 // Link and transmission failures.
 class EFS115CommError : public Error {

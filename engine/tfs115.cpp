@@ -326,7 +326,7 @@ void TFS115::SetReplyTimeout(std::uint32_t ms) {
 bool TFS115::Send(const std::string& text, unsigned options, bool toPC2) {
     Busy busy(*this);
     if (Brak(toPC2)) {
-        host_->ShowMessage(MessageKind::Information, "Wybierz port");
+        host_->ShowMessage(MessageKind::Information, NoPortMessage(toPC2));
         return false;
     }
     std::string frame = FrameForSend(text, options, ProtocolKind, ChannelByte());
@@ -459,6 +459,9 @@ void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
     } catch (const Error&) {
         // The port is failing already; its message below says so.
     }
+    // The result's name is the port's word for it: a time-out is also said in the user's.
+    if (device.LastResult() == CommResult::Timeout)
+        detail += ")\r\n(drukarka nie odpowiedziała w wyznaczonym czasie";
     host_->ShowMessage(MessageKind::Error,
                        "Wystąpił błąd podczas komunikacji przez port szeregowy. (" + detail + ")");
     if (device.LastResult() == CommResult::Timeout)
@@ -536,7 +539,7 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     if (ProtocolKind == fp::ProtocolKind::Channel) maxLength += 3;
     const bool viaTcp = tcpOn_ && !fromPC2;
     if (!viaTcp && Brak(fromPC2)) {
-        host_->ShowMessage(MessageKind::Information, "Wybierz port");
+        host_->ShowMessage(MessageKind::Information, NoPortMessage(fromPC2));
         return;
     }
     if (!fromPC2 && !viaTcp && main_.type == 2)

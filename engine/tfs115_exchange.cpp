@@ -126,7 +126,7 @@ ExchangeOutcome TFS115::Exchange(const std::string& text, unsigned options, Comm
 
 ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options, CommandKind kind,
                                        bool pc2, RecordingHost& record) {
-    if (Brak(pc2)) return Ended(Outcome::LinkLost, "Wybierz port");
+    if (Brak(pc2)) return Ended(Outcome::LinkLost, NoPortMessage(pc2));
     // The second link leads to another device, which no error mode of ours governs.
     const ReadPlan plan =
         pc2 ? ReadPlan{.ownReply = kind == CommandKind::OwnReply} : PlanAfter(errorMode_, kind);

@@ -78,15 +78,13 @@ QString TOptionsDlg::ProtocolNameOfKind(int kind) {
     return kind >= 0 && kind < 4 ? QString::fromLatin1(kKindNames[kind]) : QString();
 }
 
-TOptionsDlg::TOptionsDlg(fp::TFS115& engine, const std::vector<std::string>& serialPorts,
+TOptionsDlg::TOptionsDlg(fp::TFS115& engine, std::function<std::vector<std::string>()> listPorts,
                          TAXOCommHubPropForm& hubDialog, QWidget* parent)
-    : QDialog(parent), engine_(engine), hubDialog_(hubDialog) {
+    : QDialog(parent), engine_(engine), hubDialog_(hubDialog), listPorts_(std::move(listPorts)) {
     setObjectName(QStringLiteral("OptionsDlg"));
     setWindowTitle(QStringLiteral("Ustawienia programu"));
 
-    ports_ << kBrak;
-    for (const std::string& name : serialPorts) ports_ << QString::fromStdString(name);
-    ports_ << kTcpIp;
+    ReadPortList();
     QStringList pc2Ports = ports_;
     // The second link is a serial port or a hub channel; it has no TCP/IP.
     pc2Ports.removeAll(kTcpIp);
@@ -287,7 +285,35 @@ void TOptionsDlg::SelectCommunicationPage() {
     pages_->setCurrentIndex(0);
 }
 
+void TOptionsDlg::ReadPortList() {
+    ports_.clear();
+    ports_ << kBrak;
+    for (const std::string& name : listPorts_()) ports_ << QString::fromStdString(name);
+    ports_ << kTcpIp;
+}
+
+void TOptionsDlg::RefreshPortLists() {
+    // Ports announced since the last showing (a printer plugged in, fpsim started) are offered
+    // as on the tool bar; what the boxes hold stays.
+    ReadPortList();
+    QStringList pc2Ports = ports_;
+    pc2Ports.removeAll(kTcpIp);
+    for (auto [combo, items] : {std::pair{portName_, ports_}, std::pair{pc2PortName_, pc2Ports}}) {
+        const QSignalBlocker quiet(combo);
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->addItems(items);
+        combo->setMaxVisibleItems(static_cast<int>(items.size()));
+        const int at = combo->findText(text, Qt::MatchFixedString);
+        if (at >= 0)
+            combo->setCurrentIndex(at);
+        else
+            combo->setEditText(text);
+    }
+}
+
 bool TOptionsDlg::RunDialog() {
+    RefreshPortLists();
     FormShow();
     return exec() == QDialog::Accepted;
 }

@@ -27,7 +27,8 @@ class TAXOCommHubPropForm;
 class TOptionsDlg : public QDialog {
 public:
     // `serialPorts` in menu order; the list offered is "Brak", those ports, "TCP/IP".
-    TOptionsDlg(fp::TFS115& engine, const std::vector<std::string>& serialPorts,
+    // `listPorts`: the serial ports of the port registry, read each time the dialog is shown.
+    TOptionsDlg(fp::TFS115& engine, std::function<std::vector<std::string>()> listPorts,
                 TAXOCommHubPropForm& hubDialog, QWidget* parent = nullptr);
 
     // The creation pass. A failure of its engine steps does not stop the program: it goes to
@@ -62,6 +63,9 @@ private:
     fp::TFS115& engine_;
     TAXOCommHubPropForm& hubDialog_;
     QStringList ports_;
+    std::function<std::vector<std::string>()> listPorts_;
+    void ReadPortList();
+    void RefreshPortLists();
     QTabWidget* pages_;
     QComboBox* portName_;
     QComboBox* pc2PortName_;

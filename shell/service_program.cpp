@@ -1,8 +1,12 @@
 #include "shell/service_program.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSplashScreen>
+#include <QStatusBar>
 
 #include "engine/tfs115.h"
 #include "links/port_list.h"
@@ -18,11 +22,13 @@
 #include "shell/qt_polish_texts.h"
 #include "shell/qt_text.h"
 #include "shell/settings_paths.h"
+#include "shell/wheel_guard.h"
 
 namespace fpservice {
 
 ServiceProgram::ServiceProgram(ServiceOptions options) {
     InstallQtPolishTexts();
+    InstallWheelGuard();
     if (options.splash) {
         auto* splash = new QSplashScreen(LogoPicture(480, 240, true));
         splash_.reset(splash);
@@ -31,6 +37,7 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
     }
     fp::PortRegistry& registry = options.registry ? *options.registry : fp::PortRegistry::Default();
     const QString path = options.settingsFile.isEmpty() ? SettingsFilePath() : options.settingsFile;
+    const bool firstStart = !QFileInfo::exists(path);
     try {
         // The settings may hold what a technician typed for a printer: private from the start.
         settings_ = fp::IniFile(path.toStdString(), fp::NewFileMode::Private);
@@ -45,6 +52,16 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
             : std::nullopt;
     if (!options.port.isEmpty())
         settings_.WriteString(kConfigurationSection, "CurrPort", options.port.toStdString());
+    // Most machines have no second serial port: on the first start a default one that is not
+    // there is no choice to report in a box at every start.
+    bool secondPortMissing = false;
+    if (firstStart && !settings_.ValueExists(kConfigurationSection, "CurrPC2Port")) {
+        const std::optional<std::string> com2 = registry.Resolve("COM2");
+        if (!com2 || ::access(com2->c_str(), R_OK | W_OK) != 0) {
+            settings_.WriteString(kConfigurationSection, "CurrPC2Port", "Brak");
+            secondPortMissing = true;
+        }
+    }
     store_ = std::make_unique<fp::IniSettingsStore>(settings_, kConfigurationSection);
 
     main_ = std::make_unique<TMainForm>(settings_, registry, host_);
@@ -69,13 +86,22 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
     hubDialog_ = new TAXOCommHubPropForm(main_.get());
     docTypes_ = new TDocTypesDlg(main_.get());
     main_->SetDocTypesDialog(docTypes_);
-    options_ = new TOptionsDlg(*engine_, fp::SerialPortNames(registry), *hubDialog_, main_.get());
+    options_ = new TOptionsDlg(
+        *engine_, [ports = &registry] { return fp::SerialPortNames(*ports); }, *hubDialog_,
+        main_.get());
     main_->SetOptionsDialog(options_);
     // The same failure as the engine's own start is reported once.
     options_->Initialize([this](const QString& text) {
         if (text != host_.LastMessage()) ShowActionError(main_.get(), text);
     });
     main_->ApplyPrinterVersion();
+    if (secondPortMissing) {
+        const QString note = QStringLiteral(
+            "Drugi port (PC2) COM2 nie istnieje: ustawiono \"Brak\" (zmiana w \"Ustawienia...\").");
+        const QString shown = main_->statusBar()->currentMessage();
+        main_->statusBar()->showMessage(shown.isEmpty() ? note
+                                                        : shown + QStringLiteral("  ") + note);
+    }
 }
 
 void ServiceProgram::SetWindowOpener(const QString& actionName, std::function<void()> open) {

@@ -170,7 +170,8 @@ TEST_P(EngineE2E, MissingReplyTimesOutAndTheNextExchangeWorks) {
         EXPECT_STREQ(e.what(), "Komunikacja została przerwana.");
     }
     EXPECT_TRUE(Contains(host.MessageTexts(),
-                         "Wystąpił błąd podczas komunikacji przez port szeregowy. (Timeout: -1)"));
+                         "Wystąpił błąd podczas komunikacji przez port szeregowy. (Timeout: -1)\r\n"
+                         "(drukarka nie odpowiedziała w wyznaczonym czasie)"));
     engine->SetReplyTimeout(1500);
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
 }

@@ -2,10 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "shell/input_controls.h"
+#include "shell/wheel_guard.h"
 #include "tests/shell/gui_support.h"
 
 using namespace fpservice;
@@ -88,4 +99,52 @@ TEST(InputControls, NipEditChecksDigitsAndAsks) {
     EXPECT_TRUE(modals.messages.last().startsWith(
         QStringLiteral("Pierwsza cyfra NIP nie może być zerowa.")));
     modals.Finish();
+}
+
+// The wheel over a page scrolls the page: a combo box, spin box or track bar it passes keeps
+// its value unless it has focus, and a wheel does not give it focus.
+TEST(WheelGuard, TheWheelScrollsThePageOverValuesWithoutFocus) {
+    InstallWheelGuard();
+    QScrollArea area;
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* name = new QLineEdit;  // where the user types, and the focus is
+    layout->addWidget(name);
+    layout->addSpacing(400);
+    auto* combo = new QComboBox;
+    combo->addItems({QStringLiteral("Nie"), QStringLiteral("Wejscie w specjalny tryb blokowy")});
+    auto* spin = new QSpinBox;
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(-255, 255);
+    for (QWidget* w : std::initializer_list<QWidget*>{combo, spin, slider}) layout->addWidget(w);
+    layout->addSpacing(400);
+    area.setWidget(page);
+    area.resize(300, 200);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    name->setFocus();
+    auto wheel = [](QWidget* at) {
+        const QPointF centre = QPointF(at->rect().center());
+        QWheelEvent event(centre, at->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the window system delivers it: only such a wheel goes on to the widgets around.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::sendEvent(at, &event);
+        return event.isAccepted();
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{combo, spin, slider}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        area.ensureWidgetVisible(w);
+        // Left unaccepted, the wheel goes on to the page around, which scrolls.
+        EXPECT_FALSE(wheel(w));
+        EXPECT_EQ(combo->currentIndex(), 0);
+        EXPECT_EQ(spin->value(), 0);
+        EXPECT_EQ(slider->value(), 0);
+        EXPECT_FALSE(w->hasFocus());
+    }
+    // With focus the wheel is the value's.
+    area.ensureWidgetVisible(combo);
+    combo->setFocus();
+    wheel(combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
 }

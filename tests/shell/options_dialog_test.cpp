@@ -134,6 +134,22 @@ TEST_F(OptionsDialogTest, PortListsAndAPortThatCannotBeOpened) {
     EXPECT_EQ(sim->JournalCount("P#d"), 1) << "the old port still works";
 }
 
+// A port announced after the start is offered the next time the dialog opens, as on the
+// tool bar's port menu.
+TEST_F(OptionsDialogTest, PortListsAreReadWhenTheDialogOpens) {
+    StartSim();
+    StartProgram(kCom7);
+    registry->Announce("COM8", sim->PtyPath(), getpid());
+    WithSettingsDialog([](QWidget* dialog) {
+        EXPECT_EQ(Items(dialog, "PortNameCB"), (QStringList{"Brak", "COM7", "COM8", "TCP/IP"}));
+        EXPECT_EQ(Items(dialog, "PC2PortNameCB"), (QStringList{"Brak", "COM7", "COM8"}));
+        EXPECT_EQ(dialog->findChild<QComboBox*>("PortNameCB")->currentText(), "COM7");
+        Click(Child(dialog, "OKBtn"));
+    });
+    EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+    EXPECT_EQ(Engine().PortName, "COM7");
+}
+
 TEST_F(OptionsDialogTest, TcpIpThroughItsOwnDialog) {
     StartSim();
     StartProgram(kCom7);
@@ -218,13 +234,14 @@ TEST_F(OptionsDialogTest, PropertiesOfSerialAndHubLinks) {
 TEST_F(OptionsDialogTest, FirstStartReportsEachFailedPortOnceAndKeepsNoLinkItCannotOpen) {
     // No settings and no serial ports: the default COM1 and COM2 cannot be opened.
     StartProgramWithoutSettings();
-    // The second link says it is the second; with no link left the start-up error mode
-    // command is not sent, and the status bar says so instead of a box.
-    EXPECT_EQ(modals->messages,
-              (QStringList{"Nie można otworzyć portu COM1. Zmień port !",
-                           "Nie można otworzyć portu COM2 (drugi port, PC2). Zmień port !"}));
+    // With no link left the start-up error mode command is not sent, and the status bar says
+    // so instead of a box; the default second port, which most machines lack, is no box
+    // either.
+    EXPECT_EQ(modals->messages, (QStringList{"Nie można otworzyć portu COM1. Zmień port !"}));
     EXPECT_EQ(Main().statusBar()->currentMessage(),
-              "Brak portu: polecenie trybu obsługi błędów nie zostało wysłane do drukarki.");
+              "Brak portu: polecenie trybu obsługi błędów nie zostało wysłane do drukarki.  "
+              "Drugi port (PC2) COM2 nie istnieje: ustawiono \"Brak\" (zmiana w "
+              "\"Ustawienia...\").");
     EXPECT_EQ(Hint("COMOpen"), "Otwarcie portu Brak");
     WithSettingsDialog([](QWidget* dialog) {
         EXPECT_EQ(dialog->findChild<QComboBox*>("PortNameCB")->currentText(), "Brak");

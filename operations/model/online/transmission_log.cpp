@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
+#include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/file_bytes.h"
 #include "core/ini_file.h"
 #include "core/notation.h"
+#include "core/secret_fields.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 #include "frameio/packet_checks.h"
@@ -73,7 +76,7 @@ std::string DisplayLog(const Log& log) {
     for (const LogItem& item : log) {
         text += item.time + ' ' + item.port + ' ' + (item.direction == 0 ? "W" : "R") +
                 " Size=" + std::to_string(item.data.size()) + "\r\n";
-        text += ControlCharsToText(item.data) + "\r\n";
+        text += ControlCharsToText(HideSecretFields(item.data, kMaskedSecret)) + "\r\n";
     }
     return text;
 }
@@ -129,8 +132,14 @@ void SaveLogFile(const std::string& path, const Log& log) {
     }
     IniFile file;
     file.Parse(*text);
-    WriteLog(file, log);
-    file.SaveAs(path);
+    // Passwords, PINs and keys do not go into a file, which may be mailed on: masked as the
+    // views show them, and a new file is the user's own.
+    Log masked = log;
+    for (LogItem& item : masked) item.data = HideSecretFields(item.data, kMaskedSecret);
+    WriteLog(file, masked);
+    if (const int error = WriteFileAtomically(path, file.Text(), NewFileMode::Private); error != 0)
+        throw Error("Nie można zapisać pliku \"" + path +
+                    "\": " + std::generic_category().message(error));
 }
 
 Log LogOfTraffic(const std::deque<traffic::TrafficEntry>& entries) {

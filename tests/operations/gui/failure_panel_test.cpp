@@ -71,7 +71,8 @@ TEST_F(FailurePanel, APageThatFailsLeavesItsFailureInThePanel) {
         {"silent read, code mode", fp::ErrorHandlingMode::DisplayAndCode, 23, "noreply 1 on=#c",
          fp::kPrinterSilentMessage},
         // The notifications page works on the second link, and none is chosen.
-        {"no second port", fp::ErrorHandlingMode::Display, 80, "", "Wybierz port"},
+        {"no second port", fp::ErrorHandlingMode::Display, 80, "",
+         "Wybierz port, Drugi port (PC2) nie jest wybrany: ustaw go w \"Ustawienia...\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

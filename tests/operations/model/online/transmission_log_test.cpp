@@ -2,10 +2,13 @@
 #include "operations/model/online/transmission_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/errors.h"
 #include "core/framing.h"
 #include "core/ini_file.h"
+#include "core/secret_fields.h"
+#include "core/text_utils.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -94,6 +97,24 @@ TEST(TransmissionLog, TrafficSavedAsALogFileReadsBackWhole) {
     EXPECT_EQ(online::LogSections(file).size(), 2u);
     EXPECT_EQ(online::ReadLog(file, online::LogSectionName(log)), log);
     EXPECT_EQ(online::ReadLog(file, online::LogSectionName(other)), other);
+
+    // A password in a frame is not written in clear, and a new file is the user's own.
+    const std::string secretPath = dir / "haslo.log";
+    const std::string body = "1^c75\rSekret123\r";
+    const std::string withSecret = "\x1bP" + body + fp::NativeChecksum(body) + "\x1b\\";
+    online::SaveLogFile(secretPath, {{"COM1", "2025-01-03 11:00:00:000", 0, withSecret}});
+    const std::string saved = fptest::ReadText(secretPath);
+    EXPECT_EQ(saved.find(fp::BytesToHex("Sekret123")), std::string::npos) << saved;
+    fp::IniFile secretFile;
+    secretFile.Parse(saved);
+    const online::Log back = online::ReadLog(secretFile, online::LogSections(secretFile).front());
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NE(back[0].data.find(fp::kMaskedSecret), std::string::npos) << back[0].data;
+    EXPECT_EQ(online::DisplayLog({{"COM1", "t", 0, withSecret}}).find("Sekret123"),
+              std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(stat(secretPath.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 
     // Paths that cannot be written or read say so, and leave the file as it was.
     const std::string before = fptest::ReadText(path);
