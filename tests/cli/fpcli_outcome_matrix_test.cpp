@@ -158,6 +158,16 @@ protected:
         return args;
     }
 
+    // The day's records the fiscal memory read finds.
+    void WriteDailyReports() {
+        const std::string path = dir / "raport.txt";
+        fptest::WriteText(path, "#r\n");
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(
+                fptest::RunProcess(FPCLI_PATH, {"run", "--port", Tcp(), "--quiet", path}).exitCode,
+                0);
+    }
+
     fptest::SimProcess sim{{"--tcp", "0"}};
     fptest::TempDir dir;
 };
@@ -166,15 +176,7 @@ class OutcomeMatrix : public FpcliRuns, public ::testing::WithParamInterface<Cas
 
 TEST_P(OutcomeMatrix, ASpoiltExchangeIsToldAndLeavesNoReceiptOpen) {
     const Case& c = GetParam();
-    // The day's records the fiscal memory read finds.
-    if (c.face == Face::FmRead) {
-        const std::string path = dir / "raport.txt";
-        fptest::WriteText(path, "#r\n");
-        for (int i = 0; i < 3; ++i)
-            ASSERT_EQ(
-                fptest::RunProcess(FPCLI_PATH, {"run", "--port", Tcp(), "--quiet", path}).exitCode,
-                0);
-    }
+    if (c.face == Face::FmRead) ASSERT_NO_FATAL_FAILURE(WriteDailyReports());
     ASSERT_EQ(sim.Control("fault " + Arm(c.fault) + " " + Aim(c.face, c.fault)), "ok");
     const fptest::ProcessResult r = fptest::RunProcess(FPCLI_PATH, Args(c));
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
@@ -213,14 +215,7 @@ class LostCommand : public FpcliRuns, public ::testing::WithParamInterface<LostC
 TEST_P(LostCommand, IsFoundWhereTheProtocolShowsItAndMarkedWhereNot) {
     const LostCase& lost = GetParam();
     const Case c{lost.face, Fault::NoReply};
-    if (c.face == Face::FmRead) {
-        const std::string path = dir / "raport.txt";
-        fptest::WriteText(path, "#r\n");
-        for (int i = 0; i < 3; ++i)
-            ASSERT_EQ(
-                fptest::RunProcess(FPCLI_PATH, {"run", "--port", Tcp(), "--quiet", path}).exitCode,
-                0);
-    }
+    if (c.face == Face::FmRead) ASSERT_NO_FATAL_FAILURE(WriteDailyReports());
     // As the run goes with nothing lost.
     const fptest::ProcessResult whole = fptest::RunProcess(FPCLI_PATH, Args(c));
     ASSERT_EQ(sim.Control(std::string("fault noreply 1 ") + lost.aim), "ok");
