@@ -176,7 +176,9 @@ class OutcomeMatrix : public FpcliRuns, public ::testing::WithParamInterface<Cas
 
 TEST_P(OutcomeMatrix, ASpoiltExchangeIsToldAndLeavesNoReceiptOpen) {
     const Case& c = GetParam();
-    if (c.face == Face::FmRead) ASSERT_NO_FATAL_FAILURE(WriteDailyReports());
+    if (c.face == Face::FmRead) {
+        ASSERT_NO_FATAL_FAILURE(WriteDailyReports());
+    }
     ASSERT_EQ(sim.Control("fault " + Arm(c.fault) + " " + Aim(c.face, c.fault)), "ok");
     const fptest::ProcessResult r = fptest::RunProcess(FPCLI_PATH, Args(c));
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
@@ -215,7 +217,9 @@ class LostCommand : public FpcliRuns, public ::testing::WithParamInterface<LostC
 TEST_P(LostCommand, IsFoundWhereTheProtocolShowsItAndMarkedWhereNot) {
     const LostCase& lost = GetParam();
     const Case c{lost.face, Fault::NoReply};
-    if (c.face == Face::FmRead) ASSERT_NO_FATAL_FAILURE(WriteDailyReports());
+    if (c.face == Face::FmRead) {
+        ASSERT_NO_FATAL_FAILURE(WriteDailyReports());
+    }
     // As the run goes with nothing lost.
     const fptest::ProcessResult whole = fptest::RunProcess(FPCLI_PATH, Args(c));
     ASSERT_EQ(sim.Control(std::string("fault noreply 1 ") + lost.aim), "ok");
