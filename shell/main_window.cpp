@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -391,6 +394,20 @@ QWidget* TMainForm::NewDocument(int type) {
     // Its close is asked about first when the document holds unsaved edits.
     window->installEventFilter(this);
     window->show();
+    // Opened at the size its columns and fields need, within the area the windows live in
+    // (a scrolled editor's own hint is only the scroll area's).
+    if (auto* content = editor->findChild<QWidget*>(QStringLiteral("ScrolledContent"))) {
+        QSize wanted = content->sizeHint();
+        if (QLayout* outer = editor->layout(); outer && outer->menuBar())
+            wanted.rheight() += outer->menuBar()->sizeHint().height();
+        wanted += window->size() - editor->size();
+        const QSize room = mdi_->viewport()->size();
+        // Cut in height, the content scrolls, and its scroll bar takes width from the columns.
+        if (wanted.height() > room.height())
+            if (auto* scroll = editor->findChild<QScrollArea*>(QStringLiteral("ContentScroll")))
+                wanted.rwidth() += scroll->verticalScrollBar()->sizeHint().width();
+        window->resize(wanted.boundedTo(room).expandedTo(window->size()));
+    }
     return editor;
 }
 

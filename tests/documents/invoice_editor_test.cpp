@@ -94,6 +94,30 @@ TEST_F(InvoiceEditorTest, EditorsScrollInASmallMainWindow) {
     }
 }
 
+// A new editor in a large main window opens at the size that shows all of it, not at the
+// scroll area's small default with its columns cut.
+TEST_F(InvoiceEditorTest, NewEditorsOpenShowingEveryColumn) {
+    Start();
+    Main().resize(1366, 768);
+    for (const int type : {fpservice::kInvoice, fpservice::kReceipt, fpservice::kPharmacyReceipt,
+                           fpservice::kGenerator}) {
+        SCOPED_TRACE(type);
+        QWidget* editor = Main().NewDocument(type);
+        ASSERT_NE(editor, nullptr);
+        Settle();
+        auto* scroll = editor->findChild<QScrollArea*>(QStringLiteral("ContentScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const QSize area = Main().DocumentArea()->viewport()->size();
+        const QSize content = scroll->widget()->sizeHint();
+        if (content.width() <= area.width() - 40) {
+            EXPECT_GE(scroll->viewport()->width(), content.width()) << "columns cut";
+        }
+        EXPECT_LE(Main().DocumentArea()->activeSubWindow()->width(), area.width());
+        Main().DocumentArea()->activeSubWindow()->close();
+        Settle();
+    }
+}
+
 TEST_F(InvoiceEditorTest, HeaderTextsGoOutInThePrintersCharacterSet) {
     Start();
     std::string file = kInvoiceFile;
