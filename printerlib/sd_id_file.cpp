@@ -87,7 +87,10 @@ std::optional<DateTime> DateOf(std::string_view text, bool withTime) {
 
 SDIDFile ParseSDIDFile(std::string_view body) {
     SDIDFile file;
-    for (const auto& [label, value] : ParseLabelledLines(body, "$sdid").fields) {
+    for (const auto& line : ParseLabelledLines(body, "$sdid").fields) {
+        // Named, not bound: the lambdas below take them, which structured bindings may not be.
+        const auto& label = line.first;
+        const auto& value = line.second;
         if (label == "Amount") {
             const std::size_t slash = value.rfind('/');
             if (slash == std::string::npos) BadReply(body);
