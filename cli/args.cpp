@@ -1,5 +1,6 @@
 #include "cli/args.h"
 
+#include <cctype>
 #include <optional>
 
 #include "core/whole_number.h"
@@ -66,6 +67,16 @@ long ParseNumber(const std::string& text, const std::string& what, long lo, long
         throw UsageError(what + " takes a whole number from " + std::to_string(lo) + " to " +
                          std::to_string(hi) + ", not \"" + text + "\"");
     return *value;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& tail) {
+    if (text.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - tail.size() + i])) !=
+            tail[i])
+            return false;
+    }
+    return true;
 }
 
 }  // namespace fpcli

@@ -37,4 +37,8 @@ private:
 
 long ParseNumber(const std::string& text, const std::string& what, long lo, long hi);
 
+// Whether `text` ends in `tail` (lower case), whatever the case of its letters: file names'
+// extensions.
+bool EndsWithNoCase(const std::string& text, const std::string& tail);
+
 }  // namespace fpcli

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -44,23 +43,17 @@ bool StartsFrame(char c) {
            c == '<';
 }
 
-bool EndsWithLog(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string tail = path.substr(path.size() - 4);
-    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tail == ".log";
-}
-
-std::string HexLineToBytes(const std::string& line, const std::string& where) {
+// Hex digits in pairs, blanks and colons between them allowed; `what` names the text in the
+// refusal.
+std::string HexBytes(const std::string& text, const std::string& what) {
     std::string digits;
-    for (char c : line) {
+    for (char c : text) {
         if (c != ' ' && c != ':' && c != '\t' && c != '\r') digits += c;
     }
     try {
         return fp::HexToBytes(digits);
     } catch (const fp::ConversionError&) {
-        throw UsageError(where + ": \"" + line +
-                         "\" is not hex bytes (two digits 0-9, A-F per byte)");
+        throw UsageError(what + "\"" + text + "\" is not hex bytes (two digits 0-9, A-F per byte)");
     }
 }
 
@@ -79,10 +72,10 @@ int ExplainLog(const std::string& path, fp::ProtocolKind kind) {
     for (const std::string& section : sections) {
         for (const auto& record : fp::ops::online::ReadLog(file, section)) {
             const bool sent = record.direction == 0;
-            std::cout << OneLine(record.time) << (sent ? " > " : " < ")
-                      << fp::SequenceToText(fp::HideSecretFields(record.data, fp::kMaskedSecret))
+            const std::string shown = fp::HideSecretFields(record.data, fp::kMaskedSecret);
+            std::cout << OneLine(record.time) << (sent ? " > " : " < ") << fp::SequenceToText(shown)
                       << '\n'
-                      << ExplainTraffic(fp::HideSecretFields(record.data, fp::kMaskedSecret),
+                      << ExplainTraffic(shown,
                                         sent ? fp::traffic::Direction::ToPrinter
                                              : fp::traffic::Direction::FromPrinter,
                                         kind);
@@ -123,7 +116,7 @@ int ExplainStream(const std::string& path, const Args& args, fp::ProtocolKind ki
             const std::string where =
                 (path == "-" ? std::string("stdin") : path) + ":" + std::to_string(number);
             if (args.Has("hex")) {
-                feed(HexLineToBytes(line, where));
+                feed(HexBytes(line, where + ": "));
             } else {
                 if (!line.empty() && line.back() == '\r') line.pop_back();
                 try {
@@ -152,22 +145,14 @@ int CmdExplain(const Words& words) {
         const std::string path = args.Value("file");
         if (path.empty()) throw UsageError("--file needs a file name, or - for stdin");
         if (!args.Positional().empty()) throw UsageError("--file takes no TEXT");
-        if (path != "-" && EndsWithLog(path)) return ExplainLog(path, kind);
+        if (path != "-" && EndsWithNoCase(path, ".log")) return ExplainLog(path, kind);
         return ExplainStream(path, args, kind, direction);
     }
     if (args.Has("raw")) throw UsageError("--raw goes with --file");
     const std::string& text = args.Single(args.Has("hex") ? "HEX" : "TEXT");
     std::string bytes;
     if (args.Has("hex")) {
-        std::string digits;
-        for (char c : text) {
-            if (c != ' ' && c != ':' && c != '\t') digits += c;
-        }
-        try {
-            bytes = fp::HexToBytes(digits);
-        } catch (const fp::ConversionError&) {
-            throw UsageError("\"" + text + "\" is not hex bytes (two digits 0-9, A-F per byte)");
-        }
+        bytes = HexBytes(text, "");
     } else {
         CheckGroups(text);
         bytes = fp::TextToControlChars(fp::Utf8ToCp1250(text));

@@ -17,6 +17,7 @@
 #include "cli/console_host.h"
 #include "cli/session.h"
 #include "core/atomic_file.h"
+#include "core/calendar.h"
 #include "core/charset.h"
 #include "core/error_tables.h"
 #include "core/framing.h"
@@ -56,12 +57,6 @@ struct Moment {
     }
 };
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 // The CSV is written once the read has ended: a place it cannot go is found before the read,
 // and no folder is made for it.
 void CheckCsvWritable(const std::string& path) {
@@ -90,7 +85,7 @@ Moment ParseMoment(const std::string& text, bool endOfDay, const std::string& wh
     if (n == 3 && endOfDay) m.hour = 23, m.minute = 59, m.second = 59;
     if (n == 5 && endOfDay) m.second = 59;
     const bool valid = shape && m.year >= 2000 && m.year <= 2099 && m.month >= 1 && m.month <= 12 &&
-                       m.day >= 1 && m.day <= DaysInMonth(m.year, m.month) && m.hour >= 0 &&
+                       m.day >= 1 && m.day <= fp::DaysInMonth(m.year, m.month) && m.hour >= 0 &&
                        m.hour <= 23 && m.minute >= 0 && m.minute <= 59 && m.second >= 0 &&
                        m.second <= 59;
     if (!valid)

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -92,16 +91,6 @@ std::string JunitXml(const std::string& suite, const std::vector<Outcome>& cases
 
 std::string RoundPrefix(long rounds, int round) {
     return rounds > 1 ? "round " + std::to_string(round + 1) + " " : std::string();
-}
-
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-    if (text.size() < tail.size()) return false;
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[text.size() - tail.size() + i])) !=
-            tail[i])
-            return false;
-    }
-    return true;
 }
 
 // Prints each step as it is played and keeps it for the report.

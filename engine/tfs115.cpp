@@ -556,14 +556,7 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
     std::string badSum;
     for (int attempt = 1; attempt <= reads; ++attempt) {
         buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
-        // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
-        if (!holdReceived_) {
-            const std::string masked = HideSecretFields(buffer, kMaskedSecret);
-            if (!buffer.empty())
-                traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
-                             fromPC2 ? PC2PortName : PortName, fromPC2, masked);
-            if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
-        }
+        if (!holdReceived_) ShowReceivedBytes(buffer, fromPC2);
         if (ProtocolKind != fp::ProtocolKind::Hs) break;
 
         HsReplyCheck check = CheckHsReply(buffer);
@@ -581,6 +574,15 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
         SendHsHandshake(ctl::NAK, fromPC2);
     }
     if (!badSum.empty()) host_->ShowMessage(MessageKind::Error, badSum);
+}
+
+void TFS115::ShowReceivedBytes(const std::string& bytes, bool pc2) {
+    // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
+    const std::string masked = HideSecretFields(bytes, kMaskedSecret);
+    if (!bytes.empty())
+        traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind, pc2 ? PC2PortName : PortName,
+                     pc2, masked);
+    if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
 }
 
 void TFS115::SendHsHandshake(char byte, bool pc2) {
@@ -852,11 +854,7 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
             ReceiveLocked(into, maxLength, pc2, true);
         };
         auto show = [&](const std::string& bytes) {
-            if (bytes.empty()) return;
-            const std::string masked = HideSecretFields(bytes, kMaskedSecret);
-            traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
-                         pc2 ? PC2PortName : PortName, pc2, masked);
-            if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
+            if (!bytes.empty()) ShowReceivedBytes(bytes, pc2);
         };
         std::string reply;
         read(reply, 1);

@@ -296,7 +296,9 @@ private:
     std::optional<int> lastStatusError_;
     bool reportAccepted_ = true;  // the last error report read said "0"
     bool holdReceived_ = false;   // a read that is part of a reply: shown with the whole  //
-                                 // "Ostatni błąd" of the last full status read
+                                  // "Ostatni błąd" of the last full status read
+    // What was read, in the traffic record and the received view.
+    void ShowReceivedBytes(const std::string& bytes, bool pc2);
     void SendHsHandshake(char byte, bool pc2);
     WaitHooks MakeHooks();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calendar.h"
+
 namespace fp::ops {
 
 // Date-time values as the selector holds them: days since 1899-12-30, the time of day as the
@@ -13,9 +15,8 @@ struct TimeParts {
     int hour = 0, minute = 0, second = 0, msec = 0;
 };
 
-bool IsLeapYear(int year);
-// 0 for a month outside 1..12.
-int DaysInMonth(int year, int month);
+using fp::DaysInMonth;
+using fp::IsLeapYear;
 // Years 1 to 9999 of the proleptic Gregorian calendar.
 bool IsValidDate(int year, int month, int day);
 bool IsValidTime(int hour, int minute, int second, int msec = 0);
