@@ -46,6 +46,9 @@ int CmdAdverts(const Words& words) {
                             "Picture1.BMP do Picture40.BMP).");
         project.SetClipNo(clip);
         steps = fp::adv::SendPlan(project);
+        // Said before the send, and the rest goes: a script cannot be asked.
+        for (const std::string& line : fp::adv::NotSent(project))
+            std::cerr << "fpcli adverts: " << TerminalText(line) << '\n';
         if (args.Has("playlist")) {
             const fp::playlist::PlayList list = fp::playlist::Load(args.Value("playlist"));
             for (fp::adv::AdvertStep& step : fp::adv::CommandSteps(fp::playlist::Commands(list)))

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "core/framing.h"
 #include "core/scope_guard.h"
@@ -61,6 +62,8 @@ namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
 constexpr int kSheetMargin = 2;
+// How long the tree's selection stays put before its page reads the printer.
+constexpr int kSelectionRestMs = 500;
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 640;
 // The window manager's frame and title around the dialog.
@@ -258,6 +261,12 @@ void TOperationsDlg::BuildToolbar(QWidget* sheet) {
     column->addWidget(Tree, 1);
     Tree->installEventFilter(this);
     connect(Tree, &QTreeWidget::currentItemChanged, this, [this] { TreeChange(); });
+    connect(Tree, &QTreeWidget::itemClicked, this, [this] { ShowPageRested(); });
+    restTimer_ = new QTimer(this);
+    restTimer_->setObjectName(QStringLiteral("PageRestTimer"));
+    restTimer_->setSingleShot(true);
+    restTimer_->setInterval(kSelectionRestMs);
+    connect(restTimer_, &QTimer::timeout, this, [this] { ShowPageRested(); });
 }
 
 void TOperationsDlg::BuildTree() {
@@ -352,6 +361,7 @@ bool TOperationsDlg::SelectOperation(int tag) {
     QTreeWidgetItem* node = Node(tag);
     if (!node) return false;
     Tree->setCurrentItem(node);
+    ShowPageRested();
     return true;
 }
 
@@ -370,7 +380,18 @@ void TOperationsDlg::TreeChange() {
     TimePanel->hide();
     TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
     // Picking an operation to insert into a sequence talks to no printer.
-    if (TBasicFrame* frame = page && !choosing_ ? Frame(number) : nullptr) frame->PageShown();
+    restingTag_ = page && !choosing_ && Frame(number) ? number : -1;
+    if (restingTag_ >= 0)
+        restTimer_->start();
+    else
+        restTimer_->stop();
+}
+
+void TOperationsDlg::ShowPageRested() {
+    restTimer_->stop();
+    const int tag = std::exchange(restingTag_, -1);
+    if (tag < 0 || tag != NodeNumber(Tree->currentItem()) || playing_ || choosing_) return;
+    if (TBasicFrame* frame = Frame(tag)) frame->PageShown();
 }
 
 QList<QWidget*> TOperationsDlg::TabStops() const {
@@ -417,6 +438,7 @@ bool TOperationsDlg::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         QTreeWidgetItem* item = Tree->currentItem();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item) {
+            ShowPageRested();
             if (NodeNumber(item) < 0) {
                 item->setExpanded(!item->isExpanded());
             } else if (const QList<QWidget*> stops = TabStops(); stops.size() > 1) {
@@ -526,6 +548,8 @@ void TOperationsDlg::changeEvent(QEvent* event) {
 void TOperationsDlg::hideEvent(QHideEvent* event) {
     // A replay goes on only in sight of its Stop button.
     if (playing_) StopBTClick();
+    restTimer_->stop();
+    restingTag_ = -1;
     QDialog::hideEvent(event);
 }
 

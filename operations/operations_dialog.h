@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -139,6 +140,8 @@ private:
     void UpdateToolbar();
     // The tree, then what can take the focus on the shown page, its action buttons last.
     QList<QWidget*> TabStops() const;
+    // The shown page's own reads, once the selection has come to rest on it.
+    void ShowPageRested();
 
     fp::TFS115& engine_;
     QtEngineHost& host_;
@@ -151,6 +154,10 @@ private:
     bool shown_ = false;
     bool playing_ = false;
     bool choosing_ = false;
+    // Arrow keys pass pages on their way: a page reads the printer only when the selection
+    // rests on it (a click, Enter, or a moment without moving).
+    QTimer* restTimer_ = nullptr;
+    int restingTag_ = -1;
     // Play() is on the stack: after a Stop it is still winding down, and no second replay
     // may start inside it.
     bool replayRunning_ = false;

@@ -12,6 +12,7 @@
 #include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/file_bytes.h"
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 #include "printerlib/bitmap_file.h"
 #include "printerlib/lib_error.h"
@@ -66,6 +67,10 @@ std::string ProcessFileName(int slot) {
 
 std::string PictureFileName(int slot) {
     return "Picture" + std::to_string(slot) + ".BMP";
+}
+
+std::string TextFileName(int slot) {
+    return "Text" + std::to_string(slot) + ".txt";
 }
 
 std::string WriteProcessXml(const ProcessSet& set) {
@@ -139,6 +144,13 @@ std::string WritePictureFile(const gfx::MonoBitmap& picture) {
     return fplib::EncodeMonoBitmapFile(picture);
 }
 
+std::string ReadTextFile(std::string_view bytes, const std::string& fileName) {
+    // The editor's input box gives one line; a file edited by hand may end with a line break.
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.remove_suffix(1);
+    if (Trim(bytes).empty()) throw Error("Plik \"" + fileName + "\" nie zawiera tekstu.");
+    return std::string(bytes);
+}
+
 gfx::MonoBitmap ReadPictureFile(std::string_view bytes, const std::string& fileName) {
     gfx::GreyImage grey;
     try {
@@ -155,6 +167,26 @@ gfx::MonoBitmap ReadPictureFile(std::string_view bytes, const std::string& fileN
     return picture;
 }
 
+namespace {
+
+std::optional<std::string> ReadIfThere(const std::string& path, std::size_t limit) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        if (ec)
+            throw Error("Nie można odczytać pliku \"" + path +
+                        "\": " + ReadFailureReason(ec.value(), limit));
+        return std::nullopt;
+    }
+    errno = 0;
+    std::optional<std::string> bytes = ReadWholeFile(path, limit);
+    if (!bytes)
+        throw Error("Nie można odczytać pliku \"" + path +
+                    "\": " + ReadFailureReason(errno, limit));
+    return bytes;
+}
+
+}  // namespace
+
 AdvertEditor LoadProject(const std::string& folder, int processNo) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
@@ -165,27 +197,27 @@ AdvertEditor LoadProject(const std::string& folder, int processNo) {
                     "\": " + ReadFailureReason(errno, 0));
     AdvertEditor editor;
     editor.ChooseProcess(processNo);
-    // Text objects take slots without picture files: every slot is looked at.
+    // Objects keep their slots, with gaps: every slot is looked at.
     for (int n = 1; n <= kObjectSlots; ++n) {
         const std::string picturePath = Path(folder, PictureFileName(n));
-        if (!std::filesystem::exists(picturePath, ec)) {
-            if (ec)
-                throw Error("Nie można odczytać pliku \"" + picturePath +
-                            "\": " + ReadFailureReason(ec.value(), kMaxPictureFileBytes));
+        const std::string textPath = Path(folder, TextFileName(n));
+        const std::string processPath = Path(folder, ProcessFileName(n));
+        AdvertObject object;
+        if (std::optional<std::string> bytes = ReadIfThere(picturePath, kMaxPictureFileBytes)) {
+            object.kind = ObjectKind::Picture;
+            object.picture = ReadPictureFile(*bytes, picturePath);
+            if (!std::filesystem::exists(processPath, ec) && !ec)
+                throw Error("Brak pliku \"" + processPath + "\" z procesami obrazu \"" +
+                            picturePath + "\".");
+        } else if (std::optional<std::string> text = ReadIfThere(textPath, kMaxTextFileBytes)) {
+            object.kind = ObjectKind::Text;
+            object.text = ReadTextFile(*text, textPath);
+        } else {
             continue;
         }
-        std::optional<std::string> bytes = ReadWholeFile(picturePath, kMaxPictureFileBytes);
-        if (!bytes)
-            throw Error("Nie można odczytać pliku \"" + picturePath +
-                        "\": " + ReadFailureReason(errno, kMaxPictureFileBytes));
-        AdvertObject object;
-        object.kind = ObjectKind::Picture;
-        object.picture = ReadPictureFile(*bytes, picturePath);
-        const std::string processPath = Path(folder, ProcessFileName(n));
-        if (!std::filesystem::exists(processPath, ec) && !ec)
-            throw Error("Brak pliku \"" + processPath + "\" z procesami obrazu \"" + picturePath +
-                        "\".");
-        ProcessSet set = ReadProcessFile(processPath);
+        ProcessSet set;
+        if (object.kind == ObjectKind::Picture || std::filesystem::exists(processPath, ec))
+            set = ReadProcessFile(processPath);
         object.processCount = set.processCount;
         object.processes = set.processes;
         const Process& chosen = set.processes[editor.ProcessNo() - 1];
@@ -201,17 +233,27 @@ void SaveProject(const std::string& folder, const AdvertEditor& editor) {
         if (int error = WriteFileAtomically(path, content); error != 0)
             throw Error("Nie można zapisać pliku \"" + path + "\": " + std::strerror(error));
     };
+    auto remove = [](const std::string& path) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    };
     for (int n = 1; n <= kObjectSlots; ++n) {
         const std::optional<AdvertObject>& object = editor.Slot(n);
-        if (!object || object->kind != ObjectKind::Picture) {
-            std::error_code ec;
-            std::filesystem::remove(Path(folder, PictureFileName(n)), ec);
-            std::filesystem::remove(Path(folder, ProcessFileName(n)), ec);
+        const std::string picturePath = Path(folder, PictureFileName(n));
+        const std::string textPath = Path(folder, TextFileName(n));
+        const std::string processPath = Path(folder, ProcessFileName(n));
+        if (!object) {
+            for (const std::string& path : {picturePath, textPath, processPath}) remove(path);
             continue;
         }
-        write(Path(folder, ProcessFileName(n)),
-              WriteProcessXml({object->processCount, object->processes}));
-        write(Path(folder, PictureFileName(n)), WritePictureFile(object->picture));
+        write(processPath, WriteProcessXml({object->processCount, object->processes}));
+        if (object->kind == ObjectKind::Picture) {
+            write(picturePath, WritePictureFile(object->picture));
+            remove(textPath);
+        } else {
+            write(textPath, object->text);
+            remove(picturePath);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "graphics/model/advert_send.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/service_builders.h"
@@ -38,6 +39,41 @@ std::vector<AdvertStep> SendPlan(const AdvertEditor& editor) {
         }
     }
     return steps;
+}
+
+std::vector<std::string> NotSent(const AdvertEditor& editor) {
+    std::vector<std::string> lines;
+    for (int n : editor.UsedSlots()) {
+        const AdvertObject& object = *editor.Slot(n);
+        if (object.kind == ObjectKind::Text) {
+            lines.push_back("Tekst \"" + object.text +
+                            "\": drukarka przyjmuje tylko obrazy, teksty zostają w edytorze.");
+            continue;
+        }
+        const std::string picture = "Obraz nr " + std::to_string(n) + ": ";
+        const auto& processes = object.processes;
+        const auto stop = std::find_if(processes.begin(), processes.end(),
+                                       [](const Process& p) { return p.showTime <= 0; });
+        const int stopNo = static_cast<int>(stop - processes.begin()) + 1;
+        if (stop == processes.begin()) {
+            lines.push_back(picture + "proces 1 ma Start " + std::to_string(stop->showTime) +
+                            ", więc obraz zostanie wysłany bez procesów.");
+        } else if (stop != processes.end()) {
+            for (auto later = stop + 1; later != processes.end(); ++later)
+                if (later->showTime > 0)
+                    lines.push_back(picture + "proces " +
+                                    std::to_string(later - processes.begin() + 1) +
+                                    " nie zostanie wysłany, bo proces " + std::to_string(stopNo) +
+                                    " ma Start " + std::to_string(stop->showTime) +
+                                    " (wysyłane są procesy do pierwszego ze Startem 0).");
+        }
+        for (auto p = processes.begin(); p != stop; ++p)
+            if (p->zOrder != 0)
+                lines.push_back(picture + "warstwa procesu " +
+                                std::to_string(p - processes.begin() + 1) + " (" +
+                                std::to_string(p->zOrder) + ") nie jest wysyłana do drukarki.");
+    }
+    return lines;
 }
 
 std::vector<AdvertStep> CommandSteps(const std::vector<std::string>& commands) {

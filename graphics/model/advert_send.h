@@ -20,6 +20,10 @@ struct AdvertStep {
 // Pictures in slot order, each in pieces, then its processes up to the first whose show time
 // is 0 or less, counted across the clip. Text objects and the layer are not sent.
 std::vector<AdvertStep> SendPlan(const AdvertEditor& editor);
+// What SendPlan leaves out of the editor's clip, one line each in the user's words: text
+// objects, processes past the first whose show time is 0 or less, and layers. Told before
+// the send, so nothing is dropped without a word.
+std::vector<std::string> NotSent(const AdvertEditor& editor);
 // Plain commands, as the play list sends them.
 std::vector<AdvertStep> CommandSteps(const std::vector<std::string>& commands);
 

@@ -24,6 +24,7 @@
 #include "graphics/windows/advert_play_list_window.h"
 #include "graphics/windows/printer_link.h"
 #include "shell/qt_text.h"
+#include "shell/warning_question.h"
 
 namespace fpservice::gfxwin {
 
@@ -236,6 +237,16 @@ void TCommercialEditorForm::SaveProject(const QString& folder) const {
 }
 
 void TCommercialEditorForm::Send() {
+    const std::vector<std::string> left = fp::adv::NotSent(model_);
+    QString list;
+    for (const std::string& line : left)
+        list += QStringLiteral("\n- ") + QString::fromStdString(line);
+    if (model_.Pictures() == 0)
+        throw fp::Error("Nie ma czego wysłać: w edytorze nie ma obrazów." + list.toStdString());
+    if (!left.empty() &&
+        !AskWarning(this, Utf8("Wysyłanie reklamy"),
+                    Utf8("Nie zostanie wysłane:") + list + Utf8("\n\nWysłać resztę?")))
+        return;
     fp::adv::SendOrThrow(engine_, fp::adv::SendPlan(model_));
 }
 

@@ -22,7 +22,7 @@ fptest::ProcessResult Cli(const std::vector<std::string>& args) {
 class FpcliAdverts : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Slot 2 held a text object: the picture in slot 3 is still part of the project.
+        // Slot 2 holds a text object, kept in the project but never sent.
         fp::adv::AdvertEditor editor;
         fp::gfx::MonoBitmap picture(10, 3);
         for (int x = 0; x < 10; ++x)
@@ -67,6 +67,10 @@ TEST_F(FpcliAdverts, AProjectAndItsPlayListEndOnThePrinter) {
               "process 1 0/1/3/1/0/0/0/0/0/0/0/0/2/0; "
               "entry 0 1/0/1/24/3/5/8/5/0/24/12/31/20/0/0/69/1/0; "
               "list 0/30/0/1/1/0/0/0/0/1/1/0/0/0/1/50/0");
+    // What stays behind is said.
+    EXPECT_EQ(r.err,
+              "fpcli adverts: Tekst \"Tekst\": drukarka przyjmuje tylko obrazy, teksty zostają "
+              "w edytorze.\n");
 }
 
 TEST_F(FpcliAdverts, ABadCommandLineOrProjectSendsNothing) {

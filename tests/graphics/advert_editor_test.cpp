@@ -179,6 +179,35 @@ TEST(AdvertSendPlan, PicturesGoInPiecesByTheirSlotAndTextsAreNotSent) {
     EXPECT_TRUE(steps.back().command.ends_with("/2/0/")) << steps.back().command;
 }
 
+// Whatever the plan leaves out is told, and only that.
+TEST(AdvertSendPlan, WhatIsNotSentIsListedWithItsReason) {
+    AdvertEditor editor;
+    editor.InsertText("Promocja");      // slot 1
+    editor.InsertPicture(Black(4, 4));  // slot 2: no process shown
+    editor.InsertPicture(Black(4, 4));  // slot 3: processes 1 and 3, layer on 1
+    editor.StoreEdits({.start = "5", .layer = "2"});
+    editor.ChooseProcess(3);
+    editor.StoreEdits({.start = "7"});
+    editor.ChooseProcess(1);
+    editor.InsertPicture(Black(4, 4));  // slot 4: all sent
+    editor.StoreEdits({.start = "1"});
+    EXPECT_EQ(fp::adv::NotSent(editor),
+              (std::vector<std::string>{
+                  "Tekst \"Promocja\": drukarka przyjmuje tylko obrazy, teksty zostają w edytorze.",
+                  "Obraz nr 2: proces 1 ma Start 0, więc obraz zostanie wysłany bez procesów.",
+                  "Obraz nr 3: proces 3 nie zostanie wysłany, bo proces 2 ma Start 0 (wysyłane są "
+                  "procesy do pierwszego ze Startem 0).",
+                  "Obraz nr 3: warstwa procesu 1 (2) nie jest wysyłana do drukarki.",
+              }));
+    // The plan agrees: one process for slot 3, one for slot 4.
+    EXPECT_EQ(ProcessCommands(editor).size(), 2u);
+
+    AdvertEditor clean;
+    clean.InsertPicture(Black(4, 4));
+    clean.StoreEdits({.start = "1"});
+    EXPECT_TRUE(fp::adv::NotSent(clean).empty());
+}
+
 // A printer that answers from a script: the n-th command (from 0) gets `refuseAt`'s answer.
 class ScriptPrinter : public fp::adv::AdvertPrinter {
 public:

@@ -76,35 +76,66 @@ TEST(AdvertPictureFile, RefusesWhatIsNoBitmapOrTooLarge) {
     }
 }
 
-TEST(AdvertProject, SavedAndLoadedKeepsItsSlotsPastTextObjects) {
+TEST(AdvertProject, SavedAndLoadedKeepsItsSlotsAndTexts) {
     fptest::TempDir dir;
     const std::string folder = dir / "projekt";
     AdvertEditor editor;
     editor.InsertPicture(Checker(4, 4));
     editor.StoreEdits({.start = "5", .stop = "9", .layer = "2"});
-    editor.InsertText("Tekst");  // slot 2: no picture file
+    editor.InsertText("Promocja łososia");  // slot 2
+    editor.StoreEdits({.start = "3"});
     editor.InsertPicture(Checker(132, 64));
     editor.Drag(3, false, {37, 10});
     editor.StoreEdits({.start = "1"});
     SaveProject(folder, editor);
     EXPECT_FALSE(std::filesystem::exists(folder + "/Picture2.BMP"));
+    EXPECT_EQ(fptest::ReadText(folder + "/Text2.txt"), "Promocja łososia");
 
     const AdvertEditor loaded = LoadProject(folder);
-    EXPECT_EQ(loaded.UsedSlots(), (std::vector<int>{1, 3}));
-    for (int n : {1, 3}) {
+    EXPECT_EQ(loaded.UsedSlots(), (std::vector<int>{1, 2, 3}));
+    for (int n : {1, 2, 3}) {
+        EXPECT_EQ(loaded.Slot(n)->kind, editor.Slot(n)->kind) << n;
         EXPECT_EQ(loaded.Slot(n)->picture, editor.Slot(n)->picture) << n;
+        EXPECT_EQ(loaded.Slot(n)->text, editor.Slot(n)->text) << n;
         EXPECT_EQ(loaded.Slot(n)->processes, editor.Slot(n)->processes) << n;
         EXPECT_EQ(loaded.Slot(n)->processCount, 1);
     }
     EXPECT_EQ(loaded.Slot(3)->main, (Point{36, 8}));
     EXPECT_EQ(loaded.Slot(1)->processes[0].zOrder, 2);
+    EXPECT_EQ(loaded.Texts(), 1);
 
-    // Saved again without the first picture, the folder loses its files.
-    AdvertEditor fewer = loaded;
-    fewer.Clear();
+    // Saved again with a text where a picture was and without the others, the folder keeps
+    // no file of what is gone.
+    AdvertEditor fewer;
+    fewer.InsertText("Nowość");
     fewer.PlaceLoaded(3, *loaded.Slot(3));
     SaveProject(folder, fewer);
-    EXPECT_EQ(LoadProject(folder).UsedSlots(), std::vector<int>{3});
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Picture1.BMP"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Text2.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Process2.xml"));
+    const AdvertEditor again = LoadProject(folder);
+    EXPECT_EQ(again.UsedSlots(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(again.Slot(1)->text, "Nowość");
+}
+
+// A text never goes to the printer: edited by hand, its process file may go, the text may not.
+TEST(AdvertProject, ATextFileMustHoldATextAndNeedsNoProcessFile) {
+    fptest::TempDir dir;
+    const std::string folder = dir / "projekt";
+    std::filesystem::create_directory(folder);
+    fptest::WriteText(folder + "/Text4.txt", "Witamy\r\n");
+    AdvertEditor loaded = LoadProject(folder);
+    EXPECT_EQ(loaded.UsedSlots(), std::vector<int>{4});
+    EXPECT_EQ(loaded.Slot(4)->text, "Witamy");
+    EXPECT_EQ(loaded.Slot(4)->processes, (std::array<Process, kProcessesPerObject>{}));
+
+    fptest::WriteText(folder + "/Text4.txt", " \n");
+    try {
+        LoadProject(folder);
+        ADD_FAILURE() << "an empty text was taken";
+    } catch (const fp::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Plik \"" + folder + "/Text4.txt\" nie zawiera tekstu.");
+    }
 }
 
 // What cannot be sent as it stands is refused before anything is sent, naming the file and

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,7 +107,10 @@ TFiscalizationFrame::TFiscalizationFrame(QWidget* parent) : TSendFrame(parent) {
     FrameForm service(servicePage);
     ServicemanRTF = new gfxwin::TRTFEditorFrame(nullptr, servicePage);
     ServicemanRTF->setObjectName(QStringLiteral("ServicemanRTF"));
-    service.Layout()->addRow(QStringLiteral("Punkt serwisowy"), ServicemanRTF);
+    // The editor's tool bar is wide: beside its caption it would push the page past a laptop's
+    // screen.
+    service.Layout()->addRow(new QLabel(QStringLiteral("Punkt serwisowy"), servicePage));
+    service.Layout()->addRow(ServicemanRTF);
     ServicemanName = service.Edit("ServicemanName", QStringLiteral("Imię serwisanta"));
     ServicemanSurname = service.Edit("ServicemanSurname", QStringLiteral("Nazwisko serwisanta"));
     ServicemanIdentifierNumber =

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSpinBox>
 
@@ -73,6 +74,13 @@ TEST_F(AdvertEditorWindow, AClipMadeWithTheMouseIsSentAndKeptByThePrinter) {
     ASSERT_EQ(modals->messages, QStringList{QStringLiteral("Maksymalne wymiary to 132x64")});
     modals->messages.clear();
     AddText(QStringLiteral("Promocja"));  // slot 1: stays in the editor
+    // A text alone is nothing a printer takes.
+    Press(window->SendBT);
+    modals->Finish();
+    ASSERT_EQ(modals->messages.size(), 1);
+    EXPECT_TRUE(modals->messages.front().startsWith(QStringLiteral("Nie ma czego wysłać")))
+        << modals->messages.front().toStdString();
+    modals->messages.clear();
     AddPicture(Picture(132, 64, "pelny.png"));
     ExpectNoMessages();
     ASSERT_EQ(window->ItemsListView->count(), 2);
@@ -91,7 +99,27 @@ TEST_F(AdvertEditorWindow, AClipMadeWithTheMouseIsSentAndKeptByThePrinter) {
     EXPECT_EQ(window->StartEd->text(), QStringLiteral("5"));
     window->UpDownClipNo->setValue(2);
 
+    // Before anything is sent the editor says what stays behind; "Nie" sends nothing.
+    QString asked;
+    auto answer = [&](const QString& button) {
+        modals->Then([&asked, button](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            shelltest::Click(shelltest::BoxButton(w, button));
+        });
+    };
+    answer(QStringLiteral("Nie"));
     Press(window->SendBT);
+    modals->Finish();
+    modals->messages.removeAll(asked);
+    EXPECT_TRUE(asked.contains(QStringLiteral("Tekst \"Promocja\""))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("warstwa procesu 1 (3)"))) << asked.toStdString();
+    EXPECT_EQ(sim->Control("adverts"), "adverts: none");
+    answer(QStringLiteral("Tak"));
+    Press(window->SendBT);
+    modals->Finish();
+    modals->messages.removeAll(asked);
     ExpectNoMessages();
     EXPECT_EQ(sim->Control("adverts"),
               "adverts: picture 1 132x64; process 0 0/0/2/5/50/0/0/9000/2000/0/0/0/1/0");
@@ -120,11 +148,12 @@ TEST_F(AdvertEditorWindow, AProjectSavedAndOpenedAgainKeepsItsSlots) {
     Press(window->LoadBT);
     modals->Finish();
     ExpectNoMessages();
-    EXPECT_EQ(window->Model().UsedSlots(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(window->Model().UsedSlots(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(window->Model().Slot(1)->processes[0].showTime, 7);
     EXPECT_EQ(window->Model().Slot(3)->processes[0].showTime, 8);
     EXPECT_EQ(window->Model().Slot(3)->picture.Width(), 30);
-    EXPECT_EQ(window->ItemsListView->count(), 2);
+    ASSERT_EQ(window->ItemsListView->count(), 3);
+    EXPECT_EQ(window->ItemsListView->item(1)->text(), QStringLiteral("Tekst"));
     // A picture made from a JPEG is a real bitmap in the project.
     QImageReader reader(folder + QStringLiteral("/Picture3.BMP"));
     EXPECT_EQ(reader.format(), QByteArray("bmp"));

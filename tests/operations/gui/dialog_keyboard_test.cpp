@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "tests/operations/gui/operations_fixture.h"
@@ -67,6 +68,55 @@ TEST_F(DialogKeyboardTest, ArrowsAndEnterWorkInTheTree) {
     Key(Qt::Key_Return);
     EXPECT_FALSE(group->isExpanded());
     EXPECT_EQ(Focus(), dialog->Tree);
+}
+
+// The header page reads the printer's header when shown; the arrow keys only pass it.
+TEST_F(DialogKeyboardTest, APageReadsThePrinterOnlyWhenTheSelectionRests) {
+    constexpr int kHeaderPage = 145;
+    dialog->activateWindow();
+    QTreeWidgetItem* header = dialog->Node(kHeaderPage);
+    ASSERT_NE(header, nullptr);
+    QTreeWidgetItem* above = dialog->Tree->itemAbove(header);
+    ASSERT_NE(above, nullptr);
+    ASSERT_NE(dialog->Tree->itemBelow(header), nullptr);
+    auto* rest = dialog->findChild<QTimer*>(QStringLiteral("PageRestTimer"));
+    ASSERT_NE(rest, nullptr);
+    auto headerReads = [&](int atLeast = 0) {
+        return sim->JournalCount("^h", atLeast, atLeast ? 3000 : 0);
+    };
+    auto waitRest = [&] { QTRY_VERIFY_WITH_TIMEOUT(!rest->isActive(), 3000); };
+
+    // Down onto the page and on past it before it rests: nothing is read.
+    ClickItem(above);
+    waitRest();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(dialog->CurrentTag(), kHeaderPage);
+    Key(Qt::Key_Down);
+    EXPECT_NE(dialog->CurrentTag(), kHeaderPage);
+    waitRest();
+    EXPECT_EQ(headerReads(), 0);
+
+    // Back onto it and left there: the read comes once the selection rests.
+    Key(Qt::Key_Up);
+    ASSERT_EQ(dialog->CurrentTag(), kHeaderPage);
+    EXPECT_TRUE(rest->isActive());
+    EXPECT_EQ(headerReads(), 0);
+    waitRest();
+    EXPECT_EQ(headerReads(1), 1);
+
+    // Enter does not wait, nor does a click.
+    Key(Qt::Key_Down);
+    waitRest();
+    Key(Qt::Key_Up);
+    dialog->Tree->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(rest->isActive());
+    EXPECT_EQ(headerReads(2), 2);
+    ClickItem(above);
+    waitRest();
+    ClickItem(header);
+    EXPECT_FALSE(rest->isActive());
+    EXPECT_EQ(headerReads(3), 3);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -173,7 +174,7 @@ TEST_F(DialogTest, AtTheDefaultSizeNoCaptionIsCut) {
     }
 }
 
-TEST_F(DialogTest, OnA1366By768ScreenEveryPageReachesItsButtons) {
+TEST_F(DialogTest, OnA1366By768ScreenEveryPageFitsItsWidthAndReachesItsButtons) {
     // What a 1366 x 768 screen leaves a dialog inside its frame, title and task bar.
     const QSize room(1366 - 40, 768 - 40);
     const QSize least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
@@ -190,6 +191,9 @@ TEST_F(DialogTest, OnA1366By768ScreenEveryPageReachesItsButtons) {
         auto* page = qobject_cast<QScrollArea*>(dialog->Page(tag));
         ASSERT_NE(page, nullptr) << tag;
         ++pages;
+        Settle();
+        // Up and down is how a page scrolls; its buttons never hide to the side.
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << (*it)->text(0).toStdString();
         for (QPushButton* button : page->widget()->findChildren<QPushButton*>()) {
             if (!button->isVisibleTo(page->widget())) continue;
             // The user scrolls the page until the button shows.
