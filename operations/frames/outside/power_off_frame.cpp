@@ -57,6 +57,11 @@ TAutoPowerOffFrame::TAutoPowerOffFrame(QWidget* parent) : TSendOrReadFrame(paren
     RestartCountdown();
 }
 
+void TAutoPowerOffFrame::SetClock(Clock clock) {
+    clock_ = std::move(clock);
+    RestartCountdown();
+}
+
 void TAutoPowerOffFrame::AutoPowerOffToggled(bool on) {
     RestartCountdown();
     if (on)
@@ -122,9 +127,9 @@ void TAutoPowerOffFrame::CheckPowerTick() {
         return;
     }
     if (powerSupply_) return RestartCountdown();
-    const qint64 limitMs =
-        qint64{fp::ops::PowerOffSeconds(AutoPowerOffTime->text().toStdString())} * 1000;
-    if (countdown_.elapsed() <= limitMs) return;
+    const std::chrono::seconds limit{
+        fp::ops::PowerOffSeconds(AutoPowerOffTime->text().toStdString())};
+    if (clock_() - countdownStart_ <= limit) return;
     RunAction([this] { Send(); });
     PerformAutoPowerOff->setChecked(false);
 }

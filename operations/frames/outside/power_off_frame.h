@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <chrono>
+#include <functional>
 
 #include "operations/frames/base/basic_frame.h"
 
@@ -33,13 +34,17 @@ public:
     void ProcessReply(const std::string& reply) override;
     // One beat of CheckPowerTimer.
     void CheckPowerTick();
+    // Where the countdown reads the time; a test moves it on instead of waiting.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(Clock clock);
 
 private:
-    void RestartCountdown() { countdown_.start(); }
+    void RestartCountdown() { countdownStart_ = clock_(); }
     void AutoPowerOffToggled(bool on);
 
     bool powerSupply_ = false;
-    QElapsedTimer countdown_;
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
+    std::chrono::steady_clock::time_point countdownStart_;
 };
 
 }  // namespace fpservice

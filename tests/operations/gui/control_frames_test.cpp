@@ -160,8 +160,25 @@ TEST_F(ControlFrames, DatabaseCheckRunsThroughTheGoods) {
     auto* frame = Open<TDatabaseCheckFrame>(20);
     frame->Goods->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Chleb")));
     frame->Goods->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A")));
+    frame->Goods->setItem(2, 0, new QTableWidgetItem(QStringLiteral("Mleko")));
+    frame->Goods->setItem(2, 1, new QTableWidgetItem(QStringLiteral("B")));
     Press(frame->ButtonSend);
     ExpectNoMessages();
+    // The check's start, one entry a filled row (the empty row between is skipped), its end.
+    const std::vector<std::string> sent = sim->JournalWhen([](const auto& lines) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find("2#b") != l.npos; });
+    });
+    std::vector<std::string> checks;
+    for (const std::string& line : sent)
+        for (const char* part : {"0#b", "1#b", "2#b"})
+            if (line.find(part) != std::string::npos)
+                checks.push_back(line.substr(line.find(part)));
+    ASSERT_EQ(checks.size(), 4u) << ::testing::PrintToString(sent);
+    EXPECT_TRUE(checks[0].starts_with("0#b"));
+    EXPECT_TRUE(checks[1].starts_with("1#bChleb")) << checks[1];
+    EXPECT_TRUE(checks[2].starts_with("1#bMleko")) << checks[2];
+    EXPECT_TRUE(checks[3].starts_with("2#b"));
     Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Display);
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <chrono>
 
 #include "links/comm_device.h"
 #include "operations/frames/outside/power_off_frame.h"
@@ -16,6 +17,7 @@
 #include "tests/operations/gui/transactions_fixture.h"
 
 using namespace fpservice;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -32,6 +34,7 @@ struct PowerOffUnit : ::testing::Test {
     void SetUp() override {
         engine.kind = fp::ProtocolKind::Channel;
         frame.SetCommunicationObject(&engine);
+        frame.SetClock([this] { return now; });
     }
     // The packets sent, each with the channel it went on.
     std::vector<std::pair<std::string, int>> Sent() const {
@@ -41,6 +44,7 @@ struct PowerOffUnit : ::testing::Test {
     }
     shelltest::ModalScript modals;
     optest::RecordingFrameEngine engine;
+    std::chrono::steady_clock::time_point now{};
     TAutoPowerOffFrame frame;
 };
 
@@ -114,7 +118,7 @@ TEST_F(PowerOffUnit, OtherProtocolKindsSendNothingButTheCountdownStillEnds) {
     frame.AutoPowerOffTime->setText(QStringLiteral("0"));
     frame.PerformAutoPowerOff->setChecked(true);
     EXPECT_TRUE(frame.CheckPowerTimer->isActive());
-    QTest::qWait(5);
+    now += 1ms;
     frame.CheckPowerTick();
     EXPECT_TRUE(engine.sent.empty());
     EXPECT_FALSE(frame.PerformAutoPowerOff->isChecked());
@@ -122,18 +126,22 @@ TEST_F(PowerOffUnit, OtherProtocolKindsSendNothingButTheCountdownStillEnds) {
 }
 
 TEST_F(PowerOffUnit, TheTimerSwitchesOffOnlyOnTheAccumulatorAfterTheTime) {
-    frame.AutoPowerOffTime->setText(QStringLiteral("0"));
+    frame.AutoPowerOffTime->setText(QStringLiteral("60"));
     frame.PerformAutoPowerOff->setChecked(true);
-    QTest::qWait(5);
     // On the power supply the countdown starts again.
+    now += 59s;
     engine.replies = {PowerReply('\x11', 1)};
     frame.CheckPowerTick();
     EXPECT_TRUE(frame.PerformAutoPowerOff->isChecked());
-    QTest::qWait(5);
+    now += 60s;
+    engine.replies = {PowerReply('\x11', 0)};
+    frame.CheckPowerTick();  // a minute on the accumulator, not more
+    EXPECT_TRUE(frame.PerformAutoPowerOff->isChecked());
+    now += 1s;
     engine.replies = {PowerReply('\x11', 0)};
     frame.CheckPowerTick();
     using P = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(Sent(), (P{{kQuery, 2}, {kQuery, 2}, {kOff, 2}}));
+    EXPECT_EQ(Sent(), (P{{kQuery, 2}, {kQuery, 2}, {kQuery, 2}, {kOff, 2}}));
     EXPECT_FALSE(frame.PerformAutoPowerOff->isChecked());
 }
 
@@ -141,7 +149,7 @@ TEST_F(PowerOffUnit, TheTimerWaitsWhileAnotherExchangeRuns) {
     frame.AutoPowerOffTime->setText(QStringLiteral("0"));
     frame.PerformAutoPowerOff->setChecked(true);
     engine.replies = {PowerReply('\x11', 0)};
-    QTest::qWait(5);
+    now += 1ms;
     // The engine waiting for a link, and another frame's action with its box up.
     engine.exchanging = true;
     frame.CheckPowerTick();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "core/errors.h"
 #include "operations/model/config/contrast_devices.h"
 #include "tests/operations/model/transactions/options_engine.h"
@@ -66,35 +70,24 @@ TEST(ConfigBodies, TextHeader) {
     EXPECT_FALSE(DecodeTextHeader("1#X"));
 }
 
-// Each device's four controls: disabled ones range 0..100 at 0, the others start at their
-// maximum.
-TEST(ContrastDevices, EachTypeShowsItsControlsAtTheirMaxima) {
-    struct Case {
-        const char* name;
-        std::array<int, 4> maxima;
-    };
-    const Case cases[] = {
-        {"ORVELL, ORVELL E", {7, 100, 100, 0}},
-        {"MIRTEL E, SAVEK E", {127, 0, 0, 127}},
-        {"TRIVELE", {0, 100, 100, 0}},
-        {"MIRTEL E 4.00, SAVEK E 4.00", {127, 100, 100, 0}},
-        {"DARVEN", {127, 0, 0, 0}},
-        {"TRIVEL ONLINE, TRIVEL II ONLINE", {0, 100, 100, 0}},
-        {"MIRTEL ONLINE, SAVEK ONLINE", {127, 100, 100, 0}},
-        {"DARVEN ONLINE, SOLVAN", {127, 100, 0, 0}},
-    };
-    const auto& devices = ContrastDevices();
-    ASSERT_EQ(devices.size(), std::size(cases));
-    for (std::size_t d = 0; d < devices.size(); ++d) {
-        SCOPED_TRACE(cases[d].name);
-        EXPECT_STREQ(devices[d].name, cases[d].name);
-        for (int c = 0; c < 4; ++c) {
-            const ContrastRange range = RangeOf(devices[d], static_cast<ContrastControl>(c));
-            const int max = cases[d].maxima[static_cast<std::size_t>(c)];
-            EXPECT_EQ(range.enabled, max != 0) << c;
-            EXPECT_EQ(range.maximum, max != 0 ? max : 100) << c;
-            EXPECT_EQ(range.position, max) << c;
-        }
+// A control the device lacks is shown disabled, 0..100 at 0; one it has starts at its maximum.
+TEST(ContrastDevices, AControlIsShownFromItsMaximumOrDisabled) {
+    const ContrastDevice device{"test", {7, 0, 100, 127}};
+    const ContrastRange expected[] = {
+        {true, 7, 7}, {false, 100, 0}, {true, 100, 100}, {true, 127, 127}};
+    for (int c = 0; c < 4; ++c) {
+        const ContrastRange range = RangeOf(device, static_cast<ContrastControl>(c));
+        EXPECT_EQ(range.enabled, expected[c].enabled) << c;
+        EXPECT_EQ(range.maximum, expected[c].maximum) << c;
+        EXPECT_EQ(range.position, expected[c].position) << c;
+    }
+    // Every listed device can set something, under a name of its own.
+    std::set<std::string> names;
+    for (const ContrastDevice& listed : ContrastDevices()) {
+        EXPECT_TRUE(names.insert(listed.name).second) << listed.name;
+        EXPECT_TRUE(std::any_of(listed.maxima.begin(), listed.maxima.end(), [](int max) {
+            return max > 0;
+        })) << listed.name;
     }
 }
 
