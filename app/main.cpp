@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
     fpservice::ServiceProgram program(parsed.options);
     // The operations dialog edits the sequences window's steps; its Show opens that window.
     fpservice::TOperationsDlg* operations = fpservice::InstallOperationsDialog(program);
-    operations->SetSequencesWindow(
-        fpservice::InstallSequenceWindows(program, *operations, operations));
+    operations->Recorder().SetSequencesWindow(
+        fpservice::InstallSequenceWindows(program, operations->Recorder(), operations));
     fpservice::InstallGraphicsWindows(program);
     fpdocs::InstallDocumentWindows(program);
     shown = &program;

@@ -1,21 +1,11 @@
 #include "operations/operations_dialog.h"
 
-#include <QButtonGroup>
-#include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,7 +13,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -31,27 +20,16 @@
 #include <chrono>
 #include <utility>
 
-#include "core/framing.h"
 #include "core/scope_guard.h"
-#include "engine/engine_errors.h"
 #include "engine/tfs115.h"
 #include "operations/frames/base/basic_frame.h"
 #include "operations/frames/sequences/read_sequence_frame.h"
 #include "operations/model/catalogue/operation_catalogue.h"
 #include "operations/operation_pages.h"
-#include "operations/page_controls.h"
 #include "operations/pages/control_send_pages.h"
 #include "operations/pages/sent_sequence_page.h"
 #include "operations/pages/traffic_view.h"
-#include "sequences/model/opr_file.h"
-#include "sequences/model/player.h"
-#include "sequences/model/replay_clocks.h"
-#include "sequences/model/step_secrets.h"
-#include "sequences/model/tfs115_replay.h"
-#include "shell/dialog_buttons.h"
-#include "shell/file_dialog_folder.h"
 #include "shell/options_dialog.h"
-#include "shell/program_title.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 #include "shell/tool_button.h"
@@ -108,6 +86,7 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
         frameSettings_ = fp::IniFile();
     }
     frameEngine_ = std::make_unique<fp::ops::Tfs115FrameEngine>(engine_);
+    recording_ = new OperationsRecording(*this, engine_);
 
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -246,13 +225,15 @@ void TOperationsDlg::BuildToolbar(QWidget* sheet) {
     bar->addStretch(1);
     column->addLayout(bar);
     connect(ConfigureCOMSbt, &QToolButton::clicked, this, &TOperationsDlg::ConfigureCOMSbtClick);
-    connect(RecordBT, &QToolButton::clicked, this, &TOperationsDlg::RecordBTClick);
-    connect(PlayBT, &QToolButton::clicked, this, &TOperationsDlg::PlayBTClick);
-    connect(RepeatBT, &QToolButton::clicked, this, &TOperationsDlg::RepeatBTClick);
-    connect(StopBT, &QToolButton::clicked, this, &TOperationsDlg::StopBTClick);
-    connect(ShowOperationsBT, &QToolButton::clicked, this, &TOperationsDlg::ShowOperationsBTClick);
-    connect(LoadOperationsBT, &QToolButton::clicked, this, &TOperationsDlg::LoadOperationsBTClick);
-    connect(SaveOperationsBT, &QToolButton::clicked, this, &TOperationsDlg::SaveOperationsBTClick);
+    OperationsRecording* r = recording_;
+    connect(RecordBT, &QToolButton::clicked, r, &OperationsRecording::Record);
+    connect(PlayBT, &QToolButton::clicked, r, &OperationsRecording::PlayOnce);
+    connect(RepeatBT, &QToolButton::clicked, r, &OperationsRecording::Repeat);
+    connect(StopBT, &QToolButton::clicked, r, &OperationsRecording::Stop);
+    connect(ShowOperationsBT, &QToolButton::clicked, r, &OperationsRecording::ShowOperations);
+    connect(LoadOperationsBT, &QToolButton::clicked, r,
+            &OperationsRecording::LoadOperationsFromFile);
+    connect(SaveOperationsBT, &QToolButton::clicked, r, &OperationsRecording::SaveOperationsToFile);
 
     Tree = new QTreeWidget(sheet);
     Tree->setObjectName(QStringLiteral("Tree"));
@@ -286,6 +267,11 @@ void TOperationsDlg::PrepareFrames() {
                     if (!ok) ShowFailure(tag, frame->LastFailure());
                 });
     }
+}
+
+void TOperationsDlg::SendSequenceMEChange() {
+    // The view's own buttons and the checksum tool change it too: that was not sent.
+    if (engineWriting_) recording_->SentViewChanged();
 }
 
 void TOperationsDlg::ShowFailure(int tag, const QString& failure) {
@@ -371,7 +357,7 @@ int TOperationsDlg::CurrentTag() const {
 }
 
 void TOperationsDlg::TreeChange() {
-    if (playing_) return;
+    if (recording_->Playing()) return;
     const int number = NodeNumber(Tree->currentItem());
     QWidget* page = number >= 0 ? Page(number) : nullptr;
     // An operation the tree shows under two names is titled as the node chosen.
@@ -380,7 +366,7 @@ void TOperationsDlg::TreeChange() {
     TimePanel->hide();
     TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
     // Picking an operation to insert into a sequence talks to no printer.
-    restingTag_ = page && !choosing_ && Frame(number) ? number : -1;
+    restingTag_ = page && !recording_->Choosing() && Frame(number) ? number : -1;
     if (restingTag_ >= 0)
         restTimer_->start();
     else
@@ -390,7 +376,9 @@ void TOperationsDlg::TreeChange() {
 void TOperationsDlg::ShowPageRested() {
     restTimer_->stop();
     const int tag = std::exchange(restingTag_, -1);
-    if (tag < 0 || tag != NodeNumber(Tree->currentItem()) || playing_ || choosing_) return;
+    if (tag < 0 || tag != NodeNumber(Tree->currentItem()) || recording_->Playing() ||
+        recording_->Choosing())
+        return;
     if (TBasicFrame* frame = Frame(tag)) frame->PageShown();
 }
 
@@ -456,370 +444,35 @@ void TOperationsDlg::ConfigureCOMSbtClick() {
     options_->RunDialog();
 }
 
-void TOperationsDlg::BeginPlaying() {
-    playing_ = true;
-    UpdateToolbar();
-}
-
-void TOperationsDlg::EndPlaying() {
-    playing_ = false;
-    UpdateToolbar();
-}
-
-bool TOperationsDlg::PlayStep(const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& e) {
-        EndPlaying();
-        ShowActionError(this, QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
-namespace {
-
-constexpr std::uint32_t kReplayTcpTimeout = 250;
-constexpr const char* kBusyPlaying = "Trwa odtwarzanie zarejestrowanych operacji.";
-
-// "Rejestrowanie operacji": start afresh or append.
-fp::RegistrationMode AskRegistrationMode(QWidget* parent) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("RegistrationModeDlg"));
-    dialog.setWindowTitle(QStringLiteral("Rejestrowanie operacji"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* group = new QGroupBox(&dialog);
-    group->setObjectName(QStringLiteral("ModeRG"));
-    auto* column = new QVBoxLayout(group);
-    auto* restart = new QRadioButton(QStringLiteral("Rozpocznij rejestrowanie od nowa  "), group);
-    restart->setObjectName(QStringLiteral("RestartRB"));
-    auto* append = new QRadioButton(QStringLiteral("Dopisz do zarejestrowanych operacji  "), group);
-    append->setObjectName(QStringLiteral("AppendRB"));
-    append->setChecked(true);
-    column->addWidget(restart);
-    column->addWidget(append);
-    layout->addWidget(group);
-    auto* buttons = MakeOkCancelBox(dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) return fp::RegistrationMode::Cancel;
-    return restart->isChecked() ? fp::RegistrationMode::Restart : fp::RegistrationMode::Append;
-}
-
-// The page's own send and read buttons: while a step is edited on the page its
-// OK builds the packets, and a read would wait for a reply that nothing asked for.
-void ActionButtons(QWidget* parent, QList<QAbstractButton*>& out) {
-    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        auto* button = qobject_cast<QAbstractButton*>(child);
-        const int tag = button ? button->property("tag").toInt() : 0;
-        if (button && IsActionButtonTag(tag) && !button->isHidden()) out << button;
-        ActionButtons(child, out);
-    }
-}
-
-QDialogButtonBox* OkCancel(QDialog& dialog) {
-    QDialogButtonBox* buttons = MakeOkCancelBox(dialog);
-    buttons->setCenterButtons(true);
-    return buttons;
-}
-
-}  // namespace
-
 void TOperationsDlg::UpdateToolbar() {
-    const bool idle = !playing_ && !replayRunning_ && !Recording() && !choosing_;
-    const bool any = !steps_.empty();
-    Tree->setEnabled(!playing_);
+    const OperationsRecording& r = *recording_;
+    const bool playing = r.Playing();
+    const bool idle = !r.Replaying() && !r.Recording() && !r.Choosing();
+    const bool any = !r.Steps().empty();
+    Tree->setEnabled(!playing);
     // The replay waits with the window alive: a page's own send would slip in between steps.
-    PageControl->setEnabled(!playing_);
+    PageControl->setEnabled(!playing);
     RecordBT->setEnabled(idle);
     PlayBT->setEnabled(idle && any);
     RepeatBT->setEnabled(idle && any);
     ShowOperationsBT->setEnabled(idle && any);
     LoadOperationsBT->setEnabled(idle);
     SaveOperationsBT->setEnabled(idle && any);
-    StopBT->setEnabled(!choosing_ && (playing_ || Recording()));
+    StopBT->setEnabled(!r.Choosing() && (playing || r.Recording()));
 }
 
 void TOperationsDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && playing_) StopBTClick();
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && recording_->Playing())
+        recording_->Stop();
 }
 
 void TOperationsDlg::hideEvent(QHideEvent* event) {
     // A replay goes on only in sight of its Stop button.
-    if (playing_) StopBTClick();
+    if (recording_->Playing()) recording_->Stop();
     restTimer_->stop();
     restingTag_ = -1;
     QDialog::hideEvent(event);
-}
-
-void TOperationsDlg::SetSteps(fp::Sequence steps) {
-    steps_ = std::move(steps);
-    UpdateToolbar();
-}
-
-std::string TOperationsDlg::NodeText() const {
-    const QTreeWidgetItem* item = Tree->currentItem();
-    return item ? To1250(item->text(0)) : std::string();
-}
-
-std::vector<fp::SequenceControl> TOperationsDlg::CaptureOperation(int tag) const {
-    return CapturePage(Page(tag));
-}
-
-void TOperationsDlg::SendSequenceMEChange() {
-    // The view's own buttons and the checksum tool change it too: that was not sent.
-    if (!Recording() || !engineWriting_ || TBasicFrame::QuietRunning()) return;
-    // Every line of the view followed by CR LF, as the view's text is taken.
-    QString text = SendSequenceME->toPlainText();
-    if (!text.isEmpty()) text = text.split(QLatin1Char('\n')).join(QStringLiteral("\r\n")) + "\r\n";
-    recorder_.ViewChanged(steps_, To1250(text), focusWidget() == SendSequenceME, NodeText(),
-                          CurrentTag(), CapturePage(PageControl->currentWidget()),
-                          engine_.CharacterSet, fp::SteadyMs());
-}
-
-void TOperationsDlg::RecordBTClick() {
-    if (playing_ || replayRunning_ || Recording()) return;
-    const fp::RegistrationMode mode =
-        steps_.empty() ? fp::RegistrationMode::Append : AskRegistrationMode(this);
-    recorder_.Start(steps_, mode, fp::SteadyMs());
-    UpdateToolbar();
-}
-
-void TOperationsDlg::StopBTClick() {
-    recorder_.Stop();
-    playing_ = false;
-    UpdateToolbar();
-}
-
-void TOperationsDlg::PlayBTClick() {
-    Play(1);
-}
-
-void TOperationsDlg::RepeatBTClick() {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(this, QStringLiteral("Ilość powtórzeń"),
-                              QStringLiteral("Ile razy wykonać zarejestrowane operacje?"),
-                              QLineEdit::Normal, QStringLiteral("1"), &ok);
-    if (!ok) return;
-    Play(fp::RepeatCountFrom(answer.toStdString()));
-}
-
-void TOperationsDlg::Play(int count) {
-    if (count <= 0 || steps_.empty() || playing_ || replayRunning_ || Recording()) return;
-    // Played steps are the dialog's own copy: an edit meanwhile cannot pull them away.
-    fp::Sequence steps = steps_;
-    try {
-        if (!fp::AskStepSecrets(steps, *this)) return;
-    } catch (const std::exception& e) {
-        ShowActionError(this, FromEngine(e.what()));
-        return;
-    }
-    host_.ResetCancel();
-    replayRunning_ = true;
-    BeginPlaying();
-    // Whatever ends the replay (its end, Stop, a failure), the tool bar, the tree and the
-    // link's read time-out come back.
-    std::optional<std::uint32_t> savedTimeout;
-    fp::ScopeGuard restore([&] {
-        if (savedTimeout) engine_.SetReplyTimeout(*savedTimeout);
-        replayRunning_ = false;
-        EndPlaying();
-    });
-    if (engine_.IsTcp()) {
-        savedTimeout = engine_.ReplyTimeout();
-        engine_.SetReplyTimeout(kReplayTcpTimeout);
-    }
-    fp::PumpingReplayClock clock([] { QCoreApplication::processEvents(); },
-                                 [this] { return !playing_; });
-    fp::Tfs115ReplayEngine replay(engine_);
-    fp::ReplayOptions options;
-    options.rounds = count;
-    options.readStatusOnRefusal = false;
-    options.errorMode = std::nullopt;
-    options.finalEnq = true;
-    options.onSecondLink = [](std::int32_t operation) {
-        return operation == fp::ops::kNotificationsPage;
-    };
-    std::size_t done = 0;
-    options.onStep = [&done](const fp::StepReport&) { ++done; };
-    // The time of an earlier replay is no answer for this one.
-    TimePanel->hide();
-    TimePanel->setText(QStringLiteral("Czas wykonania: ..."));
-    const auto cutShort = [&] {
-        TimePanel->setText(QStringLiteral("Odtwarzanie przerwane po %1 z %2 krokach")
-                               .arg(done)
-                               .arg(steps.size() * static_cast<std::size_t>(count)));
-        TimePanel->show();
-    };
-    try {
-        const fp::ReplayResult result = fp::PlaySequence(steps, replay, clock, options);
-        if (result.silent) {
-            cutShort();
-            ShowActionError(this, FromEngine(fp::kPrinterSilentMessage));
-        } else if (!result.stopped) {
-            TimePanel->setText(QString::fromStdString(fp::ExecutionTimeText(result.ms)));
-            TimePanel->show();
-        }
-    } catch (const fp::ECommError&) {
-        // Already shown to the user.
-        cutShort();
-    } catch (const std::exception& e) {
-        cutShort();
-        ShowActionError(this, FromEngine(e.what()));
-    }
-}
-
-void TOperationsDlg::ShowOperationsBTClick() {
-    if (!sequencesWindow_ || playing_ || Recording()) return;
-    fp::Sequence copy = steps_;
-    if (sequencesWindow_(copy, true)) steps_ = std::move(copy);
-    UpdateToolbar();
-}
-
-void TOperationsDlg::LoadOperations(const QString& path) {
-    fp::LoadOperationsFile(path.toStdString(), steps_);
-    UpdateToolbar();
-}
-
-void TOperationsDlg::SaveOperations(const QString& path) {
-    fp::SaveOperationsFile(path.toStdString(), steps_);
-}
-
-void TOperationsDlg::LoadOperationsBTClick() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Z jakiego pliku odczytać listę operacji sterujących?"),
-        FileDialogFolder(), QtFileFilter(QString::fromUtf8(fp::kOperationsFileFilter)));
-    if (path.isEmpty()) return;
-    RememberChosenFile(path);
-    try {
-        LoadOperations(path);
-    } catch (const std::exception& e) {
-        ShowActionError(this, FromEngine(e.what()));
-        UpdateToolbar();
-        return;
-    }
-    ShowOperationsBTClick();
-}
-
-void TOperationsDlg::SaveOperationsBTClick() {
-    if (sequencesWindow_) {
-        fp::Sequence copy = steps_;
-        if (!sequencesWindow_(copy, true)) return;
-        steps_ = std::move(copy);
-        UpdateToolbar();
-    }
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Do jakiego pliku zapisać listę operacji sterujących?"),
-        FileDialogFolder(), QtFileFilter(QString::fromUtf8(fp::kOperationsFileFilter)));
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".opr");
-    RememberChosenFile(path);
-    try {
-        SaveOperations(path);
-    } catch (const std::exception& e) {
-        ShowActionError(this, FromEngine(e.what()));
-    }
-    UpdateToolbar();
-}
-
-std::optional<fp::Sequence> TOperationsDlg::EditSequenceStep(const fp::Step& step) {
-    // The pages and the engine belong to the replay until it ends.
-    if (playing_) throw fp::Error(kBusyPlaying);
-    QWidget* page = Page(step.operation);
-    PacketSource* source = pages_->Source(step.operation);
-    if (!page || !source)
-        throw fp::Error("Operacji " + std::to_string(step.operation) +
-                        " nie można edytować w tej wersji programu.");
-    RestorePage(page, step.operation, step.controls);
-
-    QWidget* shown = PageControl->currentWidget();
-    const int index = PageControl->indexOf(page);
-    QList<QAbstractButton*> actions;
-    ActionButtons(page, actions);
-    // Nothing of an earlier exchange may pass for this step's packet, and nothing is sent.
-    engine_.PendingPacket.clear();
-    engine_.SuppressTransmit = true;
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("EditSequenceDlg"));
-    dialog.setWindowTitle(QStringLiteral("Edycja sekwencji sterującej"));
-    fp::ScopeGuard giveBack([&] {
-        engine_.SuppressTransmit = false;
-        engine_.PendingPacket.clear();
-        for (QAbstractButton* button : actions) button->show();
-        PageControl->insertWidget(index, page);
-        PageControl->setCurrentWidget(shown);
-    });
-    auto* layout = new QVBoxLayout(&dialog);
-    PageControl->removeWidget(page);
-    page->setParent(&dialog);
-    layout->addWidget(page, 1);
-    page->show();
-    for (QAbstractButton* button : actions) button->hide();
-    QDialogButtonBox* buttons = OkCancel(dialog);
-    layout->addWidget(buttons);
-    dialog.resize(PageControl->size());
-
-    fp::ops::OutgoingPackets packets;
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        fp::ops::CollectingEngine collector(fp::PrinterCharset::Mazovia);
-        try {
-            packets = source->PlanPackets(collector);
-        } catch (const fp::ops::ReplyNeeded&) {
-            packets = collector.TakePackets();
-        } catch (const std::exception& e) {
-            ShowActionError(&dialog, FromEngine(e.what()));
-            return;
-        }
-        dialog.accept();
-    });
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-
-    std::vector<std::string> frames;
-    for (const fp::ops::OutgoingPacket& packet : packets)
-        frames.push_back(fp::FrameForSend(packet.body, packet.options, fp::ProtocolKind::Native));
-    return fp::StepsFromPackets(step, frames, CapturePage(page));
-}
-
-std::optional<int> TOperationsDlg::ChooseInsertedOperation() {
-    if (playing_) throw fp::Error(kBusyPlaying);
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("ChooseOperationDlg"));
-    dialog.setWindowTitle(QStringLiteral("Wybór wstawianej operacji"));
-    const QList<int> sizes = splitter_->sizes();
-    QTreeWidgetItem* current = Tree->currentItem();
-    choosing_ = true;
-    UpdateToolbar();
-    bool chosen = false;
-    fp::ScopeGuard giveBack([&] {
-        choosing_ = false;
-        splitter_->insertWidget(0, TreePageControlPC);
-        splitter_->setSizes(sizes);
-        TreePageControlPC->show();
-        UpdateToolbar();
-        // The chosen node stays selected: the new step takes its text.
-        if (!chosen && current) Tree->setCurrentItem(current);
-        TreeChange();
-    });
-    auto* layout = new QVBoxLayout(&dialog);
-    TreePageControlPC->setParent(&dialog);
-    layout->addWidget(TreePageControlPC, 1);
-    TreePageControlPC->show();
-    QDialogButtonBox* buttons = OkCancel(dialog);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    dialog.resize(TreePageControlPC->size().expandedTo(QSize(300, 400)));
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        const int number = NodeNumber(Tree->currentItem());
-        if (number >= 1) {
-            chosen = true;
-            return number;
-        }
-        QMessageBox::information(&dialog, ProgramTitle(),
-                                 QStringLiteral("To nie jest operacja sterująca!"));
-    }
 }
 
 }  // namespace fpservice

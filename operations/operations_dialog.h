@@ -10,9 +10,7 @@
 
 #include "core/ini_file.h"
 #include "frameio/tfs115_frame_engine.h"
-#include "sequences/model/recorder.h"
-#include "sequences/model/step.h"
-#include "sequences/model/step_editor.h"
+#include "operations/operations_recording.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -36,8 +34,8 @@ class TOptionsDlg;
 class TSentSequencePage;
 
 // "Operacje sterujące drukarki fiskalnej": every printer operation, a tree on the left and
-// the selected operation's page on the right. It is the editor of recorded steps too.
-class TOperationsDlg : public QDialog, public fp::StepEditor {
+// the selected operation's page on the right, with the tool bar of recorded steps.
+class TOperationsDlg : public QDialog {
     Q_OBJECT
 
 public:
@@ -75,48 +73,19 @@ public:
 
     fp::ops::FrameEngine& FrameEngine() { return *frameEngine_; }
 
-    bool Recording() const { return recorder_.Recording(); }
-    bool Playing() const { return playing_; }
-    // Replay: the tree is locked while playing. A step that fails ends the replay and brings
-    // the dialog back to idle.
-    void BeginPlaying();
-    void EndPlaying();
-    bool PlayStep(const std::function<void()>& step);
+    // Recording, replay and the step editor of the sequences window.
+    OperationsRecording& Recorder() { return *recording_; }
 
-    // The recorded sequence.
-    const fp::Sequence& Steps() const { return steps_; }
-    void SetSteps(fp::Sequence steps);
-    // "Zarejestrowane operacje": edits `steps` (a copy); true when closed with OK. Without
-    // it the toolbar's Show does nothing and Save writes the list as it is.
-    using SequencesWindow = std::function<bool(fp::Sequence& steps, bool withCancel)>;
-    void SetSequencesWindow(SequencesWindow window) { sequencesWindow_ = std::move(window); }
-    // Replays the sequence `count` times with its pauses; an ENQ after every frame.
-    void Play(int count);
-    void LoadOperations(const QString& path);
-    void SaveOperations(const QString& path);
-
-    // The step made again on its page in a modal window ("Edycja sekwencji sterującej"): the
-    // page's controls, and one step per packet its action builds, nothing sent. Empty when
-    // cancelled.
-    std::optional<fp::Sequence> EditSequenceStep(const fp::Step& step) override;
-    // The catalogue in a modal window ("Wybór wstawianej operacji"): the chosen operation's
-    // number, or nothing on cancel.
-    std::optional<int> ChooseInsertedOperation() override;
-    // The selected catalogue node's text, Windows-1250.
-    std::string NodeText() const override;
-    // The inputs of operation page `tag` as a step keeps them.
-    std::vector<fp::SequenceControl> CaptureOperation(int tag) const override;
+    // What the recording side borrows.
+    fp::TFS115& Engine() { return engine_; }
+    QtEngineHost& Host() { return host_; }
+    OperationPages& Pages() { return *pages_; }
+    QSplitter* Splitter() const { return splitter_; }
+    void UpdateToolbar();
 
 public slots:
     void TreeChange();
     void ConfigureCOMSbtClick();
-    void RecordBTClick();
-    void PlayBTClick();
-    void RepeatBTClick();
-    void StopBTClick();
-    void ShowOperationsBTClick();
-    void LoadOperationsBTClick();
-    void SaveOperationsBTClick();
     void SendSequenceMEChange();
 
 protected:
@@ -137,7 +106,6 @@ private:
     void HookEngine();
     // After a failed action of page `tag`: its failure in the status panel.
     void ShowFailure(int tag, const QString& failure);
-    void UpdateToolbar();
     // The tree, then what can take the focus on the shown page, its action buttons last.
     QList<QWidget*> TabStops() const;
     // The shown page's own reads, once the selection has come to rest on it.
@@ -152,20 +120,13 @@ private:
     std::unique_ptr<OperationPages> pages_;
     QSplitter* splitter_ = nullptr;
     bool shown_ = false;
-    bool playing_ = false;
-    bool choosing_ = false;
     // Arrow keys pass pages on their way: a page reads the printer only when the selection
     // rests on it (a click, Enter, or a moment without moving).
     QTimer* restTimer_ = nullptr;
     int restingTag_ = -1;
-    // Play() is on the stack: after a Stop it is still winding down, and no second replay
-    // may start inside it.
-    bool replayRunning_ = false;
     // The engine is writing the sent view: only its writes are packets that went out.
     bool engineWriting_ = false;
-    fp::Sequence steps_;
-    fp::Recorder recorder_;
-    SequencesWindow sequencesWindow_;
+    OperationsRecording* recording_ = nullptr;
 };
 
 }  // namespace fpservice

@@ -278,10 +278,10 @@ TEST_F(DialogTest, InTheDisplayModeARefusalTheEnqAnswerNamesIsShown) {
 }
 
 TEST_F(DialogTest, FailedReplayStepReturnsToIdle) {
-    dialog->BeginPlaying();
+    dialog->Recorder().BeginPlaying();
     EXPECT_FALSE(dialog->Tree->isEnabled());
-    EXPECT_FALSE(dialog->PlayStep([] { throw fp::Error("Błąd kroku"); }));
-    EXPECT_FALSE(dialog->Playing());
+    EXPECT_FALSE(dialog->Recorder().PlayStep([] { throw fp::Error("Błąd kroku"); }));
+    EXPECT_FALSE(dialog->Recorder().Playing());
     EXPECT_TRUE(dialog->Tree->isEnabled());
     EXPECT_EQ(modals->messages.value(0), QStringLiteral("Błąd kroku"));
 }

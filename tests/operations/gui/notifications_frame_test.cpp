@@ -266,16 +266,16 @@ TEST_F(NotificationsSim, TheAutomaticReadIsNoRecordedStep) {
     frame->ReceiveTimer->stop();  // the beat comes from the test
     shelltest::Click(dialog->RecordBT);
     modals->Finish();
-    ASSERT_TRUE(dialog->Recording());
+    ASSERT_TRUE(dialog->Recorder().Recording());
     frame->ReceiveTick();
     ASSERT_EQ(sim->JournalCount("9^e//"), 1);
     ASSERT_TRUE(MemoShows(QStringLiteral("Rozpoczęcie paragonu")));
     Press(frame->ButtonSend);
     shelltest::Click(dialog->StopBT);
     modals->Finish();
-    ASSERT_EQ(dialog->Steps().size(), 1u);
-    EXPECT_EQ(dialog->Steps()[0].packets.find("9^e//"), std::string::npos);
-    EXPECT_NE(dialog->Steps()[0].packets.find("^e"), std::string::npos);
+    ASSERT_EQ(dialog->Recorder().Steps().size(), 1u);
+    EXPECT_EQ(dialog->Recorder().Steps()[0].packets.find("9^e//"), std::string::npos);
+    EXPECT_NE(dialog->Recorder().Steps()[0].packets.find("^e"), std::string::npos);
 }
 
 // A recorded step of the page replays where the page sends: frame and ENQ on the PC2 link.
@@ -286,7 +286,7 @@ TEST_F(NotificationsSim, ARecordedStepReplaysOnThePc2Link) {
     Press(frame->ButtonSend);
     shelltest::Click(dialog->StopBT);
     modals->Finish();
-    ASSERT_EQ(dialog->Steps().size(), 1u);
+    ASSERT_EQ(dialog->Recorder().Steps().size(), 1u);
     const std::vector<long> before = Traffic();
     ASSERT_EQ(before.size(), 4u) << sim->Control("traffic");
     ASSERT_TRUE(dialog->PlayBT->isEnabled());

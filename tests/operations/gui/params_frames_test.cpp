@@ -158,17 +158,17 @@ TEST_F(ParamsFrames, PasswordsStayOutOfStepsAndSettings) {
     auto* frame = OpenParameters();
     shelltest::Click(dialog->RecordBT);
     modals->Finish();
-    ASSERT_TRUE(dialog->Recording());
+    ASSERT_TRUE(dialog->Recorder().Recording());
     ChangeThree(frame);
     Press(frame->ButtonSend);
     shelltest::Click(dialog->StopBT);
     modals->Finish();
-    ASSERT_EQ(dialog->Steps().size(), 1u);
-    const fp::Step& step = dialog->Steps()[0];
+    ASSERT_EQ(dialog->Recorder().Steps().size(), 1u);
+    const fp::Step& step = dialog->Recorder().Steps()[0];
     EXPECT_TRUE(fp::HasSecretInput(step));
     EXPECT_EQ(step.packets.find("wifi-sekret"), std::string::npos);
     EXPECT_NE(step.packets.find("Kasa 7"), std::string::npos);
-    const std::string file = fp::SaveOperations(dialog->Steps());
+    const std::string file = fp::SaveOperations(dialog->Recorder().Steps());
     EXPECT_EQ(file.find("wifi-sekret"), std::string::npos);
     // The tick is kept with the step.
     EXPECT_NE(file.find("\xFE"), std::string::npos);

@@ -108,7 +108,7 @@ TEST_F(ProducerData, AStepOfThePageIsMadeAndReplayed) {
         shelltest::Click(ok);
     });
     const std::optional<fp::Sequence> steps =
-        dialog->EditSequenceStep(fp::Step{.name = "Numer unikatowy", .operation = 5});
+        dialog->Recorder().EditSequenceStep(fp::Step{.name = "Numer unikatowy", .operation = 5});
     modals->Finish();
     ASSERT_TRUE(steps.has_value());
     ASSERT_EQ(steps->size(), 1u);
@@ -116,8 +116,8 @@ TEST_F(ProducerData, AStepOfThePageIsMadeAndReplayed) {
     EXPECT_EQ(steps->front().operation, 5);
 
     const int asked = sim->JournalCount("23#s", 0, 0);
-    dialog->SetSteps(*steps);
-    dialog->Play(1);
+    dialog->Recorder().SetSteps(*steps);
+    dialog->Recorder().Play(1);
     EXPECT_EQ(sim->JournalCount("23#s", asked + 1), asked + 1);
     ExpectNoMessages();
 }

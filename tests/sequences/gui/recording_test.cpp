@@ -28,14 +28,14 @@ protected:
     std::vector<std::string> RecordTwoReads() {
         auto* info = Open<TDeviceInformationsFrame>(126);
         Toolbar(dialog->RecordBT);
-        EXPECT_TRUE(dialog->Recording());
+        EXPECT_TRUE(dialog->Recorder().Recording());
         const std::size_t before = sim->Journal().size();
         Press(info->ButtonRead);
         auto* lastError = Open<TReadLastErrorFrame>(45);
         Press(lastError->ButtonRead);
         Toolbar(dialog->StopBT);
-        EXPECT_FALSE(dialog->Recording());
-        return FramesSince(before, dialog->Steps().size());
+        EXPECT_FALSE(dialog->Recorder().Recording());
+        return FramesSince(before, dialog->Recorder().Steps().size());
     }
 
     int EnqCount() const { return int(std::ranges::count(sim->Journal(), std::string("<ENQ>"))); }
@@ -58,13 +58,13 @@ TEST_F(Recording, RecordedReadsSaveLoadAndReplayByteForByte) {
     EXPECT_FALSE(dialog->StopBT->isEnabled());
     const std::vector<std::string> recorded = RecordTwoReads();
     ASSERT_FALSE(recorded.empty());
-    ASSERT_EQ(dialog->Steps().size(), recorded.size());
-    const fp::Step& first = dialog->Steps().front();
+    ASSERT_EQ(dialog->Recorder().Steps().size(), recorded.size());
+    const fp::Step& first = dialog->Recorder().Steps().front();
     EXPECT_EQ(first.operation, 126);
     EXPECT_EQ(first.name, To1250(dialog->Node(126)->text(0)));
     EXPECT_TRUE(std::ranges::any_of(
         first.controls, [](const fp::SequenceControl& c) { return c.name == "InfoTypeCB"; }));
-    EXPECT_EQ(dialog->Steps().back().operation, 45);
+    EXPECT_EQ(dialog->Recorder().Steps().back().operation, 45);
     EXPECT_TRUE(dialog->PlayBT->isEnabled());
 
     // Save goes through the window first, then the file dialog.
@@ -82,7 +82,7 @@ TEST_F(Recording, RecordedReadsSaveLoadAndReplayByteForByte) {
     Toolbar(dialog->SaveOperationsBT);
     ASSERT_TRUE(std::filesystem::exists(file));
 
-    dialog->SetSteps({});
+    dialog->Recorder().SetSteps({});
     modals->Then([&](QWidget* open) {
         EXPECT_EQ(open->windowTitle(),
                   QStringLiteral("Z jakiego pliku odczytać listę operacji sterujących?"));
@@ -90,10 +90,10 @@ TEST_F(Recording, RecordedReadsSaveLoadAndReplayByteForByte) {
     });
     modals->Then([&](QWidget* window) { ClickChild(window, "OKBT"); });
     Toolbar(dialog->LoadOperationsBT);
-    ASSERT_EQ(dialog->Steps().size(), recorded.size());
+    ASSERT_EQ(dialog->Recorder().Steps().size(), recorded.size());
 
     EXPECT_EQ(PlayOnce(recorded.size()), recorded);
-    EXPECT_FALSE(dialog->Playing());
+    EXPECT_FALSE(dialog->Recorder().Playing());
     EXPECT_TRUE(dialog->Tree->isEnabled());
     EXPECT_TRUE(dialog->TimePanel->isVisible());
     EXPECT_TRUE(dialog->TimePanel->text().startsWith(QStringLiteral("Czas wykonania: ")));
@@ -113,21 +113,22 @@ TEST_F(Recording, EditingTheSentViewRecordsNothingAndItsSendIsAStep) {
     shelltest::Click(escape);
     QTest::keyClicks(page->SendSequenceME, "\\");
     shelltest::Click(page->ChecksumBT);
-    EXPECT_TRUE(dialog->Steps().empty());
+    EXPECT_TRUE(dialog->Recorder().Steps().empty());
 
     const std::size_t before = sim->Journal().size();
     shelltest::Click(page->WriteSequenceBT);
     Toolbar(dialog->StopBT);
     const std::vector<std::string> sent = FramesSince(before, 1);
     ASSERT_EQ(sent.size(), 1u);
-    ASSERT_EQ(dialog->Steps().size(), 1u);
-    EXPECT_EQ(dialog->Steps()[0].operation, 47);
-    EXPECT_EQ(fp::SequenceToText(fp::CutFrames(dialog->Steps()[0].packets).at(0)), sent[0]);
+    ASSERT_EQ(dialog->Recorder().Steps().size(), 1u);
+    EXPECT_EQ(dialog->Recorder().Steps()[0].operation, 47);
+    EXPECT_EQ(fp::SequenceToText(fp::CutFrames(dialog->Recorder().Steps()[0].packets).at(0)),
+              sent[0]);
 }
 
 TEST_F(Recording, AStartOnARecordedListAsksWhetherToRestart) {
     RecordTwoReads();
-    const std::size_t recorded = dialog->Steps().size();
+    const std::size_t recorded = dialog->Recorder().Steps().size();
     ASSERT_GT(recorded, 0u);
     struct Case {
         const char* choice;  // radio button, or null for "Anuluj"
@@ -145,17 +146,17 @@ TEST_F(Recording, AStartOnARecordedListAsksWhetherToRestart) {
             ClickChild(window, "OKBT");
         });
         Toolbar(dialog->RecordBT);
-        EXPECT_EQ(dialog->Recording(), c.recording) << (c.choice ? c.choice : "Anuluj");
-        EXPECT_EQ(dialog->Steps().size(), c.kept);
-        if (dialog->Recording()) Toolbar(dialog->StopBT);
+        EXPECT_EQ(dialog->Recorder().Recording(), c.recording) << (c.choice ? c.choice : "Anuluj");
+        EXPECT_EQ(dialog->Recorder().Steps().size(), c.kept);
+        if (dialog->Recorder().Recording()) Toolbar(dialog->StopBT);
     }
 }
 
 TEST_F(Recording, RepeatPlaysTheCountAskedForAndNothingForANonNumber) {
     const std::vector<std::string> recorded = RecordTwoReads();
-    fp::Sequence steps = dialog->Steps();
+    fp::Sequence steps = dialog->Recorder().Steps();
     for (fp::Step& step : steps) step.pause = 0;
-    dialog->SetSteps(steps);
+    dialog->Recorder().SetSteps(steps);
     for (const auto& [typed, rounds] :
          {std::pair{"abc", 0}, std::pair{"0", 0}, std::pair{"2", 2}}) {
         const char* answer = typed;  // a lambda may not capture a structured binding in clang 14
@@ -181,7 +182,7 @@ TEST_F(Recording, ReplayOnTcpUsesAShortTimeoutAndRestoresItAlsoWhenItFails) {
     Engine().SelectPort("TCP/IP", false);
     ASSERT_TRUE(Engine().IsTcp());
     RecordTwoReads();
-    ASSERT_FALSE(dialog->Steps().empty());
+    ASSERT_FALSE(dialog->Recorder().Steps().empty());
     Engine().SetReplyTimeout(1500);
 
     std::uint32_t during = 0;
@@ -193,9 +194,9 @@ TEST_F(Recording, ReplayOnTcpUsesAShortTimeoutAndRestoresItAlsoWhenItFails) {
             treeDuring = dialog->Tree->isEnabled();
         });
     };
-    fp::Sequence steps = dialog->Steps();
+    fp::Sequence steps = dialog->Recorder().Steps();
     steps.front().pause = 200;
-    dialog->SetSteps(steps);
+    dialog->Recorder().SetSteps(steps);
     watch();
     Toolbar(dialog->PlayBT);
     EXPECT_EQ(during, 250u);
@@ -206,7 +207,7 @@ TEST_F(Recording, ReplayOnTcpUsesAShortTimeoutAndRestoresItAlsoWhenItFails) {
     sim->Stop();
     Toolbar(dialog->PlayBT);
     EXPECT_FALSE(modals->messages.isEmpty());
-    EXPECT_FALSE(dialog->Playing());
+    EXPECT_FALSE(dialog->Recorder().Playing());
     EXPECT_TRUE(dialog->Tree->isEnabled());
     EXPECT_TRUE(dialog->PlayBT->isEnabled());
     EXPECT_TRUE(dialog->RecordBT->isEnabled());
@@ -216,20 +217,20 @@ TEST_F(Recording, ReplayOnTcpUsesAShortTimeoutAndRestoresItAlsoWhenItFails) {
 
 TEST_F(Recording, StopDuringAPauseEndsTheReplayAtOnce) {
     RecordTwoReads();
-    fp::Sequence steps = dialog->Steps();
+    fp::Sequence steps = dialog->Recorder().Steps();
     steps.front().pause = 60000;
-    dialog->SetSteps(steps);
+    dialog->Recorder().SetSteps(steps);
     const std::size_t mark = sim->Journal().size();
     bool playAgain = true;
     QTimer::singleShot(50, dialog, [&] {
         shelltest::Click(dialog->StopBT);
         // A second replay cannot start inside the one still winding down.
         playAgain = dialog->PlayBT->isEnabled();
-        dialog->Play(1);
+        dialog->Recorder().Play(1);
     });
     Toolbar(dialog->PlayBT);
     EXPECT_FALSE(playAgain);
-    EXPECT_FALSE(dialog->Playing());
+    EXPECT_FALSE(dialog->Recorder().Playing());
     EXPECT_TRUE(dialog->PlayBT->isEnabled());
     EXPECT_TRUE(FramesSince(mark).empty());
     EXPECT_FALSE(dialog->TimePanel->isVisible());
@@ -240,9 +241,9 @@ TEST_F(Recording, DuringAReplayThePagesSendNothing) {
     ASSERT_EQ(recorded.size(), 2u);
     auto* lastError = dynamic_cast<TReadLastErrorFrame*>(dialog->Frame(45));
     ASSERT_NE(lastError, nullptr);
-    fp::Sequence steps = dialog->Steps();
+    fp::Sequence steps = dialog->Recorder().Steps();
     steps.front().pause = 300;
-    dialog->SetSteps(steps);
+    dialog->Recorder().SetSteps(steps);
     const std::size_t mark = sim->Journal().size();
     // In the pause between the replayed steps the user clicks the page's button.
     QTimer::singleShot(50, dialog, [&] { shelltest::Click(lastError->ButtonRead); });
@@ -262,9 +263,9 @@ TEST_F(Recording, TheTimePanelShowsOnlyThisReplaysEnd) {
     ASSERT_NE(dialog->TimePanel->text(), "Czas wykonania: ...");
 
     // Stopped: no time, and none of the earlier replay.
-    fp::Sequence steps = dialog->Steps();
+    fp::Sequence steps = dialog->Recorder().Steps();
     steps.front().pause = 60000;
-    dialog->SetSteps(steps);
+    dialog->Recorder().SetSteps(steps);
     QTimer::singleShot(50, dialog, [&] { shelltest::Click(dialog->StopBT); });
     Toolbar(dialog->PlayBT);
     EXPECT_FALSE(dialog->TimePanel->isVisible());
@@ -272,7 +273,7 @@ TEST_F(Recording, TheTimePanelShowsOnlyThisReplaysEnd) {
     // The printer goes away after the first step: the replay says how far it got.
     steps.front().pause = 0;
     steps.back().pause = 300;
-    dialog->SetSteps(steps);
+    dialog->Recorder().SetSteps(steps);
     QTimer::singleShot(100, dialog, [&] { sim->Stop(); });
     Toolbar(dialog->PlayBT);
     EXPECT_FALSE(modals->messages.isEmpty());
@@ -282,13 +283,13 @@ TEST_F(Recording, TheTimePanelShowsOnlyThisReplaysEnd) {
 
 TEST_F(Recording, AFileThatCannotBeReadIsReportedAndTheListKept) {
     RecordTwoReads();
-    const fp::Sequence recorded = dialog->Steps();
+    const fp::Sequence recorded = dialog->Recorder().Steps();
     fptest::WriteText(dir / "damaged.opr", std::string("\x50\0\0\0", 4));
     modals->Then([&](QWidget* open) { TypeFileName(open, dir / "damaged.opr"); });
     modals->Then([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });
     Toolbar(dialog->LoadOperationsBT);
     EXPECT_EQ(modals->messages.value(0), QString::fromUtf8(fp::kOperationsReadFailed));
-    EXPECT_EQ(dialog->Steps(), recorded);
+    EXPECT_EQ(dialog->Recorder().Steps(), recorded);
     EXPECT_TRUE(dialog->RecordBT->isEnabled());
     EXPECT_TRUE(dialog->PlayBT->isEnabled());
 }

@@ -17,7 +17,8 @@ class SequencesTest : public optest::OperationsTest {
 protected:
     void SetUp() override {
         OperationsTest::SetUp();
-        dialog->SetSequencesWindow(fpservice::InstallSequenceWindows(*program, *dialog, dialog));
+        dialog->Recorder().SetSequencesWindow(
+            fpservice::InstallSequenceWindows(*program, dialog->Recorder(), dialog));
         form = dialog->findChild<fpservice::TSequencesForm*>();
         ASSERT_NE(form, nullptr);
     }

@@ -42,7 +42,7 @@ protected:
                         .pause = 300,
                         .packets = frame + "\r\n",
                         .operation = 126,
-                        .controls = dialog->CaptureOperation(126)};
+                        .controls = dialog->Recorder().CaptureOperation(126)};
     }
 
     // Opens the window on `steps`, runs `inside` while it is shown, closes it with OK.
