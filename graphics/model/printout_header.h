@@ -44,6 +44,7 @@ inline constexpr std::uint8_t QuadWidth = 0x40;
 
 enum class LineAlignment : std::uint8_t { Left = 0, Center = 1, Right = 2 };
 
+// One field of a header line: its kind (name, street, tax number...) and its text.
 class TPrintoutHeaderLineField {
 public:
     TPrintoutHeaderLineField() = default;
@@ -85,6 +86,7 @@ struct TPrintoutHeaderLine {
 int FontClass(bool smallFont, int charsPerLine);
 int MaxLineLength(bool smallFont, int charsPerLine, std::uint8_t attributes);
 
+// The printout header: its lines of fields, as the header editor and its packet hold it.
 class TPrintoutHeader {
 public:
     TPrintoutHeaderLine& Line(int index) { return lines_.at(static_cast<std::size_t>(index)); }

@@ -8,6 +8,7 @@
 #include "core/scope_guard.h"
 #include "engine/engine_errors.h"
 #include "frameio/frame_io.h"
+#include "operations/frames/base/frame_form.h"
 #include "shell/qt_engine_host.h"
 #include "shell/qt_text.h"
 
@@ -69,6 +70,14 @@ void TBasicFrame::SendRequest(const std::string& body) {
 
 std::string TBasicFrame::ReadReply() {
     return fp::ops::ReadReplyBytewise(Engine(), port_);
+}
+
+void TBasicFrame::SaveSettings(fp::IniFile& settings) {
+    if (remembersInputs_) SaveControls(this, settings, SettingsSection());
+}
+
+void TBasicFrame::LoadSettings(fp::IniFile& settings) {
+    if (remembersInputs_) LoadControls(this, settings, SettingsSection());
 }
 
 std::string TBasicFrame::SettingsSection() const {

@@ -36,8 +36,10 @@ public:
 
     virtual void SetCommunicationObject(fp::ops::FrameEngine* engine);
     virtual void Execute() {}
-    virtual void SaveSettings(fp::IniFile& /*settings*/) {}
-    virtual void LoadSettings(fp::IniFile& /*settings*/) {}
+    // A frame that remembers its inputs keeps them in its section of the frame settings file
+    // (passwords excepted); others keep nothing unless they say so.
+    virtual void SaveSettings(fp::IniFile& settings);
+    virtual void LoadSettings(fp::IniFile& settings);
     // The dialog has just shown the frame's page (not while a replay runs).
     virtual void PageShown() {}
 
@@ -83,6 +85,8 @@ signals:
     void actionFinished(bool ok);
 
 protected:
+    // Called by the constructor of a frame whose inputs are kept between runs.
+    void RememberInputs() { remembersInputs_ = true; }
     fp::ops::FrameEngine& Engine() const;
     // Before an exchange: pending input is dropped, unless errors are handled by status
     // queries (then it may hold what they need).
@@ -100,6 +104,7 @@ protected:
     virtual void DryRun(const fp::ops::CollectingEngine& /*collector*/) { Execute(); }
 
 private:
+    bool remembersInputs_ = false;
     static inline int runningActions_ = 0;
     static inline int quietActions_ = 0;
     fp::ops::FrameEngine* engine_ = nullptr;

@@ -5,13 +5,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
 
 TCashTransferFrame::TCashTransferFrame(bool in, QWidget* parent) : TSendFrame(parent), in_(in) {
+    RememberInputs();
     FrameForm form(this);
     ProtocolVersion = form.Combo(
         "ProtocolVersion", QStringLiteral("Wersja protokołu"),
@@ -68,12 +69,8 @@ void TCashTransferFrame::GetPackets(fp::ops::TPackets& packets) {
         packets, fp::ops::CashTransferBody(fp::ops::BodyContext(Engine()), in_ ? "#i" : "#d", v));
 }
 
-void TCashTransferFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
 void TCashTransferFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
+    TBasicFrame::LoadSettings(settings);
     ProtocolVersionChange();
 }
 

@@ -28,7 +28,6 @@ public:
     QLineEdit* Person = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
     void LoadSettings(fp::IniFile& settings) override;
 
 protected:
@@ -41,6 +40,7 @@ private:
     bool in_;
 };
 
+// Cash paid into the till.
 class TContributionFrame : public TCashTransferFrame {
     Q_OBJECT
 
@@ -48,6 +48,7 @@ public:
     explicit TContributionFrame(QWidget* parent = nullptr) : TCashTransferFrame(true, parent) {}
 };
 
+// Cash paid out of the till.
 class TDisbursementFrame : public TCashTransferFrame {
     Q_OBJECT
 

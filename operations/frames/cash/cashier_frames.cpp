@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "core/errors.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/transactions/cash_bodies.h"
 #include "operations/model/transactions/cashier_replies.h"
@@ -31,14 +31,6 @@ void Finish(QBoxLayout* body, const FrameForm& form) {
 }
 
 }  // namespace
-
-void TRememberingSendFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TRememberingSendFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
 
 TCashierLoginFrame::TCashierLoginFrame(QWidget* parent) : TRememberingSendFrame(parent) {
     FrameForm form(this);

@@ -14,12 +14,12 @@ class TRememberingSendFrame : public TSendFrame {
     Q_OBJECT
 
 public:
-    using TSendFrame::TSendFrame;
-
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
+    explicit TRememberingSendFrame(QWidget* parent = nullptr) : TSendFrame(parent) {
+        RememberInputs();
+    }
 };
 
+// Logs a cashier in at a till.
 class TCashierLoginFrame : public TRememberingSendFrame {
     Q_OBJECT
 
@@ -35,6 +35,7 @@ public:
     void LoadSettings(fp::IniFile& settings) override;
 };
 
+// Logs a cashier out.
 class TCashierLogoutFrame : public TRememberingSendFrame {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// Changes a cashier's password on the printer.
 class TCashierPasswordChangeFrame : public TSendFrame {
     Q_OBJECT
 
@@ -59,6 +61,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// Adds a cashier to the printer's list of cashiers.
 class TCashierAddToListFrame : public TRememberingSendFrame {
     Q_OBJECT
 
@@ -71,6 +74,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// Removes one cashier from the printer's list.
 class TCashierRemoveFromListFrame : public TRememberingSendFrame {
     Q_OBJECT
 
@@ -82,6 +86,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// Empties the printer's list of cashiers.
 class TCashiersListRemoveFrame : public TSendFrame {
     Q_OBJECT
 

@@ -21,7 +21,7 @@
 #include "graphics/windows/rtf_editor_frame.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 #include "shell/settings_paths.h"

@@ -6,7 +6,7 @@
 
 #include "core/ini_file.h"
 #include "graphics/windows/rtf_editor_frame.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/model/config/config_bodies.h"
 
 namespace fpservice {

@@ -9,7 +9,7 @@
 
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/config/settings_frames.h"
 #include "operations/model/config/planned_rates.h"
 #include "shell/input_controls.h"
@@ -49,6 +49,7 @@ void AddRateRow(QFormLayout* form, QWidget* owner, const QString& caption, std::
 }  // namespace
 
 TSetPTUFrame::TSetPTUFrame(QWidget* parent) : TSendFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     QStringList versions;
     for (int v = 0; v < fp::ops::kRateVersionCount; ++v)
@@ -107,13 +108,9 @@ void TSetPTUFrame::GetPackets(fp::ops::TPackets& packets) {
     AddPacket(packets, fp::ops::RateChangeBody(BodyContext(Engine()), Change()));
 }
 
-void TSetPTUFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
 void TSetPTUFrame::LoadSettings(fp::IniFile& settings) {
     const QSignalBlocker block(ProtocolVersion);
-    LoadControls(this, settings, SettingsSection());
+    TBasicFrame::LoadSettings(settings);
     const int type = CommandType->currentIndex();
     ProtocolVersionChange();
     CommandType->setCurrentIndex(type);
@@ -122,6 +119,7 @@ void TSetPTUFrame::LoadSettings(fp::IniFile& settings) {
 // ---- planned rate change
 
 TPreparePTUChangeFrame::TPreparePTUChangeFrame(QWidget* parent) : TSendOrReadFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     ProtocolVersion = form.Combo("ProtocolVersion", QStringLiteral("Wersja protokołu"),
                                  {QStringLiteral("VORMENA"), QStringLiteral("PosNet")});
@@ -189,12 +187,8 @@ void TPreparePTUChangeFrame::ProcessReply(const std::string& reply) {
         Rates[i]->setText(From1250(Engine().FromPrinterCharset(change->cells[i])));
 }
 
-void TPreparePTUChangeFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
 void TPreparePTUChangeFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
+    TBasicFrame::LoadSettings(settings);
     ActionTypeChange();
 }
 

@@ -28,7 +28,6 @@ public:
     std::array<QLineEdit*, fp::ops::kRateCells> Rates{};
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
     void LoadSettings(fp::IniFile& settings) override;
 
 private:
@@ -53,7 +52,6 @@ public:
     void GetSendPackets(fp::ops::TPackets& packets) override;
     void GetPackets(fp::ops::TPackets& packets) override;
     void ProcessReply(const std::string& reply) override;
-    void SaveSettings(fp::IniFile& settings) override;
     void LoadSettings(fp::IniFile& settings) override;
 
 private:

@@ -13,7 +13,7 @@
 #include "core/whole_number.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/model/config/contrast_devices.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"

@@ -36,6 +36,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// "Kurs waluty": the exchange rate of a foreign currency.
 class TExchangeRateFrame : public TRememberingSendFrame {
     Q_OBJECT
 
@@ -48,6 +49,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// How the printer works out a discount on a receipt.
 class TDiscountCalculationMethodFrame : public TRememberingSendFrame {
     Q_OBJECT
 
@@ -59,6 +61,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// Programs the printer's serial number.
 class TSerialNumberFrame : public TRememberingSendFrame {
     Q_OBJECT
 
@@ -94,6 +97,7 @@ private:
     bool busy_ = false;
 };
 
+// "Zmiana waluty": the change of the accounting currency planned for a date.
 class TCurrencyChangeFrame : public TRememberingSendFrame {
     Q_OBJECT
 
@@ -107,6 +111,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// "Tryb wydruku przeliczenia": how a receipt prints its total in the other currency.
 class TCurrencyExchangeRatePrintModeFrame : public TRememberingSendFrame {
     Q_OBJECT
 

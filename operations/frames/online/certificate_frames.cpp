@@ -15,7 +15,7 @@
 #include "core/scope_guard.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/online/confirm_box.h"
 #include "operations/model/online/certificates.h"
 #include "shell/file_dialogs.h"
@@ -52,6 +52,8 @@ fp::ops::TDateTimeSelector* Selector(QWidget* owner, const char* name,
 // ---- TSetCertificatesFrame
 
 TSetCertificatesFrame::TSetCertificatesFrame(QWidget* parent) : TSendFrame(parent) {
+    // The type and dates are kept; the certificate itself never reaches the file.
+    RememberInputs();
     FrameForm form(this);
     Data = SecretMemo(this, "Data");
     form.Layout()->addRow(QStringLiteral("Certyfikat"), Data);
@@ -91,18 +93,11 @@ void TSetCertificatesFrame::GetPackets(fp::ops::TPackets& packets) {
     fp::ops::AddPacket(packets, online::SetCertificateBody(Engine().ToPrinterCharset(text), from));
 }
 
-void TSetCertificatesFrame::SaveSettings(fp::IniFile& settings) {
-    // Memos are not kept: the certificate never reaches the file.
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TSetCertificatesFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
-
 // ---- TCertificatesFrame
 
 TCertificatesFrame::TCertificatesFrame(QWidget* parent) : TSendOrReadFrame(parent) {
+    // The type and dates are kept; the certificate itself never reaches the file.
+    RememberInputs();
     FrameForm form(this);
     QStringList types;
     for (const char* type : online::kCertificateTypes) types << QString::fromLatin1(type);
@@ -158,15 +153,6 @@ void TCertificatesFrame::GetPackets(fp::ops::TPackets& packets) {
 
 void TCertificatesFrame::ProcessReply(const std::string& reply) {
     Data->setPlainText(From1250(online::DecodeCertificate(reply)));
-}
-
-void TCertificatesFrame::SaveSettings(fp::IniFile& settings) {
-    // Memos are not kept: the certificate never reaches the file.
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TCertificatesFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
 }
 
 // ---- TReadPublicKeysFrame

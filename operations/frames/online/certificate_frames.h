@@ -26,8 +26,6 @@ public:
     fp::ops::TDateTimeSelector* Time = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Programowanie certyfikatu odczytanego z pliku": a file held as hexadecimal text, sent in
@@ -48,8 +46,6 @@ public:
     void Send() override;
     void GetPackets(fp::ops::TPackets& packets) override;
     void ProcessReply(const std::string& reply) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Odczyt kluczy publicznych z TPM": new keys made by the printer, after the user agreed.

@@ -11,7 +11,7 @@
 #include "core/ini_file.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/outside/outside_inputs.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/online/device_logs.h"
@@ -61,6 +61,7 @@ void ReadLogLines(TSendAndReadFrame& frame, QPlainTextEdit* memo, std::string_vi
 // ---- TReadJPKFrame
 
 TReadJPKFrame::TReadJPKFrame(QWidget* parent) : TSendAndReadFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     FromJPK = form.Edit("FromJPK", QStringLiteral("Od numeru JPK"), QStringLiteral("1"));
     ToJPK = form.Edit("ToJPK", QStringLiteral("Do numeru JPK"), QStringLiteral("1"));
@@ -93,17 +94,10 @@ void TReadJPKFrame::Execute() {
     throw fp::Error("Odczyt JPK przerwany: drukarka nie zgłosiła końca.");
 }
 
-void TReadJPKFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TReadJPKFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
-
 // ---- TReadLogsFrame
 
 TReadLogsFrame::TReadLogsFrame(QWidget* parent) : TSendAndReadFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     const QDateTime now = QDateTime::currentDateTime();
     FromDateAndTime =
@@ -127,14 +121,6 @@ void TReadLogsFrame::Execute() {
     ReadLogLines(*this, Data, "@LOG", first, online::kModuleLogNext, online::kModuleLogCancel);
 }
 
-void TReadLogsFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TReadLogsFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
-
 // ---- TReadUpgradeLogsFrame
 
 TReadUpgradeLogsFrame::TReadUpgradeLogsFrame(QWidget* parent) : TSendAndReadFrame(parent) {
@@ -150,6 +136,7 @@ void TReadUpgradeLogsFrame::Execute() {
 // ---- TEReceiptStatusFrame
 
 TEReceiptStatusFrame::TEReceiptStatusFrame(QWidget* parent) : TSendOrReadFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     Task = form.Combo("Task", QStringLiteral("Wymuś"),
                       {QStringLiteral("Wysłanie oczekujących e-paragonów"),
@@ -176,14 +163,6 @@ void TEReceiptStatusFrame::ProcessReply(const std::string& reply) {
     const auto lines = online::DecodeEReceiptQueue(reply);
     Memo->clear();
     AppendLines(Memo, lines);
-}
-
-void TEReceiptStatusFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TEReceiptStatusFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
 }
 
 }  // namespace fpservice

@@ -25,8 +25,6 @@ public:
     QPlainTextEdit* Data = nullptr;
 
     void Execute() override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Odczyt logów modułów": the lines of the modules' log between two moments, line by line.
@@ -43,8 +41,6 @@ public:
     QPlainTextEdit* Data = nullptr;
 
     void Execute() override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Odczyt logów aktualizacji": the software update's log, line by line.
@@ -73,8 +69,6 @@ public:
     void GetSendPackets(fp::ops::TPackets& packets) override;
     void GetPackets(fp::ops::TPackets& packets) override;
     void ProcessReply(const std::string& reply) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 }  // namespace fpservice

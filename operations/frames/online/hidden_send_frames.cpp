@@ -7,7 +7,7 @@
 
 #include "core/ini_file.h"
 #include "operations/datetime/datetime_selector.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/online/protected_memory_frames.h"
 #include "operations/frames/outside/outside_inputs.h"
 #include "operations/model/online/forced_tasks.h"
@@ -37,6 +37,7 @@ QStringList Items(const Range& texts) {
 
 TPrintoutsFromProtectedMemoryFrame::TPrintoutsFromProtectedMemoryFrame(QWidget* parent)
     : TSendFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     RangeType = form.Combo(
         "RangeType", QStringLiteral("Zakres"),
@@ -75,18 +76,15 @@ void TPrintoutsFromProtectedMemoryFrame::GetPackets(fp::ops::TPackets& packets) 
     }
 }
 
-void TPrintoutsFromProtectedMemoryFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
 void TPrintoutsFromProtectedMemoryFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
+    TBasicFrame::LoadSettings(settings);
     RangeTypeChange();
 }
 
 // ---- TDataInitializationFrame
 
 TDataInitializationFrame::TDataInitializationFrame(QWidget* parent) : TSendFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     Nip = form.Edit("Nip", QStringLiteral("NIP podatnika"));
     RegistrationNumber = form.Edit("RegistrationNumber", QStringLiteral("Numer ewidencyjny"));
@@ -104,17 +102,10 @@ void TDataInitializationFrame::GetPackets(fp::ops::TPackets& packets) {
                                          std::max(0, DeviceCategory->currentIndex())));
 }
 
-void TDataInitializationFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TDataInitializationFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
-
 // ---- TActualizationControlFrame
 
 TActualizationControlFrame::TActualizationControlFrame(QWidget* parent) : TSendFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     Action = form.Combo("Action", QStringLiteral("Akcja"), Items(online::kUpdateActions));
     Body()->addLayout(form.Layout());
@@ -126,17 +117,10 @@ void TActualizationControlFrame::GetPackets(fp::ops::TPackets& packets) {
     fp::ops::AddPacket(packets, online::UpdateControlBody(std::max(0, Action->currentIndex())));
 }
 
-void TActualizationControlFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TActualizationControlFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
-
 // ---- TForceTasksFrame
 
 TForceTasksFrame::TForceTasksFrame(QWidget* parent) : TSendFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     QStringList tasks;
     for (const online::ForcedTask& task : online::kForcedTasks)
@@ -152,17 +136,10 @@ void TForceTasksFrame::GetPackets(fp::ops::TPackets& packets) {
     fp::ops::AddPacket(packets, std::string(online::kForcedTasks[task].body));
 }
 
-void TForceTasksFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TForceTasksFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
-
 // ---- TPrintoutStorageFrame
 
 TPrintoutStorageFrame::TPrintoutStorageFrame(QWidget* parent) : TSendFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     Number = form.Edit("Number", QStringLiteral("Numer miejsca"), QStringLiteral("1"));
     Operation = form.Combo(
@@ -188,12 +165,8 @@ void TPrintoutStorageFrame::GetPackets(fp::ops::TPackets& packets) {
     fp::ops::AddPacket(packets, online::PrintoutStorageBody(Text1250(Number), text));
 }
 
-void TPrintoutStorageFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
 void TPrintoutStorageFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
+    TBasicFrame::LoadSettings(settings);
     OperationChange();
 }
 

@@ -27,7 +27,6 @@ public:
     fp::ops::TDateTimeSelector* ToDateAndTime = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
     void LoadSettings(fp::IniFile& settings) override;
 
 private:
@@ -47,8 +46,6 @@ public:
     QComboBox* DeviceCategory = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Sterowanie procesem aktualizacji": the user's step through a software update.
@@ -61,8 +58,6 @@ public:
     QComboBox* Action = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Wymuszenia": one of the printer's scheduled tasks, now.
@@ -75,8 +70,6 @@ public:
     QComboBox* Task = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Zapis danych wydruku": keeps a printout's text in a numbered place of the printer, or
@@ -92,7 +85,6 @@ public:
     QPlainTextEdit* Data = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
     void LoadSettings(fp::IniFile& settings) override;
 
 private:

@@ -12,7 +12,7 @@
 
 #include "frameio/packet_checks.h"
 #include "operations/frames/base/check_list.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/status/memo_frame.h"
 #include "shell/qt_text.h"
 

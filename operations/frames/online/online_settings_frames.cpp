@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/model/online/ereceipt_settings.h"
 #include "operations/model/online/mac_address.h"
 #include "operations/model/online/server_address.h"
@@ -30,6 +30,7 @@ void SelectItem(QComboBox* combo, int index) {
 // ---- TServerAddressFrame
 
 TServerAddressFrame::TServerAddressFrame(QWidget* parent) : TSendOrReadFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     QStringList kinds;
     for (const char* kind : online::kServerKinds) kinds << FromEngine(kind);
@@ -61,17 +62,10 @@ void TServerAddressFrame::ProcessReply(const std::string& reply) {
     Address->setText(From1250(read.address));
 }
 
-void TServerAddressFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TServerAddressFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
-}
-
 // ---- TEReceiptFrame
 
 TEReceiptFrame::TEReceiptFrame(QWidget* parent) : TSendOrReadFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     SettingsType = form.Combo("SettingsType", QStringLiteral("Rodzaj ustawień"),
                               {QStringLiteral("Podstawowe ustawienia e-paragonu"),
@@ -158,18 +152,15 @@ void TEReceiptFrame::ProcessReply(const std::string& reply) {
     InternetChecking->setChecked(read.internetCheck);
 }
 
-void TEReceiptFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
 void TEReceiptFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
+    TBasicFrame::LoadSettings(settings);
     SettingsTypeChange();
 }
 
 // ---- TUSBSettingsFrame
 
 TUSBSettingsFrame::TUSBSettingsFrame(QWidget* parent) : TSendOrReadFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     Apn = form.Edit("Apn", QStringLiteral("APN modemu"), QStringLiteral("internet"));
     Pin = form.PasswordEdit("Pin", QStringLiteral("PIN karty SIM"));
@@ -198,14 +189,6 @@ void TUSBSettingsFrame::ProcessReply(const std::string& reply) {
     QLineEdit* const edits[] = {Apn, Pin, Device, Mode};
     for (std::size_t i = 0; i < read.texts.size(); ++i) edits[i]->setText(From1250(read.texts[i]));
     Flags->setText(From1250(read.flags));
-}
-
-void TUSBSettingsFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
-void TUSBSettingsFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
 }
 
 // ---- TMACFrame

@@ -22,8 +22,6 @@ public:
     void GetSendPackets(fp::ops::TPackets& packets) override;
     void GetPackets(fp::ops::TPackets& packets) override;
     void ProcessReply(const std::string& reply) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Ustawienia e-paragonu": three pages of settings chosen by `SettingsType`; the key is a
@@ -48,7 +46,6 @@ public:
     void GetSendPackets(fp::ops::TPackets& packets) override;
     void GetPackets(fp::ops::TPackets& packets) override;
     void ProcessReply(const std::string& reply) override;
-    void SaveSettings(fp::IniFile& settings) override;
     void LoadSettings(fp::IniFile& settings) override;
 
 private:
@@ -72,8 +69,6 @@ public:
     void GetSendPackets(fp::ops::TPackets& packets) override;
     void GetPackets(fp::ops::TPackets& packets) override;
     void ProcessReply(const std::string& reply) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
 };
 
 // "Programowanie numeru MAC": the wired interface's address; a malformed one is not sent.

@@ -13,7 +13,7 @@
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
 #include "operations/frames/base/check_list.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/online/protected_printout.h"
 #include "operations/model/online/repository_transfers.h"
@@ -68,6 +68,7 @@ std::string DateTimeText(const fp::ops::TDateTimeSelector* selector) {
 
 TPrintProtectedMemoryDocumentFrame::TPrintProtectedMemoryDocumentFrame(QWidget* parent)
     : TSendFrame(parent) {
+    RememberInputs();
     FrameForm form(this);
     RangeType =
         form.Combo("RangeType", QStringLiteral("Zakres"),
@@ -142,12 +143,12 @@ void TPrintProtectedMemoryDocumentFrame::GetPackets(fp::ops::TPackets& packets) 
 }
 
 void TPrintProtectedMemoryDocumentFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
+    TBasicFrame::SaveSettings(settings);
     settings.WriteInteger(SettingsSection(), "DocumentTypeMask", DocumentMask());
 }
 
 void TPrintProtectedMemoryDocumentFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
+    TBasicFrame::LoadSettings(settings);
     const long mask = settings.ReadInteger(SettingsSection(), "DocumentTypeMask", DocumentMask());
     SetCheckedMask(DocumentType, static_cast<std::uint32_t>(mask));
     RangeTypeChange();

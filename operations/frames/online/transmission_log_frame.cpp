@@ -12,7 +12,7 @@
 #include "core/errors.h"
 #include "core/file_bytes.h"
 #include "core/ini_file.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/online/confirm_box.h"
 #include "operations/frames/status/memo_frame.h"
 #include "shell/file_dialogs.h"

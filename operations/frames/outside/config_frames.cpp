@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "operations/datetime/datetime_selector.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/outside/outside_inputs.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/outside/config_bodies.h"

@@ -7,7 +7,7 @@
 
 #include "core/errors.h"
 #include "core/scope_guard.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/model/outside/power_off.h"
 
 namespace fpservice {

@@ -12,7 +12,7 @@
 
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/outside/outside_inputs.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/outside/taxi_bodies.h"

@@ -14,7 +14,7 @@
 #include "graphics/windows/rtf_editor_frame.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/outside/outside_inputs.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/frames/transactions/frame_inputs.h"

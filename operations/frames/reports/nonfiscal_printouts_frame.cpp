@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/model/reports/nonfiscal_files.h"
 #include "shell/file_dialogs.h"
 #include "shell/grid_cells.h"

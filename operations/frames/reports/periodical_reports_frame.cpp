@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "core/ini_file.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/reports/report_inputs.h"
 #include "operations/model/reports/periodical_reports.h"
 #include "shell/input_controls.h"

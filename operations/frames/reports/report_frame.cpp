@@ -1,15 +1,11 @@
 #include "operations/frames/reports/report_frame.h"
 
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 
 namespace fpservice {
 
-void TReportFrame::SaveSettings(fp::IniFile& settings) {
-    SaveControls(this, settings, SettingsSection());
-}
-
 void TReportFrame::LoadSettings(fp::IniFile& settings) {
-    LoadControls(this, settings, SettingsSection());
+    TBasicFrame::LoadSettings(settings);
     ControlsLoaded();
 }
 

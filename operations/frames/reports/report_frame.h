@@ -10,9 +10,8 @@ class TReportFrame : public TSendFrame {
     Q_OBJECT
 
 public:
-    using TSendFrame::TSendFrame;
+    explicit TReportFrame(QWidget* parent = nullptr) : TSendFrame(parent) { RememberInputs(); }
 
-    void SaveSettings(fp::IniFile& settings) override;
     void LoadSettings(fp::IniFile& settings) override;
 
 protected:

@@ -12,7 +12,7 @@
 #include "frameio/tfs115_frame_engine.h"
 #include "graphics/windows/printer_link.h"
 #include "graphics/windows/printing_device_detector.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/reports/report_bodies.h"
 #include "shell/input_controls.h"

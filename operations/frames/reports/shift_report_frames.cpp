@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "core/errors.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/reports/report_inputs.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/reports/report_bodies.h"

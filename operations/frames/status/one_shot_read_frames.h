@@ -47,6 +47,7 @@ public:
     void ProcessReply(const std::string& reply) override;
 };
 
+// Reads the device's identifier.
 class TReadDeviceIdFrame : public TOneShotReadFrame {
     Q_OBJECT
 
@@ -54,6 +55,7 @@ public:
     explicit TReadDeviceIdFrame(QWidget* parent = nullptr);
 };
 
+// Reads the dates of the shared keys.
 class TKeyDatesFrame : public TOneShotReadFrame {
     Q_OBJECT
 
@@ -61,6 +63,7 @@ public:
     explicit TKeyDatesFrame(QWidget* parent = nullptr);
 };
 
+// Reads the version of the firmware updater.
 class TActualizerVersionFrame : public TOneShotReadFrame {
     Q_OBJECT
 
@@ -68,6 +71,7 @@ public:
     explicit TActualizerVersionFrame(QWidget* parent = nullptr);
 };
 
+// Reads the state of the till's communication with the central repository.
 class TRepositoryCommunicationStatusFrame : public TOneShotReadFrame {
     Q_OBJECT
 
@@ -75,6 +79,7 @@ public:
     explicit TRepositoryCommunicationStatusFrame(QWidget* parent = nullptr);
 };
 
+// Reads the till's form of ownership (own, leased, rented...).
 class TOwnershipTypeFrame : public TOneShotReadFrame {
     Q_OBJECT
 
@@ -82,6 +87,7 @@ public:
     explicit TOwnershipTypeFrame(QWidget* parent = nullptr);
 };
 
+// Operations with the payment terminal attached to the printer.
 class TEFTFrame : public TOneShotReadFrame {
     Q_OBJECT
 

@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/transactions/receipt_bodies.h"
 #include "shell/input_controls.h"

@@ -11,6 +11,7 @@ class QTableWidget;
 
 namespace fpservice {
 
+// Cancels the open receipt or invoice.
 class TReceiptCancelFrame : public TSendFrame {
     Q_OBJECT
 

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "core/money.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/transactions/receipt_bodies.h"
 #include "shell/grid_cells.h"

@@ -43,6 +43,7 @@ public:
     void Recalculate();
 };
 
+// "Obsługa form płatności z autoryzacją": payment forms that need an authorisation.
 class TPaymentFormsWithAuthorizationFrame : public TSendFrame {
     Q_OBJECT
 

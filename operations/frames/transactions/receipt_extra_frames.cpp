@@ -15,7 +15,7 @@
 #include "core/footer_keywords.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/model/transactions/receipt_bodies.h"
 #include "shell/input_controls.h"

@@ -37,6 +37,7 @@ private:
     void LineTypeChange();
 };
 
+// "Opcje faktury": the options an open invoice is printed with.
 class TInvoiceOptionsFrame : public TSendFrame {
     Q_OBJECT
 
@@ -67,6 +68,7 @@ private:
     void ProtocolChange();
 };
 
+// "Zaliczka": an advance payment taken or settled on the open receipt.
 class TAdvanceFrame : public TSendFrame {
     Q_OBJECT
 
@@ -82,6 +84,7 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 };
 
+// "Identyfikator transakcji": the sales program's own identifier of the open transaction.
 class TTransactionIdFrame : public TSendFrame {
     Q_OBJECT
 

@@ -51,6 +51,7 @@ private:
     QHBoxLayout* tools_ = nullptr;
 };
 
+// The sale lines of an open receipt, typed into a grid and sent line by line.
 class TReceiptLinesFrame : public TLineGridFrame {
     Q_OBJECT
 
@@ -67,6 +68,7 @@ private:
     void ProtocolChange();
 };
 
+// The sale lines of an open pharmacy receipt, typed into a grid.
 class TPharmacyReceiptLinesFrame : public TLineGridFrame {
     Q_OBJECT
 

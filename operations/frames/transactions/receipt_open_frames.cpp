@@ -11,7 +11,7 @@
 #include "frameio/collecting_engine.h"
 #include "operations/datetime/datetime_selector.h"
 #include "operations/datetime/datetime_value.h"
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/frames/transactions/frame_inputs.h"
 #include "operations/frames/transactions/receipt_lines_frames.h"
 #include "operations/model/transactions/receipt_bodies.h"

@@ -23,6 +23,7 @@ public:
     void Execute() override;
 };
 
+// "Paragon": opens a receipt.
 class TReceiptOpenFrame : public TTransactionOpenFrame {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ private:
     void ProtocolChange();
 };
 
+// "Faktura": opens an invoice.
 class TInvoiceOpenFrame : public TTransactionOpenFrame {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "operations/frames/cash/frame_form.h"
+#include "operations/frames/base/frame_form.h"
 
 #include <QHBoxLayout>
 
