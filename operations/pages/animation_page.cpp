@@ -31,12 +31,12 @@ enum Action { Program = 0, Remove = 1, Crc = 2, SetActive = 3, SwitchOff = 4, Li
 }  // namespace
 
 TAnimationPage::TAnimationPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
+    FrameForm form = AddForm();
     AnimationActionCB =
-        AddCombo(form, "AnimationActionCB", QStringLiteral("Akcja:"),
-                 {QStringLiteral("Zaprogramuj"), QStringLiteral("Usuń"),
-                  QStringLiteral("Pobierz CRC"), QStringLiteral("Ustaw aktywną"),
-                  QStringLiteral("Wyłącz"), QStringLiteral("Pobierz listę (od TRIVELE 2.0)")});
+        form.Combo("AnimationActionCB", QStringLiteral("Akcja:"),
+                   {QStringLiteral("Zaprogramuj"), QStringLiteral("Usuń"),
+                    QStringLiteral("Pobierz CRC"), QStringLiteral("Ustaw aktywną"),
+                    QStringLiteral("Wyłącz"), QStringLiteral("Pobierz listę (od TRIVELE 2.0)")});
     auto* fileRow = new QHBoxLayout;
     AnimationFileEd = new QLineEdit(this);
     AnimationFileEd->setObjectName(QStringLiteral("AnimationFileEd"));
@@ -44,28 +44,28 @@ TAnimationPage::TAnimationPage(QWidget* parent) : TDialogPage(parent) {
     browse->setObjectName(QStringLiteral("AnimationFileBT"));
     fileRow->addWidget(AnimationFileEd, 1);
     fileRow->addWidget(browse);
-    form->addRow(QStringLiteral("Plik:"), fileRow);
+    form.Layout()->addRow(QStringLiteral("Plik:"), fileRow);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, QString(), AnimationFileEd->text());
         if (!path.isEmpty()) AnimationFileEd->setText(path);
     });
     AnimationSyncChb = new QCheckBox(QStringLiteral("Synchronizacja"), this);
     AnimationSyncChb->setObjectName(QStringLiteral("AnimationSyncChb"));
-    form->addRow(AnimationSyncChb);
+    form.Layout()->addRow(AnimationSyncChb);
     AnimationProgressBar = new QProgressBar(this);
     AnimationProgressBar->setObjectName(QStringLiteral("AnimationProgressBar"));
     AnimationProgressBar->setValue(0);
-    form->addRow(AnimationProgressBar);
+    form.Layout()->addRow(AnimationProgressBar);
     AnimationCRCLabel = new QLabel(QStringLiteral("CRC:"), this);
     AnimationCRCLabel->setObjectName(QStringLiteral("AnimationCRCLabel"));
-    form->addRow(AnimationCRCLabel);
+    form.Layout()->addRow(AnimationCRCLabel);
     AnimationPrgTimeLabel = new QLabel(QStringLiteral("Czas:"), this);
     AnimationPrgTimeLabel->setObjectName(QStringLiteral("AnimationPrgTimeLabel"));
-    form->addRow(AnimationPrgTimeLabel);
+    form.Layout()->addRow(AnimationPrgTimeLabel);
     AnimationList = new QPlainTextEdit(this);
     AnimationList->setObjectName(QStringLiteral("AnimationList"));
     AnimationList->setReadOnly(true);
-    form->addRow(AnimationList);
+    form.Layout()->addRow(AnimationList);
     AddActionButton("ProgramAnimationBT", QStringLiteral("Wyślij"));
 }
 

@@ -23,12 +23,9 @@ namespace control = fp::ops::control;
 
 namespace {
 
-QPlainTextEdit* AddMemo(TDialogPage* page, QFormLayout* form, const char* name,
-                        const QString& label, bool readOnly) {
-    auto* memo = new QPlainTextEdit(page);
-    memo->setObjectName(QString::fromLatin1(name));
+QPlainTextEdit* AddMemo(FrameForm& form, const char* name, const QString& label, bool readOnly) {
+    QPlainTextEdit* memo = form.Memo(name, label);
     memo->setReadOnly(readOnly);
-    form->addRow(label, memo);
     return memo;
 }
 
@@ -43,20 +40,20 @@ QString Lines(const std::vector<std::string>& lines) {
 // ---- "Informacje kasowe"
 
 TCashInformationPage::TCashInformationPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
+    FrameForm form = AddForm();
     FstRqProtocolCO =
-        AddCombo(form, "FstRqProtocolCO", QStringLiteral("Rozkaz"),
-                 {QStringLiteral("Odeslij informacje kasowe (AXO - stawki aktywne)"),
-                  QStringLiteral("Odeslij informacje kasowe (AXO - siedem stawek)"),
-                  QStringLiteral("Odeslij informacje kasowe (PosNet - stawki aktywne)"),
-                  QStringLiteral("Odeslij informacje kasowe (PosNet - siedem stawek)"),
-                  QStringLiteral("Odeslij informacje kasowe (wersja macedonska)"),
-                  QStringLiteral("Odeslij dodatkowe informacje"),
-                  QStringLiteral("Odeslij wartosc biezacego paragonu"),
-                  QStringLiteral("Odeslij informacje kasowe (AXO - Euro)"),
-                  QStringLiteral("Odeslij numer ostatniego dokumentu oraz ilosc faktur")},
-                 3);
-    FstRqME = AddMemo(this, form, "FstRqME", QStringLiteral("Odeslane informacje:"), true);
+        form.Combo("FstRqProtocolCO", QStringLiteral("Rozkaz"),
+                   {QStringLiteral("Odeslij informacje kasowe (AXO - stawki aktywne)"),
+                    QStringLiteral("Odeslij informacje kasowe (AXO - siedem stawek)"),
+                    QStringLiteral("Odeslij informacje kasowe (PosNet - stawki aktywne)"),
+                    QStringLiteral("Odeslij informacje kasowe (PosNet - siedem stawek)"),
+                    QStringLiteral("Odeslij informacje kasowe (wersja macedonska)"),
+                    QStringLiteral("Odeslij dodatkowe informacje"),
+                    QStringLiteral("Odeslij wartosc biezacego paragonu"),
+                    QStringLiteral("Odeslij informacje kasowe (AXO - Euro)"),
+                    QStringLiteral("Odeslij numer ostatniego dokumentu oraz ilosc faktur")},
+                   3);
+    FstRqME = AddMemo(form, "FstRqME", QStringLiteral("Odeslane informacje:"), true);
     AddActionButton("FstRqBt", QStringLiteral("Odeslij"));
 }
 
@@ -75,9 +72,8 @@ void TCashInformationPage::Execute() {
 // ---- "Zegar"
 
 TClockPage::TClockPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    ClockLb =
-        AddValue(form, "ClockLb", QStringLiteral("Zegar:"), QStringLiteral("rrrr-mm-dd gg:mm"));
+    FrameForm form = AddForm();
+    ClockLb = form.Value("ClockLb", QStringLiteral("Zegar:"), QStringLiteral("rrrr-mm-dd gg:mm"));
     AddActionButton("SendCkBT", QStringLiteral("Odeslij"));
 }
 
@@ -90,9 +86,9 @@ void TClockPage::Execute() {
 // ---- "Typ i wersja"
 
 TVersionPage::TVersionPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    IDRqProtocolCO = AddCombo(form, "IDRqProtocolCO", QStringLiteral("Wersja protokolu"),
-                              {QStringLiteral("VORMENA"), QStringLiteral("PosNet")}, 1);
+    FrameForm form = AddForm();
+    IDRqProtocolCO = form.Combo("IDRqProtocolCO", QStringLiteral("Wersja protokolu"),
+                                {QStringLiteral("VORMENA"), QStringLiteral("PosNet")}, 1);
     PrinterTypeHeader = new QLabel(this);
     PrinterTypeLB = new QLabel(QStringLiteral("..."), this);
     PrinterTypeLB->setObjectName(QStringLiteral("PrinterTypeLB"));
@@ -102,9 +98,9 @@ TVersionPage::TVersionPage(QWidget* parent) : TDialogPage(parent) {
     ApplicationHeader = new QLabel(QStringLiteral("Wersja modulu aplikacyjnego:"), this);
     ApplicationLB = new QLabel(QStringLiteral("..."), this);
     ApplicationLB->setObjectName(QStringLiteral("ApplicationLB"));
-    form->addRow(PrinterTypeHeader, PrinterTypeLB);
-    form->addRow(SecondHeader, SecondLB);
-    form->addRow(ApplicationHeader, ApplicationLB);
+    form.Layout()->addRow(PrinterTypeHeader, PrinterTypeLB);
+    form.Layout()->addRow(SecondHeader, SecondLB);
+    form.Layout()->addRow(ApplicationHeader, ApplicationLB);
     connect(IDRqProtocolCO, &QComboBox::currentIndexChanged, this, [this] { ProtocolChanged(); });
     ProtocolChanged();
     AddActionButton("IDRqBT", QStringLiteral("Odeslij"));
@@ -137,10 +133,10 @@ void TVersionPage::Execute() {
 // ---- "Możliwość sprzedaży"
 
 TSaleAllowedPage::TSaleAllowedPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    DBRepRSNameED = AddEdit(form, "DBRepRSNameED", QStringLiteral("Nazwa:"));
-    DBRepRSPTUED = AddEdit(form, "DBRepRSPTUED", QStringLiteral("PTU:"));
-    DBRepRSResultLB = AddValue(form, "DBRepRSResultLB", QStringLiteral("Odpowiedz:"));
+    FrameForm form = AddForm();
+    DBRepRSNameED = form.Edit("DBRepRSNameED", QStringLiteral("Nazwa:"));
+    DBRepRSPTUED = form.Edit("DBRepRSPTUED", QStringLiteral("PTU:"));
+    DBRepRSResultLB = form.Value("DBRepRSResultLB", QStringLiteral("Odpowiedz:"));
     AddActionButton("DBRepRSBT", QStringLiteral("Sprawdz"));
 }
 
@@ -154,10 +150,9 @@ void TSaleAllowedPage::Execute() {
 // ---- "Kurs waluty"
 
 TExchangeRateReadPage::TExchangeRateReadPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    CurrencyName1ED =
-        AddEdit(form, "CurrencyName1ED", QStringLiteral("Waluta"), QStringLiteral("EUR"));
-    ExchangeRateLB = AddValue(form, "ExchangeRateLB", QStringLiteral("Odeslana wartosc kursu:"));
+    FrameForm form = AddForm();
+    CurrencyName1ED = form.Edit("CurrencyName1ED", QStringLiteral("Waluta"), QStringLiteral("EUR"));
+    ExchangeRateLB = form.Value("ExchangeRateLB", QStringLiteral("Odeslana wartosc kursu:"));
     AddActionButton("ReadExchangeRateBT", QStringLiteral("Odeslij"));
 }
 
@@ -169,9 +164,9 @@ void TExchangeRateReadPage::Execute() {
 // ---- "Wartość bieżącego paragonu"
 
 TCurrentReceiptValuePage::TCurrentReceiptValuePage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
+    FrameForm form = AddForm();
     CurrentReceiptValueLb =
-        AddValue(form, "CurrentReceiptValueLb", QStringLiteral("Odeslana wartosc paragonu"));
+        form.Value("CurrentReceiptValueLb", QStringLiteral("Odeslana wartosc paragonu"));
     AddActionButton("CurrentReceiptValueBtn", QStringLiteral("Odeslij"));
 }
 
@@ -184,11 +179,11 @@ void TCurrentReceiptValuePage::Execute() {
 // ---- "Stan autoryzacji"
 
 TAuthorizationStatePage::TAuthorizationStatePage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    StateLB = AddValue(form, "StateLB", QStringLiteral("Kod stanu autoryzacji"));
-    ErrorLB = AddValue(form, "ErrorLB", QStringLiteral("Kod bledu"));
-    DescriptionLB = AddValue(form, "DescriptionLB", QStringLiteral("Opis stanu autoryzacji:"));
-    EFTAuthorizationInfoME = AddMemo(this, form, "EFTAuthorizationInfoME",
+    FrameForm form = AddForm();
+    StateLB = form.Value("StateLB", QStringLiteral("Kod stanu autoryzacji"));
+    ErrorLB = form.Value("ErrorLB", QStringLiteral("Kod bledu"));
+    DescriptionLB = form.Value("DescriptionLB", QStringLiteral("Opis stanu autoryzacji:"));
+    EFTAuthorizationInfoME = AddMemo(form, "EFTAuthorizationInfoME",
                                      QStringLiteral("Pozostale odczytane informacje"), true);
     AddActionButton("AuthorizationStateBT", QStringLiteral("Odeslij"));
 }
@@ -265,8 +260,8 @@ TPrinterTestsPage::TPrinterTestsPage(QWidget* parent) : TDialogPage(parent) {
     }
     for (auto* layout : tabs) layout->addStretch(1);
     Body()->addWidget(TestsPgC);
-    QFormLayout* form = AddForm();
-    TestInfoRE = AddMemo(this, form, "TestInfoRE", QStringLiteral("Wyniki testów"), true);
+    FrameForm form = AddForm();
+    TestInfoRE = AddMemo(form, "TestInfoRE", QStringLiteral("Wyniki testów"), true);
     AddActionButton("TestBT", QStringLiteral("Testuj"));
 }
 
@@ -309,9 +304,8 @@ void TPrinterTestsPage::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
 // ---- "Informacje o wydruku"
 
 TPrintoutInfoPage::TPrintoutInfoPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    PaperLongLB =
-        AddValue(form, "PaperLongLB", QStringLiteral("Długość wydrukowanego papieru (mm):"));
+    FrameForm form = AddForm();
+    PaperLongLB = form.Value("PaperLongLB", QStringLiteral("Długość wydrukowanego papieru (mm):"));
     AddActionButton("ReadPaperLongBT", QStringLiteral("Odbierz"));
     ResetPaperLongBT = AddButton("ResetPaperLongBT", QStringLiteral("Kasuj"), ButtonTag::Read);
     connect(ResetPaperLongBT, &QPushButton::clicked, this,

@@ -147,9 +147,8 @@ void TBeepPage::Execute() {
 // ---- "Zwrot kaucji"
 
 TDepositReturnPage::TDepositReturnPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    OpakInfoED =
-        AddEdit(form, "OpakInfoED", QStringLiteral("Wartosc kaucji"), QStringLiteral("0.45"));
+    FrameForm form = AddForm();
+    OpakInfoED = form.Edit("OpakInfoED", QStringLiteral("Wartosc kaucji"), QStringLiteral("0.45"));
     AddActionButton("OpakBT", QStringLiteral("Drukuj"));
 }
 
@@ -163,20 +162,19 @@ void TDepositReturnPage::Execute() {
 // ---- "Rabat / narzut w trakcie transakcji"
 
 TDiscountInTransactionPage::TDiscountInTransactionPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    DiscountInTransactionCB = AddCombo(
-        form, "DiscountInTransactionCB", QStringLiteral("Rodzaj rabatu"),
+    FrameForm form = AddForm();
+    DiscountInTransactionCB = form.Combo(
+        "DiscountInTransactionCB", QStringLiteral("Rodzaj rabatu"),
         {QStringLiteral("Brak"), QStringLiteral("Rabat procentowy"),
          QStringLiteral("Narzut procentowy"), QStringLiteral("Rabat kwotowy"),
          QStringLiteral("Narzut kwotowy"), QStringLiteral("Rabat procentowy natychmiastowy"),
          QStringLiteral("Narzut procentowy natychmiastowy"),
          QStringLiteral("Rabat kwotowy natychmiastowy"),
          QStringLiteral("Narzut kwotowy natychmiastowy")});
-    DiscountInTransactionNameED =
-        AddEdit(form, "DiscountInTransactionNameED", QStringLiteral("Nazwa rabatu"),
-                QStringLiteral("Promocja"));
-    DiscountInTransactionValueED = AddEdit(form, "DiscountInTransactionValueED",
-                                           QStringLiteral("Wartosc rabatu"), QStringLiteral("10"));
+    DiscountInTransactionNameED = form.Edit(
+        "DiscountInTransactionNameED", QStringLiteral("Nazwa rabatu"), QStringLiteral("Promocja"));
+    DiscountInTransactionValueED = form.Edit(
+        "DiscountInTransactionValueED", QStringLiteral("Wartosc rabatu"), QStringLiteral("10"));
     AddActionButton("SetDiscountInTransactionBT", QStringLiteral("Wyslij"));
 }
 
@@ -190,26 +188,26 @@ void TDiscountInTransactionPage::Execute() {
 // ---- "Rabat / narzut do towarów w danej stawce PTU"
 
 TDiscountInTaxGroupPage::TDiscountInTaxGroupPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    DiscountInTaxGroupPTUCB = AddCombo(form, "DiscountInTaxGroupPTUCB", QStringLiteral("Stawka"),
-                                       {"A", "B", "C", "D", "E", "F", "G"});
+    FrameForm form = AddForm();
+    DiscountInTaxGroupPTUCB = form.Combo("DiscountInTaxGroupPTUCB", QStringLiteral("Stawka"),
+                                         {"A", "B", "C", "D", "E", "F", "G"});
     DiscountInTaxGroupTypeCB =
-        AddCombo(form, "DiscountInTaxGroupTypeCB", QStringLiteral("Rodzaj rabatu"),
-                 {QStringLiteral("Rabat procentowy"), QStringLiteral("Narzut procentowy"),
-                  QStringLiteral("Rabat kwotowy"), QStringLiteral("Narzut kwotowy")});
+        form.Combo("DiscountInTaxGroupTypeCB", QStringLiteral("Rodzaj rabatu"),
+                   {QStringLiteral("Rabat procentowy"), QStringLiteral("Narzut procentowy"),
+                    QStringLiteral("Rabat kwotowy"), QStringLiteral("Narzut kwotowy")});
     DiscountInTaxGroupDescriptionTypeCB =
-        AddCombo(form, "DiscountInTaxGroupDescriptionTypeCB", QStringLiteral("Opis rabatu"),
-                 DiscountDescriptions());
+        form.Combo("DiscountInTaxGroupDescriptionTypeCB", QStringLiteral("Opis rabatu"),
+                   DiscountDescriptions());
     DiscountInTaxGroupDescriptionTotalED =
-        AddEdit(form, "DiscountInTaxGroupDescriptionTotalED",
-                QStringLiteral("Wartosc sprzedazy w stawce PTU przed rabatem / narzutem"),
-                QStringLiteral("100"));
+        form.Edit("DiscountInTaxGroupDescriptionTotalED",
+                  QStringLiteral("Wartosc sprzedazy w stawce PTU przed rabatem / narzutem"),
+                  QStringLiteral("100"));
     DiscountInTaxGroupDescriptionValueED =
-        AddEdit(form, "DiscountInTaxGroupDescriptionValueED", QStringLiteral("Wartosc rabatu"),
-                QStringLiteral("10"));
-    DiscountInTaxGroupDescriptionNameED = AddEdit(form, "DiscountInTaxGroupDescriptionNameED",
-                                                  QStringLiteral("Nazwa rabatu / narzutu"),
-                                                  QStringLiteral("Rabat dla stalych klientów"));
+        form.Edit("DiscountInTaxGroupDescriptionValueED", QStringLiteral("Wartosc rabatu"),
+                  QStringLiteral("10"));
+    DiscountInTaxGroupDescriptionNameED =
+        form.Edit("DiscountInTaxGroupDescriptionNameED", QStringLiteral("Nazwa rabatu / narzutu"),
+                  QStringLiteral("Rabat dla stalych klientów"));
     FollowDescription(DiscountInTaxGroupDescriptionTypeCB, DiscountInTaxGroupDescriptionNameED);
     AddActionButton("BitBtn1", QStringLiteral("Wyslij"));
 }
@@ -228,23 +226,23 @@ void TDiscountInTaxGroupPage::Execute() {
 // ---- "Rabat / narzut od podsumy"
 
 TSubtotalDiscountPage::TSubtotalDiscountPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
+    FrameForm form = AddForm();
     SubtotalDiscountTypeCB =
-        AddCombo(form, "SubtotalDiscountTypeCB", QStringLiteral("Rodzaj rabatu"),
-                 {QStringLiteral("Brak"), QStringLiteral("Rabat procentowy"),
-                  QStringLiteral("Narzut procentowy"), QStringLiteral("Rabat kwotowy"),
-                  QStringLiteral("Narzut kwotowy")});
+        form.Combo("SubtotalDiscountTypeCB", QStringLiteral("Rodzaj rabatu"),
+                   {QStringLiteral("Brak"), QStringLiteral("Rabat procentowy"),
+                    QStringLiteral("Narzut procentowy"), QStringLiteral("Rabat kwotowy"),
+                    QStringLiteral("Narzut kwotowy")});
     SubtotalDiscountTypeDescriptionTypeCB =
-        AddCombo(form, "SubtotalDiscountTypeDescriptionTypeCB", QStringLiteral("Opis rabatu"),
-                 DiscountDescriptions());
+        form.Combo("SubtotalDiscountTypeDescriptionTypeCB", QStringLiteral("Opis rabatu"),
+                   DiscountDescriptions());
     SubtotalDiscountTypeDescriptionSubtotalED =
-        AddEdit(form, "SubtotalDiscountTypeDescriptionSubtotalED", QStringLiteral("Podsuma"),
-                QStringLiteral("100"));
+        form.Edit("SubtotalDiscountTypeDescriptionSubtotalED", QStringLiteral("Podsuma"),
+                  QStringLiteral("100"));
     SubtotalDiscountTypeDescriptionValueED =
-        AddEdit(form, "SubtotalDiscountTypeDescriptionValueED", QStringLiteral("Wartosc rabatu"),
-                QStringLiteral("10"));
-    SubtotalDiscountTypeDescriptionED = AddEdit(form, "SubtotalDiscountTypeDescriptionED",
-                                                QStringLiteral("Nazwa rabatu / narzutu"));
+        form.Edit("SubtotalDiscountTypeDescriptionValueED", QStringLiteral("Wartosc rabatu"),
+                  QStringLiteral("10"));
+    SubtotalDiscountTypeDescriptionED =
+        form.Edit("SubtotalDiscountTypeDescriptionED", QStringLiteral("Nazwa rabatu / narzutu"));
     FollowDescription(SubtotalDiscountTypeDescriptionTypeCB, SubtotalDiscountTypeDescriptionED);
     AddActionButton("SetSubtotalDiscountBT", QStringLiteral("Wyslij"));
 }
@@ -262,13 +260,13 @@ void TSubtotalDiscountPage::Execute() {
 // ---- "Identyfikator nabywcy"
 
 TBuyerIdPage::TBuyerIdPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
+    FrameForm form = AddForm();
     BuyerIDTypeCB =
-        AddCombo(form, "BuyerIDTypeCB", QStringLiteral("Typ identyfikatora:"),
-                 {QStringLiteral("NIP"), QStringLiteral("REGON"), QStringLiteral("PESEL"),
-                  QStringLiteral("Identyfikator zakupowy (IDZ)")});
+        form.Combo("BuyerIDTypeCB", QStringLiteral("Typ identyfikatora:"),
+                   {QStringLiteral("NIP"), QStringLiteral("REGON"), QStringLiteral("PESEL"),
+                    QStringLiteral("Identyfikator zakupowy (IDZ)")});
     BuyerIDTypeCB->setEnabled(false);
-    BuyerIDEd = AddEdit(form, "BuyerIDEd", QStringLiteral("Identyfikator:"));
+    BuyerIDEd = form.Edit("BuyerIDEd", QStringLiteral("Identyfikator:"));
     AddActionButton("BuyerIDSendBT", QStringLiteral("Zapisz"));
 }
 

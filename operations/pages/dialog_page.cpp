@@ -72,37 +72,10 @@ fp::cmd::BuildContext TDialogPage::Context() const {
     return ctx;
 }
 
-QFormLayout* TDialogPage::AddForm() {
-    auto* form = new QFormLayout;
-    Body()->addLayout(form);
+FrameForm TDialogPage::AddForm() {
+    FrameForm form(this);
+    Body()->addLayout(form.Layout());
     return form;
-}
-
-QLineEdit* TDialogPage::AddEdit(QFormLayout* form, const char* name, const QString& label,
-                                const QString& text) {
-    auto* edit = new QLineEdit(text, this);
-    edit->setObjectName(QString::fromLatin1(name));
-    form->addRow(label, edit);
-    return edit;
-}
-
-QComboBox* TDialogPage::AddCombo(QFormLayout* form, const char* name, const QString& label,
-                                 const QStringList& items, int index) {
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->addItems(items);
-    combo->setCurrentIndex(index);
-    form->addRow(label, combo);
-    return combo;
-}
-
-QLabel* TDialogPage::AddValue(QFormLayout* form, const char* name, const QString& label,
-                              const QString& text) {
-    auto* value = new QLabel(text, this);
-    value->setObjectName(QString::fromLatin1(name));
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(label, value);
-    return value;
 }
 
 }  // namespace fpservice

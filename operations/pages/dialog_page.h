@@ -4,6 +4,7 @@
 
 #include "core/command_builders.h"
 #include "operations/frames/base/basic_frame.h"
+#include "operations/frames/base/frame_form.h"
 #include "operations/model/control/control_queries.h"
 
 class QComboBox;
@@ -46,13 +47,8 @@ protected:
     // A reply whose checksum is wrong is said so; the page goes on with what it read.
     void ShowWarning(const std::string& text);
 
-    QFormLayout* AddForm();
-    QLineEdit* AddEdit(QFormLayout* form, const char* name, const QString& label,
-                       const QString& text = {});
-    QComboBox* AddCombo(QFormLayout* form, const char* name, const QString& label,
-                        const QStringList& items, int index = 0);
-    QLabel* AddValue(QFormLayout* form, const char* name, const QString& label,
-                     const QString& text = QStringLiteral("..."));
+    // A form of labelled rows in the page's body.
+    FrameForm AddForm();
 
 private:
     qint64 lastWaitMs_ = 0;

@@ -30,17 +30,17 @@ enum Action { Text = 0, CashMode = 1, Hex = 2, Base64 = 3 };
 }  // namespace
 
 TGraphicDisplayPage::TGraphicDisplayPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    DisplayExAction = AddCombo(form, "DisplayExAction", QStringLiteral("Akcja"),
-                               {QStringLiteral("Wyświetlenie tekstu"),
-                                QStringLiteral("Przełączenie wyświetlacza w tryb kasowy"),
-                                QStringLiteral("Wyświetlenie grafiki wysyłanej heksadecymalnie"),
-                                QStringLiteral("Wyświetlenie grafiki wysyłanej jako base64")});
+    FrameForm form = AddForm();
+    DisplayExAction = form.Combo("DisplayExAction", QStringLiteral("Akcja"),
+                                 {QStringLiteral("Wyświetlenie tekstu"),
+                                  QStringLiteral("Przełączenie wyświetlacza w tryb kasowy"),
+                                  QStringLiteral("Wyświetlenie grafiki wysyłanej heksadecymalnie"),
+                                  QStringLiteral("Wyświetlenie grafiki wysyłanej jako base64")});
     DisplayExText = new QPlainTextEdit(this);
     DisplayExText->setObjectName(QStringLiteral("DisplayExText"));
     DisplayExText->setPlainText(
         QStringLiteral("Pierwsza linia\nDruga linia\nTrzecia linia\nCzwarta linia"));
-    form->addRow(QStringLiteral("Tekst"), DisplayExText);
+    form.Layout()->addRow(QStringLiteral("Tekst"), DisplayExText);
     DisplayExOptions = new QListWidget(this);
     DisplayExOptions->setObjectName(QStringLiteral("DisplayExOptions"));
     for (const QString& caption :
@@ -51,7 +51,7 @@ TGraphicDisplayPage::TGraphicDisplayPage(QWidget* parent) : TDialogPage(parent) 
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    form->addRow(QStringLiteral("Opcje"), DisplayExOptions);
+    form.Layout()->addRow(QStringLiteral("Opcje"), DisplayExOptions);
     auto* fileRow = new QHBoxLayout;
     DisplayExImageFile = new QLineEdit(this);
     DisplayExImageFile->setObjectName(QStringLiteral("DisplayExImageFile"));
@@ -59,12 +59,12 @@ TGraphicDisplayPage::TGraphicDisplayPage(QWidget* parent) : TDialogPage(parent) 
     browse->setObjectName(QStringLiteral("DisplayExImageFileBT"));
     fileRow->addWidget(DisplayExImageFile, 1);
     fileRow->addWidget(browse);
-    form->addRow(QStringLiteral("Grafika"), fileRow);
+    form.Layout()->addRow(QStringLiteral("Grafika"), fileRow);
     DisplayExImage = new QLabel(this);
     DisplayExImage->setObjectName(QStringLiteral("DisplayExImage"));
     DisplayExImage->setFixedSize(control::kDisplayWidth + 2, control::kDisplayHeight + 2);
     DisplayExImage->setFrameShape(QFrame::Box);
-    form->addRow(QString(), DisplayExImage);
+    form.Layout()->addRow(QString(), DisplayExImage);
     connect(browse, &QPushButton::clicked, this, [this] { ChoosePicture(); });
     connect(DisplayExImageFile, &QLineEdit::textChanged, this, [this](const QString& path) {
         if (QFileInfo(path).isFile()) LoadPicture(path);

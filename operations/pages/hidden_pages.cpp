@@ -36,21 +36,6 @@ int WholeNumber(const QLineEdit* edit, const char* what) {
     return *value;
 }
 
-QPlainTextEdit* AddMemoRow(QWidget* page, QFormLayout* form, const char* name, const QString& label,
-                           const QString& text = {}) {
-    auto* memo = new QPlainTextEdit(text, page);
-    memo->setObjectName(QString::fromLatin1(name));
-    form->addRow(label, memo);
-    return memo;
-}
-
-QCheckBox* AddCheck(QWidget* page, QFormLayout* form, const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption, page);
-    box->setObjectName(QString::fromLatin1(name));
-    form->addRow(box);
-    return box;
-}
-
 }  // namespace
 
 // ---- a command typed whole
@@ -58,12 +43,12 @@ QCheckBox* AddCheck(QWidget* page, QFormLayout* form, const char* name, const QS
 TServiceCommandPage::TServiceCommandPage(std::string code, const QString& params,
                                          const QString& fields, QWidget* parent)
     : TDialogPage(parent), code_(std::move(code)) {
-    QFormLayout* form = AddForm();
-    ParamsED = AddEdit(form, "ParamsED", QStringLiteral("Parametry (oddzielone \";\"):"), params);
-    CodeLB = AddValue(form, "CodeLB", QStringLiteral("Rozkaz:"), From1250(code_));
-    FieldsED = AddEdit(form, "FieldsED", QStringLiteral("Pola (np. Tekst<CR>12.50/):"), fields);
-    ReadReplyCB = AddCheck(this, form, "ReadReplyCB", QStringLiteral("Odczytaj odpowiedź"));
-    ReplyME = AddMemoRow(this, form, "ReplyME", QStringLiteral("Odpowiedź:"));
+    FrameForm form = AddForm();
+    ParamsED = form.Edit("ParamsED", QStringLiteral("Parametry (oddzielone \";\"):"), params);
+    CodeLB = form.Value("CodeLB", QStringLiteral("Rozkaz:"), From1250(code_));
+    FieldsED = form.Edit("FieldsED", QStringLiteral("Pola (np. Tekst<CR>12.50/):"), fields);
+    ReadReplyCB = form.Check("ReadReplyCB", QStringLiteral("Odczytaj odpowiedź"));
+    ReplyME = form.Memo("ReplyME", QStringLiteral("Odpowiedź:"));
     ReplyME->setReadOnly(true);
     AddActionButton("ServiceCommandBT", QStringLiteral("Wyślij"));
 }
@@ -87,7 +72,7 @@ void TServiceCommandPage::Execute() {
 // ---- "Wysłanie pliku tekstowego"
 
 TSendTextFilePage::TSendTextFilePage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
+    FrameForm form = AddForm();
     auto* row = new QHBoxLayout;
     TextFileED = new QLineEdit(this);
     TextFileED->setObjectName(QStringLiteral("TextFileED"));
@@ -95,9 +80,9 @@ TSendTextFilePage::TSendTextFilePage(QWidget* parent) : TDialogPage(parent) {
     open->setObjectName(QStringLiteral("OpenTextFileBT"));
     row->addWidget(TextFileED, 1);
     row->addWidget(open);
-    form->addRow(QStringLiteral("Plik:"), row);
-    TextFileME = AddMemoRow(this, form, "TextFileME", QStringLiteral("Zawartość:"));
-    ToSendME = AddMemoRow(this, form, "ToSendME", QStringLiteral("Zostanie wysłane:"));
+    form.Layout()->addRow(QStringLiteral("Plik:"), row);
+    TextFileME = form.Memo("TextFileME", QStringLiteral("Zawartość:"));
+    ToSendME = form.Memo("ToSendME", QStringLiteral("Zostanie wysłane:"));
     ToSendME->setReadOnly(true);
     connect(open, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(
@@ -171,9 +156,8 @@ void TSendTextFilePage::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
 // ---- "Zwrot towaru"
 
 TGoodsReturnPage::TGoodsReturnPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    StoCshAmountED =
-        AddEdit(form, "StoCshAmountED", QStringLiteral("Kwota"), QStringLiteral("1.00"));
+    FrameForm form = AddForm();
+    StoCshAmountED = form.Edit("StoCshAmountED", QStringLiteral("Kwota"), QStringLiteral("1.00"));
     AddActionButton("StoCshBT", QStringLiteral("Drukuj"));
 }
 
@@ -185,10 +169,10 @@ void TGoodsReturnPage::Execute() {
 // ---- "Raport deskryptorów"
 
 TDescriptorReportPage::TDescriptorReportPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    DscrpRepProtocolCO = AddCombo(form, "DscrpRepProtocolCO", QStringLiteral("Wersja protokolu"),
-                                  {QStringLiteral("VORMENA"), QStringLiteral("PosNet")});
-    DscrpRepResultLB = AddValue(form, "DscrpRepResultLB", QStringLiteral("Status ENQ:"));
+    FrameForm form = AddForm();
+    DscrpRepProtocolCO = form.Combo("DscrpRepProtocolCO", QStringLiteral("Wersja protokolu"),
+                                    {QStringLiteral("VORMENA"), QStringLiteral("PosNet")});
+    DscrpRepResultLB = form.Value("DscrpRepResultLB", QStringLiteral("Status ENQ:"));
     AddActionButton("DscrpRepBT", QStringLiteral("Drukuj"));
 }
 
@@ -210,12 +194,12 @@ void TDescriptorReportPage::Execute() {
 // ---- "Pomiary czasu"
 
 TTimeMeasurePage::TTimeMeasurePage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
+    FrameForm form = AddForm();
     MesureTimeCO =
-        AddCombo(form, "MesureTimeCO", QStringLiteral("Pomiar czasu wykonania"),
-                 {QStringLiteral("Wyłączony"), QStringLiteral("Do odebrania statusu ENQ"),
-                  QStringLiteral("Do odebrania statusu DLE"),
-                  QStringLiteral("Do odebrania pełnej informacji kasowej")});
+        form.Combo("MesureTimeCO", QStringLiteral("Pomiar czasu wykonania"),
+                   {QStringLiteral("Wyłączony"), QStringLiteral("Do odebrania statusu ENQ"),
+                    QStringLiteral("Do odebrania statusu DLE"),
+                    QStringLiteral("Do odebrania pełnej informacji kasowej")});
     AddActionButton("MesureTimeBT", QStringLiteral("Ustaw"));
 }
 
@@ -228,11 +212,11 @@ void TTimeMeasurePage::Execute() {
 
 TCardTransactionPage::TCardTransactionPage(bool credit, QWidget* parent)
     : TDialogPage(parent), credit_(credit) {
-    QFormLayout* form = AddForm();
-    CardFlagCB = AddCheck(this, form, "CardFlagCB", QStringLiteral("Znacznik"));
-    CardNumberED = AddEdit(form, "CardNumberED", QStringLiteral("Numer"), QStringLiteral("1"));
-    CardLinesME = AddMemoRow(this, form, "CardLinesME", QStringLiteral("Linie (10)"));
-    CardAmountED = AddEdit(form, "CardAmountED", QStringLiteral("Kwota"), QStringLiteral("10.00"));
+    FrameForm form = AddForm();
+    CardFlagCB = form.Check("CardFlagCB", QStringLiteral("Znacznik"));
+    CardNumberED = form.Edit("CardNumberED", QStringLiteral("Numer"), QStringLiteral("1"));
+    CardLinesME = form.Memo("CardLinesME", QStringLiteral("Linie (10)"));
+    CardAmountED = form.Edit("CardAmountED", QStringLiteral("Kwota"), QStringLiteral("10.00"));
     AddActionButton(credit ? "StoCardBT" : "TrsCardBT", QStringLiteral("Drukuj"));
 }
 
@@ -254,19 +238,18 @@ void TCardTransactionPage::Execute() {
 // ---- "Weryfikacja faktury"
 
 TInvoiceCheckPage::TInvoiceCheckPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    CheckInvoiceFormCO = AddCombo(form, "CheckInvoiceFormCO", QStringLiteral("Rozkaz"),
-                                  {QStringLiteral("0 - rozpoczęcie"), QStringLiteral("1 - numer"),
-                                   QStringLiteral("2 - dane faktury")});
-    CheckInvoiceNumberED = AddEdit(form, "CheckInvoiceNumberED", QStringLiteral("Numer"), "1");
-    CheckInvoiceText1ED = AddEdit(form, "CheckInvoiceText1ED", QStringLiteral("Tekst 1"));
-    CheckInvoiceText2ED = AddEdit(form, "CheckInvoiceText2ED", QStringLiteral("Tekst 2"));
-    CheckInvoiceText3ED = AddEdit(form, "CheckInvoiceText3ED", QStringLiteral("Tekst 3"));
-    CheckInvoiceAmount1ED = AddEdit(form, "CheckInvoiceAmount1ED", QStringLiteral("Kwota 1"), "0");
-    CheckInvoiceAmount2ED = AddEdit(form, "CheckInvoiceAmount2ED", QStringLiteral("Kwota 2"), "0");
-    CheckInvoiceDateED =
-        AddEdit(form, "CheckInvoiceDateED", QStringLiteral("Data (rrrr-mm-dd gg:mm)"),
-                QStringLiteral("2025-01-02 10:00"));
+    FrameForm form = AddForm();
+    CheckInvoiceFormCO = form.Combo("CheckInvoiceFormCO", QStringLiteral("Rozkaz"),
+                                    {QStringLiteral("0 - rozpoczęcie"), QStringLiteral("1 - numer"),
+                                     QStringLiteral("2 - dane faktury")});
+    CheckInvoiceNumberED = form.Edit("CheckInvoiceNumberED", QStringLiteral("Numer"), "1");
+    CheckInvoiceText1ED = form.Edit("CheckInvoiceText1ED", QStringLiteral("Tekst 1"));
+    CheckInvoiceText2ED = form.Edit("CheckInvoiceText2ED", QStringLiteral("Tekst 2"));
+    CheckInvoiceText3ED = form.Edit("CheckInvoiceText3ED", QStringLiteral("Tekst 3"));
+    CheckInvoiceAmount1ED = form.Edit("CheckInvoiceAmount1ED", QStringLiteral("Kwota 1"), "0");
+    CheckInvoiceAmount2ED = form.Edit("CheckInvoiceAmount2ED", QStringLiteral("Kwota 2"), "0");
+    CheckInvoiceDateED = form.Edit("CheckInvoiceDateED", QStringLiteral("Data (rrrr-mm-dd gg:mm)"),
+                                   QStringLiteral("2025-01-02 10:00"));
     AddActionButton("CheckInvoiceBT", QStringLiteral("Wyślij"));
 }
 
@@ -298,13 +281,13 @@ void TInvoiceCheckPage::Execute() {
 // ---- "Kopia elektroniczna"
 
 TElectronicCopyPage::TElectronicCopyPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    ECopyFlagCB = AddCheck(this, form, "ECopyFlagCB", QStringLiteral("Znacznik"));
-    ECopyCountED = AddEdit(form, "ECopyCountED", QStringLiteral("Liczba"), "1");
-    ECopyNumberED = AddEdit(form, "ECopyNumberED", QStringLiteral("Numer"), "1");
-    ECopyText1ED = AddEdit(form, "ECopyText1ED", QStringLiteral("Tekst 1"));
-    ECopyText2ED = AddEdit(form, "ECopyText2ED", QStringLiteral("Tekst 2"));
-    ECopyText3ED = AddEdit(form, "ECopyText3ED", QStringLiteral("Tekst 3"));
+    FrameForm form = AddForm();
+    ECopyFlagCB = form.Check("ECopyFlagCB", QStringLiteral("Znacznik"));
+    ECopyCountED = form.Edit("ECopyCountED", QStringLiteral("Liczba"), "1");
+    ECopyNumberED = form.Edit("ECopyNumberED", QStringLiteral("Numer"), "1");
+    ECopyText1ED = form.Edit("ECopyText1ED", QStringLiteral("Tekst 1"));
+    ECopyText2ED = form.Edit("ECopyText2ED", QStringLiteral("Tekst 2"));
+    ECopyText3ED = form.Edit("ECopyText3ED", QStringLiteral("Tekst 3"));
     AddActionButton("BitBtn11", QStringLiteral("Wyślij"));
 }
 

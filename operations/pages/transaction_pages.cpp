@@ -22,7 +22,7 @@ struct Sample {
     const char* amount;
 };
 
-QTableWidget* AddGrid(QWidget* page, QFormLayout* form, const char* name, const QString& label,
+QTableWidget* AddGrid(QWidget* page, FrameForm& form, const char* name, const QString& label,
                       int rows, std::initializer_list<Sample> samples) {
     auto* grid = new QTableWidget(rows, 2, page);
     grid->setObjectName(QString::fromLatin1(name));
@@ -35,7 +35,7 @@ QTableWidget* AddGrid(QWidget* page, QFormLayout* form, const char* name, const 
         grid->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(s.amount)));
         ++row;
     }
-    form->addRow(label, grid);
+    form.Layout()->addRow(label, grid);
     return grid;
 }
 
@@ -57,34 +57,32 @@ void TakeGrid(const QTableWidget* grid, std::vector<std::string>& names,
 // ---- the shift report
 
 TShiftReportPage::TShiftReportPage(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
-    CshRep1ProtocolCO = AddCombo(
-        form, "CshRep1ProtocolCO", QStringLiteral("Wersja protokolu"),
+    FrameForm form = AddForm();
+    CshRep1ProtocolCO = form.Combo(
+        "CshRep1ProtocolCO", QStringLiteral("Wersja protokolu"),
         {QStringLiteral("3 - bez nazw czeków"), QStringLiteral("4 - z nazwami czeków")}, 1);
-    CshRep1ShiftInfoED = AddEdit(form, "CshRep1ShiftInfoED", QStringLiteral("Zmiana:"), "01");
-    CshRep1CashierInfoED = AddEdit(form, "CshRep1CashierInfoED", QStringLiteral("Kasjer:"), "003");
-    CshRep1BegStrED =
-        AddEdit(form, "CshRep1BegStrED", QStringLiteral("Poczatek zmiany:"), "Poczatek");
-    CshRep1EndStrED = AddEdit(form, "CshRep1EndStrED", QStringLiteral("Koniec zmiany:"), "Koniec");
+    CshRep1ShiftInfoED = form.Edit("CshRep1ShiftInfoED", QStringLiteral("Zmiana:"), "01");
+    CshRep1CashierInfoED = form.Edit("CshRep1CashierInfoED", QStringLiteral("Kasjer:"), "003");
+    CshRep1BegStrED = form.Edit("CshRep1BegStrED", QStringLiteral("Poczatek zmiany:"), "Poczatek");
+    CshRep1EndStrED = form.Edit("CshRep1EndStrED", QStringLiteral("Koniec zmiany:"), "Koniec");
     CshRep1CardsSG = AddGrid(this, form, "CshRep1CardsSG", QStringLiteral("Karty:"), 8,
                              {{"VISA", "1000"}, {"EUROCARD", "2000"}, {"PBK", "2500"}});
     CshRep1VouchersSG = AddGrid(this, form, "CshRep1VouchersSG", QStringLiteral("Bony:"), 4,
                                 {{"Gwiazdkowy", "100"}, {"Świąteczny", "150"}});
     CshRep1ChequesSG = AddGrid(this, form, "CshRep1ChequesSG", QStringLiteral("Czeki:"), 4,
                                {{"123-456", "10"}, {"789-012", "15"}});
-    CshRep1IncomeED = AddEdit(form, "CshRep1IncomeED", QStringLiteral("Przychód:"), "12345");
-    CshRep1CashED = AddEdit(form, "CshRep1CashED", QStringLiteral("Gotówka:"), "2345");
-    CshRep1CashInED = AddEdit(form, "CshRep1CashInED", QStringLiteral("Wplaty:"), "345");
-    CshRep1CashOutED = AddEdit(form, "CshRep1CashOutED", QStringLiteral("Wyplaty:"), "45");
-    CshRep1CashLevelED = AddEdit(form, "CshRep1CashLevelED", QStringLiteral("Stan kasy:"), "98765");
-    CshRep1DepInED = AddEdit(form, "CshRep1DepInED", QStringLiteral("Kaucja pobr."), "65");
-    CshRep1DepOutED = AddEdit(form, "CshRep1DepOutED", QStringLiteral("Kaucja zwr."), "56");
+    CshRep1IncomeED = form.Edit("CshRep1IncomeED", QStringLiteral("Przychód:"), "12345");
+    CshRep1CashED = form.Edit("CshRep1CashED", QStringLiteral("Gotówka:"), "2345");
+    CshRep1CashInED = form.Edit("CshRep1CashInED", QStringLiteral("Wplaty:"), "345");
+    CshRep1CashOutED = form.Edit("CshRep1CashOutED", QStringLiteral("Wyplaty:"), "45");
+    CshRep1CashLevelED = form.Edit("CshRep1CashLevelED", QStringLiteral("Stan kasy:"), "98765");
+    CshRep1DepInED = form.Edit("CshRep1DepInED", QStringLiteral("Kaucja pobr."), "65");
+    CshRep1DepOutED = form.Edit("CshRep1DepOutED", QStringLiteral("Kaucja zwr."), "56");
     CshRep1ReceiptsCountED =
-        AddEdit(form, "CshRep1ReceiptsCountED", QStringLiteral("Ilosc par."), "123");
+        form.Edit("CshRep1ReceiptsCountED", QStringLiteral("Ilosc par."), "123");
     CshRep1CancelledCountED =
-        AddEdit(form, "CshRep1CancelledCountED", QStringLiteral("Ilosc anulow."), "23");
-    CshRep1StornoCountED =
-        AddEdit(form, "CshRep1StornoCountED", QStringLiteral("Ilosc storno"), "32");
+        form.Edit("CshRep1CancelledCountED", QStringLiteral("Ilosc anulow."), "23");
+    CshRep1StornoCountED = form.Edit("CshRep1StornoCountED", QStringLiteral("Ilosc storno"), "32");
     connect(CshRep1ProtocolCO, &QComboBox::currentIndexChanged, this,
             [this] { ProtocolChanged(); });
     ProtocolChanged();
@@ -118,57 +116,54 @@ void TShiftReportPage::Execute() {
 // ---- the transaction end with payment forms
 
 TPayments1Page::TPayments1Page(QWidget* parent) : TDialogPage(parent) {
-    QFormLayout* form = AddForm();
+    FrameForm form = AddForm();
     TrXEndProtocolCO =
-        AddCombo(form, "TrXEndProtocolCO", QStringLiteral("Wersja protokolu"),
-                 {QStringLiteral("3 - 5 linii dodatkowych"),
-                  QStringLiteral("3, 4 - 3 linie dodatkowe"), QStringLiteral("Macedonska")});
-    TrXEndTotalED = AddEdit(form, "TrXEndTotalED", QStringLiteral("Razem"), "1");
-    TrXEndCashierInfoED =
-        AddEdit(form, "TrXEndCashierInfoED", QStringLiteral("Kod kasjera"), "00A");
+        form.Combo("TrXEndProtocolCO", QStringLiteral("Wersja protokolu"),
+                   {QStringLiteral("3 - 5 linii dodatkowych"),
+                    QStringLiteral("3, 4 - 3 linie dodatkowe"), QStringLiteral("Macedonska")});
+    TrXEndTotalED = form.Edit("TrXEndTotalED", QStringLiteral("Razem"), "1");
+    TrXEndCashierInfoED = form.Edit("TrXEndCashierInfoED", QStringLiteral("Kod kasjera"), "00A");
     auto check = [this, form](const char* name, const QString& caption) {
         auto* box = new QCheckBox(caption, this);
         box->setObjectName(QString::fromLatin1(name));
-        form->addRow(box);
+        form.Layout()->addRow(box);
         return box;
     };
     TrXEndUseCashCB = check("TrXEndUseCashCB", QStringLiteral("Wplata"));
-    TrXEndCashED = AddEdit(form, "TrXEndCashED", QStringLiteral("Wplata"), "2");
-    TrXEndCash2ED = AddEdit(form, "TrXEndCash2ED", QStringLiteral("Wplata 2"), "2");
+    TrXEndCashED = form.Edit("TrXEndCashED", QStringLiteral("Wplata"), "2");
+    TrXEndCash2ED = form.Edit("TrXEndCash2ED", QStringLiteral("Wplata 2"), "2");
     TrXEndUseCardCB = check("TrXEndUseCardCB", QStringLiteral("Karta"));
-    TrXEndCardED = AddEdit(form, "TrXEndCardED", QStringLiteral("Karta"), "0");
-    TrXEndCardNameED = AddEdit(form, "TrXEndCardNameED", QStringLiteral("Nazwa karty"), "VISA");
-    TrXEndCardCurrencyED = AddEdit(form, "TrXEndCardCurrencyED", QStringLiteral("Waluta"), "EUR");
+    TrXEndCardED = form.Edit("TrXEndCardED", QStringLiteral("Karta"), "0");
+    TrXEndCardNameED = form.Edit("TrXEndCardNameED", QStringLiteral("Nazwa karty"), "VISA");
+    TrXEndCardCurrencyED = form.Edit("TrXEndCardCurrencyED", QStringLiteral("Waluta"), "EUR");
     TrXEndUseChequeCB = check("TrXEndUseChequeCB", QStringLiteral("Czek"));
-    TrXEndChequeED = AddEdit(form, "TrXEndChequeED", QStringLiteral("Czek"), "0");
-    TrXEndChequeNameED = AddEdit(form, "TrXEndChequeNameED", QStringLiteral("Nazwa czeku"));
-    TrXEndChequeCurrencyED =
-        AddEdit(form, "TrXEndChequeCurrencyED", QStringLiteral("Waluta"), "EUR");
+    TrXEndChequeED = form.Edit("TrXEndChequeED", QStringLiteral("Czek"), "0");
+    TrXEndChequeNameED = form.Edit("TrXEndChequeNameED", QStringLiteral("Nazwa czeku"));
+    TrXEndChequeCurrencyED = form.Edit("TrXEndChequeCurrencyED", QStringLiteral("Waluta"), "EUR");
     TrXEndUseVoucherCB = check("TrXEndUseVoucherCB", QStringLiteral("Bon"));
-    TrXEndVoucherED = AddEdit(form, "TrXEndVoucherED", QStringLiteral("Bon"), "0");
-    TrXEndVoucherNameED = AddEdit(form, "TrXEndVoucherNameED", QStringLiteral("Nazwa bonu"));
-    TrXEndVoucherCurrencyED =
-        AddEdit(form, "TrXEndVoucherCurrencyED", QStringLiteral("Waluta"), "EUR");
+    TrXEndVoucherED = form.Edit("TrXEndVoucherED", QStringLiteral("Bon"), "0");
+    TrXEndVoucherNameED = form.Edit("TrXEndVoucherNameED", QStringLiteral("Nazwa bonu"));
+    TrXEndVoucherCurrencyED = form.Edit("TrXEndVoucherCurrencyED", QStringLiteral("Waluta"), "EUR");
     TrXEndUseDepInCB = check("TrXEndUseDepInCB", QStringLiteral("Pobrana"));
-    TrXEndDepInED = AddEdit(form, "TrXEndDepInED", QStringLiteral("Kaucja"), "0");
+    TrXEndDepInED = form.Edit("TrXEndDepInED", QStringLiteral("Kaucja"), "0");
     TrXEndUseDepOutCB = check("TrXEndUseDepOutCB", QStringLiteral("Zwrócona"));
-    TrXEndDepOutED = AddEdit(form, "TrXEndDepOutED", QStringLiteral("Kaucja"), "0");
+    TrXEndDepOutED = form.Edit("TrXEndDepOutED", QStringLiteral("Kaucja"), "0");
     TrXEndUseRestCB = check("TrXEndUseRestCB", QStringLiteral("Reszta"));
-    TrXEndRestED = AddEdit(form, "TrXEndRestED", QStringLiteral("Reszta"), "0");
+    TrXEndRestED = form.Edit("TrXEndRestED", QStringLiteral("Reszta"), "0");
     TrXEndDiscountTypeCO =
-        AddCombo(form, "TrXEndDiscountTypeCO", QStringLiteral("Rodzaj rabatu"),
-                 {QStringLiteral("Brak"), QStringLiteral("Rabat %"), QStringLiteral("Doplata %"),
-                  QStringLiteral("Rabat zl"), QStringLiteral("Doplata zl")});
-    TrXEndDiscountEd = AddEdit(form, "TrXEndDiscountEd", QStringLiteral("Rabat"), "0");
-    TrXEndEndTypeCO = AddCombo(form, "TrXEndEndTypeCO", QStringLiteral("Zakonczenie"),
-                               {QStringLiteral("Normalne"), QStringLiteral("Bez odciecia"),
-                                QStringLiteral("Tryb blokowy")});
+        form.Combo("TrXEndDiscountTypeCO", QStringLiteral("Rodzaj rabatu"),
+                   {QStringLiteral("Brak"), QStringLiteral("Rabat %"), QStringLiteral("Doplata %"),
+                    QStringLiteral("Rabat zl"), QStringLiteral("Doplata zl")});
+    TrXEndDiscountEd = form.Edit("TrXEndDiscountEd", QStringLiteral("Rabat"), "0");
+    TrXEndEndTypeCO = form.Combo("TrXEndEndTypeCO", QStringLiteral("Zakonczenie"),
+                                 {QStringLiteral("Normalne"), QStringLiteral("Bez odciecia"),
+                                  QStringLiteral("Tryb blokowy")});
     TrXEndShortEndCB = check("TrXEndShortEndCB", QStringLiteral("Skrócone podsumowanie"));
     TrXEndShortEndCB->setChecked(true);
     TrXEndUseFtrStringsCB = check("TrXEndUseFtrStringsCB", QStringLiteral("Dodatkowe linie"));
     TrXEndFtrStringsME = new QPlainTextEdit(this);
     TrXEndFtrStringsME->setObjectName(QStringLiteral("TrXEndFtrStringsME"));
-    form->addRow(TrXEndFtrStringsME);
+    form.Layout()->addRow(TrXEndFtrStringsME);
     for (QCheckBox* box : findChildren<QCheckBox*>())
         connect(box, &QCheckBox::toggled, this, [this] { ApplyRules(); });
     connect(TrXEndProtocolCO, &QComboBox::currentIndexChanged, this, [this] { ApplyRules(); });

@@ -64,6 +64,14 @@ QPlainTextEdit* FrameForm::Memo(const char* name, const QString& caption, const 
     return memo;
 }
 
+QLabel* FrameForm::Value(const char* name, const QString& caption, const QString& text) {
+    auto* value = new QLabel(text, owner_);
+    value->setObjectName(QString::fromLatin1(name));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout_->addRow(caption, value);
+    return value;
+}
+
 std::string Text1250(const QLineEdit* edit) {
     return To1250(edit->text());
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -30,6 +31,9 @@ public:
     QLineEdit* CheckedEdit(QCheckBox** check, const char* checkName, const char* editName,
                            const QString& caption, const QString& text = {});
     QPlainTextEdit* Memo(const char* name, const QString& caption, const QString& text = {});
+    // A value the page shows (selectable, not editable).
+    QLabel* Value(const char* name, const QString& caption,
+                  const QString& text = QStringLiteral("..."));
 
 private:
     QWidget* owner_;
