@@ -4,6 +4,7 @@
 
 #include "core/command_builders.h"
 #include "core/cp1250.h"
+#include "printerlib/body_context.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
@@ -12,17 +13,6 @@ namespace fplib::bodies {
 namespace {
 
 constexpr std::size_t kMaxBuyerLines = 8;
-
-fp::cmd::BuildContext Context() {
-    fp::cmd::BuildContext ctx;
-    ctx.charset = fp::PrinterCharset::Mazovia;
-    ctx.systemDecimalSeparator = '.';
-    return ctx;
-}
-
-std::string Ansi(const std::string& utf8) {
-    return FieldText(utf8);
-}
 
 }  // namespace
 

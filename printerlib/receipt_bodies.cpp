@@ -4,28 +4,13 @@
 
 #include "core/command_builders.h"
 #include "core/cp1250.h"
+#include "printerlib/body_context.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib::bodies {
 
 namespace {
-
-fp::cmd::BuildContext Context() {
-    fp::cmd::BuildContext ctx;
-    ctx.charset = fp::PrinterCharset::Mazovia;
-    ctx.systemDecimalSeparator = '.';
-    return ctx;
-}
-
-// Windows-1250, as the builders take it.
-std::string Ansi(const std::string& utf8) {
-    return FieldText(utf8);
-}
-
-std::string Money(Currency value) {
-    return FormatCurrency(value, 2);
-}
 
 // "1.23 kg": the printer reads the number up to the blank.
 std::string Quantity(double quantity, const std::string& unit) {
