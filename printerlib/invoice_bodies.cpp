@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "printerlib/body_context.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib::bodies {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -64,7 +67,7 @@ std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string
 }
 
 std::string LastDocumentQuery() {
-    return "50#s";
+    return std::string("50") + kStatus;
 }
 
 }  // namespace fplib::bodies
