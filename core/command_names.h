@@ -73,6 +73,162 @@ inline constexpr char kPlayList[] = "@AL";
 inline constexpr char kAdvertCommand[] = "@AC";
 inline constexpr char kAnimation[] = "@A";
 inline constexpr char kPrinterOption[] = "^c";
+
+// Programming.
+inline constexpr char kClockSet[] = "$c";
+inline constexpr char kTaxRates[] = "$p";
+inline constexpr char kPlannedRates[] = "$P";
+inline constexpr char kPlannedRatesRead[] = "$R";
+inline constexpr char kHeader[] = "$f";
+inline constexpr char kHeaderV2[] = "^u";
+inline constexpr char kFiscalization[] = "$n";
+inline constexpr char kFiscalizationV2[] = "@f";
+inline constexpr char kFiscalModeEnd[] = "@a";
+inline constexpr char kNonFiscalOptions[] = "#a";
+inline constexpr char kExchangeRate[] = "&c";
+inline constexpr char kDiscountMethod[] = "$r";
+inline constexpr char kNetwork[] = "^n";
+inline constexpr char kNetworkServer[] = "^U";
+inline constexpr char kSerialNumber[] = "^p";
+inline constexpr char kDisplaySettings[] = "^z";
+inline constexpr char kCurrencyChange[] = "^b";
+inline constexpr char kHeaderOnline[] = "^h";
+
+// Transactions.
+inline constexpr char kTicketLineV3[] = "@L3";
+inline constexpr char kTicketInfo[] = "@I";
+inline constexpr char kDisplayLine[] = "!d";
+inline constexpr char kPaymentForm[] = "$b";
+inline constexpr char kAdditionalLines[] = "$z";
+inline constexpr char kRateDiscount[] = "$L";
+inline constexpr char kSubtotalDiscount[] = "$Y";
+inline constexpr char kInvoiceOptions[] = "@c";
+inline constexpr char kAdvancePayment[] = "@z";
+inline constexpr char kTransactionId[] = "@e";
+inline constexpr char kSingleItemReceipt[] = ">f";
+inline constexpr char kSingleItemReceiptV2[] = ">F";
+inline constexpr char kTaxiReceiptBegin[] = "xh";
+inline constexpr char kTaxiLine[] = "xl";
+inline constexpr char kTaxiReceiptEnd[] = "xe";
+inline constexpr char kTransactionDiscount[] = "$n";  // kFiscalization's code, its text ended by CR
+
+// Cash, cashiers and reports.
+inline constexpr char kCashIn[] = "#i";
+inline constexpr char kCashState[] = "#t";
+inline constexpr char kCashierLogin[] = "#p";
+inline constexpr char kCashierLogout[] = "#q";
+inline constexpr char kShiftReportPlain[] = "#k";
+inline constexpr char kShiftReportPayments[] = "#m";
+inline constexpr char kPeriodicReport[] = "#o";
+inline constexpr char kMonthlyReport[] = "@y";
+inline constexpr char kSettlementReport[] = "@b";
+inline constexpr char kEventReport[] = "$o";
+inline constexpr char kNonFiscalPrintout[] = "$w";
+inline constexpr char kElectronicCopyPrint[] = "@ER";
+
+// Control, devices, the goods database and the discount server.
+inline constexpr char kLastReceipt[] = "?l";
+inline constexpr char kEReceiptState[] = "?e";
+inline constexpr char kDeviceId[] = "?DevID";
+inline constexpr char kSharedKeyDates[] = "?gsKey";
+inline constexpr char kProgramChecksum[] = "?si";
+inline constexpr char kActualizerVersion[] = "?vu";
+inline constexpr char kRepositoryLink[] = "?Cpdc";
+inline constexpr char kPaymentTerminal[] = "?EFTa";
+inline constexpr char kNetworkInterfaces[] = "?if";
+inline constexpr char kNonFiscalTest[] = "^d";
+inline constexpr char kModemLines[] = "^m";
+inline constexpr char kPc2Control[] = "^s";
+inline constexpr char kApplicationStatus[] = "^r";
+inline constexpr char kPrintoutData[] = "^w";
+inline constexpr char kNotifications[] = "^e";
+inline constexpr char kMenu[] = "$m";
+inline constexpr char kPaperFeed[] = "#l";
+inline constexpr char kDatabaseRead[] = "?db";
+inline constexpr char kDatabaseClear[] = "@db";
+inline constexpr char kConfigChanges[] = "?rc";
+inline constexpr char kDrawerCounter[] = "?dr";
+inline constexpr char kDrawerCounterReset[] = "@dr";
+inline constexpr char kSdCardId[] = "?sdid";
+inline constexpr char kSdCardFile[] = "?sdf";
+inline constexpr char kSdCardRead[] = "?sdr";
+inline constexpr char kDrugOrder[] = "*k";
+inline constexpr char kConcessions[] = "@R";
+inline constexpr char kArticles[] = "$kP";
+inline constexpr char kArticleRead[] = "$kG";
+inline constexpr char kArticlePrintout[] = "$kW";
+inline constexpr char kArticleReport[] = "$kR";
+inline constexpr char kDailyReportNonZeroing[] = "$kX";
+inline constexpr char kArticleDatabaseInfo[] = "$kI";
+inline constexpr char kLanguage[] = "$kL";
+inline constexpr char kReceiptCopy[] = "$kC";
+inline constexpr char kArticleDelete[] = "$kD";
+inline constexpr char kServerLineDiscount[] = "@sd";
+inline constexpr char kDiscountRuleSet[] = "?r";
+inline constexpr char kDiscountRuleRead[] = "?dg";
+inline constexpr char kArticleExists[] = "?a";
+inline constexpr char kDiscountsReset[] = "@dc";
+
+// Online devices.
+inline constexpr char kServerAddress[] = "@SERW";
+inline constexpr char kServerAddressRead[] = "?SERW";
+inline constexpr char kCertificateExtended[] = "@SCERX";
+inline constexpr char kCertificate[] = "@SCER";
+inline constexpr char kPublicKeys[] = "@GKEY";
+inline constexpr char kModuleLog[] = "@LOG";
+inline constexpr char kUpdateLog[] = "#LOG";
+inline constexpr char kProtectedPrint[] = "@PR";
+inline constexpr char kInitialData[] = "#XD";
+inline constexpr char kUpdateState[] = "?FWUPD";
+inline constexpr char kUpdateControl[] = "#FWUPD";
+inline constexpr char kRepositoryTransfers[] = "?PROC";
+inline constexpr char kProtectedDocumentPrint[] = "@PMR";
+inline constexpr char kJpkRead[] = "@PMI";
+inline constexpr char kUsbSettings[] = "@usb";
+inline constexpr char kUsbSettingsRead[] = "?usb";
+inline constexpr char kCertificateFile[] = "@CERT";
+inline constexpr char kCertificateRead[] = "?CERT";
+inline constexpr char kMacAddress[] = "$u";
+inline constexpr char kEReceiptSettings[] = "@EPAR";
+inline constexpr char kEReceiptSettingsRead[] = "?EPAR";
+inline constexpr char kTransmissionLog[] = "?m";
+inline constexpr char kForcedTask[] = "$DRep";
+inline constexpr char kForcedLogTask[] = "$DLOG";
+inline constexpr char kEReceiptTasks[] = "?EPa";
+inline constexpr char kPrintoutStorage[] = "@SPRN";
+inline constexpr char kReportChain[] = "@RUN";
+
+// The printer's answers; a code shared with a command has the command's name.
+inline constexpr char kStatusReply[] = "#X";
+inline constexpr char kClockReply[] = "#C";
+inline constexpr char kLastErrorReply[] = "#E";
+inline constexpr char kDeviceNameReply[] = "#R";
+inline constexpr char kVersionReply[] = "#V";
+inline constexpr char kPrinterTestReply[] = "#T";
+inline constexpr char kSaleAllowedReply[] = "$G";
+inline constexpr char kExchangeRateReply[] = "#M";
+inline constexpr char kAuthorizationStateReply[] = "#A";
+inline constexpr char kTextInfoReply[] = "$I";
+inline constexpr char kExtendedStatusReply[] = "@s";
+inline constexpr char kCashierReply[] = "#P";
+inline constexpr char kHeaderReply[] = "#U";
+inline constexpr char kErrorReport[] = "#Z";
+inline constexpr char kNetworkInterfacesReply[] = "$if";
+inline constexpr char kSharedKeyDatesReply[] = "$gsKey";
+inline constexpr char kProgramChecksumReply[] = "$si";
+inline constexpr char kActualizerVersionReply[] = "$vu";
+inline constexpr char kRepositoryLinkReply[] = "$Cpdc";
+inline constexpr char kPaymentTerminalReply[] = "$EFTa";
+inline constexpr char kEReceiptTasksReply[] = "$EPa";
+inline constexpr char kJpkPacketReply[] = "@PMD";
+inline constexpr char kDatabaseReadReply[] = "$db";
+inline constexpr char kConfigChangesReply[] = "@rc";
+inline constexpr char kDrawerCounterReply[] = "$dr";
+inline constexpr char kSdCardIdReply[] = "$sdid";
+inline constexpr char kSdCardFileReply[] = "$sdf";
+inline constexpr char kSdCardReadReply[] = "$sdr";
+inline constexpr char kReceiptValueReply[] =
+    "#R";  // kDeviceNameReply's code, answering kCurrentReceiptValue
 }  // namespace code
 
 // One form of a command. A code that several commands share tells them apart by a parameter's

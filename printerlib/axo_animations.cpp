@@ -2,6 +2,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/command_names.h"
 #include "core/file_bytes.h"
 #include "core/framing.h"
 #include "core/service_builders.h"
@@ -9,6 +10,8 @@
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -53,7 +56,7 @@ std::string ScheduleCommand(const AnimationSchedule& s) {
     if (s.Repetitions < 0) throw invalid("Repetitions " + std::to_string(s.Repetitions));
     if (s.ClockAlignment < 0 || s.ClockAlignment > 63)
         throw invalid("ClockAlignment " + std::to_string(s.ClockAlignment));
-    return "40;0@A" + Fields({s.Id, s.Active ? 1 : 0}) + s.Name + "\r" +
+    return std::string("40;0") + kAnimation + Fields({s.Id, s.Active ? 1 : 0}) + s.Name + "\r" +
            Fields({s.StartDate.year % 100, s.StartDate.month, s.StartDate.day, s.EndDate.year % 100,
                    s.EndDate.month, s.EndDate.day, s.StartTime.hour, s.StartTime.minute,
                    s.StartTime.second, s.EndTime.hour, s.EndTime.minute, s.EndTime.second, s.Days,
@@ -67,7 +70,7 @@ std::unique_ptr<AnimationSchedule> IAXOFiscalPrinter::CreateAnimationSchedule() 
 }
 
 bool TAXOFiscalPrinter::DeleteAllAnimationFiles() {
-    return Call([&] { Command("99;0@A0/0/\r\r"); });
+    return Call([&] { Command(std::string("99;0") + kAnimation + "0/0/\r\r"); });
 }
 
 bool TAXOFiscalPrinter::ReadAnimationFilesList(VariantList& files) {
@@ -88,8 +91,8 @@ bool TAXOFiscalPrinter::ReadAnimationSchedule(int id, AnimationSchedule& schedul
         if (id < 0)
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: animation schedule Id " + std::to_string(id));
-        std::optional<AnimationSchedule> read =
-            ParseAnimationSchedule(Query("41;0@A" + Fields({id, 0}) + "\r\r", kFramedChecked));
+        std::optional<AnimationSchedule> read = ParseAnimationSchedule(
+            Query(std::string("41;0") + kAnimation + Fields({id, 0}) + "\r\r", kFramedChecked));
         if (!read)
             throw LibraryError(
                 kErrInvalidArgument,

@@ -1,9 +1,12 @@
+#include "core/command_names.h"
 #include "core/framing.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/reply_parsers.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -24,7 +27,7 @@ bool TAXOFiscalPrinter::DisplayTextEx(int display, const std::string& text, int 
     return Call([&] {
         const std::string shown = AnsiToMazovia(FieldText(text));
         if (display == kOperatorDisplay) {
-            Command("5$d\x0C" + shown);
+            Command(std::string("5") + kDeposit + "\x0C" + shown);
         } else if (display == kCustomerDisplay || display == kExternalDisplay) {
             if (line < 1 || line > kCustomerLines)
                 throw LibraryError(kErrInvalidArgument,
@@ -32,9 +35,9 @@ bool TAXOFiscalPrinter::DisplayTextEx(int display, const std::string& text, int 
             // The external display hangs on the customer display's port; a scrolled line
             // goes through the display's memo mode.
             if (scroll) {
-                Command("0!d" + shown + "\r");
+                Command(std::string("0") + kDisplayLine + shown + "\r");
             } else {
-                Command(std::to_string(100 + line) + "$d" + shown);
+                Command(std::to_string(100 + line) + kDeposit + shown);
             }
         } else {
             throw LibraryError(kErrInvalidArgument,
@@ -46,7 +49,7 @@ bool TAXOFiscalPrinter::DisplayTextEx(int display, const std::string& text, int 
 bool TAXOFiscalPrinter::OpenDrawer(int drawer) {
     return Call([&] {
         CheckDrawerNumber(drawer);
-        Command("1$d ");
+        Command(std::string("1") + kDeposit + " ");
     });
 }
 
@@ -63,7 +66,8 @@ bool TAXOFiscalPrinter::CheckDrawer(int drawer, int& status) {
 bool TAXOFiscalPrinter::ReadDrawerOpenCounter(int drawer, int& counter) {
     return Call([&] {
         CheckDrawerNumber(drawer);
-        const long long value = ParseNumberAfter(Query("?dr", kFramed), "$dr");
+        const long long value =
+            ParseNumberAfter(Query(kDrawerCounter, kFramed), kDrawerCounterReply);
         if (value < 0 || value > 1'000'000'000)
             throw LibraryError(kErrBadReply,
                                "The printer's reply could not be understood: "
@@ -76,12 +80,12 @@ bool TAXOFiscalPrinter::ReadDrawerOpenCounter(int drawer, int& counter) {
 bool TAXOFiscalPrinter::ResetDrawerOpenCounter(int drawer) {
     return Call([&] {
         CheckDrawerNumber(drawer);
-        Command("@dr");
+        Command(kDrawerCounterReset);
     });
 }
 
 bool TAXOFiscalPrinter::OpenMenu() {
-    return Call([&] { Command("$m"); });
+    return Call([&] { Command(kMenu); });
 }
 
 }  // namespace fplib

@@ -1,10 +1,13 @@
 #include "printerlib/axo_fiscal_printer.h"
 
+#include "core/command_names.h"
 #include "core/framing.h"
 #include "printerlib/port_config_string.h"
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -160,11 +163,11 @@ std::string TAXOFiscalPrinter::ReadDLEStatusS() {
 }
 
 bool TAXOFiscalPrinter::ReadLastError(int& code) {
-    return Call([&] { code = ParseLastErrorCode(Query("#n", kFramedChecked)); });
+    return Call([&] { code = ParseLastErrorCode(Query(kLastError, kFramedChecked)); });
 }
 
 PrinterStatus TAXOFiscalPrinter::ReadStatus() {
-    return ParseStatus(Query("23#s", kFramed));
+    return ParseStatus(Query(std::string("23") + kStatus, kFramed));
 }
 
 bool TAXOFiscalPrinter::RefreshPrinterInfo() {
@@ -175,9 +178,10 @@ bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
     return Call([&] {
         if (infoType == info_type::PrnInfo || infoType == info_type::PrnInfoEUR) {
             // The euro status carries the euro till where the other has the cash.
-            const PrinterStatus status = infoType == info_type::PrnInfoEUR
-                                             ? ParseStatus(Query("99#s", kFramed))
-                                             : ReadStatus();
+            const PrinterStatus status =
+                infoType == info_type::PrnInfoEUR
+                    ? ParseStatus(Query(std::string("99") + kStatus, kFramed))
+                    : ReadStatus();
             info.hasStatus = true;
             info.status = status;
             info.saleAmounts.Clear();
@@ -193,8 +197,9 @@ bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
             // The values are the open document's: they count for the totals selected only
             // when that document is of their kind.
             AmountList sales;
-            info.receiptInfo = ParseFiscalMemorySummary(Query("24#s", kFramed), sales,
-                                                        (totalsToRead_ == 1) == invoiceOpened_);
+            info.receiptInfo =
+                ParseFiscalMemorySummary(Query(std::string("24") + kStatus, kFramed), sales,
+                                         (totalsToRead_ == 1) == invoiceOpened_);
             info.saleAmounts = sales;
             return;
         }
@@ -214,13 +219,13 @@ bool TAXOFiscalPrinter::ReadPrinterInfo(PrnInfo& info, int infoType) {
 }
 
 bool TAXOFiscalPrinter::ReadClock(DateTime& clock) {
-    return Call([&] { clock = ParseClock(Query("#c", kFramed)); });
+    return Call([&] { clock = ParseClock(Query(kClock, kFramed)); });
 }
 
 bool TAXOFiscalPrinter::ReadVersion(std::string& device, std::string& version) {
     return Call([&] {
-        std::string name = ParseDeviceName(Query("#v", kFramed));
-        version = ParseProgramVersion(Query("1$v", kFramedChecked));
+        std::string name = ParseDeviceName(Query(kVersion, kFramed));
+        version = ParseProgramVersion(Query(std::string("1") + kVersionLong, kFramedChecked));
         device = std::move(name);
     });
 }
@@ -232,7 +237,8 @@ bool TAXOFiscalPrinter::ReadVersionEx(int type, std::string& device, std::string
         if (type != 2)
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: unknown version type " + std::to_string(type));
-        auto [name, number] = ParseProgramNameVersion(Query("0;0?si", kFramed));
+        auto [name, number] =
+            ParseProgramNameVersion(Query(std::string("0;0") + kProgramChecksum, kFramed));
         device = std::move(name);
         version = std::move(number);
     });

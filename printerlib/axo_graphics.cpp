@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/atomic_file.h"
+#include "core/command_names.h"
 #include "core/crc32.h"
 #include "core/file_bytes.h"
 #include "core/framing.h"
@@ -16,6 +17,8 @@
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -69,7 +72,7 @@ int SmallestWidthLimit() {
 }  // namespace
 
 fp::gfx::GraphicDevice TAXOFiscalPrinter::PrinterGraphicDevice() {
-    const std::string name = ParseDeviceName(Query("#v", fp::opt::Wrap));
+    const std::string name = ParseDeviceName(Query(kVersion, fp::opt::Wrap));
     const std::optional<fp::gfx::GraphicDeviceId> id = fp::gfx::GraphicDeviceFromName(name);
     if (!id)
         throw LibraryError(kErrNotSupported,

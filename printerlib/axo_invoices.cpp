@@ -1,3 +1,4 @@
+#include "core/command_names.h"
 #include "core/framing.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/invoice_bodies.h"
@@ -5,6 +6,8 @@
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -190,7 +193,7 @@ bool TAXOFiscalPrinter::ReadTransactionInfo(int type, int& state, AmountList& am
                                "byte " +
                                    std::to_string(byte));
         AmountList sales;
-        ParseFiscalMemorySummary(Query("24#s", kFramed), sales);
+        ParseFiscalMemorySummary(Query(std::string("24") + kStatus, kFramed), sales);
         state = enq.transactionOpen ? 1 : 0;
         amounts = sales;
     });
@@ -202,7 +205,7 @@ bool TAXOFiscalPrinter::ReadInvoiceItemInfo(int item, int type, Currency& amount
             throw LibraryError(kErrInvalidArgument, "Invalid argument: item " +
                                                         std::to_string(item) + ", type " +
                                                         std::to_string(type));
-        amount = ParseCurrentDocumentValue(Query("&r", kFramed));
+        amount = ParseCurrentDocumentValue(Query(kCurrentReceiptValue, kFramed));
     });
 }
 

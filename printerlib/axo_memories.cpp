@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/framing.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/jpk_read.h"
@@ -8,6 +9,8 @@
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -33,7 +36,7 @@ long long WholeOf(const Variant& value, const char* what) {
 
 std::string DateStart(const DateTime& d) {
     return "25;" + Two(d.year) + ";" + Two(d.month) + ";" + Two(d.day) + ";" + Two(d.hour) + ";" +
-           Two(d.minute) + ";" + Two(d.second) + "#s";
+           Two(d.minute) + ";" + Two(d.second) + kStatus;
 }
 
 void CheckContentType(int contentType) {
@@ -75,7 +78,7 @@ std::string CopyBody(int mode, int rangeType, int types, const Variant& from, co
                                "Invalid argument: day number " + std::to_string(b));
         range = DayTime(a, false) + "\r" + DayTime(b, true) + "\r";
     }
-    return std::to_string(mode) + "@PMR" + std::to_string(rangeType - 1) + "/" +
+    return std::to_string(mode) + kProtectedDocumentPrint + std::to_string(rangeType - 1) + "/" +
            std::to_string(types) + "/" + range;
 }
 
@@ -92,7 +95,7 @@ bool TAXOFiscalPrinter::SetFirstFiscalMemoryRecordByNo(int number) {
         if (number < 0)
             throw LibraryError(kErrInvalidArgument, "Invalid argument: record number below 0");
         fmEndOfData_ = false;
-        Command("26#s" + std::to_string(number) + "/");
+        Command(std::string("26") + kStatus + std::to_string(number) + "/");
     });
 }
 
@@ -106,7 +109,7 @@ bool TAXOFiscalPrinter::SetFirstFiscalMemoryRecordByDate(const DateTime& date) {
 
 bool TAXOFiscalPrinter::ReadFiscalMemoryRecord(FiscalMemoryRecord& record) {
     return Call([&] {
-        record = ParseFiscalMemoryRecord(Query("27#s", kFramedChecked));
+        record = ParseFiscalMemoryRecord(Query(std::string("27") + kStatus, kFramedChecked));
         fmEndOfData_ = record.type == fm_record_type::EndOfData;
     });
 }
@@ -121,13 +124,13 @@ bool TAXOFiscalPrinter::FMReadFirst(FiscalMemoryRecord& record, int rangeType,
         } else if (rangeType == 1 || rangeType == 3) {
             if (value < 0)
                 throw LibraryError(kErrInvalidArgument, "Invalid argument: record number below 0");
-            Command("26#s" + std::to_string(value) + "/");
+            Command(std::string("26") + kStatus + std::to_string(value) + "/");
         } else {
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: unknown range type " + std::to_string(rangeType));
         }
         fmEndOfData_ = false;
-        record = ParseFiscalMemoryRecord(Query("27#s", kFramedChecked));
+        record = ParseFiscalMemoryRecord(Query(std::string("27") + kStatus, kFramedChecked));
         fmEndOfData_ = record.type == fm_record_type::EndOfData;
     });
 }
@@ -145,10 +148,11 @@ bool TAXOFiscalPrinter::SetReadFMEventRange(int type, const Variant& from, const
                                "Invalid argument: the range ends before it "
                                "starts");
         if (type == 0) {
-            Command("10$o" + Iso(FromDayNumber(static_cast<int>(a))) + "\r" +
-                    Iso(FromDayNumber(static_cast<int>(b))) + "\r");
+            Command(std::string("10") + kEventReport + Iso(FromDayNumber(static_cast<int>(a))) +
+                    "\r" + Iso(FromDayNumber(static_cast<int>(b))) + "\r");
         } else if (type == 1) {
-            Command("11$o" + std::to_string(a) + "/" + std::to_string(b) + "/");
+            Command(std::string("11") + kEventReport + std::to_string(a) + "/" + std::to_string(b) +
+                    "/");
         } else {
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: unknown range type " + std::to_string(type));
@@ -157,11 +161,13 @@ bool TAXOFiscalPrinter::SetReadFMEventRange(int type, const Variant& from, const
 }
 
 bool TAXOFiscalPrinter::ReadFMEvent(FMEvent& event) {
-    return Call([&] { event = ParseEvent(Query("12$o", kFramed)); });
+    return Call([&] { event = ParseEvent(Query(std::string("12") + kEventReport, kFramed)); });
 }
 
 bool TAXOFiscalPrinter::ReadProtectedMemoryInfo(InfoBlock& info) {
-    return Call([&] { info = ParseProtectedMemoryInfo(Query("210#s", kFramedChecked)); });
+    return Call([&] {
+        info = ParseProtectedMemoryInfo(Query(std::string("210") + kStatus, kFramedChecked));
+    });
 }
 
 bool TAXOFiscalPrinter::ReadJPK(long long jpkId, int contentType, std::string& text) {
@@ -172,7 +178,7 @@ bool TAXOFiscalPrinter::ReadJPK(long long jpkId, int contentType, std::string& t
                                "Invalid argument: JPK identifier " + std::to_string(jpkId));
         const std::string id = std::to_string(jpkId);
         text = ReadJpkText([&](const std::string& body) { return Query(body, kFramed); },
-                           "0;" + std::to_string(contentType) + "@PMI" + id + "/" + id + "/");
+                           "0;" + std::to_string(contentType) + kJpkRead + id + "/" + id + "/");
     });
 }
 
@@ -186,14 +192,14 @@ bool TAXOFiscalPrinter::ReadReceiptJPK(int dailyReportNumber, int receiptNumber,
                                                         ", receipt " +
                                                         std::to_string(receiptNumber));
         text = ReadJpkText([&](const std::string& body) { return Query(body, kFramed); },
-                           "1;" + std::to_string(contentType) + "@PMI" +
+                           "1;" + std::to_string(contentType) + kJpkRead +
                                std::to_string(dailyReportNumber) + "/" +
                                std::to_string(receiptNumber) + "/");
     });
 }
 
 bool TAXOFiscalPrinter::ReadRepositoryDataTransferInfo(RepositoryDataTransferInfo& info) {
-    return Call([&] { info = ParseRepositoryTransfers(Query("?PROC", kFramed)); });
+    return Call([&] { info = ParseRepositoryTransfers(Query(kRepositoryTransfers, kFramed)); });
 }
 
 bool TAXOFiscalPrinter::PrintCopyOfDocumentsFromGroup(int rangeType, const Variant& from,
@@ -224,19 +230,20 @@ bool TAXOFiscalPrinter::PrintDocumentsFromECopy(int rangeType, int documentType,
         if ((from + to).find_first_of("\r\x1b") != std::string::npos)
             throw LibraryError(kErrInvalidArgument, "Invalid argument: the range holds a CR");
         Command(std::to_string(rangeType) + ";" + std::to_string(documentType) + ";" +
-                std::to_string(dataSource) + "@ER" + from + "\r" + to + "\r");
+                std::to_string(dataSource) + kElectronicCopyPrint + from + "\r" + to + "\r");
     });
 }
 
 bool TAXOFiscalPrinter::SDReadIDFile(SDIDFile& idFile) {
-    return Call([&] { idFile = ParseSDIDFile(Query("?sdid", kFramed)); });
+    return Call([&] { idFile = ParseSDIDFile(Query(kSdCardId, kFramed)); });
 }
 
 bool TAXOFiscalPrinter::SDReadFile(const std::string& name, VariantList& lines) {
     return Call([&] {
         if (name.empty() || name.find_first_of("\r/") != std::string::npos)
             throw LibraryError(kErrInvalidArgument, "Invalid argument: file name \"" + name + "\"");
-        const InfoBlock file = ParseLabelledLines(Query("?sdf" + name + "\r", kFramed), "$sdf");
+        const InfoBlock file =
+            ParseLabelledLines(Query(kSdCardFile + name + "\r", kFramed), kSdCardFileReply);
         VariantList read;
         for (const auto& [label, value] : file.fields) read.AddText(label + "=" + value);
         lines = std::move(read);
@@ -250,7 +257,7 @@ bool TAXOFiscalPrinter::SDReadFirst(std::string& buffer, int rangeType, const st
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: the copy is read from the card's own folder");
         const CopyPacket packet =
-            ParseCopyPacket(Query("1;" + std::to_string(rangeType) + "?sdr" + FieldText(from) +
+            ParseCopyPacket(Query("1;" + std::to_string(rangeType) + kSdCardRead + FieldText(from) +
                                       "\r" + FieldText(to) + "\r",
                                   kFramed));
         sdFileName_ = "ecopy-" + std::to_string(rangeType) + ".txt";
@@ -262,7 +269,7 @@ bool TAXOFiscalPrinter::SDReadFirst(std::string& buffer, int rangeType, const st
 
 bool TAXOFiscalPrinter::SDReadNext(std::string& buffer) {
     return Call([&] {
-        const CopyPacket packet = ParseCopyPacket(Query("2?sdr", kFramed));
+        const CopyPacket packet = ParseCopyPacket(Query(std::string("2") + kSdCardRead, kFramed));
         sdPacketIndex_ = packet.index;
         sdEndOfData_ = packet.end;
         buffer = packet.bytes;

@@ -1,9 +1,12 @@
+#include "core/command_names.h"
 #include "core/framing.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/nonfiscal_bodies.h"
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -190,7 +193,8 @@ bool TAXOFiscalPrinter::NonFiscalPrintoutClose(int number, const NonFiscalCloseP
 
 bool TAXOFiscalPrinter::ReadPrintedPaperLength(int& millimetres) {
     return Call([&] {
-        const long long value = ParseNumberAfter(Query(bodies::PaperLengthQuery(), kFramed), "@p");
+        const long long value =
+            ParseNumberAfter(Query(bodies::PaperLengthQuery(), kFramed), kPaperLength);
         if (value < 0 || value > 1'000'000'000)
             throw LibraryError(kErrBadReply,
                                "The printer's reply could not be understood: "

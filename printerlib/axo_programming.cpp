@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/framing.h"
 #include "core/whole_number.h"
 #include "printerlib/axo_fiscal_printer.h"
@@ -7,6 +8,8 @@
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -24,7 +27,7 @@ std::string Printer(const std::string& utf8) {
 
 // "{count}^c" then number CR value CR for each.
 std::string OptionsBody(const std::vector<PrinterOption>& options) {
-    std::string body = std::to_string(options.size()) + "^c";
+    std::string body = std::to_string(options.size()) + kPrinterOption;
     for (const PrinterOption& option : options) {
         CheckOptionNumber(option.number);
         body += std::to_string(option.number) + "\r" + Printer(option.value) + "\r";
@@ -38,8 +41,8 @@ bool TAXOFiscalPrinter::ReadOption(int number, PrinterOption& option) {
     return Call([&] {
         CheckOptionNumber(number);
         const std::string n = std::to_string(number);
-        for (const auto& [id, value] :
-             ParseOptionValues(Query("0;1^c" + n + "/" + n + "/", kFramedChecked))) {
+        for (const auto& [id, value] : ParseOptionValues(
+                 Query(std::string("0;1") + kPrinterOption + n + "/" + n + "/", kFramedChecked))) {
             if (id == number) {
                 option.number = number;
                 option.value = value;
@@ -57,7 +60,7 @@ bool TAXOFiscalPrinter::WriteOption(const PrinterOption& option) {
 bool TAXOFiscalPrinter::ReadOptions(PrinterOptions& options) {
     return Call([&] {
         PrinterOptions read;
-        for (auto& [id, value] : ParseOptionValues(Query("^c", kFramedChecked)))
+        for (auto& [id, value] : ParseOptionValues(Query(kPrinterOption, kFramedChecked)))
             read.Add(id, std::move(value));
         options = std::move(read);
     });
@@ -112,7 +115,7 @@ std::string Rates(const std::vector<double>& rates) {
 std::string ClockBody(const DateTime& t) {
     if (!t.IsSet()) throw LibraryError(kErrInvalidArgument, "Invalid argument: no date");
     return Two(t.year) + ";" + Two(t.month) + ";" + Two(t.day) + ";" + Two(t.hour) + ";" +
-           Two(t.minute) + ";" + Two(t.second) + "$c";
+           Two(t.minute) + ";" + Two(t.second) + kClockSet;
 }
 
 std::string RateValue(double rate) {
@@ -142,7 +145,7 @@ bool TAXOFiscalPrinter::ProgramIDNo(const std::string& nip, int index, int optio
         if (index != 0 || (options != 0 && options != 1) || !text.empty())
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: the printer takes one tax number, index 0");
-        Command(std::to_string(options) + "$n" + Printer(nip) + "/");
+        Command(std::to_string(options) + kFiscalization + Printer(nip) + "/");
     });
 }
 
@@ -152,7 +155,7 @@ bool TAXOFiscalPrinter::ProgramHeader(const std::string& text, int index, int op
             throw LibraryError(kErrInvalidArgument, "Invalid argument: header index " +
                                                         std::to_string(index) + ", options " +
                                                         std::to_string(options));
-        Command("0;0;0;1$f" + Printer(text) + "\xFF");
+        Command(std::string("0;0;0;1") + kHeader + Printer(text) + "\xFF");
     });
 }
 
@@ -177,7 +180,7 @@ bool TAXOFiscalPrinter::ProgramPrintoutHeader(const PrintoutHeader& header) {
             for (const PrintoutHeader::Segment& segment : line.segments)
                 fields += Printer(segment.text) + "\r";
         }
-        Command(params + "#a" + fields);
+        Command(params + kNonFiscalOptions + fields);
     });
 }
 
@@ -190,13 +193,13 @@ bool TAXOFiscalPrinter::SyncClocks() {
 }
 
 bool TAXOFiscalPrinter::ProgramTaxRates(const std::vector<double>& rates) {
-    return Call([&] { Command("7$p" + Rates(rates)); });
+    return Call([&] { Command(std::string("7") + kTaxRates + Rates(rates)); });
 }
 
 bool TAXOFiscalPrinter::PrepareTaxRatesProgramming(const PreparedTaxRates& rates, int action) {
     return Call([&] {
         if (action == 0) {
-            Command("0$P");
+            Command(std::string("0") + kPlannedRates);
             return;
         }
         if (action != 1)
@@ -207,7 +210,7 @@ bool TAXOFiscalPrinter::PrepareTaxRatesProgramming(const PreparedTaxRates& rates
         Command("1;" + std::to_string(t.year - 2000) + ";" + std::to_string(t.month) + ";" +
                 std::to_string(t.day) + ";" + std::to_string(t.hour) + ";" +
                 std::to_string(t.minute) + ";" + std::to_string(t.second) + ";" +
-                (rates.confirmationNeeded ? "0" : "1") + "$P" + Rates(rates.rates));
+                (rates.confirmationNeeded ? "0" : "1") + kPlannedRates + Rates(rates.rates));
     });
 }
 
@@ -217,9 +220,9 @@ bool TAXOFiscalPrinter::PrepareCurrencyChange(const CurrencyChange& change) {
         if (!t.IsSet() || change.currency.empty())
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: the change needs a date and a currency");
-        Command("1^b" + Two(t.year) + "-" + Two(t.month) + "-" + Two(t.day) + "-" + Two(t.hour) +
-                "-" + Two(t.minute) + "-" + Printer(change.currency) + "\r" +
-                RateValue(change.rate) + "/");
+        Command(std::string("1") + kCurrencyChange + Two(t.year) + "-" + Two(t.month) + "-" +
+                Two(t.day) + "-" + Two(t.hour) + "-" + Two(t.minute) + "-" +
+                Printer(change.currency) + "\r" + RateValue(change.rate) + "/");
     });
 }
 
@@ -231,8 +234,8 @@ bool TAXOFiscalPrinter::SelectCurrencyRecountPrintMode(int mode, const CurrencyC
         // The printouts that show the other currency: receipts, invoices, reports, cash.
         std::string flags;
         for (int i = 0; i < 5; ++i) flags += std::string(i < 4 && mode != 0 ? "1" : "0") + "/";
-        Command("0;" + std::to_string(mode) + "^b" + flags + Printer(change.currency) + "\r" +
-                RateValue(change.rate) + "/");
+        Command("0;" + std::to_string(mode) + kCurrencyChange + flags + Printer(change.currency) +
+                "\r" + RateValue(change.rate) + "/");
     });
 }
 
@@ -241,8 +244,10 @@ bool TAXOFiscalPrinter::ReadEReceiptConfiguration(int type, InfoBlock& configura
         if (type != 0 && type != 1)
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: unknown configuration " + std::to_string(type));
-        configuration =
-            ParseEReceiptSettings(Query(type == 1 ? "1?EPAR" : "?EPAR", kFramed), type == 1);
+        configuration = ParseEReceiptSettings(
+            Query(type == 1 ? std::string("1") + kEReceiptSettingsRead : kEReceiptSettingsRead,
+                  kFramed),
+            type == 1);
     });
 }
 
@@ -257,10 +262,11 @@ bool TAXOFiscalPrinter::WriteEReceiptConfiguration(int type, const InfoBlock& c)
                                    std::to_string(Member(c, "Protocol", 0, 1)) + "/" +
                                    Printer(c.Value("Key")) + "\r";
         if (type == 0) {
-            Command("@EPAR" + Printer(c.Value("Server")) + "\r" + common);
+            Command(kEReceiptSettings + Printer(c.Value("Server")) + "\r" + common);
             return;
         }
-        Command("2@EPAR\r" + common + std::to_string(Member(c, "Mode", 0, 2)) + "/" +
+        Command(std::string("2") + kEReceiptSettings + "\r" + common +
+                std::to_string(Member(c, "Mode", 0, 2)) + "/" +
                 std::to_string(Member(c, "ConfirmationTimeout", 0, 600000)) + "/" +
                 std::to_string(Member(c, "MessageDisplayTime", 0, 600000)) + "/" +
                 std::to_string(Member(c, "InternetChecking", 0, 1)) + "/");
@@ -272,19 +278,20 @@ bool TAXOFiscalPrinter::ReadServerInfo(int type, InfoBlock& info) {
         if (type < 1 || type > 5)
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: unknown server " + std::to_string(type));
-        info = ParseServerAddress(Query("?SERW" + std::to_string(type - 1) + "/", kFramed));
+        info =
+            ParseServerAddress(Query(kServerAddressRead + std::to_string(type - 1) + "/", kFramed));
     });
 }
 
 bool TAXOFiscalPrinter::ReadUSBSettings(InfoBlock& modem, InfoBlock& other) {
-    return Call([&] { ParseUsbSettings(Query("?usb", kFramed), modem, other); });
+    return Call([&] { ParseUsbSettings(Query(kUsbSettingsRead, kFramed), modem, other); });
 }
 
 bool TAXOFiscalPrinter::WriteUSBSettings(const InfoBlock& modem, const InfoBlock& other) {
     return Call([&] {
         const long flags = Member(modem, "Enabled", 0, 1) + 2 * Member(other, "Enabled", 0, 1);
-        Command("@usb" + Printer(modem.Value("APN")) + "\r" + Printer(modem.Value("PIN")) + "\r" +
-                Printer(other.Value("Device")) + "\r" + Printer(other.Value("Mode")) + "\r" +
+        Command(kUsbSettings + Printer(modem.Value("APN")) + "\r" + Printer(modem.Value("PIN")) +
+                "\r" + Printer(other.Value("Device")) + "\r" + Printer(other.Value("Mode")) + "\r" +
                 std::to_string(flags) + "/");
     });
 }
@@ -294,7 +301,7 @@ bool TAXOFiscalPrinter::SetDiscountCalculationMethod(int method) {
         if (method != 0 && method != 1)
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: unknown method " + std::to_string(method));
-        Command(std::to_string(method) + "$r");
+        Command(std::to_string(method) + kDiscountMethod);
     });
 }
 

@@ -1,10 +1,14 @@
+#include "core/command_names.h"
 #include "core/framing.h"
+#include "core/last_receipt_reads.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/receipt_bodies.h"
 #include "printerlib/reply_parsers.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -195,7 +199,7 @@ bool TAXOFiscalPrinter::WriteEReceiptTransactionID(int type, const std::string& 
 }
 
 bool TAXOFiscalPrinter::ReadEReceiptStatus(EReceiptStatus& status) {
-    return Call([&] { status = ParseEReceiptStatus(Query("?e", kFramedChecked)); });
+    return Call([&] { status = ParseEReceiptStatus(Query(kEReceiptState, kFramedChecked)); });
 }
 
 bool TAXOFiscalPrinter::Advance(const AdvanceData& advance, int operation) {
@@ -213,7 +217,7 @@ bool TAXOFiscalPrinter::ReadLastReceipt(LastReceipt& receipt) {
 
 bool TAXOFiscalPrinter::ReadLastReceiptSummary(LastReceipt& receipt) {
     return Call([&] {
-        const std::string reply = Query("0;0?l", kFramedChecked);
+        const std::string reply = Query(fp::LastReceiptRequest(0, 0), kFramedChecked);
         const auto split = SplitLastReceiptReply(reply);
         if (!split || split->first != 0)
             throw LibraryError(kErrBadReply, "The printer sent no summary of the last receipt");
@@ -224,8 +228,8 @@ bool TAXOFiscalPrinter::ReadLastReceiptSummary(LastReceipt& receipt) {
 void TAXOFiscalPrinter::ReadRecords(int kind, ReceiptRecordList& list) {
     list.Clear();
     for (int i = 0; i < kMaxReceiptRecords; ++i) {
-        const auto split = SplitLastReceiptReply(
-            Query(std::to_string(kind) + ";" + std::to_string(i) + "?l", kFramedChecked));
+        const auto split =
+            SplitLastReceiptReply(Query(fp::LastReceiptRequest(kind, i), kFramedChecked));
         if (!split) return;
         list.records.push_back(ParseFields(split->second, LastReceiptFields(kind)));
     }

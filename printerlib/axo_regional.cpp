@@ -1,12 +1,15 @@
 #include <cmath>
 #include <string>
 
+#include "core/command_names.h"
 #include "core/framing.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/plu.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -53,7 +56,7 @@ bool TAXOFiscalPrinter::PLUInsert(const PLU& plu) {
                                "Invalid argument: tax rate \"" + plu.taxRate + "\"");
         if (!std::isfinite(plu.price) || plu.price < 0)
             throw LibraryError(kErrInvalidArgument, "Invalid argument: a price below 0");
-        Command(std::to_string(plu.number) + "$kP" + ArticleText(plu.name, "the name") + "\r" +
+        Command(std::to_string(plu.number) + kArticles + ArticleText(plu.name, "the name") + "\r" +
                 ArticleText(plu.shortName, "the short name") + "\r" +
                 ArticleText(plu.description, "the description") + "\r" + plu.taxRate + "/" +
                 FormatFixed2(plu.price) + "/");
@@ -61,14 +64,15 @@ bool TAXOFiscalPrinter::PLUInsert(const PLU& plu) {
 }
 
 bool TAXOFiscalPrinter::PLUDelete(int from, int to) {
-    return Call([&] { Command(Range(from, to) + "$kD"); });
+    return Call([&] { Command(Range(from, to) + kArticleDelete); });
 }
 
 bool TAXOFiscalPrinter::PLUReadFirst(int from, int to, PLU& plu) {
     return Call([&] {
         const std::string range = Range(from, to);
         pluEndOfData_ = false;
-        const std::optional<PLU> read = ParsePLURecord(Query("1;" + range + "$kG", kFramedChecked));
+        const std::optional<PLU> read =
+            ParsePLURecord(Query("1;" + range + kArticleRead, kFramedChecked));
         pluEndOfData_ = !read;
         if (read) plu = *read;
     });
@@ -76,19 +80,20 @@ bool TAXOFiscalPrinter::PLUReadFirst(int from, int to, PLU& plu) {
 
 bool TAXOFiscalPrinter::PLUReadNext(PLU& plu) {
     return Call([&] {
-        const std::optional<PLU> read = ParsePLURecord(Query("2$kG", kFramedChecked));
+        const std::optional<PLU> read =
+            ParsePLURecord(Query(std::string("2") + kArticleRead, kFramedChecked));
         pluEndOfData_ = !read;
         if (read) plu = *read;
     });
 }
 
 bool TAXOFiscalPrinter::PLUPrint(int from, int to) {
-    return Call([&] { Command(Range(from, to) + "$kR"); });
+    return Call([&] { Command(Range(from, to) + kArticleReport); });
 }
 
 bool TAXOFiscalPrinter::ReadPLUDBInfo(int& total, int& current, int& precision) {
     return Call([&] {
-        const PLUDBInfo info = ParsePLUDBInfo(Query("$kI", kFramedChecked));
+        const PLUDBInfo info = ParsePLUDBInfo(Query(kArticleDatabaseInfo, kFramedChecked));
         total = info.total;
         current = info.current;
         precision = info.precision;
@@ -96,11 +101,11 @@ bool TAXOFiscalPrinter::ReadPLUDBInfo(int& total, int& current, int& precision) 
 }
 
 bool TAXOFiscalPrinter::PrintLastReceiptCopy() {
-    return Call([&] { Command("$kC"); });
+    return Call([&] { Command(kReceiptCopy); });
 }
 
 bool TAXOFiscalPrinter::PrintDailyReportX() {
-    return Call([&] { Command("$kX"); });
+    return Call([&] { Command(kDailyReportNonZeroing); });
 }
 
 bool TAXOFiscalPrinter::ChangeLanguage(int language) {
@@ -108,7 +113,7 @@ bool TAXOFiscalPrinter::ChangeLanguage(int language) {
         if (language < 0)
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: language " + std::to_string(language));
-        Command(std::to_string(language) + "$kL");
+        Command(std::to_string(language) + kLanguage);
     });
 }
 

@@ -2,10 +2,13 @@
 #include <cstdio>
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "printerlib/axo_fiscal_printer.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -48,7 +51,7 @@ int NumberReportCode(int type, bool print) {
 }
 
 std::string ByDates(const DateTime& from, const DateTime& to, int type, bool print) {
-    return Ymd(from) + Ymd(to) + std::to_string(DateReportCode(type, print)) + "#o";
+    return Ymd(from) + Ymd(to) + std::to_string(DateReportCode(type, print)) + kPeriodicReport;
 }
 
 std::string ByNumbers(int from, int to, int type, bool print) {
@@ -56,8 +59,8 @@ std::string ByNumbers(int from, int to, int type, bool print) {
         throw LibraryError(kErrInvalidArgument, "Invalid argument: report numbers " +
                                                     std::to_string(from) + " to " +
                                                     std::to_string(to));
-    return std::to_string(NumberReportCode(type, print)) + "#o" + std::to_string(from) + "/" +
-           std::to_string(to) + "/";
+    return std::to_string(NumberReportCode(type, print)) + kPeriodicReport + std::to_string(from) +
+           "/" + std::to_string(to) + "/";
 }
 
 std::string IsoDate(double dayNumber) {
@@ -81,7 +84,7 @@ std::string CashCode(int type, bool signaturePlace) {
                            "Invalid argument: unknown cash movement " + std::to_string(type));
     std::string prefix = euro ? (signaturePlace ? "99;1" : "99") : (signaturePlace ? "0;1" : "");
     const bool in = type == cash_type::PaidIn || type == cash_type::EURPaidIn;
-    return prefix + (in ? "#i" : "#d");
+    return prefix + (in ? kCashIn : kCashWithdrawal);
 }
 
 Currency SumOf(const AmountList& amounts, int type) {
@@ -117,7 +120,7 @@ std::string ShiftReportBody(const CashierReport& r) {
     std::string body = std::to_string(forms.size()) + ";" + std::to_string(taken.size()) + ";" +
                        std::to_string(returned.size()) + ";" + (cash ? "1" : "0");
     for (const Form& f : forms) body += ";" + std::to_string(f.kind);
-    body += "#m";
+    body += kShiftReportPayments;
     for (const std::string* text : {&r.shift, &r.cashDesk, &r.cashier, &r.shiftStart, &r.shiftEnd})
         body += Printer(*text) + "\r";
     for (const Form& f : forms) body += Printer(f.amount->name) + "\r";
@@ -155,7 +158,7 @@ bool TAXOFiscalPrinter::Periodical(const std::string& body) {
 }
 
 bool TAXOFiscalPrinter::DailyReport() {
-    return Call([&] { Command("#r"); });
+    return Call([&] { Command(kDailyReport); });
 }
 
 bool TAXOFiscalPrinter::DailyReportEx(const DateTime& date) {
@@ -192,7 +195,8 @@ bool TAXOFiscalPrinter::PrintPeriodicalReportByNo(int from, int to, int type) {
 }
 
 bool TAXOFiscalPrinter::CashierShiftReport(const std::string& shift, const std::string& cashier) {
-    return Call([&] { Command("#k" + Printer(shift) + "\r" + Printer(cashier) + "\r"); });
+    return Call(
+        [&] { Command(kShiftReportPlain + Printer(shift) + "\r" + Printer(cashier) + "\r"); });
 }
 
 bool TAXOFiscalPrinter::CashierShiftReportEx(const CashierReport& report) {
@@ -200,14 +204,14 @@ bool TAXOFiscalPrinter::CashierShiftReportEx(const CashierReport& report) {
 }
 
 bool TAXOFiscalPrinter::PrintServiceInspectionReport() {
-    return Call([&] { Command("3$o"); });
+    return Call([&] { Command(std::string("3") + kEventReport); });
 }
 
 bool TAXOFiscalPrinter::ConfirmServiceInspection(const std::string& servicemanId) {
     return Call([&] {
         if (servicemanId.empty())
             throw LibraryError(kErrInvalidArgument, "Invalid argument: no serviceman identifier");
-        Command("2$o" + Printer(servicemanId) + "\r");
+        Command(std::string("2") + kEventReport + Printer(servicemanId) + "\r");
     });
 }
 
@@ -223,8 +227,8 @@ bool TAXOFiscalPrinter::PrintFMEventsReport(int type, int additionalEvents, doub
                                                         " or the period");
         char options[8];
         std::snprintf(options, sizeof options, "%02X/", additionalEvents);
-        Command(std::to_string(type == 4 ? 6 : 7) + "$o" + IsoDate(from) + "\r" + IsoDate(to) +
-                "\r" + options);
+        Command(std::to_string(type == 4 ? 6 : 7) + kEventReport + IsoDate(from) + "\r" +
+                IsoDate(to) + "\r" + options);
     });
 }
 
@@ -241,12 +245,12 @@ bool TAXOFiscalPrinter::CashPaidEx(int type, const CashPaidData& data) {
 }
 
 bool TAXOFiscalPrinter::CashBalanceReport() {
-    return Call([&] { Command("#t"); });
+    return Call([&] { Command(kCashState); });
 }
 
 bool TAXOFiscalPrinter::CashierLogIn(const std::string& cashier, const std::string& cashDesk) {
     return Call([&] {
-        Command("#p" + Printer(cashier) + "\r" + Printer(cashDesk) + "\r");
+        Command(kCashierLogin + Printer(cashier) + "\r" + Printer(cashDesk) + "\r");
         login_ = Login{cashier, cashDesk};
         previous_.reset();
     });
@@ -257,7 +261,8 @@ bool TAXOFiscalPrinter::CashierLogOut() {
         if (!login_)
             throw LibraryError(kErrInvalidArgument,
                                "Invalid argument: no cashier was logged in through the library");
-        Command("#q" + Printer(login_->cashier) + "\r" + Printer(login_->cashDesk) + "\r");
+        Command(kCashierLogout + Printer(login_->cashier) + "\r" + Printer(login_->cashDesk) +
+                "\r");
         login_.reset();
         previous_.reset();
     });
@@ -265,7 +270,7 @@ bool TAXOFiscalPrinter::CashierLogOut() {
 
 bool TAXOFiscalPrinter::ChangeLoginInfo(const std::string& cashier, const std::string& cashDesk) {
     return Call([&] {
-        Command("#p" + Printer(cashier) + "\r" + Printer(cashDesk) + "\r");
+        Command(kCashierLogin + Printer(cashier) + "\r" + Printer(cashDesk) + "\r");
         if (!previous_) previous_ = login_;
         login_ = Login{cashier, cashDesk};
     });
@@ -278,7 +283,7 @@ bool TAXOFiscalPrinter::RestoreLoginInfo() {
                                "Invalid argument: no login to restore (ChangeLoginInfo comes "
                                "first)");
         const Login back = **previous_;
-        Command("#p" + Printer(back.cashier) + "\r" + Printer(back.cashDesk) + "\r");
+        Command(kCashierLogin + Printer(back.cashier) + "\r" + Printer(back.cashDesk) + "\r");
         login_ = back;
         previous_.reset();
     });

@@ -3,26 +3,19 @@
 #include <algorithm>
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "core/cp1250.h"
+#include "printerlib/body_context.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib::bodies {
 
+using namespace fp::names::code;
+
 namespace {
 
 constexpr std::size_t kMaxBuyerLines = 8;
-
-fp::cmd::BuildContext Context() {
-    fp::cmd::BuildContext ctx;
-    ctx.charset = fp::PrinterCharset::Mazovia;
-    ctx.systemDecimalSeparator = '.';
-    return ctx;
-}
-
-std::string Ansi(const std::string& utf8) {
-    return FieldText(utf8);
-}
 
 }  // namespace
 
@@ -74,7 +67,7 @@ std::string InvoiceEnd(const std::string& cashier, const std::vector<std::string
 }
 
 std::string LastDocumentQuery() {
-    return "50#s";
+    return std::string("50") + kStatus;
 }
 
 }  // namespace fplib::bodies

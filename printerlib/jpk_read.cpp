@@ -1,9 +1,12 @@
 #include "printerlib/jpk_read.h"
 
+#include "core/command_names.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 std::string ReadJpkText(const std::function<std::string(const std::string&)>& query,
                         const std::string& start, long long maxPackets) {
@@ -19,7 +22,7 @@ std::string ReadJpkText(const std::function<std::string(const std::string&)>& qu
         if (expected + 1 >= maxPackets)
             throw LibraryError(kErrBadReply, "The printer did not end the JPK file after " +
                                                  std::to_string(maxPackets) + " packets");
-        packet = ParseJpkPacket(query("2@PMI"));
+        packet = ParseJpkPacket(query(std::string("2") + kJpkRead));
     }
 }
 

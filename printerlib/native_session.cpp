@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "core/error_tables.h"
 #include "core/framing.h"
 #include "core/notation.h"
@@ -11,6 +12,8 @@
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -67,13 +70,13 @@ LinkRead NativeSession::ReadLink(std::size_t max, std::string_view end, int time
 void NativeSession::Settle(int timeoutMs) {
     if (!unsettled_) return;
     ClearInput();
-    const std::string probe = Frame("#c", fp::opt::Wrap);
+    const std::string probe = Frame(kClock, fp::opt::Wrap);
     log_.Sent(probe);
     link_.Write(probe);
     for (int i = 0; i < kMaxLateReplies; ++i) {
         // Each late reply ends at its frame's end; the probe's answer starts with its code.
         const std::string body = fp::NativeReplyBody(ReadFramedReply(timeoutMs));
-        if (body.starts_with("1#C")) {
+        if (body.starts_with(std::string("1") + kClockReply)) {
             unsettled_ = false;
             return;
         }

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -33,7 +36,7 @@ std::string Printer(const std::string& utf8) {
 std::string NonFiscalStart(int number, int header, int options) {
     std::string body = "0;" + std::to_string(number) + ";" + std::to_string(header);
     if (options != 0) body += ";" + std::to_string(options);
-    return body + "$w";
+    return body + kNonFiscalPrintout;
 }
 
 std::string LineAttributes(unsigned flags) {
@@ -81,7 +84,7 @@ std::string NonFiscalLine(int number, int item, const VariantList& arguments, un
     // Lines without text take no attributes.
     if (item != kEmptyItem && item != kUnderlineItem && item != kSeparatorItem)
         body += LineAttributes(flags);
-    body += "$w";
+    body += kNonFiscalPrintout;
     for (std::size_t i = 0; i < arguments.Count(); ++i)
         body += Printer(VariantText(arguments.Item(i))) + "\r";
     return body;
@@ -95,7 +98,7 @@ std::string NonFiscalEnd(int number, const std::string& systemNumber,
     std::size_t count = lines.size();
     while (count > 0 && lines[count - 1].empty()) --count;
     std::string body = "1;" + std::to_string(number) + ";" + (systemNumber.empty() ? "0" : "1") +
-                       ";" + std::to_string(count) + "$w";
+                       ";" + std::to_string(count) + kNonFiscalPrintout;
     if (!systemNumber.empty()) body += Printer(systemNumber) + "\r";
     for (std::size_t i = 0; i < count; ++i) body += Printer(lines[i]) + "\r";
     return body;
@@ -140,17 +143,17 @@ std::string CardSlip(const CardTransaction& t, bool copy, int number) {
                                    {},
                                    {}};
     std::string body = std::string(copy ? "1" : "0") + ";" + std::to_string(number) +
-                       (t.credit != 0 ? "#h" : "#g");
+                       (t.credit != 0 ? kCardCredit : kCardSale);
     for (const std::string& text : texts) body += Printer(text) + "\r";
     return body + FormatCurrency(t.amount, 2) + "/";
 }
 
 std::string PaperFeed(int lines, bool cut) {
-    return std::to_string(lines) + (cut ? ";1" : "") + "#l";
+    return std::to_string(lines) + (cut ? ";1" : "") + kPaperFeed;
 }
 
 std::string PaperLengthQuery() {
-    return "@p1/";
+    return std::string(kPaperLength) + "1/";
 }
 
 }  // namespace fplib::bodies

@@ -2,27 +2,13 @@
 
 #include "core/cp1250.h"
 #include "core/service_builders.h"
+#include "printerlib/body_context.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib::bodies {
 
 namespace {
-
-fp::cmd::BuildContext Context() {
-    fp::cmd::BuildContext ctx;
-    ctx.charset = fp::PrinterCharset::Mazovia;
-    ctx.systemDecimalSeparator = '.';
-    return ctx;
-}
-
-std::string Ansi(const std::string& utf8) {
-    return FieldText(utf8);
-}
-
-std::string Money(Currency value) {
-    return FormatCurrency(value, 2);
-}
 
 // The print flags as n parameters of 0 or 1, bit 0 first.
 std::string Flags(int printFlags, int count) {

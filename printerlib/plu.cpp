@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/command_names.h"
 #include "core/whole_number.h"
 #include "printerlib/currency.h"
 #include "printerlib/lib_error.h"
@@ -9,6 +10,8 @@
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -43,11 +46,11 @@ std::string PLU::Text() const {
 
 std::optional<PLU> ParsePLURecord(std::string_view body) {
     const std::string text = Checked(body);
-    if (text == "0$kG") return std::nullopt;
-    constexpr std::string_view kRecord = "1$kG";
-    if (!std::string_view(text).starts_with(kRecord)) BadReply(body);
+    if (text == std::string("0") + kArticleRead) return std::nullopt;
+    const std::string record = std::string("1") + kArticleRead;
+    if (!text.starts_with(record)) BadReply(body);
     const std::vector<std::string> f =
-        Fields(std::string_view(text).substr(kRecord.size()), "/\r\r\r//", body);
+        Fields(std::string_view(text).substr(record.size()), "/\r\r\r//", body);
     PLU plu;
     plu.number = Whole(f[0], body);
     plu.name = PrinterTextToUtf8(f[1]);
@@ -63,7 +66,7 @@ std::optional<PLU> ParsePLURecord(std::string_view body) {
 
 PLUDBInfo ParsePLUDBInfo(std::string_view body) {
     const std::string text = Checked(body);
-    constexpr std::string_view kCode = "$kI";
+    constexpr std::string_view kCode = kArticleDatabaseInfo;
     if (!std::string_view(text).starts_with(kCode)) BadReply(body);
     const std::vector<std::string> f =
         Fields(std::string_view(text).substr(kCode.size()), "///", body);

@@ -35,7 +35,7 @@ inline constexpr int All = 32764;
 // One device information block the printer answers to "n$i".
 struct InfoBlockKind {
     int infoType;
-    const char* request;  // "3$i"
+    std::string request;  // "3$i"
     const char* title;    // "PrintoutInfo"
     std::vector<FieldLayout> fields;
 };

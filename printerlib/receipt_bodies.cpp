@@ -3,29 +3,17 @@
 #include <cmath>
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "core/cp1250.h"
+#include "printerlib/body_context.h"
 #include "printerlib/lib_error.h"
 #include "printerlib/text_codec.h"
 
 namespace fplib::bodies {
 
+using namespace fp::names::code;
+
 namespace {
-
-fp::cmd::BuildContext Context() {
-    fp::cmd::BuildContext ctx;
-    ctx.charset = fp::PrinterCharset::Mazovia;
-    ctx.systemDecimalSeparator = '.';
-    return ctx;
-}
-
-// Windows-1250, as the builders take it.
-std::string Ansi(const std::string& utf8) {
-    return FieldText(utf8);
-}
-
-std::string Money(Currency value) {
-    return FormatCurrency(value, 2);
-}
 
 // "1.23 kg": the printer reads the number up to the blank.
 std::string Quantity(double quantity, const std::string& unit) {
@@ -212,7 +200,7 @@ std::string SubtotalDiscount(const std::string& taxRate, Currency subtotal, int 
     const int kind = SummaryDiscountKind(type, value);
     std::string body;
     if (taxRate.empty()) {
-        body = std::to_string(kind) + ";" + std::to_string(nameType) + "$Y";
+        body = std::to_string(kind) + ";" + std::to_string(nameType) + kSubtotalDiscount;
     } else {
         if (taxRate.size() != 1 || taxRate[0] < 'A' || taxRate[0] > 'G')
             throw LibraryError(kErrInvalidArgument,
@@ -220,7 +208,7 @@ std::string SubtotalDiscount(const std::string& taxRate, Currency subtotal, int 
         if (kind == 0)
             throw LibraryError(kErrInvalidArgument, "Invalid argument: no discount value");
         body = std::to_string(taxRate[0] - 'A') + ";" + std::to_string(kind) + ";" +
-               std::to_string(nameType) + "$L";
+               std::to_string(nameType) + kRateDiscount;
     }
     body += Money(subtotal) + "/" + FormatFixed2(std::fabs(value)) + "/";
     if (nameType == kDiscountNamePrinted) body += Context().Text(Ansi(name)) + "\r";
@@ -235,30 +223,31 @@ std::string EuroPayment(double rate, Currency euroCash, Currency euroChange) {
     const long long rateValue = std::llround(rate * 10000);
     const Currency kept = euroCash - euroChange;
     const Currency local = ToCurrency(std::round(CurrencyToDouble(kept) * rate * 100) / 100);
-    return std::string("1;7;0;0;") + (euroChange > 0 ? "1" : "0") + ";4$b" + Money(local) +
-           "/EUR\r" + std::to_string(rateValue) + "\r" + Money(kept) + "/";
+    return std::string("1;7;0;0;") + (euroChange > 0 ? "1" : "0") + ";4" + kPaymentForm +
+           Money(local) + "/EUR\r" + std::to_string(rateValue) + "\r" + Money(kept) + "/";
 }
 
 std::string CustomerIdentifier(int type, const std::string& identifier) {
     if (type < 0 || type > 3 || identifier.empty())
         throw LibraryError(kErrInvalidArgument,
                            "Invalid argument: identifier type " + std::to_string(type));
-    const std::string head = type == 3 ? "101$z" : "100;" + std::to_string(type + 1) + "$z";
+    const std::string head = type == 3 ? std::string("101") + kAdditionalLines
+                                       : "100;" + std::to_string(type + 1) + kAdditionalLines;
     return head + Ansi(identifier) + "\r";
 }
 
 std::string FinalizeReceipt(int mode) {
-    return "28;" + std::to_string(mode) + "$z";
+    return "28;" + std::to_string(mode) + kAdditionalLines;
 }
 
 std::string FooterTextItem(int id, const std::string& text) {
-    return "20;" + std::to_string(id) + "$z" + Context().Text(Ansi(text)) + "\r";
+    return "20;" + std::to_string(id) + kAdditionalLines + Context().Text(Ansi(text)) + "\r";
 }
 
 std::string Payment(int type, const std::string& name, Currency value) {
     const int form = type == amount_type::Cash ? 0 : PaymentForm(type);
-    return "1;" + std::to_string(form) + "$b" + Money(value) + "/" + Context().Text(Ansi(name)) +
-           "\r";
+    return "1;" + std::to_string(form) + kPaymentForm + Money(value) + "/" +
+           Context().Text(Ansi(name)) + "\r";
 }
 
 std::string AbortReceipt() {
@@ -266,17 +255,17 @@ std::string AbortReceipt() {
 }
 
 std::string TransactionId(const std::string& id) {
-    return "@e" + Context().Text(Ansi(id)) + "\r";
+    return kTransactionId + Context().Text(Ansi(id)) + "\r";
 }
 
 std::string Advance(const AdvanceData& advance, int operation) {
     const fp::cmd::BuildContext ctx = Context();
-    return std::to_string(operation) + "@z" + ctx.Text(Ansi(advance.name)) + "\r" +
+    return std::to_string(operation) + kAdvancePayment + ctx.Text(Ansi(advance.name)) + "\r" +
            advance.taxRate + "\r" + Money(advance.value) + "/0.00/";
 }
 
 std::string SaleAllowedQuery(const std::string& name, const std::string& taxRate) {
-    return "$g" + Context().Text(Ansi(name)) + "\r" + taxRate + "/";
+    return kSaleAllowed + Context().Text(Ansi(name)) + "\r" + taxRate + "/";
 }
 
 std::string DatabaseCheck(int type, const std::string& name, const std::string& taxRate) {

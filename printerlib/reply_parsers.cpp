@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/command_names.h"
+#include "core/last_receipt_reads.h"
 #include "core/notation.h"
 #include "core/reply_check.h"
 #include "core/text_utils.h"
@@ -10,6 +12,8 @@
 #include "printerlib/text_codec.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 [[noreturn]] void BadReply(std::string_view body) {
     throw LibraryError(kErrBadReply, "The printer's reply could not be understood: " +
@@ -77,7 +81,7 @@ long long ParseNumberAfter(std::string_view body, std::string_view code) {
 }
 
 std::vector<std::pair<int, std::string>> ParseOptionValues(std::string_view body) {
-    const std::string values = After(Checked(body), "^c");
+    const std::string values = After(Checked(body), kPrinterOption);
     std::vector<std::pair<int, std::string>> out;
     std::size_t at = 0;
     while (at < values.size()) {
@@ -113,7 +117,7 @@ std::vector<std::string> Fields(std::string_view body, std::string_view text,
 }  // namespace
 
 InfoBlock ParseEReceiptSettings(std::string_view body, bool extended) {
-    const std::string text = PrinterTextToUtf8(After(body, "?EPAR"));
+    const std::string text = PrinterTextToUtf8(After(body, kEReceiptSettingsRead));
     const std::vector<std::string> f = Fields(body, text, extended ? "\r///\r////" : "\r///\r");
     static const char* const kLabels[] = {
         "Server", "Encryption",          "DataFormat",         "Protocol",        "Key",
@@ -124,7 +128,7 @@ InfoBlock ParseEReceiptSettings(std::string_view body, bool extended) {
 }
 
 FiscalMemoryRecord ParseFiscalMemoryRecord(std::string_view body) {
-    const std::size_t at = body.find("#X");
+    const std::size_t at = body.find(kStatusReply);
     if (at == std::string_view::npos) BadReply(body);
     FiscalMemoryRecord record;
     const std::string params(body.substr(0, at));
@@ -165,7 +169,7 @@ FiscalMemoryRecord ParseFiscalMemoryRecord(std::string_view body) {
 }
 
 FMEvent ParseEvent(std::string_view body) {
-    const std::string text = After(body, "40#X");
+    const std::string text = After(body, std::string("40") + kStatusReply);
     const std::vector<std::string> f = Fields(body, text, "///");
     FMEvent event;
     event.number = Int(f[0], body);
@@ -179,7 +183,8 @@ FMEvent ParseEvent(std::string_view body) {
 }
 
 InfoBlock ParseProtectedMemoryInfo(std::string_view body) {
-    const std::string text = PrinterTextToUtf8(After(body, "210#X;"));
+    const std::string text =
+        PrinterTextToUtf8(After(body, std::string("210") + kStatusReply + ";"));
     const std::vector<std::string> f = Fields(body, text, ";\r\r\r\r\r");
     static const char* const kLabels[] = {"Number",  "Label",     "LastJPKID",
                                           "Written", "FreeBytes", "CapacityBytes"};
@@ -189,7 +194,7 @@ InfoBlock ParseProtectedMemoryInfo(std::string_view body) {
 }
 
 std::string ParseAnimationChecksum(std::string_view body) {
-    const std::string text = After(Checked(body), "10@A");
+    const std::string text = After(Checked(body), std::string("10") + kAnimation);
     const std::size_t slash = text.find('/');
     if (slash == std::string::npos) BadReply(body);
     const std::string crc = text.substr(0, slash);
@@ -198,7 +203,7 @@ std::string ParseAnimationChecksum(std::string_view body) {
 }
 
 std::vector<std::string> ParseAnimationList(std::string_view body) {
-    const std::string text = After(Checked(body), "30@A");
+    const std::string text = After(Checked(body), std::string("30") + kAnimation);
     const std::size_t slash = text.find('/');
     if (slash == std::string::npos) BadReply(body);
     std::vector<std::string> names;
@@ -214,7 +219,7 @@ std::vector<std::string> ParseAnimationList(std::string_view body) {
 }
 
 std::optional<AnimationSchedule> ParseAnimationSchedule(std::string_view body) {
-    const std::string text = After(Checked(body), "41@A");
+    const std::string text = After(Checked(body), std::string("41") + kAnimation);
     std::size_t at = 0;
     auto field = [&](char end) {
         const std::size_t stop = text.find(end, at);
@@ -296,7 +301,7 @@ InfoBlock ParseLabelledLines(std::string_view body, std::string_view code) {
 }
 
 CopyPacket ParseCopyPacket(std::string_view body) {
-    const std::string text = After(body, "$sdr");
+    const std::string text = After(body, kSdCardReadReply);
     const std::vector<std::string> f = Fields(body, text, "//\r");
     CopyPacket packet;
     packet.index = Int(f[0], body);
@@ -333,7 +338,7 @@ std::vector<long long> Numbers(std::string_view body, std::string_view text, std
 }  // namespace
 
 JpkPacket ParseJpkPacket(std::string_view body) {
-    const std::string text = After(body, "@PMD");
+    const std::string text = After(body, kJpkPacketReply);
     std::string_view rest;
     const std::vector<long long> n = Numbers(body, text, 4, rest);
     if (n[3] > 1 || rest.empty() || rest.back() != '\r') BadReply(body);
@@ -352,7 +357,7 @@ JpkPacket ParseJpkPacket(std::string_view body) {
 }
 
 RepositoryDataTransferInfo ParseRepositoryTransfers(std::string_view body) {
-    const std::string text = PrinterTextToUtf8(After(body, "?PROC"));
+    const std::string text = PrinterTextToUtf8(After(body, kRepositoryTransfers));
     const std::vector<std::string> dates = Fields(body, text, "\r\r");
     std::string_view rest;
     const std::size_t numbersAt = dates[0].size() + dates[1].size() + 2;
@@ -368,13 +373,13 @@ RepositoryDataTransferInfo ParseRepositoryTransfers(std::string_view body) {
 }
 
 std::pair<std::string, std::string> ParseProgramNameVersion(std::string_view body) {
-    const std::string text = PrinterTextToUtf8(After(body, "$si"));
+    const std::string text = PrinterTextToUtf8(After(body, kProgramChecksumReply));
     const std::vector<std::string> f = Fields(body, text, "\r\r");
     return {f[0], f[1]};
 }
 
 InfoBlock ParseServerAddress(std::string_view body) {
-    const std::string text = PrinterTextToUtf8(After(body, "?SERW"));
+    const std::string text = PrinterTextToUtf8(After(body, kServerAddressRead));
     const std::vector<std::string> f = Fields(body, text, "/\r");
     InfoBlock block;
     block.Add("Kind", f[0]);
@@ -383,7 +388,7 @@ InfoBlock ParseServerAddress(std::string_view body) {
 }
 
 void ParseUsbSettings(std::string_view body, InfoBlock& modem, InfoBlock& other) {
-    const std::string text = PrinterTextToUtf8(After(body, "?usb"));
+    const std::string text = PrinterTextToUtf8(After(body, kUsbSettingsRead));
     const std::vector<std::string> f = Fields(body, text, "\r\r\r\r/");
     const int flags = Int(f[4], body);
     modem = InfoBlock();
@@ -397,7 +402,7 @@ void ParseUsbSettings(std::string_view body, InfoBlock& modem, InfoBlock& other)
 }
 
 Currency ParseCurrentDocumentValue(std::string_view body) {
-    std::string value = After(body, "#R");
+    std::string value = After(body, kReceiptValueReply);
     const std::size_t slash = value.find('/');
     if (slash == std::string::npos) BadReply(body);
     value.resize(slash);
@@ -405,7 +410,7 @@ Currency ParseCurrentDocumentValue(std::string_view body) {
 }
 
 DocumentInfo ParseLastDocument(std::string_view body) {
-    const std::string fields = After(Checked(body), "50#X");
+    const std::string fields = After(Checked(body), std::string("50") + kStatusReply);
     fp::Tokenizer t{fields};
     DocumentInfo info;
     info.number = Int(t.Next("/"), body);
@@ -418,13 +423,13 @@ DocumentInfo ParseLastDocument(std::string_view body) {
 }
 
 std::optional<int> ErrorReportCode(std::string_view body) {
-    const std::size_t at = body.find("#Z");
+    const std::size_t at = body.find(kErrorReport);
     if (at == std::string_view::npos) return std::nullopt;
     return fp::ParseWholeNumber<int>(body.substr(0, at));
 }
 
 PrinterStatus ParseStatus(std::string_view reply) {
-    if (reply.find("#X") == std::string_view::npos) BadReply(reply);
+    if (reply.find(kStatusReply) == std::string_view::npos) BadReply(reply);
     fp::Tokenizer t{std::string(reply)};
     const std::string version = t.Next("#");
     const bool v2 = version == "2";
@@ -457,7 +462,7 @@ PrinterStatus ParseStatus(std::string_view reply) {
 }
 
 DateTime ParseClock(std::string_view body) {
-    fp::Tokenizer t{After(body, "#C")};
+    fp::Tokenizer t{After(body, kClockReply)};
     DateTime d;
     d.year = Year(Int(t.Next(";"), body), body);
     d.month = Int(t.Next(";"), body);
@@ -470,11 +475,11 @@ DateTime ParseClock(std::string_view body) {
 }
 
 std::string ParseDeviceName(std::string_view body) {
-    return PrinterTextToUtf8(After(body, "#R"));
+    return PrinterTextToUtf8(After(body, kDeviceNameReply));
 }
 
 std::string ParseProgramVersion(std::string_view body) {
-    fp::Tokenizer t{After(body, "#V")};
+    fp::Tokenizer t{After(body, kVersionReply)};
     std::string version = t.Next("/");
     const std::string build = t.Next("/");
     if (!build.empty()) version += " " + build;
@@ -487,8 +492,8 @@ int ParseLastErrorCode(std::string_view body) {
 
 InfoBlock ParseFiscalMemorySummary(std::string_view reply, AmountList& receiptSales,
                                    bool ofThisKind) {
-    if (reply.find("#X") == std::string_view::npos) BadReply(reply);
-    fp::Tokenizer t{After(Checked(reply), "#X")};
+    if (reply.find(kStatusReply) == std::string_view::npos) BadReply(reply);
+    fp::Tokenizer t{After(Checked(reply), kStatusReply)};
     InfoBlock block;
     const std::string yy = t.Next(";"), mm = t.Next(";"), dd = t.Next(";");
     block.Add("FiscalizationDate", yy + "-" + mm + "-" + dd);
@@ -516,14 +521,14 @@ InfoBlock ParseInfoBlock(std::string_view reply, const InfoBlockKind& kind) {
 }
 
 bool ParseSaleAllowed(std::string_view body) {
-    fp::Tokenizer t{After(body, "$G")};
+    fp::Tokenizer t{After(body, kSaleAllowedReply)};
     const std::string blocked = t.Next("/");
     if (blocked != "0" && blocked != "1") BadReply(body);
     return blocked == "0";
 }
 
 EReceiptStatus ParseEReceiptStatus(std::string_view body) {
-    fp::Tokenizer t{After(body, "?e")};
+    fp::Tokenizer t{After(body, kEReceiptState)};
     EReceiptStatus status;
     status.printoutNumber = PrinterTextToUtf8(t.Next("/"));
     status.state = Int(t.Next("/"), body);
@@ -533,10 +538,9 @@ EReceiptStatus ParseEReceiptStatus(std::string_view body) {
 std::optional<std::pair<int, std::string>> SplitLastReceiptReply(std::string_view reply) {
     const std::string body = Checked(reply);
     if (body.size() < 4) return std::nullopt;
-    const std::size_t at = body.find("?l");
-    if (at == std::string::npos) BadReply(reply);
-    return std::make_pair(Int(std::string_view(body).substr(0, at), reply),
-                          PrinterTextToUtf8(std::string_view(body).substr(at + 2)));
+    const std::optional<fp::LastReceiptRecord> record = fp::SplitLastReceiptRecord(body);
+    if (!record || !record->kind) BadReply(reply);
+    return std::make_pair(*record->kind, PrinterTextToUtf8(record->fields));
 }
 
 PrintoutInfoData PrintoutInfoFrom(const InfoBlock& block) {

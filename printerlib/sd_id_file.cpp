@@ -7,10 +7,13 @@
 #include <type_traits>
 #include <variant>
 
+#include "core/command_names.h"
 #include "core/whole_number.h"
 #include "printerlib/reply_parsers.h"
 
 namespace fplib {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -87,7 +90,7 @@ std::optional<DateTime> DateOf(std::string_view text, bool withTime) {
 
 SDIDFile ParseSDIDFile(std::string_view body) {
     SDIDFile file;
-    for (const auto& line : ParseLabelledLines(body, "$sdid").fields) {
+    for (const auto& line : ParseLabelledLines(body, kSdCardIdReply).fields) {
         // Named, not bound: the lambdas below take them, which structured bindings may not be.
         const auto& label = line.first;
         const auto& value = line.second;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTime>
 
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "core/file_bytes.h"
 #include "core/reply_check.h"
@@ -23,6 +24,8 @@
 #include "shell/qt_text.h"
 
 namespace fpservice {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -80,7 +83,7 @@ std::string TAnimationPage::AskAnimation(const std::string& body, std::size_t li
         fp::NativeReplyBody(reply, Engine().Kind() == fp::ProtocolKind::Taxi));
     if (reply.size() <= 1 || !check.ok) return {};
     fp::Tokenizer t(check.body);
-    t.Next("@A");
+    t.Next(kAnimation);
     return t.Next("/");
 }
 

@@ -8,12 +8,15 @@
 #include <QVBoxLayout>
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "engine/tfs115.h"
 #include "operations/model/control/control_bodies.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
+
+using namespace fp::names::code;
 
 namespace control = fp::ops::control;
 
@@ -113,7 +116,8 @@ void TErrorHandlingPage::Execute() {
     }
     // What the engine sends for the mode; the channel protocol is never the dry run's.
     static constexpr int kParameters[] = {0, 1, 1, 2, 3};
-    Engine().Send(std::to_string(kParameters[mode]) + "#e", fp::opt::ChecksumAndWrap, Port());
+    Engine().Send(std::to_string(kParameters[mode]) + kErrorHandling, fp::opt::ChecksumAndWrap,
+                  Port());
 }
 
 // ---- fixed bodies

@@ -1,4 +1,5 @@
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "core/framing.h"
 #include "operations/frame_pages.h"
 #include "operations/pages/animation_page.h"
@@ -9,6 +10,8 @@
 #include "operations/pages/transaction_pages.h"
 
 namespace fpservice {
+
+using namespace fp::names::code;
 
 void AddDialogPages(FrameFactories& f) {
     f[21] = [](QWidget* p) { return new TCashInformationPage(p); };
@@ -26,8 +29,9 @@ void AddDialogPages(FrameFactories& f) {
                                   fp::cmd::DrawerCommand(1, " "), fp::opt::Wrap, p);
     };
     f[115] = [](QWidget* p) {
-        return new TFixedBodyPage("BitBtn13", QStringLiteral("Drukuj"), "^d0/0/",
-                                  fp::opt::ChecksumAndWrap, p);
+        return new TFixedBodyPage("BitBtn13", QStringLiteral("Drukuj"),
+                                  std::string(kNonFiscalTest) + "0/0/", fp::opt::ChecksumAndWrap,
+                                  p);
     };
     f[43] = [](QWidget* p) { return new TBeepPage(p); };
     f[35] = [](QWidget* p) { return new TDepositReturnPage(p); };
@@ -55,36 +59,36 @@ void AddDialogPages(FrameFactories& f) {
         const char* code;
         const char* params;
     } typed[] = {
-        {49, "*w", "0;0;0;0;0;0"},
-        {50, "*c", ""},
-        {51, "*a", ""},
-        {52, "*r", ""},
-        {54, "*t", ""},
-        {55, "*z", ""},
-        {56, "#y", "0;0"},
-        {58, "*x", ""},
-        {59, "@l", ""},
-        {73, "@r", ""},
-        {75, "^x", ""},
-        {78, "^m", ""},
-        {79, "^x", "1;0;0"},
-        {81, "^s", ""},
-        {82, "^r", ""},
-        {83, "^f", ""},
-        {86, "^w", ""},
-        {89, "^x", ""},
-        {91, "$w", "0;200"},
-        {100, "$kP", ""},
-        {101, "$kG", ""},
-        {102, "$kW", ""},
-        {103, "$kR", ""},
-        {104, "$kX", ""},
-        {105, "$kI", ""},
-        {106, "$kL", ""},
-        {107, "$kC", ""},
-        {109, "$kD", ""},
-        {110, "^f", ""},
-        {113, "@ER", ""},
+        {49, kDrugValuation, "0;0;0;0;0;0"},
+        {50, kDrugValuationCancel, ""},
+        {51, kDrugValuationClearAll, ""},
+        {52, kPharmacyCashReport, ""},
+        {54, kDrugDescription, ""},
+        {55, kDrugDescriptionClear, ""},
+        {56, kAuxiliaryPort, "0;0"},
+        {58, kValuationList, ""},
+        {59, kCompoundValuation0, ""},
+        {73, kPrescriptionValuation, ""},
+        {75, kTunnel, ""},
+        {78, kModemLines, ""},
+        {79, kTunnel, "1;0;0"},
+        {81, kPc2Control, ""},
+        {82, kApplicationStatus, ""},
+        {83, kGraphic, ""},
+        {86, kPrintoutData, ""},
+        {89, kTunnel, ""},
+        {91, kNonFiscalPrintout, "0;200"},
+        {100, kArticles, ""},
+        {101, kArticleRead, ""},
+        {102, kArticlePrintout, ""},
+        {103, kArticleReport, ""},
+        {104, kDailyReportNonZeroing, ""},
+        {105, kArticleDatabaseInfo, ""},
+        {106, kLanguage, ""},
+        {107, kReceiptCopy, ""},
+        {109, kArticleDelete, ""},
+        {110, kGraphic, ""},
+        {113, kElectronicCopyPrint, ""},
     };
     for (const auto& t : typed) {
         const std::string code = t.code;

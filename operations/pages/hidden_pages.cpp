@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "core/file_bytes.h"
 #include "core/notation.h"
@@ -23,6 +24,8 @@
 #include "shell/qt_text.h"
 
 namespace fpservice {
+
+using namespace fp::names::code;
 
 namespace {
 
@@ -180,8 +183,9 @@ void TDescriptorReportPage::Execute() {
     QElapsedTimer took;
     took.start();
     auto& engine = Engine();
-    engine.Send(DscrpRepProtocolCO->currentIndex() == 0 ? "1@d" : "#j", fp::opt::ChecksumAndWrap,
-                Port());
+    engine.Send(DscrpRepProtocolCO->currentIndex() == 0 ? std::string("1") + kDescriptorReportPrint
+                                                        : kDescriptorReport,
+                fp::opt::ChecksumAndWrap, Port());
     engine.SendForReply(std::string(1, fp::ctl::ENQ), fp::opt::None, Port());
     std::string status;
     engine.Receive(status, 1, Port(), true);

@@ -57,6 +57,8 @@ TEST(ReplyParsers, GarbledRepliesAreBadRepliesNotCrashes) {
         // A record whose checksum does not match, and an end marker without one.
         [] { SplitLastReceiptReply("1?l1/Ser\r\r1\rA/22.59/2.94/00"); },
         [] { SplitLastReceiptReply("1?l"); },
+        // The kind is unsigned here, though the operations window reads "+5" as 5.
+        [] { SplitLastReceiptReply(WithChecksum("+1?l1/")); },
     };
     for (std::size_t i = 0; i < garbled.size(); ++i) {
         EXPECT_EQ(ErrorCodeOf(garbled[i]), kErrBadReply) << i;

@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "core/service_builders.h"
 
 namespace fp::ops::anim {
+
+using namespace names::code;
 
 std::span<const Action> Actions() {
     static constexpr std::array<Action, 8> kActions = {{
@@ -42,7 +45,7 @@ std::vector<std::string> SendPackets(int action, std::string_view path,
         case 1: return {cmd::AnimationCommand9(name)};
         case 3: return {cmd::AnimationCommand20(name)};
         case 5: return {cmd::AnimationCommand20("")};
-        case 7: return {"99;0@A0/0/\r\r"};
+        case 7: return {std::string("99;0") + kAnimation + "0/0/\r\r"};
         default: return {};
     }
 }
@@ -57,7 +60,7 @@ std::string ReadPacket(int action, std::string_view path) {
 }
 
 std::string ReplyText(std::string_view reply) {
-    const std::size_t at = reply.find("@A");
+    const std::size_t at = reply.find(kAnimation);
     if (at == std::string_view::npos) return {};
     std::string_view rest = reply.substr(at + 2);
     return std::string(rest.substr(0, rest.find('/')));

@@ -4,9 +4,12 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/text_utils.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -48,10 +51,11 @@ std::string Upper(std::string text) {
 std::string FiscalizationBody(const BodyContext& ctx, const Fiscalization& f) {
     const std::string mode = std::to_string(f.mode);
     switch (f.version) {
-        case FiscalVersion::Polish: return mode + "$n" + f.nip + "/";
-        case FiscalVersion::Macedonian: return mode + "$n" + f.nip + "/" + f.secondNip + "/";
+        case FiscalVersion::Polish: return mode + kFiscalization + f.nip + "/";
+        case FiscalVersion::Macedonian:
+            return mode + kFiscalization + f.nip + "/" + f.secondNip + "/";
         case FiscalVersion::Kosovan:
-            return mode + "$n" + f.nip + "/" + f.companyNumber + "/" +
+            return mode + kFiscalization + f.nip + "/" + f.companyNumber + "/" +
                    std::to_string(f.pricePrecision) + "/";
         case FiscalVersion::OnlineFirst:
         case FiscalVersion::OnlineAfterExchange: break;
@@ -65,21 +69,22 @@ std::string FiscalizationBody(const BodyContext& ctx, const Fiscalization& f) {
     const std::string fileNumber =
         f.version == FiscalVersion::OnlineAfterExchange ? f.fileNumber : std::string();
     return mode + ";" + std::to_string(f.category) + ";" + std::to_string(use) + ";" +
-           std::to_string(f.ownership) + ";" + std::to_string(f.numbering) + "@f" + f.nip + "\r" +
-           f.officeCode + "\r" + ctx.Text(f.officeText) + "\r" + ctx.Text(f.servicePointText) +
-           "\r" + ctx.Text(serviceman) + "\r" + ctx.Text(f.servicemanId) + "\r" +
-           ctx.Text(fileNumber) + "\r" + f.servicePointNip + "\r";
+           std::to_string(f.ownership) + ";" + std::to_string(f.numbering) + kFiscalizationV2 +
+           f.nip + "\r" + f.officeCode + "\r" + ctx.Text(f.officeText) + "\r" +
+           ctx.Text(f.servicePointText) + "\r" + ctx.Text(serviceman) + "\r" +
+           ctx.Text(f.servicemanId) + "\r" + ctx.Text(fileNumber) + "\r" + f.servicePointNip + "\r";
 }
 
 std::string EndFiscalModeBody(bool withReport, const DayValue& from, const DayValue& to,
                               int reportType) {
-    if (!withReport) return "1@a";
+    if (!withReport) return std::string("1") + kFiscalModeEnd;
     auto day = [](const DayValue& d) {
         char text[32];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
         return std::string(text);
     };
-    return "2@a" + day(from) + "\r" + day(to) + "\r" + std::to_string(reportType) + "/";
+    return std::string("2") + kFiscalModeEnd + day(from) + "\r" + day(to) + "\r" +
+           std::to_string(reportType) + "/";
 }
 
 std::vector<TaxOffice> ParseTaxOffices(const std::string& text, std::vector<int>* bad) {

@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/command_names.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -36,12 +39,12 @@ int Number(const std::vector<std::string>& parts, std::size_t i) {
 }  // namespace
 
 std::string PlannedRatesBody(const BodyContext& ctx, const PlannedRateChange& change) {
-    if (!change.on) return "0$P";
+    if (!change.on) return std::string("0") + kPlannedRates;
     const ClockValue& at = change.at;
     std::string body = "1;" + TwoDigits(at.year % 100) + ";" + TwoDigits(at.month) + ";" +
                        TwoDigits(at.day) + ";" + TwoDigits(at.hour) + ";" + TwoDigits(at.minute) +
                        ";" + TwoDigits(at.second) + ";" + std::to_string(change.confirmation) +
-                       "$P";
+                       kPlannedRates;
     for (const std::string& cell : change.cells) {
         if (IsZw(cell))
             body += change.posnet ? "100" : "98.99";
@@ -55,7 +58,7 @@ std::string PlannedRatesBody(const BodyContext& ctx, const PlannedRateChange& ch
 }
 
 std::optional<PlannedRateChange> DecodePlannedRates(const std::string& body) {
-    const std::size_t code = body.find("$P");
+    const std::size_t code = body.find(kPlannedRates);
     if (code == std::string::npos) return std::nullopt;
     const std::vector<std::string> numbers = Split(body.substr(0, code), ';');
     PlannedRateChange change;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/command_names.h"
 #include "operations/model/config/config_bodies.h"
 #include "operations/model/config/tax_rates.h"
 
@@ -18,7 +19,7 @@ struct PlannedRateChange {
     std::array<std::string, kRateCells> cells;  // as typed, Windows-1250
 };
 
-inline const std::string kPlannedRatesRequest = "$R";
+inline const std::string kPlannedRatesRequest = fp::names::code::kPlannedRatesRead;
 
 // Off: "0$P". On: "1;YY;MM;DD;HH;NN;SS;{confirmation}$P" and the seven rates, each with "/"
 // ("ZW" the exempt code, an empty cell the unused one).

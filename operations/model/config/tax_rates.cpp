@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "core/money.h"
 #include "core/text_utils.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -93,7 +96,7 @@ std::string RateChangeBody(const BodyContext& ctx, const RateChange& change) {
         body = "7";
     else if (UsesRateCount(change))
         body = Count(change);
-    body += "$p";
+    body += kTaxRates;
     if (ctx.OptionalDataSet()) body += ctx.OptionalData();
     const bool four = change.version == RateVersion::Four;
     for (std::size_t i = 0; i < sent; ++i) body += EncodeRate(ctx, change.cells[i], four);

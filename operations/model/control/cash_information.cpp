@@ -1,10 +1,13 @@
 #include "operations/model/control/cash_information.h"
 
 #include "core/command_builders.h"
+#include "core/command_names.h"
 #include "core/text_utils.h"
 #include "engine/status_reply.h"
 
 namespace fp::ops::control {
+
+using namespace names::code;
 
 namespace {
 
@@ -31,10 +34,14 @@ CashInfoQuery CashInformationQuery(int item, std::string_view ignoredParameter) 
         case 4:
             return {StatusQuery(cmd::StatusCommand(ctx, false, false, false)),
                     CashInfoReply::StatusMacedonian};
-        case 5: return {{"24#s", opt::Wrap, 512, false}, CashInfoReply::FiscalMemory};
+        case 5:
+            return {{std::string("24") + kStatus, opt::Wrap, 512, false},
+                    CashInfoReply::FiscalMemory};
         case 6: return {StatusQuery(cmd::StatusCommand(ctx, true, false, false))};
-        case 7: return {StatusQuery("99#s")};
-        case 8: return {{"50#s", opt::ChecksumAndWrap, 1024, true}, CashInfoReply::LastDocument};
+        case 7: return {StatusQuery(std::string("99") + kStatus)};
+        case 8:
+            return {{std::string("50") + kStatus, opt::ChecksumAndWrap, 1024, true},
+                    CashInfoReply::LastDocument};
         default: return {StatusQuery(cmd::StatusCommand(ctx, false, false, false))};
     }
 }

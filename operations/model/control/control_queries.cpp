@@ -1,5 +1,6 @@
 #include "operations/model/control/control_queries.h"
 
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "core/reply_check.h"
 #include "core/service_builders.h"
@@ -8,6 +9,8 @@
 #include "engine/clock_reply.h"
 
 namespace fp::ops::control {
+
+using namespace names::code;
 
 namespace {
 
@@ -21,7 +24,7 @@ Tokenizer AfterCode(std::string_view reply, ProtocolKind kind, std::string_view 
 }  // namespace
 
 Query ClockQuery(std::string_view ignoredParameter) {
-    return {std::string(ignoredParameter) + "#c", opt::Wrap, 256, false};
+    return {std::string(ignoredParameter) + kClock, opt::Wrap, 256, false};
 }
 
 std::string DecodeClock(std::string_view reply, ProtocolKind kind) {
@@ -29,12 +32,12 @@ std::string DecodeClock(std::string_view reply, ProtocolKind kind) {
 }
 
 Query VersionQuery(bool shortForm) {
-    if (shortForm) return {"#v", opt::Wrap, 256, false};
-    return {"1$v", opt::ChecksumAndWrap, 256, false};
+    if (shortForm) return {kVersion, opt::Wrap, 256, false};
+    return {std::string("1") + kVersionLong, opt::ChecksumAndWrap, 256, false};
 }
 
 std::string DecodeVersion(std::string_view reply, ProtocolKind kind, bool shortForm) {
-    return AfterCode(reply, kind, shortForm ? "#R" : "#V").Rest();
+    return AfterCode(reply, kind, shortForm ? kDeviceNameReply : kVersionReply).Rest();
 }
 
 VersionLabels SplitVersion(const std::string& text, bool shortForm) {
@@ -57,7 +60,7 @@ Query SaleAllowedQuery(std::string_view name, std::string_view rate) {
 }
 
 std::string DecodeSaleAllowed(std::string_view reply, ProtocolKind kind) {
-    Tokenizer t(AfterCode(reply, kind, "$G").Rest());
+    Tokenizer t(AfterCode(reply, kind, kSaleAllowedReply).Rest());
     const std::string blocked = t.Next("/");
     const std::string rate = t.Next("/");
     std::string answer = "Brak odpowiedzi";
@@ -71,23 +74,23 @@ Query ExchangeRateQuery(std::string_view currency) {
 }
 
 std::string DecodeExchangeRate(std::string_view reply, ProtocolKind kind) {
-    return AfterCode(reply, kind, "#M").Next("/");
+    return AfterCode(reply, kind, kExchangeRateReply).Next("/");
 }
 
 Query CurrentReceiptValueQuery() {
-    return {"&r", opt::Wrap, 256, false};
+    return {kCurrentReceiptValue, opt::Wrap, 256, false};
 }
 
 std::string DecodeCurrentReceiptValue(std::string_view reply, ProtocolKind kind) {
-    return AfterCode(reply, kind, "#R").Next("/");
+    return AfterCode(reply, kind, kReceiptValueReply).Next("/");
 }
 
 Query AuthorizationStateQuery() {
-    return {"&a", opt::Wrap, 256, false};
+    return {kAuthorizationState, opt::Wrap, 256, false};
 }
 
 AuthorizationState DecodeAuthorizationState(std::string_view reply, ProtocolKind kind) {
-    Tokenizer t = AfterCode(reply, kind, "#A");
+    Tokenizer t = AfterCode(reply, kind, kAuthorizationStateReply);
     AuthorizationState result;
     result.state = t.Next("/");
     result.error = t.Next("/");
@@ -119,7 +122,7 @@ Query PrinterTestQuery(int number) {
 }
 
 std::string DecodePrinterTest(std::string_view reply, ProtocolKind kind) {
-    const std::string result = AfterCode(reply, kind, "#T").Next("#T");
+    const std::string result = AfterCode(reply, kind, kPrinterTestReply).Next(kPrinterTestReply);
     if (result.empty()) return "Nie testowany";
     return result.front() == '0' ? "Błąd" : "OK";
 }
@@ -129,7 +132,7 @@ Query PaperLengthQuery() {
 }
 
 long DecodePaperLength(std::string_view reply, ProtocolKind kind) {
-    return ParseWholeNumber<long>(AfterCode(reply, kind, "@p").Next("/")).value_or(0);
+    return ParseWholeNumber<long>(AfterCode(reply, kind, kPaperLength).Next("/")).value_or(0);
 }
 
 }  // namespace fp::ops::control

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/reply_check.h"
 #include "core/text_utils.h"
 
 namespace fp::ops::control {
+
+using namespace names::code;
 
 namespace {
 
@@ -33,7 +36,7 @@ std::string Fields(const DateTimeFields& at) {
 RecordStep DecodeDatabaseRecord(std::string_view reply) {
     Tokenizer t(Body(reply));
     RecordStep step;
-    if (t.Next("$db") != "1") return step;
+    if (t.Next(kDatabaseReadReply) != "1") return step;
     const std::string name = t.Next("\r");
     const std::string rate = t.Next("/");
     step.lines.push_back("Nazwa: \"" + Cp1250ToUtf8(name) + "\", Stawka: " + Cp1250ToUtf8(rate));
@@ -42,15 +45,16 @@ RecordStep DecodeDatabaseRecord(std::string_view reply) {
 }
 
 std::string ConfigChangesRequest(const DateTimeFields& from, const DateTimeFields& to) {
-    return "0;" + Fields(from) + ';' + Fields(to) + "?rc";
+    return "0;" + Fields(from) + ';' + Fields(to) + kConfigChanges;
 }
 
 RecordStep DecodeConfigChange(std::string_view reply) {
     const std::string body = Body(reply);
     RecordStep step;
     Tokenizer t(body);
-    t.Next("@rc");
-    const std::string flag = body.find("@rc") == std::string::npos ? std::string() : t.Next("/");
+    t.Next(kConfigChangesReply);
+    const std::string flag =
+        body.find(kConfigChangesReply) == std::string::npos ? std::string() : t.Next("/");
     if (flag != "1") {
         step.unexpected = flag != "0";
         return step;

@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "core/command_names.h"
 #include "core/service_builders.h"
 #include "core/text_utils.h"
 
 namespace fp::ops::control {
+
+using namespace names::code;
 
 std::vector<std::uint8_t> PackDisplayPixels(int width, int height,
                                             const std::function<bool(int x, int y)>& black) {
@@ -26,14 +29,14 @@ std::vector<std::uint8_t> PackDisplayPixels(int width, int height,
 
 std::string DisplayHexBody(const std::vector<std::uint8_t>& bytes) {
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return "99$d" + BytesToHex(raw) + '\r';
+    return std::string("99") + kDeposit + BytesToHex(raw) + '\r';
 }
 
 std::string DisplayBase64Body(const std::vector<std::uint8_t>& bytes) {
     constexpr std::size_t kLine = 76;
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const std::string text = cmd::Base64(raw);
-    std::string body = "98$d";
+    std::string body = std::string("98") + kDeposit;
     for (std::size_t at = 0; at < text.size(); at += kLine) {
         if (at > 0) body += "\r\n";
         body += text.substr(at, kLine);

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "core/command_names.h"
 #include "core/text_utils.h"
 
 namespace fp::ops::fm {
+
+using namespace names::code;
 
 namespace {
 
@@ -49,20 +52,20 @@ std::string BuildStartByDate(int version, std::string_view fromDate) {
     const std::string second = parts.Next(":");
     std::string body(found ? found->byDate : std::string_view());
     for (const std::string& part : {year, month, day, hour, minute, second}) body += ';' + part;
-    return body + "#s";
+    return body + kStatus;
 }
 
 std::string BuildStartByNumber(int version, std::string_view fromNumber) {
     const Version* found = Find(version);
-    return std::string(found ? found->byNumber : std::string_view()) + "#s" +
+    return std::string(found ? found->byNumber : std::string_view()) + kStatus +
            std::string(fromNumber) + "/";
 }
 
 std::string BuildReadNext(int version, bool hexadecimal) {
-    if (version == kMacedonianVersion) return "28#s";
-    if (hexadecimal) return "40#s";
-    if (version == 1) return "37#s";
-    return "27#s";
+    if (version == kMacedonianVersion) return std::string("28") + kStatus;
+    if (hexadecimal) return std::string("40") + kStatus;
+    if (version == 1) return std::string("37") + kStatus;
+    return std::string("27") + kStatus;
 }
 
 std::string BuildStart(int version, RangeType range, std::string_view fromDate,

@@ -1,5 +1,6 @@
 #include "operations/model/fiscal_memory/record_decoder.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/notation.h"
 #include "core/text_utils.h"
@@ -9,6 +10,8 @@
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops::fm {
+
+using namespace names::code;
 
 namespace {
 
@@ -106,11 +109,11 @@ FiscalRecord RecordDecoder::Decode(std::string_view reply) {
     } else {
         record.checksumOk = false;
     }
-    if (body.find("#X") == std::string::npos) throw EInvalidFiscalRecord(reply);
+    if (body.find(kStatusReply) == std::string::npos) throw EInvalidFiscalRecord(reply);
     if (toWindows_) body = toWindows_(body);
 
     Tokenizer tokens(body);
-    Tokenizer params(tokens.Next("#X"));
+    Tokenizer params(tokens.Next(kStatusReply));
     const auto kind = WholeNumber(params.Next(";"));
     if (!kind) throw EInvalidFiscalRecord(reply);
     const bool a = params.Next(";") == "1";

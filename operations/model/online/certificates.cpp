@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "core/text_utils.h"
 #include "frameio/packet_checks.h"
@@ -10,15 +11,17 @@
 
 namespace fp::ops::online {
 
+using namespace names::code;
+
 std::string SetCertificateBody(std::string_view text, const std::optional<ValidFrom>& from) {
     std::string body;
     if (from) {
         char params[64];
         std::snprintf(params, sizeof params, "%02d;%02d;%02d;%02d;%02d;%02d", from->year % 100,
                       from->month, from->day, from->hour, from->minute, from->second);
-        body = std::string(params) + "@SCERX";
+        body = std::string(params) + kCertificateExtended;
     } else {
-        body = "@SCER";
+        body = kCertificate;
     }
     return body + std::string(text) + '\r';
 }
@@ -38,8 +41,8 @@ std::vector<std::string> CertificateChunks(int typeIndex, std::string_view hex) 
     if (digits.empty()) throw Error("Brak danych certyfikatu do wysłania.");
     if (digits.size() % 2 != 0)
         throw Error("Dane certyfikatu mają nieparzystą liczbę cyfr szesnastkowych.");
-    const std::string head =
-        "@CERT" + std::to_string(typeIndex + 1) + '/' + std::to_string(digits.size() / 2) + '/';
+    const std::string head = kCertificateFile + std::to_string(typeIndex + 1) + '/' +
+                             std::to_string(digits.size() / 2) + '/';
     std::vector<std::string> chunks;
     for (std::size_t at = 0; at < digits.size(); at += kCertificateChunk)
         chunks.push_back(head + std::to_string(at) + '/' + digits.substr(at, kCertificateChunk) +
@@ -48,13 +51,13 @@ std::vector<std::string> CertificateChunks(int typeIndex, std::string_view hex) 
 }
 
 std::string CertificateReadRequest(int typeIndex) {
-    return "?CERT" + std::to_string(typeIndex) + '/';
+    return kCertificateRead + std::to_string(typeIndex) + '/';
 }
 
 std::string DecodeCertificate(std::string_view reply) {
     if (!IsFramed(reply)) throw EInvalidPacketFrame(reply);
     FieldReader fields(reply);
-    fields.Skip("?CERT");
+    fields.Skip(kCertificateRead);
     return fields.Next("\r");
 }
 
@@ -64,7 +67,7 @@ std::string DecodePublicKeys(std::string_view reply) {
         if (c != '\x18' && c != '\0') clean += c;
     if (!IsFramed(clean)) throw EInvalidPacketFrame(reply);
     FieldReader fields(clean);
-    fields.Skip("@GKEY");
+    fields.Skip(kPublicKeys);
     return fields.Next("\r");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/command_names.h"
 
 namespace fp::ops::online {
 
@@ -15,7 +16,7 @@ inline constexpr const char* kCertificateTypes[] = {"cacert.pem", "clientcert.pe
 inline constexpr std::size_t kCertificateChunk = 1024;
 // Key generation takes the printer long: its reply is awaited so many ms.
 inline constexpr std::uint32_t kKeyGenerationTimeout = 120000;
-inline constexpr std::string_view kGenerateKeysRequest = "@GKEY";
+inline constexpr std::string_view kGenerateKeysRequest = fp::names::code::kPublicKeys;
 
 struct ValidFrom {
     int year, month, day, hour, minute, second;

@@ -2,14 +2,17 @@
 
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "frameio/packet_checks.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops::online {
 
+using namespace names::code;
+
 std::string ModuleLogFirstRequest(std::string_view from, std::string_view to,
                                   std::string_view module, std::string_view text) {
-    std::string body = "@LOG";
+    std::string body = kModuleLog;
     for (const std::string_view field : {from, to, module, text}) body += std::string(field) + '\r';
     return body;
 }

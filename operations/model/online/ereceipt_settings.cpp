@@ -1,9 +1,12 @@
 #include "operations/model/online/ereceipt_settings.h"
 
+#include "core/command_names.h"
 #include "frameio/packet_checks.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops::online {
+
+using namespace names::code;
 
 namespace {
 
@@ -16,25 +19,26 @@ std::string Keyed(const EReceiptSettings& v) {
 
 std::string EReceiptSendBody(EReceiptPage page, const EReceiptSettings& v) {
     switch (page) {
-        case EReceiptPage::Basic: return "@EPAR" + v.server + '\r' + Keyed(v);
-        case EReceiptPage::Server: return "1@EPAR" + v.server + '\r';
+        case EReceiptPage::Basic: return kEReceiptSettings + v.server + '\r' + Keyed(v);
+        case EReceiptPage::Server: return std::string("1") + kEReceiptSettings + v.server + '\r';
         case EReceiptPage::Extended:
-            return "2@EPAR\r" + Keyed(v) + std::to_string(v.mode) + '/' + v.confirmationTimeout +
-                   '/' + v.displayTime + '/' + (v.internetCheck ? "1" : "0") + '/';
+            return std::string("2") + kEReceiptSettings + "\r" + Keyed(v) + std::to_string(v.mode) +
+                   '/' + v.confirmationTimeout + '/' + v.displayTime + '/' +
+                   (v.internetCheck ? "1" : "0") + '/';
     }
     return {};
 }
 
 std::optional<std::string> EReceiptReadRequest(EReceiptPage page) {
-    if (page == EReceiptPage::Basic) return "?EPAR";
-    if (page == EReceiptPage::Extended) return "1?EPAR";
+    if (page == EReceiptPage::Basic) return kEReceiptSettingsRead;
+    if (page == EReceiptPage::Extended) return std::string("1") + kEReceiptSettingsRead;
     return std::nullopt;
 }
 
 EReceiptReply DecodeEReceiptSettings(std::string_view reply, EReceiptPage page) {
     if (!IsFramed(reply)) throw EInvalidPacketFrame(reply);
     FieldReader fields(reply);
-    fields.Skip("?EPAR");
+    fields.Skip(kEReceiptSettingsRead);
     EReceiptReply out;
     out.server = fields.Next("\r");
     out.encryption = NumberOr(fields.Next("/"));

@@ -1,5 +1,6 @@
 #include "operations/model/online/ereceipt_status.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/errors.h"
 #include "frameio/packet_checks.h"
@@ -7,10 +8,12 @@
 
 namespace fp::ops::online {
 
+using namespace names::code;
+
 std::vector<std::string> DecodeEReceiptQueue(std::string_view reply) {
     if (!IsFramed(reply)) throw EInvalidPacketFrame(reply);
     FieldReader fields(reply);
-    const bool marked = fields.Skip("$EPa");
+    const bool marked = fields.Skip(kEReceiptTasksReply);
     std::vector<std::string> lines;
     for (const char* caption : {"Ostatni ID: ", "Ostatni JPK ID: ", "Ostatnia transakcja: ",
                                 "Ostatni dodany JPKID: ", "Ostatnia dodana transakcja: "})

@@ -1,5 +1,6 @@
 #include "operations/model/online/jpk_records.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/errors.h"
 #include "frameio/packet_checks.h"
@@ -7,15 +8,17 @@
 
 namespace fp::ops::online {
 
+using namespace names::code;
+
 std::string JpkReadBody(JpkContent content, std::string_view first, std::string_view last) {
-    return "0;" + std::to_string(static_cast<int>(content)) + "@PMI" + std::string(first) + '/' +
+    return "0;" + std::to_string(static_cast<int>(content)) + kJpkRead + std::string(first) + '/' +
            std::string(last) + '/';
 }
 
 std::optional<JpkPacket> DecodeJpkPacket(std::string_view reply) {
     if (!IsFramed(reply)) return std::nullopt;
     FieldReader fields(reply);
-    if (!fields.Skip("@PMD")) return std::nullopt;
+    if (!fields.Skip(kJpkPacketReply)) return std::nullopt;
     const auto jpk = WholeNumber(fields.Next("/"));
     const auto printout = WholeNumber(fields.Next("/"));
     const auto packet = WholeNumber(fields.Next("/"));

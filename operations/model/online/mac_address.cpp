@@ -2,9 +2,12 @@
 
 #include <cctype>
 
+#include "core/command_names.h"
 #include "core/errors.h"
 
 namespace fp::ops::online {
+
+using namespace names::code;
 
 bool IsMacAddress(std::string_view address) {
     constexpr std::size_t kLength = 17;  // "00:1A:2B:3C:4D:5E"
@@ -21,7 +24,7 @@ std::string MacAddressBody(std::string_view address) {
         throw Error("Nieprawidłowy adres MAC \"" + std::string(address) +
                     "\": wpisz sześć par cyfr szesnastkowych rozdzielonych dwukropkami, "
                     "na przykład 00:1A:2B:3C:4D:5E.");
-    return "$u" + std::string(address) + '/';
+    return kMacAddress + std::string(address) + '/';
 }
 
 }  // namespace fp::ops::online

@@ -1,5 +1,6 @@
 #include "operations/model/online/notifications.h"
 
+#include "core/command_names.h"
 #include "core/service_builders.h"
 #include "core/text_utils.h"
 #include "core/whole_number.h"
@@ -7,18 +8,20 @@
 
 namespace fp::ops::online {
 
+using namespace names::code;
+
 int NotificationAction(std::string_view actionText) {
     return ParseWholeNumber<int>(Trim(actionText.substr(0, 2))).value_or(0);
 }
 
 std::string NotificationsBody(int action, FlagMask flags, unsigned special) {
-    return std::to_string(action) + "^e" + std::to_string(flags) + '/' + std::to_string(special) +
-           '/';
+    return std::to_string(action) + kNotifications + std::to_string(flags) + '/' +
+           std::to_string(special) + '/';
 }
 
 Notifications DecodeNotifications(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("^e");
+    fields.Skip(kNotifications);
     Notifications out;
     out.flags = ParseWholeNumber<FlagMask>(fields.Next("/"));
     out.special = ParseWholeNumber<unsigned>(fields.Next("/"));

@@ -1,8 +1,11 @@
 #include "operations/model/online/protected_printout.h"
+#include "core/command_names.h"
 
 #include <cstdio>
 
 namespace fp::ops::online {
+
+using namespace names::code;
 
 std::string ProtectedMemoryDateTime(int year, int month, int day, int hour, int minute) {
     char text[48];
@@ -12,8 +15,8 @@ std::string ProtectedMemoryDateTime(int year, int month, int day, int hour, int 
 
 std::string ProtectedMemoryPrintBody(PrintoutRange range, unsigned mask, std::string_view from,
                                      std::string_view to) {
-    return "@PMR" + std::to_string(static_cast<int>(range)) + '/' + std::to_string(mask) + '/' +
-           std::string(from) + '\r' + std::string(to) + '\r';
+    return kProtectedDocumentPrint + std::to_string(static_cast<int>(range)) + '/' +
+           std::to_string(mask) + '/' + std::string(from) + '\r' + std::string(to) + '\r';
 }
 
 }  // namespace fp::ops::online

@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/command_names.h"
 
 namespace fp::ops::online {
 
-inline constexpr std::string_view kRepositoryTransfersRequest = "?PROC";
+inline constexpr std::string_view kRepositoryTransfersRequest =
+    fp::names::code::kRepositoryTransfers;
 // The printer checks the chain of its daily reports and prints the result.
 inline constexpr std::string_view kVerifyReportChainBody = "@RUN252/";
 // The reply after "?PROC": last shipping CR, last confirmed shipping CR, JPK records still to

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "core/file_bytes.h"
 #include "core/ini_file.h"
@@ -17,6 +18,8 @@
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops::online {
+
+using namespace names::code;
 
 namespace {
 
@@ -42,13 +45,13 @@ std::optional<long long> Millis(const std::string& time) {
 }  // namespace
 
 std::string LogRequest(bool first, int portIndex) {
-    return std::string(first ? "0;" : "1;") + std::to_string(portIndex + 1) + "?m";
+    return std::string(first ? "0;" : "1;") + std::to_string(portIndex + 1) + kTransmissionLog;
 }
 
 std::optional<LogReply> DecodeLogReply(std::string_view reply, int portIndex) {
     if (!IsFramed(reply)) return std::nullopt;
     FieldReader fields(reply);
-    if (!fields.Skip("?m")) return std::nullopt;
+    if (!fields.Skip(kTransmissionLog)) return std::nullopt;
     const std::string number = fields.Next("/");
     const std::string direction = fields.Next("/");
     const std::string time = fields.Next("\r");

@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops::online {
+
+using namespace names::code;
 
 namespace {
 
@@ -38,7 +41,7 @@ std::string Utf8(const std::string& cp1250) {
 
 std::vector<std::string> DecodeUpdateState(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("?FWUPD");
+    fields.Skip(kUpdateState);
     const std::string statusField = fields.Next("/");
     const std::string errorField = fields.Next("/");
     const std::string date = fields.Next("\r");

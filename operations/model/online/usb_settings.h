@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "core/command_names.h"
 
 namespace fp::ops::online {
 
@@ -17,7 +18,7 @@ inline constexpr std::size_t kUsbPinField = 1;
 
 // "@usb" four texts CR and the flags "/"; everything goes as typed.
 std::string UsbSettingsBody(const UsbSettings& settings);
-inline constexpr std::string_view kUsbSettingsRequest = "?usb";
+inline constexpr std::string_view kUsbSettingsRequest = fp::names::code::kUsbSettingsRead;
 // The reply after "?usb": four texts CR and the flags "/". Throws EInvalidPacketFrame when the
 // reply is not framed.
 UsbSettings DecodeUsbSettings(std::string_view reply);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -20,24 +23,24 @@ int Count(FieldReader& fields, std::string_view delimiter) {
 }  // namespace
 
 std::string ConcessionRequest(const std::string& index) {
-    return "112;" + index + "#s";
+    return "112;" + index + kStatus;
 }
 
 std::string ReportConcessionsRequest(const std::string& reportNumber) {
-    return "113#s" + reportNumber + "/";
+    return std::string("113") + kStatus + reportNumber + "/";
 }
 
 std::string ReportRangeByDatesRequest(const std::string& from, const std::string& to) {
-    return "115#s" + from + "\r" + to + "\r";
+    return std::string("115") + kStatus + from + "\r" + to + "\r";
 }
 
 std::string ReportRangeByNumbersRequest(const std::string& from, const std::string& to) {
-    return "114#s" + from + "/" + to + "/";
+    return std::string("114") + kStatus + from + "/" + to + "/";
 }
 
 std::vector<std::string> DecodeConcessionIndexes(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("110#X");
+    fields.Skip(std::string("110") + kStatusReply);
     const int count = Count(fields, ";");
     std::vector<std::string> lines = {"Ilość ulg: " + std::to_string(count)};
     for (int i = 1; i <= count; ++i)
@@ -48,7 +51,7 @@ std::vector<std::string> DecodeConcessionIndexes(std::string_view reply) {
 
 std::vector<std::string> DecodeConcessionGroups(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("111#X");
+    fields.Skip(std::string("111") + kStatusReply);
     const int count = Count(fields, ";");
     std::vector<std::string> lines = {"Ilość grup ulg: " + std::to_string(count)};
     for (int i = 1; i <= count; ++i) {
@@ -62,7 +65,7 @@ std::vector<std::string> DecodeConcessionGroups(std::string_view reply) {
 
 std::vector<std::string> DecodeConcession(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("112#X");
+    fields.Skip(std::string("112") + kStatusReply);
     std::vector<std::string> lines;
     lines.push_back("Indeks ulgi: " + Cp1250ToUtf8(fields.Next("/")));
     lines.push_back("Indeks grupy ulg: " + Cp1250ToUtf8(fields.Next("/")));
@@ -76,7 +79,7 @@ std::vector<std::string> DecodeConcession(std::string_view reply) {
 ReportConcessions DecodeReportConcessions(std::string_view reply) {
     FieldReader fields(reply);
     ReportConcessions out;
-    if (!fields.Skip("113#X")) return out;
+    if (!fields.Skip(std::string("113") + kStatusReply)) return out;
     const std::string number = fields.Next("/");
     if (number == "0") {
         out.kind = ReportConcessions::Kind::End;

@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/errors.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -32,7 +35,7 @@ std::string Port(const std::string& text) {
 }  // namespace
 
 std::string NonFiscalOptionsBody(int option) {
-    return std::to_string(option) + "#a";
+    return std::to_string(option) + kNonFiscalOptions;
 }
 
 std::string DescriptorBody(const BodyContext& ctx, const std::string& number,
@@ -42,7 +45,7 @@ std::string DescriptorBody(const BodyContext& ctx, const std::string& number,
 
 std::string DrugOrderBody(const BodyContext& ctx, const DrugOrder& v) {
     return TicketReportDate(v.accepted) + TicketReportDate(v.collected) +
-           (v.receiptNumbered ? "0" : "1") + ";" + v.copies + "*k" + ctx.Text(v.orderNumber) +
+           (v.receiptNumbered ? "0" : "1") + ";" + v.copies + kDrugOrder + ctx.Text(v.orderNumber) +
            "\r" + ctx.Text(v.staff) + "\r" + ctx.Text(v.patient) + "\r" + ctx.Text(v.doctor) +
            "\r" + ctx.Text("Paragon nr " + v.receiptNumber) + "/";
 }
@@ -71,16 +74,16 @@ std::optional<std::string> NormalisedIp(std::string_view text) {
 
 std::string NetworkSettingsBody(const std::string& ip, const std::string& mask,
                                 const std::string& gateway) {
-    return "^n" + RightAligned(Address(ip, "Adres IP drukarki")) + "\r" +
+    return kNetwork + RightAligned(Address(ip, "Adres IP drukarki")) + "\r" +
            RightAligned(Address(mask, "Maska sieci")) + "\r" +
            RightAligned(Address(gateway, "Brama domyślna")) + "\r" + RightAligned("") + "\r";
 }
 
 std::string NetworkServiceBody(const NetworkService& v) {
     const int flags = (v.active ? 1 : 0) + (v.serialFallback ? 2 : 0);
-    return std::to_string(v.type) + ";" + std::to_string(flags) + "^U" + Port(v.serverPort) + "/" +
-           RightAligned(Address(v.hostIp, "Adres IP hosta")) + "\r" + Port(v.hostPort) + "/" +
-           std::to_string(v.protocol) + "/";
+    return std::to_string(v.type) + ";" + std::to_string(flags) + kNetworkServer +
+           Port(v.serverPort) + "/" + RightAligned(Address(v.hostIp, "Adres IP hosta")) + "\r" +
+           Port(v.hostPort) + "/" + std::to_string(v.protocol) + "/";
 }
 
 }  // namespace fp::ops

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -20,22 +23,22 @@ std::string MomentText(const Moment& m) {
 
 std::string LineDiscountBody(const BodyContext& ctx, const std::string& position,
                              const std::string& grosze, const std::string& description) {
-    return "@sd" + position + "/" + grosze + "/" + ctx.Text(description) + "\r";
+    return kServerLineDiscount + position + "/" + grosze + "/" + ctx.Text(description) + "\r";
 }
 
 std::string DiscountRuleBody(const DiscountRule& rule) {
-    return MomentText(rule.start) + ";" + MomentText(rule.stop) + "?r" + rule.ean + "\r" +
-           rule.price + "/" + rule.promotionId + "/" + rule.limit + "/";
+    return MomentText(rule.start) + ";" + MomentText(rule.stop) + kDiscountRuleSet + rule.ean +
+           "\r" + rule.price + "/" + rule.promotionId + "/" + rule.limit + "/";
 }
 
 std::string DiscountRuleRequest(const std::string& ean) {
-    return "?dg" + ean + "\r";
+    return kDiscountRuleRead + ean + "\r";
 }
 
 DiscountRuleReply DecodeDiscountRule(std::string_view reply) {
     FieldReader fields(reply);
     DiscountRuleReply out;
-    fields.Skip("?dg");
+    fields.Skip(kDiscountRuleRead);
     out.found = fields.Next("/") == "1";
     out.price = fields.Next("/");
     out.promotionId = fields.Next("/");
@@ -48,13 +51,13 @@ std::string DiscountRuleState(const DiscountRuleReply& reply) {
 }
 
 std::string GoodsRequest(const std::string& ean) {
-    return "?a" + ean + "\r";
+    return kArticleExists + ean + "\r";
 }
 
 GoodsReply DecodeGoods(std::string_view reply) {
     FieldReader fields(reply);
     GoodsReply out;
-    fields.Skip("?a");
+    fields.Skip(kArticleExists);
     out.found = fields.Next("/") == "1";
     out.price = fields.Next("/");
     return out;

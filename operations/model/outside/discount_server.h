@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/command_names.h"
 #include "operations/model/outside/ticket_bodies.h"
 #include "operations/model/transactions/body_context.h"
 
@@ -24,7 +25,7 @@ struct DiscountRule {
 };
 std::string DiscountRuleBody(const DiscountRule& rule);
 std::string DiscountRuleRequest(const std::string& ean);
-inline constexpr std::string_view kResetDiscountsBody = "@dc";
+inline constexpr std::string_view kResetDiscountsBody = fp::names::code::kDiscountsReset;
 
 struct DiscountRuleReply {
     bool found = false;

@@ -1,8 +1,11 @@
 #include "operations/model/outside/ticket_bodies.h"
+#include "core/command_names.h"
 
 #include <cstdio>
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -29,7 +32,7 @@ std::string TicketValidityDate(const CalendarDay& day) {
 
 std::string ConcessionsBody(const BodyContext& ctx,
                             const std::vector<std::vector<std::string>>& rows) {
-    std::string body = "1@R";
+    std::string body = std::string("1") + kConcessions;
     for (const auto& row : rows) {
         if (CellOf(row, 0).empty()) continue;
         body += CellOf(row, 0) + "/" + CellOf(row, 1) + "/" + ctx.Amount(CellOf(row, 2)) + "/" +
@@ -40,7 +43,7 @@ std::string ConcessionsBody(const BodyContext& ctx,
 
 std::string ConcessionGroupsBody(const BodyContext& ctx,
                                  const std::vector<std::vector<std::string>>& rows) {
-    std::string body = "2@R";
+    std::string body = std::string("2") + kConcessions;
     for (const auto& row : rows) {
         if (CellOf(row, 0).empty()) continue;
         body += CellOf(row, 0) + "/" + ctx.Text(CellOf(row, 1)) + "\r";
@@ -52,9 +55,9 @@ std::string TicketLineBody(const BodyContext& ctx, const TicketLine& l) {
     std::string body = std::to_string(l.ticketType + 1) + ";" + std::to_string(l.ticketKind);
     if (l.extended) {
         body += ";" + std::to_string(l.discountType) + ";" + (l.charged ? "1" : "0") + ";" +
-                (l.concessionRefund ? "0" : "1") + ";" + (l.storno ? "1" : "0") + "@L3";
+                (l.concessionRefund ? "0" : "1") + ";" + (l.storno ? "1" : "0") + kTicketLineV3;
     } else {
-        body += "@L";
+        body += kTicketLine;
     }
     body += ctx.Text(l.name) + "\r" + l.quantity + "/" + ctx.Amount(l.price) + "/" +
             ctx.Amount(l.amount) + "/" + l.taxRate + "/";
@@ -70,11 +73,11 @@ std::string TicketLineBody(const BodyContext& ctx, const TicketLine& l) {
 }
 
 std::string AdditionalTicketInformationBody(const BodyContext& ctx, const std::string& text) {
-    return "@I" + ctx.Text(text) + "\r";
+    return kTicketInfo + ctx.Text(text) + "\r";
 }
 
 std::string TicketItemClosureBody(const BodyContext& ctx, const std::string& text) {
-    return "0@L" + ctx.Text(text) + "\r";
+    return std::string("0") + kTicketLine + ctx.Text(text) + "\r";
 }
 
 std::string TicketReportBody(const BodyContext& ctx, const CalendarDay& from, const CalendarDay& to,
@@ -82,7 +85,7 @@ std::string TicketReportBody(const BodyContext& ctx, const CalendarDay& from, co
                              const std::string& cashDesk) {
     const int count = static_cast<int>(std::size(kTicketReportCodes));
     const int code = kTicketReportCodes[reportIndex >= 0 && reportIndex < count ? reportIndex : 0];
-    return TicketReportDate(from) + TicketReportDate(to) + std::to_string(code) + "#o" +
+    return TicketReportDate(from) + TicketReportDate(to) + std::to_string(code) + kPeriodicReport +
            ctx.Text(cashier) + "\r" + ctx.Text(cashDesk) + "\r";
 }
 

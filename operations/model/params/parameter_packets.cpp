@@ -1,5 +1,6 @@
 #include "operations/model/params/parameter_packets.h"
 
+#include "core/command_names.h"
 #include "core/notation.h"
 #include "core/secret_fields.h"
 #include "core/whole_number.h"
@@ -7,9 +8,11 @@
 
 namespace fp::ops::params {
 
+using namespace names::code;
+
 namespace {
 
-constexpr std::string_view kCode = "^c";
+constexpr std::string_view kCode = kPrinterOption;
 
 // Messages show the reply with its passwords and PINs masked, also a reply without its frame.
 std::string Masked(std::string_view reply) {

@@ -1,9 +1,12 @@
 #include "operations/model/replies/device_information.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -204,7 +207,7 @@ std::string FieldLine(const Field& field, const std::string& value) {
 
 std::vector<std::string> ProtectedMemory(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("#X");
+    fields.Skip(kStatusReply);
     fields.Next(";");
     std::vector<std::string> lines;
     lines.push_back("Numer pamięci chronionej: " + Cp1250ToUtf8(fields.Next(";")));
@@ -222,7 +225,7 @@ std::vector<std::string> DecodeDeviceInformation(std::size_t itemIndex, std::str
     if (itemIndex == blocks.size()) return ProtectedMemory(reply);
     if (itemIndex > blocks.size()) return {};
     FieldReader fields(reply);
-    fields.Skip("$I");
+    fields.Skip(kTextInfoReply);
     std::vector<std::string> lines;
     for (const Field& field : blocks[itemIndex])
         lines.push_back(FieldLine(field, fields.Next("\r")));

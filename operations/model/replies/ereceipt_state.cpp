@@ -1,13 +1,16 @@
 #include "operations/model/replies/ereceipt_state.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
 
+using namespace names::code;
+
 std::string EReceiptStateText(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("?e");
+    fields.Skip(kEReceiptState);
     const std::string printout = Cp1250ToUtf8(fields.Next("/"));
     constexpr Choice kStates[] = {
         {1, "Numer wydruku: %s\r\ne-paragon został wysłany."},

@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -63,11 +66,11 @@ constexpr std::array<std::string_view, 41> kTypeNames = {
 }  // namespace
 
 std::string EventsByDatesRequest(CalendarDate from, CalendarDate to) {
-    return "10$o" + DateText(from) + "\r" + DateText(to) + "\r";
+    return std::string("10") + kEventReport + DateText(from) + "\r" + DateText(to) + "\r";
 }
 
 std::string EventsByNumbersRequest(std::int64_t from, std::int64_t to) {
-    return "11$o" + std::to_string(from) + "/" + std::to_string(to) + "/";
+    return std::string("11") + kEventReport + std::to_string(from) + "/" + std::to_string(to) + "/";
 }
 
 std::string_view EventTypeName(int type) {
@@ -78,7 +81,7 @@ std::string_view EventTypeName(int type) {
 EventsStep DecodeEventRecord(std::string_view reply) {
     EventsStep step;
     FieldReader fields(reply);
-    if (!fields.Skip("40#X")) return step;
+    if (!fields.Skip(std::string("40") + kStatusReply)) return step;
     const int number = NumberOr(fields.Next("/"));
     const int type = NumberOr(fields.Next("/"));
     const int size = NumberOr(fields.Next("/"));

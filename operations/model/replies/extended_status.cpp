@@ -1,14 +1,17 @@
 #include "operations/model/replies/extended_status.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/text_utils.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
 
+using namespace names::code;
+
 ExtendedStatus ParseExtendedStatus(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("@s");
+    fields.Skip(kExtendedStatusReply);
     ExtendedStatus result;
     result.lastError = Cp1250ToUtf8(fields.Next(";"));
     result.printout = Cp1250ToUtf8(fields.Next(";"));

@@ -1,13 +1,16 @@
 #include "operations/model/replies/last_error.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/error_tables.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
 
+using namespace names::code;
+
 std::string LastErrorRequest(std::string_view ignoredParameter) {
-    return std::string(ignoredParameter) + "#n";
+    return std::string(ignoredParameter) + kLastError;
 }
 
 LastError DecodeLastError(std::string_view reply, ProtocolKind kind) {

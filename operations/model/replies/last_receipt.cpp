@@ -1,10 +1,13 @@
 #include "operations/model/replies/last_receipt.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "frameio/packet_checks.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -136,14 +139,11 @@ std::string FramedBody(std::string_view reply) {
 
 }  // namespace
 
-std::string LastReceiptRequest(LastReceiptKind kind, int index) {
-    return std::to_string(static_cast<int>(kind)) + ";" + std::to_string(index) + "?l";
-}
-
 int LastReceiptReplyKind(std::string_view reply) {
     const std::string body = FramedBody(reply);
-    const std::size_t at = body.find("?l");
-    return at == std::string::npos ? -1 : NumberOr(std::string_view(body).substr(0, at));
+    const std::optional<LastReceiptRecord> record =
+        SplitLastReceiptRecord(body, {WholeNumberRules::Sign::PlusOrMinus});
+    return record ? record->kind.value_or(-1) : -1;
 }
 
 bool EndsLastReceiptLoop(std::string_view reply, LastReceiptKind expected) {
@@ -154,7 +154,7 @@ bool EndsLastReceiptLoop(std::string_view reply, LastReceiptKind expected) {
 std::vector<std::string> DecodeLastReceiptRecord(std::string_view reply) {
     const int kind = LastReceiptReplyKind(reply);
     FieldReader fields(reply);
-    fields.Skip("?l");
+    fields.Skip(kLastReceipt);
     std::vector<std::string> lines;
     for (const Field& field : RecordFields(kind)) {
         const std::string value = fields.Next(std::string(1, field.separator));

@@ -4,22 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/last_receipt_reads.h"
+
 // "Dane ostatniego paragonu": kind + ";" + index + "?l" answered by kind + "?l" + one record.
 namespace fp::ops {
 
-enum class LastReceiptKind : int {
-    Summary = 0,  // "Podsumowanie standardowe"
-    Line = 1,     // "Pozycje bez podsum do rabatów"
-    Deposit = 2,
-    PaymentForm = 3,
-    SummaryV1 = 4,
-    LineWithSubtotals = 5,
-    SummaryV2 = 6,
-    Transaction = 7,
-    Cashback = 8,
-};
-
-std::string LastReceiptRequest(LastReceiptKind kind, int index);
+using fp::LastReceiptKind;
+using fp::LastReceiptRequest;
 
 // The replies below must be framed, else they throw EInvalidPacketFrame (packet_checks.h);
 // the checksum is not verified.

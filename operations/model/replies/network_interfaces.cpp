@@ -1,9 +1,12 @@
 #include "operations/model/replies/network_interfaces.h"
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -16,14 +19,14 @@ std::string YesNo(const std::string& flag) {
 }  // namespace
 
 std::string NetworkInterfacesRequest(bool first) {
-    return first ? "0?if" : "1?if";
+    return first ? std::string("0") + kNetworkInterfaces : std::string("1") + kNetworkInterfaces;
 }
 
 NetworkInterfacesStep DecodeNetworkInterface(std::string_view reply) {
     NetworkInterfacesStep step;
     FieldReader fields(reply);
     fields.Skip("\x1bP");
-    if (fields.Next("$if") != "1" || !fields.Complete()) {
+    if (fields.Next(kNetworkInterfacesReply) != "1" || !fields.Complete()) {
         step.lines.push_back("--- KONIEC ODCZYTU ---");
         return step;
     }

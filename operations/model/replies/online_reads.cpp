@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -35,18 +38,18 @@ std::string DatePart(const std::string& field, int width) {
 
 std::vector<std::string> DecodeDeviceId(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("?DevID");
+    fields.Skip(kDeviceId);
     return {"Identyfikator urządzenia: " + Cp1250ToUtf8(fields.Next("\r"))};
 }
 
 std::vector<std::string> DecodeKeyDates(std::string_view reply) {
     constexpr std::array<std::string_view, 3> kCaptions = {
         "Data dla pierwszego klucza:", "Data dla drugiego klucza:", "Data dla trzeciego klucza:"};
-    return CaptionedValues(reply, "$gsKey", kCaptions);
+    return CaptionedValues(reply, kSharedKeyDatesReply, kCaptions);
 }
 
 std::string VersionAndCrcRequest(bool showOnDisplay, int seconds) {
-    return std::string(showOnDisplay ? "1;" : "0;") + std::to_string(seconds) + "?si";
+    return std::string(showOnDisplay ? "1;" : "0;") + std::to_string(seconds) + kProgramChecksum;
 }
 
 std::string DisplayTimeCaption(int seconds) {
@@ -56,24 +59,24 @@ std::string DisplayTimeCaption(int seconds) {
 std::vector<std::string> DecodeVersionAndCrc(std::string_view reply) {
     constexpr std::array<std::string_view, 3> kCaptions = {
         "Nazwa programu:", "Numer wersji programu:", "Suma kontrolna:"};
-    return CaptionedValues(reply, "$si", kCaptions);
+    return CaptionedValues(reply, kProgramChecksumReply, kCaptions);
 }
 
 std::vector<std::string> DecodeActualizerVersion(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("$vu");
+    fields.Skip(kActualizerVersionReply);
     return {Fill("Wersja: %s", Cp1250ToUtf8(fields.Next("/")))};
 }
 
 std::vector<std::string> DecodeRepositoryCommunication(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("$Cpdc");
+    fields.Skip(kRepositoryLinkReply);
     return {NumberOr(fields.Next("/")) == 0 ? "Komunikacja poprawna" : "Brak komunikacji"};
 }
 
 std::vector<std::string> DecodeOwnershipType(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("211#X");
+    fields.Skip(std::string("211") + kStatusReply);
     constexpr Choice kTypes[] = {
         {0, "Własna"}, {1, "Dzierżawiona"}, {2, "Leasing"}, {3, "Wynajem"}, {4, "Inny"}};
     const std::string type = fields.Next("/");
@@ -89,12 +92,12 @@ std::vector<std::string> DecodeOwnershipType(std::string_view reply) {
 }
 
 std::string EftRequest(int forceType) {
-    return std::to_string(forceType) + "?EFTa";
+    return std::to_string(forceType) + kPaymentTerminal;
 }
 
 std::vector<std::string> DecodeEftResult(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("$EFTa");
+    fields.Skip(kPaymentTerminalReply);
     return {NumberOr(fields.Next("/")) == 0 ? "Wykonanie zadania powiodło się"
                                             : "Wykonanie zadania nie powiodło się"};
 }

@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/command_names.h"
 
 // One-shot reads of the online devices, reachable only through recorded steps. Each decoder
 // takes the reply as received and gives the lines (UTF-8) the frame shows.
 namespace fp::ops {
 
 // "?DevID" -> "?DevID" + id CR.
-inline constexpr std::string_view kDeviceIdRequest = "?DevID";
+inline constexpr std::string_view kDeviceIdRequest = fp::names::code::kDeviceId;
 std::vector<std::string> DecodeDeviceId(std::string_view reply);
 
 // "0?gsKey" -> "$gsKey" + three dates CR: each caption, then its value indented by two blanks.
@@ -25,11 +26,12 @@ std::string DisplayTimeCaption(int seconds);
 std::vector<std::string> DecodeVersionAndCrc(std::string_view reply);
 
 // "?vu" -> "$vu" + version "/".
-inline constexpr std::string_view kActualizerVersionRequest = "?vu";
+inline constexpr std::string_view kActualizerVersionRequest = fp::names::code::kActualizerVersion;
 std::vector<std::string> DecodeActualizerVersion(std::string_view reply);
 
 // "?Cpdc" -> "$Cpdc" + flag "/".
-inline constexpr std::string_view kRepositoryCommunicationRequest = "?Cpdc";
+inline constexpr std::string_view kRepositoryCommunicationRequest =
+    fp::names::code::kRepositoryLink;
 std::vector<std::string> DecodeRepositoryCommunication(std::string_view reply);
 
 // "211#s" -> "211#X" + type "/", for a lease also year "/" month "/" day "/".

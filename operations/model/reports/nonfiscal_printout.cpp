@@ -1,8 +1,11 @@
 #include "operations/model/reports/nonfiscal_printout.h"
 
+#include "core/command_names.h"
 #include "core/whole_number.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -121,7 +124,7 @@ std::string LineBody(const BodyContext& ctx, const std::string& printoutId,
     std::size_t last = 0;
     for (std::size_t c = 1; c < kFirstAttributeColumn; ++c)
         if (!row[c].empty()) last = c;
-    std::string body = printoutId + ";" + row[0] + LineAttributes(row) + "$w";
+    std::string body = printoutId + ";" + row[0] + LineAttributes(row) + kNonFiscalPrintout;
     for (std::size_t c = 1; c <= last; ++c) body += ctx.Text(row[c]) + "\r";
     return body;
 }
@@ -133,7 +136,7 @@ std::vector<std::string> NonFiscalPackets(const BodyContext& ctx, const NonFisca
                             (v.noStripes ? 8 : 0);
         std::string body = "0;" + v.printoutId + ";" + v.headerId;
         if (options != 0) body += ";" + std::to_string(options);
-        packets.push_back(body + "$w");
+        packets.push_back(body + kNonFiscalPrintout);
     }
     if (v.sendLines && !v.independentEnd)
         for (const PrintoutRow& row : v.lines)
@@ -145,7 +148,8 @@ std::vector<std::string> NonFiscalPackets(const BodyContext& ctx, const NonFisca
             if (!v.additional[static_cast<std::size_t>(i - 1)].empty()) count = i;
         const bool numbered = !v.systemNumber.empty();
         std::string body = v.independentEnd ? std::string("1;255;") : "1;" + v.printoutId + ";";
-        body += std::string(numbered ? "1" : "0") + ";" + std::to_string(count) + "$w";
+        body +=
+            std::string(numbered ? "1" : "0") + ";" + std::to_string(count) + kNonFiscalPrintout;
         if (numbered) body += ctx.Text(v.systemNumber) + "\r";
         for (int i = 0; i < count; ++i)
             body += ctx.Text(v.additional[static_cast<std::size_t>(i)]) + "\r";

@@ -1,8 +1,11 @@
 #include "operations/model/reports/periodical_reports.h"
 
+#include "core/command_names.h"
 #include "core/errors.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -52,12 +55,13 @@ std::string PeriodicalReportBody(const BodyContext& ctx, const PeriodicalReport&
     switch (form) {
         case F::None: return {};
         case F::Dates:
-            return ShortDate(v.from) + ";" + ShortDate(v.to) + ";" + std::to_string(code) + "#o" +
-                   names;
+            return ShortDate(v.from) + ";" + ShortDate(v.to) + ";" + std::to_string(code) +
+                   kPeriodicReport + names;
         case F::Numbers:
-            return std::to_string(code) + "#o" + v.fromNumber + "/" + v.toNumber + "/" + names;
-        case F::Month: return ShortDate(v.from).substr(0, 5) + "@y";
-        case F::Settlement: return ShortDate(v.from) + ";" + ShortDate(v.to) + "@b";
+            return std::to_string(code) + kPeriodicReport + v.fromNumber + "/" + v.toNumber + "/" +
+                   names;
+        case F::Month: return ShortDate(v.from).substr(0, 5) + kMonthlyReport;
+        case F::Settlement: return ShortDate(v.from) + ";" + ShortDate(v.to) + kSettlementReport;
     }
     return {};
 }

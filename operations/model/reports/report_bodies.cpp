@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "core/command_names.h"
 #include "core/cp1250.h"
 #include "core/errors.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -35,8 +38,8 @@ std::string IsoDateTime(const ReportDateTime& at) {
 
 std::string ShiftReportBody(const BodyContext& ctx, bool zeroing, const std::string& shift,
                             const std::string& cashier) {
-    std::string body = (zeroing ? "0" : "23") + std::string("#k") + ctx.Text(shift) + "\r" +
-                       ctx.Text(cashier) + "\r";
+    std::string body = (zeroing ? "0" : "23") + std::string(kShiftReportPlain) + ctx.Text(shift) +
+                       "\r" + ctx.Text(cashier) + "\r";
     if (!ctx.CashName().empty()) body += ctx.Text(ctx.CashName()) + "\r";
     return body;
 }
@@ -65,7 +68,7 @@ std::string ShiftReport3Body(const BodyContext& ctx, const ShiftReport3& v) {
     std::string body = std::to_string(v.forms.size()) + ";" + std::to_string(v.taken.size()) + ";" +
                        std::to_string(v.returned.size()) + ";" + (v.useCash ? "1" : "0");
     for (const ShiftPaymentForm& form : v.forms) body += ";" + std::to_string(form.kind);
-    body += "#m";
+    body += kShiftReportPayments;
     for (const std::string* text : {&v.shift, &v.cashDesk, &v.cashier, &v.begin, &v.end})
         body += ctx.Text(*text) + "\r";
     for (const ShiftPaymentForm& form : v.forms) body += ctx.Text(form.name) + "\r";
@@ -89,8 +92,8 @@ std::string ShiftReport3Body(const BodyContext& ctx, const ShiftReport3& v) {
 }
 
 std::string DailyReportBody(const BodyContext& ctx, bool withDate, const ReportDate& date) {
-    if (!withDate) return ctx.Ignored() + "#r";
-    std::string body = "1;" + ShortDate(date) + "#r";
+    if (!withDate) return ctx.Ignored() + kDailyReport;
+    std::string body = "1;" + ShortDate(date) + kDailyReport;
     if (ctx.OptionalDataSet()) body += ctx.OptionalData();
     return body;
 }
@@ -120,7 +123,7 @@ std::string EventsReportBody(const EventsReport& v) {
     // By range, then by report type: detailed, summary, software till.
     static constexpr int kCodes[3][3] = {{4, 5, 16}, {6, 7, 15}, {6, 7, 17}};
     const int code = kCodes[static_cast<int>(v.range)][static_cast<int>(v.type)];
-    std::string body = std::to_string(code) + "$o";
+    std::string body = std::to_string(code) + kEventReport;
     switch (v.range) {
         case EventsRange::Numbers: body += v.fromNumber + "/" + v.toNumber + "/"; break;
         case EventsRange::Dates:
@@ -150,7 +153,7 @@ std::string EventsReportBody(const EventsReport& v) {
 
 std::string ServiceInspectionConfirmationBody(const BodyContext& ctx,
                                               const std::string& servicemanId) {
-    return "2$o" + ctx.Text(servicemanId) + "\r";
+    return std::string("2") + kEventReport + ctx.Text(servicemanId) + "\r";
 }
 
 std::string CentredLine(const std::string& text, int width) {
@@ -163,12 +166,13 @@ std::string CentredLine(const std::string& text, int width) {
 
 std::vector<std::string> ServiceInspectionPrintout(const BodyContext& ctx, int width,
                                                    const ServiceInspection& v) {
-    std::vector<std::string> packets = {"0;200;1$w"};
+    std::vector<std::string> packets = {std::string("0;200;1") + kNonFiscalPrintout};
     for (const char* title : {"POTWIERDZENIE WYKONANIA", "PRZEGLĄDU USTAWOWEGO", "KASY FISKALNEJ"})
-        packets.push_back("200;1$w" + ctx.Text(CentredLine(Utf8ToCp1250(title), width)) + "\r");
-    packets.push_back("200;254$w");
+        packets.push_back(std::string("200;1") + kNonFiscalPrintout +
+                          ctx.Text(CentredLine(Utf8ToCp1250(title), width)) + "\r");
+    packets.push_back(std::string("200;254") + kNonFiscalPrintout);
     auto line = [&](const std::string& text) {
-        packets.push_back("200;0$w" + ctx.Text(text) + "\r");
+        packets.push_back(std::string("200;0") + kNonFiscalPrintout + ctx.Text(text) + "\r");
     };
     line(Utf8ToCp1250("Data przeglądu: ") + IsoDate(v.today));
     line(Utf8ToCp1250("Serwis wykonujący:"));
@@ -178,7 +182,7 @@ std::vector<std::string> ServiceInspectionPrintout(const BodyContext& ctx, int w
     line(Utf8ToCp1250(std::string("Wynik przeglądu: ") + (v.positive ? "Pozytywny" : "Negatywny")));
     line("Zalecenia:");
     for (const std::string& remark : v.remarks) line(remark);
-    packets.push_back("1;200$w");
+    packets.push_back(std::string("1;200") + kNonFiscalPrintout);
     return packets;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/command_names.h"
 #include "operations/model/transactions/body_context.h"
 
 // The bodies of the report frames: shift, daily, events and service inspection reports.
@@ -75,7 +76,8 @@ std::string EventsReportBody(const EventsReport& v);
 
 std::string ServiceInspectionConfirmationBody(const BodyContext& ctx,
                                               const std::string& servicemanId);
-inline const std::string kServiceInspectionReport = "3$o";
+inline const std::string kServiceInspectionReport =
+    std::string("3") + fp::names::code::kEventReport;
 
 struct ServiceInspection {
     std::string service, serviceman, servicemanId;

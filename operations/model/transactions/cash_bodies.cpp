@@ -1,8 +1,11 @@
 #include "operations/model/transactions/cash_bodies.h"
+#include "core/command_names.h"
 
 #include <vector>
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -30,7 +33,7 @@ std::string CashTransferBody(const BodyContext& ctx, const std::string& code,
 }
 
 std::string CashStateBody(const BodyContext& ctx) {
-    std::string body = ctx.Ignored() + "#t";
+    std::string body = ctx.Ignored() + kCashState;
     if (ctx.OptionalDataSet()) body += ctx.OptionalData();
     return body;
 }
@@ -39,31 +42,31 @@ std::string CashierLoginBody(const BodyContext& ctx, const std::string& cashier,
                              const std::string& cashDesk, bool withPassword,
                              const std::string& password) {
     const std::string names = ctx.Text(cashier) + "\r" + ctx.Text(cashDesk) + "\r";
-    if (withPassword) return "6#p" + names + password + "\r";
-    return ctx.Ignored() + "#p" + names;
+    if (withPassword) return std::string("6") + kCashierLogin + names + password + "\r";
+    return ctx.Ignored() + kCashierLogin + names;
 }
 
 std::string CashierLogoutBody(const BodyContext& ctx, const std::string& cashier,
                               const std::string& cashDesk) {
-    return ctx.Ignored() + "#q" + ctx.Text(cashier) + "\r" + ctx.Text(cashDesk) + "\r";
+    return ctx.Ignored() + kCashierLogout + ctx.Text(cashier) + "\r" + ctx.Text(cashDesk) + "\r";
 }
 
 std::string CashierPasswordChangeBody(const std::string& oldPassword,
                                       const std::string& newPassword) {
-    return "5#p" + oldPassword + "\r" + newPassword + "\r";
+    return std::string("5") + kCashierLogin + oldPassword + "\r" + newPassword + "\r";
 }
 
 std::string CashierAddBody(const BodyContext& ctx, const std::string& cashier,
                            const std::string& password) {
-    return "2#p" + ctx.Text(cashier) + "\r" + password + "\r";
+    return std::string("2") + kCashierLogin + ctx.Text(cashier) + "\r" + password + "\r";
 }
 
 std::string CashierRemoveBody(const BodyContext& ctx, const std::string& cashier) {
-    return "3#p" + ctx.Text(cashier) + "\r";
+    return std::string("3") + kCashierLogin + ctx.Text(cashier) + "\r";
 }
 
 std::string CashiersClearBody() {
-    return "4#p";
+    return std::string("4") + kCashierLogin;
 }
 
 }  // namespace fp::ops

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/command_names.h"
 #include "operations/model/transactions/body_context.h"
 
 namespace fp::ops {
@@ -40,8 +41,8 @@ std::string CashierAddBody(const BodyContext& ctx, const std::string& cashier,
                            const std::string& password);
 std::string CashierRemoveBody(const BodyContext& ctx, const std::string& cashier);
 std::string CashiersClearBody();
-inline const std::string kCashierStatusRequest = "1#p";
-inline const std::string kCashierListFirst = "7;0#p";
-inline const std::string kCashierListNext = "7;1#p";
+inline const std::string kCashierStatusRequest = std::string("1") + fp::names::code::kCashierLogin;
+inline const std::string kCashierListFirst = std::string("7;0") + fp::names::code::kCashierLogin;
+inline const std::string kCashierListNext = std::string("7;1") + fp::names::code::kCashierLogin;
 
 }  // namespace fp::ops

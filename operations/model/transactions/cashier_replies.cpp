@@ -1,12 +1,15 @@
 #include "operations/model/transactions/cashier_replies.h"
 
+#include "core/command_names.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
 
+using namespace names::code;
+
 std::optional<CashierStatus> DecodeCashierStatus(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("#P");
+    fields.Skip(kCashierReply);
     CashierStatus status;
     status.cashier = fields.Next("\r");
     status.cashDesk = fields.Next("\r");
@@ -17,7 +20,7 @@ std::optional<CashierStatus> DecodeCashierStatus(std::string_view reply) {
 
 std::optional<CashierListEntry> DecodeCashierListEntry(std::string_view reply) {
     FieldReader fields(reply);
-    fields.Skip("#P");
+    fields.Skip(kCashierReply);
     CashierListEntry entry;
     entry.name = fields.Next("\r");
     entry.number = fields.Next("/");

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/command_names.h"
 #include "core/text_utils.h"
 #include "operations/model/replies/reply_fields.h"
 
 namespace fp::ops {
+
+using namespace names::code;
 
 namespace {
 
@@ -46,22 +49,22 @@ std::string ReceiptOpenBody(const BodyContext& ctx, const ReceiptOpen& v) {
     switch (v.version) {
         case ReceiptOpenVersion::V123: {
             const auto lines = FirstLines(v.lines, kMaxLines);
-            return count + ";" + Num(lines.size()) + "$h" + TextLines(ctx, lines);
+            return count + ";" + Num(lines.size()) + kReceiptBegin + TextLines(ctx, lines);
         }
-        case ReceiptOpenVersion::V4: return count + "$h";
+        case ReceiptOpenVersion::V4: return count + kReceiptBegin;
         case ReceiptOpenVersion::Pharmacy: {
             const auto lines = FirstLines(v.lines, kMaxShortLines);
             std::string params = count + ";" + Num(lines.size());
             if (customer || v.plInNip) params += ";" + std::to_string(v.customerIdType) + pl;
-            return params + "$s" + TextLines(ctx, lines) + id;
+            return params + kPharmacyReceiptBegin + TextLines(ctx, lines) + id;
         }
         case ReceiptOpenVersion::Macedonian:
-            return count + ";0;" + (v.receiptType >= 2 ? "1" : "0") + "$h";
+            return count + ";0;" + (v.receiptType >= 2 ? "1" : "0") + kReceiptBegin;
         case ReceiptOpenVersion::V5: {
             const auto lines = FirstLines(v.lines, kMaxLines);
             std::string params = count + ";" + Num(lines.size());
             if (customer || v.plInNip) params += ";0;" + std::to_string(v.customerIdType) + pl;
-            return params + "$h" + TextLines(ctx, lines) + id;
+            return params + kReceiptBegin + TextLines(ctx, lines) + id;
         }
     }
     return {};
@@ -154,20 +157,20 @@ std::string PaymentFormBody(const BodyContext& ctx, bool macedonian, bool cancel
         macedonian && !row.currency.empty() ? ctx.Text(row.currency) + "\r" : std::string();
     constexpr int kCash = 0;
     constexpr int kCurrency = 7;
-    if (k == kCash) return o + "0$b" + ctx.Amount(row.amount) + "/\r" + currency;
+    if (k == kCash) return o + "0" + kPaymentForm + ctx.Amount(row.amount) + "/\r" + currency;
     if (k == kCurrency) {
-        return o + "7;0;0;" + (row.change ? "1;" : "0;") + (row.precision ? "8" : "0") + "$b" +
-               ctx.Amount(row.amount) + "/" + ctx.Text(row.currency) + "\r" + row.rate + "\r" +
-               ctx.Amount(row.currencyAmount) + "/";
+        return o + "7;0;0;" + (row.change ? "1;" : "0;") + (row.precision ? "8" : "0") +
+               kPaymentForm + ctx.Amount(row.amount) + "/" + ctx.Text(row.currency) + "\r" +
+               row.rate + "\r" + ctx.Amount(row.currencyAmount) + "/";
     }
-    return o + std::to_string(k) + "$b" + ctx.Amount(row.amount) + "/" + ctx.Text(row.name) + "\r" +
-           currency;
+    return o + std::to_string(k) + kPaymentForm + ctx.Amount(row.amount) + "/" +
+           ctx.Text(row.name) + "\r" + currency;
 }
 
 std::string AuthorizedPaymentBody(const BodyContext& ctx, const AuthorizedPayment& v) {
     return std::string(v.cancel ? "2" : "0") + ";" + std::to_string(v.form) + ";0;0;" +
            std::to_string(v.valueType) + ";" + std::to_string(v.precision) + ";" +
-           std::to_string(v.terminal) + "$b" + ctx.Amount(v.amount) + "/" +
+           std::to_string(v.terminal) + kPaymentForm + ctx.Amount(v.amount) + "/" +
            ctx.Text(v.currencyName) + "\r" + v.rate + "\r" + ctx.Amount(v.currencyAmount) + "/" +
            ctx.Amount(v.cashback) + "/";
 }
@@ -181,7 +184,7 @@ std::string ReceiptCancelBody(const BodyContext& ctx, const ReceiptCancel& v) {
     } else if (v.useSystemNumber) {
         body += ";0";
     }
-    body += v.useSystemNumber ? ";1$e" : "$e";
+    body += v.useSystemNumber ? std::string(";1") + kTransactionEnd : kTransactionEnd;
     if (ctx.OptionalDataSet()) body += ctx.OptionalData();
     if (v.useSystemNumber) body += ctx.Text(v.systemNumber) + "\r";
     return body;
@@ -196,9 +199,9 @@ std::string BaseEnd(const BodyContext& ctx, const TransactionEnd1& v,
     std::string body = "1;" + (v.discountEnabled ? v.discount : std::string("0"));
     const std::string cashier = ctx.Text(v.cashierCode) + "\r";
     const std::string amounts = ctx.Amount(v.cash) + "/" + ctx.Amount(v.total) + "/";
-    if (lines.empty() && v.endType == 0) return body + "$e" + cashier + amounts;
-    return body + ";" + Num(lines.size()) + ";" + std::to_string(v.endType) + "$e" + cashier +
-           TextLines(ctx, lines) + amounts;
+    if (lines.empty() && v.endType == 0) return body + kTransactionEnd + cashier + amounts;
+    return body + ";" + Num(lines.size()) + ";" + std::to_string(v.endType) + kTransactionEnd +
+           cashier + TextLines(ctx, lines) + amounts;
 }
 
 int InfoChoice(bool first, bool second) {
@@ -219,18 +222,20 @@ std::string TransactionEnd1Body(const BodyContext& ctx, const TransactionEnd1& v
         case End1Version::Base: return BaseEnd(ctx, v, lines);
         case End1Version::V234:
             if (v.discountType == 0 && !v.options[0]) return BaseEnd(ctx, v, lines);
-            return "1;0;" + n + ";" + end + ";" + type + ";" + Flag(v.options[0]) + "$e" + cashier +
-                   TextLines(ctx, lines) + amounts + ctx.Amount(v.discount) + "/";
+            return "1;0;" + n + ";" + end + ";" + type + ";" + Flag(v.options[0]) +
+                   kTransactionEnd + cashier + TextLines(ctx, lines) + amounts +
+                   ctx.Amount(v.discount) + "/";
         case End1Version::Pharmacy: {
-            std::string body = lines.empty() ? "1$e" + cashier
-                                             : "1;0;" + n + ";$e" + cashier + TextLines(ctx, lines);
+            std::string body = lines.empty() ? std::string("1") + kTransactionEnd + cashier
+                                             : "1;0;" + n + ";" + kTransactionEnd + cashier +
+                                                   TextLines(ctx, lines);
             body += amounts;
             if (!v.charge.empty()) body += ctx.Amount(v.charge) + "/";
             return body;
         }
         case End1Version::Macedonian: {
             if (v.discountType == 0 && v.cash2.empty()) return BaseEnd(ctx, v, lines);
-            std::string body = "1;0;" + n + ";" + end + ";" + type + "$e" + cashier +
+            std::string body = "1;0;" + n + ";" + end + ";" + type + kTransactionEnd + cashier +
                                TextLines(ctx, lines) + amounts + ctx.Amount(v.discount) + "/";
             if (!v.cash2.empty()) body += ctx.Amount(v.cash2) + "/";
             return body;
@@ -240,7 +245,7 @@ std::string TransactionEnd1Body(const BodyContext& ctx, const TransactionEnd1& v
             return "1;" + v.discount + ";" + n + ";0;0;0;" + Flag(!v.payIn.empty()) + ";" +
                    std::to_string(InfoChoice(v.options[0], v.options[1])) + ";" +
                    std::to_string(InfoChoice(v.options[2], v.options[3])) + ";0;0;0;0;0;" +
-                   std::to_string(flags) + "$e" + cashier + TextLines(ctx, lines) +
+                   std::to_string(flags) + kTransactionEnd + cashier + TextLines(ctx, lines) +
                    ctx.Text(v.payIn) + "\r" + ctx.Text(v.buyer) + "\r" + ctx.Text(v.seller) + "\r" +
                    amounts;
         }
@@ -283,7 +288,7 @@ std::string TransactionEnd3Body(const BodyContext& ctx, const TransactionEnd3& v
     amounts += ctx.Amount(v.change) + "/";
     for (const auto* deposits : {&taken, &returned})
         for (const auto& d : *deposits) amounts += ctx.Amount(d.amount) + "/";
-    return params + "$y" + texts + amounts;
+    return params + kPayments2 + texts + amounts;
 }
 
 // ---- additional lines
@@ -292,15 +297,18 @@ std::string AdditionalLineBody(const BodyContext& ctx, const AdditionalLine& v) 
     const std::string deposit =
         ctx.Text(v.text) + "\r" + ctx.Text(v.quantity) + "\r" + ctx.Amount(v.amount) + "/";
     switch (v.type) {
-        case AdditionalLineType::DepositTaken: return "4$z" + deposit;
-        case AdditionalLineType::DepositReturned: return "8$z" + deposit;
-        case AdditionalLineType::PaymentsSettled: return "12$z";
-        case AdditionalLineType::Footer: return "20;" + v.footerId + "$z" + ctx.Text(v.text) + "\r";
+        case AdditionalLineType::DepositTaken: return std::string("4") + kAdditionalLines + deposit;
+        case AdditionalLineType::DepositReturned:
+            return std::string("8") + kAdditionalLines + deposit;
+        case AdditionalLineType::PaymentsSettled: return std::string("12") + kAdditionalLines;
+        case AdditionalLineType::Footer:
+            return "20;" + v.footerId + kAdditionalLines + ctx.Text(v.text) + "\r";
         case AdditionalLineType::InfoLines:
-            return "24;" + Num(v.lines.size()) + "$z" + TextLines(ctx, v.lines);
+            return "24;" + Num(v.lines.size()) + kAdditionalLines + TextLines(ctx, v.lines);
         case AdditionalLineType::Euro:
-            return "99;" + Num(v.lines.size()) + "$z" + TextLines(ctx, v.lines);
-        case AdditionalLineType::PrintEnd: return "28;" + std::to_string(v.endType) + "$z";
+            return "99;" + Num(v.lines.size()) + kAdditionalLines + TextLines(ctx, v.lines);
+        case AdditionalLineType::PrintEnd:
+            return "28;" + std::to_string(v.endType) + kAdditionalLines;
     }
     return {};
 }
@@ -317,8 +325,8 @@ std::string InvoiceOpenBody(const BodyContext& ctx, const InvoiceOpen& v) {
                                std::to_string(kind) + ";" + std::to_string(v.description) + ";" +
                                Flag(v.margin) + ";" + std::to_string(v.formType) + ";" + v.copies +
                                ";0;0;" + Flag(!v.placeForSigns) + ";" + Flag(v.plInNip);
-    return params + "$h" + ctx.Text(v.number) + "\r" + TextLines(ctx, lines) + ctx.Text(v.nip) +
-           "\r" + (v.usePaymentDate ? v.paymentDate : std::string()) + "\r" +
+    return params + kReceiptBegin + ctx.Text(v.number) + "\r" + TextLines(ctx, lines) +
+           ctx.Text(v.nip) + "\r" + (v.usePaymentDate ? v.paymentDate : std::string()) + "\r" +
            TextLines(ctx, {v.paymentType, v.customer, v.seller, v.systemNumber, v.buyer});
 }
 
@@ -337,7 +345,7 @@ std::string InvoiceOptionsBody(const BodyContext& ctx, const InvoiceOptions& v) 
                          std::to_string(v.identifierType) + ";" + bits(14, 5);
     if (v.v2017) params += ";" + std::to_string(v.purchaserLabel);
     std::string body =
-        params + "@c" + (v.usePaymentDate ? v.paymentDate : std::string()) + "\r" +
+        params + kInvoiceOptions + (v.usePaymentDate ? v.paymentDate : std::string()) + "\r" +
         TextLines(ctx, {v.paymentForm, v.customer, v.seller, v.paid, v.systemNumber});
     if (v.v2017) body += TextLines(ctx, {v.additionalInfo, v.buyer});
     return body;
@@ -348,12 +356,12 @@ std::string InvoiceOptionsBody(const BodyContext& ctx, const InvoiceOptions& v) 
 std::string AdvanceBody(const BodyContext& ctx, int action, const std::string& name,
                         const std::string& rate, const std::string& amount,
                         const std::string& extraCharge) {
-    return std::to_string(action) + "@z" + ctx.Text(name) + "\r" + ctx.Text(rate) + "\r" +
-           ctx.Amount(amount) + "/" + ctx.Amount(extraCharge) + "/";
+    return std::to_string(action) + kAdvancePayment + ctx.Text(name) + "\r" + ctx.Text(rate) +
+           "\r" + ctx.Amount(amount) + "/" + ctx.Amount(extraCharge) + "/";
 }
 
 std::string TransactionIdBody(const BodyContext& ctx, bool add, const std::string& id) {
-    return add ? "@e" + ctx.Text(id) + "\r" : "2@e\r";
+    return add ? kTransactionId + ctx.Text(id) + "\r" : std::string("2") + kTransactionId + "\r";
 }
 
 std::string SingleLineReceiptBody(const BodyContext& ctx, const SingleLineReceipt& v) {

@@ -177,6 +177,9 @@ TEST(LastReceipt, LoopEnds) {
         EXPECT_EQ(fp::ops::EndsLastReceiptLoop(c.reply, c.expected), c.ends) << c.name;
     EXPECT_EQ(fp::ops::LastReceiptReplyKind(Checked("5?l1/")), 5);
     EXPECT_EQ(fp::ops::LastReceiptReplyKind(Checked("x")), -1);
+    // Signs are read here, though the library rejects a "+" kind as a bad reply.
+    EXPECT_EQ(fp::ops::LastReceiptReplyKind(Checked("+5?l1/")), 5);
+    EXPECT_EQ(fp::ops::LastReceiptReplyKind(Checked("?l1/")), -1);
 }
 
 TEST(LastReceipt, UnframedReplyIsRejected) {
