@@ -18,36 +18,31 @@
 #include "engine/tfs115.h"
 #include "sequences/model/player.h"
 #include "sequences/model/replay_clocks.h"
+#include "sequences/model/tfs115_replay.h"
 
 namespace {
 
-// Also times each pause as played: from the answer ending one step to the next step's send.
-class EngineForReplay : public fp::ReplayEngine {
+// The program's replay engine, also timing each pause as played: from the answer ending one
+// step to the next step's send.
+class TimedReplay : public fp::Tfs115ReplayEngine {
 public:
-    explicit EngineForReplay(fp::TFS115& engine) : engine_(engine) {}
-    void ClearInput() override { engine_.ClearInput(); }
+    using Tfs115ReplayEngine::Tfs115ReplayEngine;
     void SendStoredText(const std::string& frame) override {
         if (answered_) {
             played_ += fp::SteadyUs() - *answered_;
             ++pauses_;
         }
-        engine_.SendStoredText(frame);
+        Tfs115ReplayEngine::SendStoredText(frame);
     }
     std::uint8_t QueryEnq() override {
-        const std::uint8_t status = engine_.QueryStatusByte(fp::ctl::ENQ);
+        const std::uint8_t status = Tfs115ReplayEngine::QueryEnq();
         answered_ = fp::SteadyUs();
         return status;
     }
     // Mean microseconds of a pause as played.
     double PlayedPauseUs() const { return pauses_ ? static_cast<double>(played_) / pauses_ : 0; }
-    Status ReadFullStatus() override { return {0, engine_.ReadStatus()}; }
-    int ErrorHandlingMode() const override { return static_cast<int>(engine_.ErrorMode()); }
-    void SetErrorHandlingMode(int mode) override {
-        engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
-    }
 
 private:
-    fp::TFS115& engine_;
     std::optional<std::int64_t> answered_;
     std::int64_t played_ = 0;
     int pauses_ = 0;
@@ -90,7 +85,7 @@ Row Measure(long baud, int steps, int pause) {
         fp::FrameForSend("1$d", fp::opt::ChecksumAndWrap, fp::ProtocolKind::Native);
     fp::Sequence sequence(static_cast<std::size_t>(steps),
                           fp::Step{.name = "Szuflada", .pause = pause, .packets = frame + "\r\n"});
-    EngineForReplay replay(engine);
+    TimedReplay replay(engine);
     fp::PumpingReplayClock clock([] {}, [] { return false; });
     fp::ReplayOptions options;
     options.readStatusOnRefusal = false;

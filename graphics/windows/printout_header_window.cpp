@@ -22,6 +22,7 @@
 #include "graphics/model/rtf_document.h"
 #include "graphics/windows/header_line_preview.h"
 #include "graphics/windows/header_wizard_dialog.h"
+#include "graphics/windows/named_button.h"
 #include "graphics/windows/printing_device_detector.h"
 #include "shell/file_dialogs.h"
 #include "shell/qt_text.h"
@@ -33,14 +34,6 @@ namespace {
 using fp::gfx::FieldKind;
 using fp::gfx::LineAlignment;
 namespace attr = fp::gfx::attr;
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption,
-                    bool checkable = false) {
-    auto* button = new QPushButton(Utf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCheckable(checkable);
-    return button;
-}
 
 int MaxLength(FieldKind kind) {
     const std::size_t max = fp::gfx::FieldKindMaxLength(kind);
@@ -112,20 +105,20 @@ void TPrintoutHeaderWindow::Build() {
     setObjectName(QStringLiteral("TPrintoutHeaderFrame"));
     setWindowTitle(Utf8("Nagłówek wydruku"));
 
-    Read = Button(this, "Read", "Odbierz");
-    Send = Button(this, "Send", "Wyślij");
-    Open = Button(this, "Open", "Otwórz plik z naglówkiem...");
-    Save = Button(this, "Save", "Zapisz naglówek do pliku...");
-    Example = Button(this, "Example", "Przykład");
-    Wizard = Button(this, "Wizard", "Kreator...");
-    Clear = Button(this, "Clear", "Wyczyść");
-    LeftAlign = Button(this, "LeftAlign", "Do lewej", true);
-    CenterAlign = Button(this, "CenterAlign", "Do środka", true);
-    RightAlign = Button(this, "RightAlign", "Do prawej", true);
-    Bold = Button(this, "Bold", "Pogrubienie", true);
-    DoubleHeight = Button(this, "DoubleHeight", "Podwójna wysokość", true);
-    DoubleWidth = Button(this, "DoubleWidth", "Podwójna szerokość", true);
-    Inverse = Button(this, "Inverse", "Negatyw", true);
+    Read = NamedButton(this, "Read", "Odbierz");
+    Send = NamedButton(this, "Send", "Wyślij");
+    Open = NamedButton(this, "Open", "Otwórz plik z naglówkiem...");
+    Save = NamedButton(this, "Save", "Zapisz naglówek do pliku...");
+    Example = NamedButton(this, "Example", "Przykład");
+    Wizard = NamedButton(this, "Wizard", "Kreator...");
+    Clear = NamedButton(this, "Clear", "Wyczyść");
+    LeftAlign = NamedButton(this, "LeftAlign", "Do lewej", true);
+    CenterAlign = NamedButton(this, "CenterAlign", "Do środka", true);
+    RightAlign = NamedButton(this, "RightAlign", "Do prawej", true);
+    Bold = NamedButton(this, "Bold", "Pogrubienie", true);
+    DoubleHeight = NamedButton(this, "DoubleHeight", "Podwójna wysokość", true);
+    DoubleWidth = NamedButton(this, "DoubleWidth", "Podwójna szerokość", true);
+    Inverse = NamedButton(this, "Inverse", "Negatyw", true);
     Detector = new TPrintingDeviceDetectorFrame(fp::gfx::TypeList::Online, this);
 
     auto* tools = new QHBoxLayout;
@@ -146,11 +139,11 @@ void TPrintoutHeaderWindow::Build() {
         viewer.preview->setObjectName(QStringLiteral("Preview%1").arg(i + 1));
         viewer.preview->setCursor(Qt::PointingHandCursor);
         viewer.preview->installEventFilter(this);
-        viewer.edit = Button(linesWidget, "EditLine", "Edytuj linię");
+        viewer.edit = NamedButton(linesWidget, "EditLine", "Edytuj linię");
         viewer.editors = new QWidget(linesWidget);
         viewer.editorsLayout = new QVBoxLayout(viewer.editors);
         viewer.editorsLayout->setContentsMargins(0, 0, 0, 0);
-        viewer.addField = Button(viewer.editors, "AddField", "Dodaj pole");
+        viewer.addField = NamedButton(viewer.editors, "AddField", "Dodaj pole");
         viewer.editorsLayout->addWidget(viewer.addField);
         viewer.editors->hide();
         grid->addWidget(label, i * 2, 0);
@@ -367,7 +360,7 @@ void TPrintoutHeaderWindow::RebuildEditors(int line) {
             rowLayout->addWidget(new QLabel(
                 QStringLiteral("linia nr %1  pole nr %2").arg(line + 1).arg(f + 1), row));
             FieldEditor editor{new QComboBox(row), new QLineEdit(row),
-                               Button(row, "RemoveField", "Usuń pole")};
+                               NamedButton(row, "RemoveField", "Usuń pole")};
             editor.kind->setObjectName(QStringLiteral("FieldKind"));
             editor.text->setObjectName(QStringLiteral("FieldText"));
             for (int k = 1; k <= fp::gfx::kFieldKindCount; ++k)

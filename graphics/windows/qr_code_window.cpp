@@ -20,6 +20,7 @@
 #include "core/errors.h"
 #include "core/whole_number.h"
 #include "graphics/windows/mono_image.h"
+#include "graphics/windows/named_button.h"
 #include "graphics/windows/printer_link.h"
 #include "graphics/windows/rtf_editor_frame.h"
 #include "shell/file_dialogs.h"
@@ -36,12 +37,6 @@ QLineEdit* Edit(QWidget* parent, const char* name, const std::string& text) {
     auto* edit = new QLineEdit(From1250(text), parent);
     edit->setObjectName(QString::fromLatin1(name));
     return edit;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(Utf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
 }
 
 }  // namespace
@@ -82,12 +77,12 @@ TQRCodeForm::TQRCodeForm(fp::TFS115* engine, QWidget* parent) : QDialog(parent) 
     QRCodeImage->setObjectName(QStringLiteral("QRCodeImage"));
     QRCodeImage->setFixedSize(kImageWidth, kImageWidth);
     QRCodeImage->setAlignment(Qt::AlignCenter);
-    GenerateButton = Button(this, "GenerateButton", "Generuj");
-    AnalyseButton = Button(this, "AnalyseButton", "Analizuj");
-    SaveButton = Button(this, "SaveButton", "Zapisz...");
-    PrintButton = Button(this, "PrintButton", "Drukuj...");
-    OkButton = Button(this, "OkButton", "OK");
-    CancelButton = Button(this, "CancelButton", "Anuluj");
+    GenerateButton = NamedButton(this, "GenerateButton", "Generuj");
+    AnalyseButton = NamedButton(this, "AnalyseButton", "Analizuj");
+    SaveButton = NamedButton(this, "SaveButton", "Zapisz...");
+    PrintButton = NamedButton(this, "PrintButton", "Drukuj...");
+    OkButton = NamedButton(this, "OkButton", "OK");
+    CancelButton = NamedButton(this, "CancelButton", "Anuluj");
 
     auto* form = new QFormLayout;
     auto* names = new QHBoxLayout;

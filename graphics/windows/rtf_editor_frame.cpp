@@ -22,6 +22,7 @@
 #include "frameio/packet_checks.h"
 #include "graphics/model/printing_devices.h"
 #include "graphics/model/rtf_document.h"
+#include "graphics/windows/named_button.h"
 #include "graphics/windows/printer_link.h"
 #include "shell/program_title.h"
 #include "shell/qt_text.h"
@@ -29,13 +30,6 @@
 namespace fpservice::gfxwin {
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, bool checkable) {
-    auto* button = new QPushButton(Utf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCheckable(checkable);
-    return button;
-}
 
 QFont PrinterFont(int pixels) {
     QFont font(QStringLiteral("Courier New"));
@@ -86,13 +80,13 @@ TRTFEditorFrame::TRTFEditorFrame(fp::TFS115* engine, QWidget* parent)
     RTF = new QTextEdit(this);
     RTF->setObjectName(QStringLiteral("RTF"));
     RTF->setAcceptRichText(false);
-    Bold = Button(this, "Bold", "Pogrubienie", true);
-    LeftJustify = Button(this, "LeftJustify", "Wyrównanie do lewej", true);
-    Center = Button(this, "Center", "Wysrodkowanie", true);
-    RightJustify = Button(this, "RightJustify", "Wyrównanie do prawej", true);
-    OpenRTF = Button(this, "OpenRTF", "Otwórz plik z naglówkiem...", false);
-    SaveRTF = Button(this, "SaveRTF", "Zapisz naglówek do pliku...", false);
-    ReadButton = Button(this, "ReadButton", "Odbierz", false);
+    Bold = NamedButton(this, "Bold", "Pogrubienie", true);
+    LeftJustify = NamedButton(this, "LeftJustify", "Wyrównanie do lewej", true);
+    Center = NamedButton(this, "Center", "Wysrodkowanie", true);
+    RightJustify = NamedButton(this, "RightJustify", "Wyrównanie do prawej", true);
+    OpenRTF = NamedButton(this, "OpenRTF", "Otwórz plik z naglówkiem...", false);
+    SaveRTF = NamedButton(this, "SaveRTF", "Zapisz naglówek do pliku...", false);
+    ReadButton = NamedButton(this, "ReadButton", "Odbierz", false);
     LeftJustify->setChecked(true);
 
     auto* typeRow = new QHBoxLayout;
