@@ -103,7 +103,7 @@ private:
 }  // namespace
 
 TBGenForm::TBGenForm(EditorContext context, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)) {
+    : QWidget(parent), DocumentEditor(static_cast<QWidget&>(*this)), context_(std::move(context)) {
     setObjectName(QStringLiteral("TBGenForm"));
     Build();
     Show(fp::doc::NewGenerator(NativePath(QDir::currentPath())));
@@ -276,13 +276,6 @@ void TBGenForm::Run(const std::function<void()>& action) {
     RunUserAction(this, action);
 }
 
-void TBGenForm::SetFileName(const QString& name) {
-    fileName_ = name;
-    saved_ = fp::doc::StoreGenerator(Collect(), {});
-    setWindowTitle(
-        name == QString::fromUtf8(fp::doc::kNewGeneratorName) ? name : QFileInfo(name).fileName());
-}
-
 QString TBGenForm::ProgressText() const {
     return status_->text();
 }
@@ -408,24 +401,20 @@ void TBGenForm::LoadDocument(const QString& path) {
     SetFileName(path);
 }
 
-void TBGenForm::SaveDocument() {
-    if (fileName_ == QString::fromUtf8(fp::doc::kNewGeneratorName)) return SaveDocumentAs();
-    fp::doc::WriteFileBytes(NativePath(fileName_),
-                            fp::doc::StoreGenerator(Collect(), ExistingBytes(fileName_)));
-    saved_ = fp::doc::StoreGenerator(Collect(), {});
+std::string TBGenForm::WriteDocument(const std::string& existing) const {
+    return fp::doc::StoreGenerator(Collect(), existing);
 }
 
-bool TBGenForm::Modified() const {
-    return fp::doc::StoreGenerator(Collect(), {}) != saved_;
+QString TBGenForm::NewName() const {
+    return QString::fromUtf8(fp::doc::kNewGeneratorName);
 }
 
-void TBGenForm::SaveDocumentAs() {
-    const QString path = AskSavePath(this, QString::fromUtf8(fp::doc::kGeneratorFileFilter),
-                                     QStringLiteral("pgr"), fileName_);
-    if (path.isEmpty()) return;
-    fp::doc::WriteFileBytes(NativePath(path),
-                            fp::doc::StoreGenerator(Collect(), ExistingBytes(path)));
-    SetFileName(path);
+QString TBGenForm::FileFilter() const {
+    return QString::fromUtf8(fp::doc::kGeneratorFileFilter);
+}
+
+QString TBGenForm::DefaultSuffix() const {
+    return QStringLiteral("pgr");
 }
 
 void TBGenForm::NameCheckClick() {
@@ -448,8 +437,8 @@ void TBGenForm::SendDocument() {
 void TBGenForm::Generate() {
     const fp::doc::Generator g = Collect();
     if (g.Empty()) return;
-    const bool loaded = fileName_ != QString::fromUtf8(fp::doc::kNewGeneratorName);
-    const std::string generatorPath = loaded ? NativePath(fileName_) : std::string();
+    const bool loaded = FileName() != QString::fromUtf8(fp::doc::kNewGeneratorName);
+    const std::string generatorPath = loaded ? NativePath(FileName()) : std::string();
 
     // The results file is rewritten by the run: one outside the generator file's folder is
     // written only with the user's word.

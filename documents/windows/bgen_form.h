@@ -5,7 +5,7 @@
 
 #include "documents/model/generator.h"
 #include "documents/windows/bill_form.h"
-#include "shell/document_window.h"
+#include "documents/windows/document_editor.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,29 +20,28 @@ namespace fpdocs {
 // The receipt generator: prints a series of receipts drawn from a goods table, checks the
 // printer's totalizers against its own sums, runs daily reports on a schedule and can keep
 // every generated line in a results file. Settings and goods live in ".pgr" files.
-class TBGenForm : public QWidget, public fpservice::DocumentWindow {
+class TBGenForm : public QWidget, public DocumentEditor {
 public:
     explicit TBGenForm(EditorContext context, QWidget* parent = nullptr);
 
     void LoadDocument(const QString& path) override;
-    void SaveDocument() override;
     void SendDocument() override;
-    bool Modified() const override;
-    void SaveDocumentAs();
 
     fp::doc::Generator Collect() const;
     void Show(const fp::doc::Generator& generator);
-    const QString& FileName() const { return fileName_; }
     // "Wydrukowano: 3 z 10" of the last run.
     QString ProgressText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::string WriteDocument(const std::string& existing) const override;
+    QString NewName() const override;
+    QString FileFilter() const override;
+    QString DefaultSuffix() const override;
 
 private:
     void Build();
     void Run(const std::function<void()>& action);
-    void SetFileName(const QString& name);
     void OpenClick();
     void ImportClick();
     void NameCheckClick();
@@ -51,8 +50,6 @@ private:
     void Generate();
 
     EditorContext context_;
-    QString fileName_;
-    std::string saved_;  // the generator as last loaded or saved
     QTableWidget* goods_ = nullptr;
     QComboBox* section_ = nullptr;
     QLineEdit* secBeg_ = nullptr;

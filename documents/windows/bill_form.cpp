@@ -59,7 +59,7 @@ fp::doc::DocumentSettings DocumentSettingsOf(const fp::TFS115& engine) {
 }
 
 TBillForm::TBillForm(EditorContext context, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)) {
+    : QWidget(parent), DocumentEditor(static_cast<QWidget&>(*this)), context_(std::move(context)) {
     setObjectName(QStringLiteral("TBillForm"));
     Build();
     LayOut(context_.engine && context_.engine->PrinterVersion == 1
@@ -98,17 +98,10 @@ void TBillForm::Build() {
 
     lines_ = NewLineTable(QStringLiteral("ReceiptLinesSG"), fp::doc::kReceiptRows,
                           List1250(fp::doc::ReceiptColumnNames()), this);
-    lines_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* popupSend = new QAction(QStringLiteral("&Wyslij do Talmora"), lines_);
-    popupSend->setObjectName(QStringLiteral("PopupSendItem"));
-    connect(popupSend, &QAction::triggered, this, [this] { Run([this] { SendDocument(); }); });
-    auto* popupCancel = new QAction(QStringLiteral("Anuluj paragon"), lines_);
-    popupCancel->setObjectName(QStringLiteral("CancelReceiptItem"));
-    connect(popupCancel, &QAction::triggered, this,
-            [this] { Run([this] { CancelReceiptClick(); }); });
+    AddLinesMenu(
+        lines_, QStringLiteral("&Wyslij do Talmora"), [this] { Run([this] { SendDocument(); }); },
+        [this] { Run([this] { CancelReceiptClick(); }); });
     lines_->viewport()->installEventFilter(this);
-    lines_->addAction(popupSend);
-    lines_->addAction(popupCancel);
     lines_->setMinimumHeight(lines_->verticalHeader()->defaultSectionSize() * 10);
     outer->addWidget(lines_, 1);
 
@@ -244,12 +237,6 @@ QString TBillForm::DefaultSuffix() const {
     return QStringLiteral("par");
 }
 
-void TBillForm::SetFileName(const QString& name) {
-    fileName_ = name;
-    saved_ = WriteDocument({});
-    setWindowTitle(name == NewName() ? name : QFileInfo(name).fileName());
-}
-
 QString TBillForm::ProgramText(const std::string& cp1250) const {
     return fpservice::From1250(cp1250);
 }
@@ -368,27 +355,6 @@ void TBillForm::LoadDocument(const QString& path) {
         Engine().PrinterVersion = static_cast<std::uint8_t>(version);
         if (context_.versionChanged) context_.versionChanged();
     }
-    SetFileName(path);
-}
-
-void TBillForm::WriteTo(const QString& path) {
-    fp::doc::WriteFileBytes(NativePath(path), WriteDocument(ExistingBytes(path)));
-    saved_ = WriteDocument({});
-}
-
-bool TBillForm::Modified() const {
-    return WriteDocument({}) != saved_;
-}
-
-void TBillForm::SaveDocument() {
-    if (fileName_ == NewName()) return SaveDocumentAs();
-    WriteTo(fileName_);
-}
-
-void TBillForm::SaveDocumentAs() {
-    const QString path = AskSavePath(this, FileFilter(), DefaultSuffix(), fileName_);
-    if (path.isEmpty()) return;
-    WriteTo(path);
     SetFileName(path);
 }
 

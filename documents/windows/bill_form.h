@@ -6,7 +6,7 @@
 
 #include "documents/model/receipt.h"
 #include "documents/model/send_plan.h"
-#include "shell/document_window.h"
+#include "documents/windows/document_editor.h"
 
 class QAction;
 class QCheckBox;
@@ -41,21 +41,17 @@ fp::doc::DocumentSettings DocumentSettingsOf(const fp::TFS115& engine);
 
 // The receipt editor: sale lines, deposits, a whole-receipt discount, payments and closing
 // options, kept in ".par" files and sent to the printer.
-class TBillForm : public QWidget, public fpservice::DocumentWindow {
+class TBillForm : public QWidget, public DocumentEditor {
 public:
     explicit TBillForm(EditorContext context, QWidget* parent = nullptr);
 
     void LoadDocument(const QString& path) override;
-    void SaveDocument() override;
     void SendDocument() override;
-    void SaveDocumentAs();
-    bool Modified() const override;
 
     // The receipt as the controls hold it, and back.
     fp::doc::Receipt Collect() const;
     void Show(const fp::doc::Receipt& receipt);
     fp::doc::PrinterVersion LayoutVersion() const { return version_; }
-    const QString& FileName() const { return fileName_; }
 
     // "Podlicz", "Wstaw linię", "Usun linię", "Kontrola bazy danych", "Anuluj paragon".
     void CalculateClick();
@@ -67,12 +63,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // What an invoice does differently.
-    virtual QString NewName() const;
-    virtual QString FileFilter() const;
-    virtual QString DefaultSuffix() const;
+    QString NewName() const override;
+    QString FileFilter() const override;
+    QString DefaultSuffix() const override;
     // The file's text into the controls; the version it names is returned.
     virtual fp::doc::PrinterVersion ReadDocument(const std::string& bytes);
-    virtual std::string WriteDocument(const std::string& existing) const;
+    std::string WriteDocument(const std::string& existing) const override;
     virtual fp::doc::SendPlan BuildPlan() const;
 
     bool Cyrillic() const { return version_ == fp::doc::PrinterVersion::Macedonian; }
@@ -81,16 +77,12 @@ protected:
     // Runs a user action of the window: its failure is shown, the window stays usable.
     void Run(const std::function<void()>& action);
     fp::doc::SendOutcome SendPlan(const fp::doc::SendPlan& plan);
-    void WriteTo(const QString& path);
-    void SetFileName(const QString& name);
     fp::TFS115& Engine() const { return *context_.engine; }
     // A caption the program keeps in Windows-1250.
     QString ProgramText(const std::string& cp1250) const;
 
     EditorContext context_;
     fp::doc::PrinterVersion version_ = fp::doc::PrinterVersion::Polish;
-    QString fileName_;
-    std::string saved_;                 // the document as last loaded or saved
     QVBoxLayout* extraArea_ = nullptr;  // an invoice's own fields
     QMenu* fileMenu_ = nullptr;
 

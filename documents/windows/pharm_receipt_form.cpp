@@ -37,7 +37,7 @@ using fpservice::List1250;
 }  // namespace
 
 TPharmReceiptForm::TPharmReceiptForm(EditorContext context, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)) {
+    : QWidget(parent), DocumentEditor(static_cast<QWidget&>(*this)), context_(std::move(context)) {
     setObjectName(QStringLiteral("TPharmReceiptForm"));
     Build();
     SetFileName(QString::fromUtf8(fp::doc::kNewPharmacyName));
@@ -70,19 +70,13 @@ void TPharmReceiptForm::Build() {
 
     lines_ = NewLineTable(QStringLiteral("ReceiptLinesSG"), fp::doc::kPharmacyRows,
                           List1250(fp::doc::PharmacyColumnNames()), this);
-    lines_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* popupSend = new QAction(QStringLiteral("&Wyślij do Talmora"), lines_);
-    popupSend->setObjectName(QStringLiteral("PopupSendItem"));
-    connect(popupSend, &QAction::triggered, this, [this] { Run([this] { SendDocument(); }); });
-    auto* popupCancel = new QAction(QStringLiteral("Anuluj paragon"), lines_);
-    popupCancel->setObjectName(QStringLiteral("CancelReceiptItem"));
-    connect(popupCancel, &QAction::triggered, this, [this] {
-        Run([this] {
-            if (context_.engine) context_.engine->CancelTransaction();
+    AddLinesMenu(
+        lines_, QStringLiteral("&Wyślij do Talmora"), [this] { Run([this] { SendDocument(); }); },
+        [this] {
+            Run([this] {
+                if (context_.engine) context_.engine->CancelTransaction();
+            });
         });
-    });
-    lines_->addAction(popupSend);
-    lines_->addAction(popupCancel);
     outer->addWidget(lines_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -130,13 +124,6 @@ void TPharmReceiptForm::Run(const std::function<void()>& action) {
     RunUserAction(this, action);
 }
 
-void TPharmReceiptForm::SetFileName(const QString& name) {
-    saved_ = fp::doc::StorePharmacyReceipt(Collect(), {});
-    fileName_ = name;
-    setWindowTitle(
-        name == QString::fromUtf8(fp::doc::kNewPharmacyName) ? name : QFileInfo(name).fileName());
-}
-
 fp::doc::PharmacyReceipt TPharmReceiptForm::Collect() const {
     fp::doc::PharmacyReceipt r;
     r.online = online_->isChecked();
@@ -174,27 +161,20 @@ void TPharmReceiptForm::LoadDocument(const QString& path) {
     SetFileName(path);
 }
 
-void TPharmReceiptForm::WriteTo(const QString& path) {
-    fp::doc::WriteFileBytes(NativePath(path),
-                            fp::doc::StorePharmacyReceipt(Collect(), ExistingBytes(path)));
-    saved_ = fp::doc::StorePharmacyReceipt(Collect(), {});
+std::string TPharmReceiptForm::WriteDocument(const std::string& existing) const {
+    return fp::doc::StorePharmacyReceipt(Collect(), existing);
 }
 
-bool TPharmReceiptForm::Modified() const {
-    return fp::doc::StorePharmacyReceipt(Collect(), {}) != saved_;
+QString TPharmReceiptForm::NewName() const {
+    return QString::fromUtf8(fp::doc::kNewPharmacyName);
 }
 
-void TPharmReceiptForm::SaveDocument() {
-    if (fileName_ == QString::fromUtf8(fp::doc::kNewPharmacyName)) return SaveDocumentAs();
-    WriteTo(fileName_);
+QString TPharmReceiptForm::FileFilter() const {
+    return QString::fromUtf8(fp::doc::kPharmacyFileFilter);
 }
 
-void TPharmReceiptForm::SaveDocumentAs() {
-    const QString path = AskSavePath(this, QString::fromUtf8(fp::doc::kPharmacyFileFilter),
-                                     QStringLiteral("apt"), fileName_);
-    if (path.isEmpty()) return;
-    WriteTo(path);
-    SetFileName(path);
+QString TPharmReceiptForm::DefaultSuffix() const {
+    return QStringLiteral("apt");
 }
 
 void TPharmReceiptForm::SendDocument() {

@@ -5,7 +5,7 @@
 
 #include "documents/model/pharmacy.h"
 #include "documents/windows/bill_form.h"
-#include "shell/document_window.h"
+#include "documents/windows/document_editor.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -18,32 +18,30 @@ namespace fpdocs {
 
 // The pharmacy receipt editor: lines with a patient fee and a prescription mark, kept in
 // ".apt" files and sent in one collected block.
-class TPharmReceiptForm : public QWidget, public fpservice::DocumentWindow {
+class TPharmReceiptForm : public QWidget, public DocumentEditor {
 public:
     explicit TPharmReceiptForm(EditorContext context, QWidget* parent = nullptr);
 
     void LoadDocument(const QString& path) override;
-    void SaveDocument() override;
     void SendDocument() override;
-    bool Modified() const override;
-    void SaveDocumentAs();
 
     fp::doc::PharmacyReceipt Collect() const;
     void Show(const fp::doc::PharmacyReceipt& receipt);
-    const QString& FileName() const { return fileName_; }
 
     void CalculateClick();
     void DatabaseCheckClick();
 
+protected:
+    std::string WriteDocument(const std::string& existing) const override;
+    QString NewName() const override;
+    QString FileFilter() const override;
+    QString DefaultSuffix() const override;
+
 private:
     void Build();
     void Run(const std::function<void()>& action);
-    void SetFileName(const QString& name);
-    void WriteTo(const QString& path);
 
     EditorContext context_;
-    QString fileName_;
-    std::string saved_;  // the document as last loaded or saved
     QTableWidget* lines_ = nullptr;
     QCheckBox* online_ = nullptr;
     QPlainTextEdit* footer_ = nullptr;
