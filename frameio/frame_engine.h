@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/command_builders.h"
 #include "core/framing.h"
 
 namespace fp::ops {
@@ -56,6 +59,26 @@ public:
     virtual void SetChannelIndex(std::uint8_t /*index*/) {}
     // The engine waits for a link right now: a timer must not start another exchange.
     virtual bool Exchanging() const { return false; }
+
+    // What the command builders need. An engine without settings of its own converts as the
+    // program does right after its start.
+    virtual cmd::BuildContext BuildContext() const;
+    // The error handling mode in effect (0..4); nothing when the engine keeps none.
+    virtual std::optional<int> ErrorMode() const { return std::nullopt; }
+    // Puts the printer and the engine in error handling mode `mode` (0..4). An engine without
+    // a mode of its own sends only the packet that sets the printer's.
+    virtual void SetErrorMode(int mode, int port);
+    virtual void Beep(int port);
+    // Uploads a file under `name`, telling its progress. An engine that cannot wait for the
+    // printer's status between pieces sends the first piece only.
+    using UploadProgress = std::function<void(std::size_t position, std::size_t size)>;
+    virtual void UploadFile(const std::string& path, const std::string& name,
+                            const UploadProgress& progress, bool statusEach3, int port);
+    // Printer tests take long: while on, a hub waits for their replies as long as it allows
+    // tests.
+    virtual void SetLongReplies(bool /*on*/) {}
+    // Whether, and which, exchanges the engine times for the time panel.
+    virtual void SetTimeMeasureMode(int /*mode*/) {}
 };
 
 }  // namespace fp::ops

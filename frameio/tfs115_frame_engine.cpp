@@ -155,4 +155,33 @@ bool Tfs115FrameEngine::Exchanging() const {
     return engine_.Exchanging();
 }
 
+cmd::BuildContext Tfs115FrameEngine::BuildContext() const {
+    return engine_.BuildContext();
+}
+
+std::optional<int> Tfs115FrameEngine::ErrorMode() const {
+    return static_cast<int>(engine_.ErrorMode());
+}
+
+void Tfs115FrameEngine::SetErrorMode(int mode, int /*port*/) {
+    engine_.SetErrorHandlingMode(static_cast<ErrorHandlingMode>(mode));
+}
+
+void Tfs115FrameEngine::Beep(int /*port*/) {
+    engine_.Beep();
+}
+
+void Tfs115FrameEngine::UploadFile(const std::string& path, const std::string& name,
+                                   const UploadProgress& progress, bool statusEach3, int /*port*/) {
+    engine_.UploadFile(path, name, progress, statusEach3);
+}
+
+void Tfs115FrameEngine::SetLongReplies(bool on) {
+    engine_.HubTimeout = on ? engine_.HubTestTimeout : engine_.HubStandardTimeout;
+}
+
+void Tfs115FrameEngine::SetTimeMeasureMode(int mode) {
+    engine_.TimeMeasureMode = static_cast<std::uint8_t>(mode);
+}
+
 }  // namespace fp::ops

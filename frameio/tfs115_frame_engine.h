@@ -40,6 +40,14 @@ public:
     std::uint8_t ChannelIndex() const override;
     void SetChannelIndex(std::uint8_t index) override;
     bool Exchanging() const override;
+    cmd::BuildContext BuildContext() const override;
+    std::optional<int> ErrorMode() const override;
+    void SetErrorMode(int mode, int port) override;
+    void Beep(int port) override;
+    void UploadFile(const std::string& path, const std::string& name,
+                    const UploadProgress& progress, bool statusEach3, int port) override;
+    void SetLongReplies(bool on) override;
+    void SetTimeMeasureMode(int mode) override;
 
     TFS115& Engine() { return engine_; }
     void SetClearSentView(std::function<void()> clear) { clearSentView_ = std::move(clear); }

@@ -20,7 +20,6 @@
 #include "core/reply_check.h"
 #include "core/service_builders.h"
 #include "core/text_utils.h"
-#include "engine/tfs115.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -92,25 +91,13 @@ void TAnimationPage::Upload(const std::string& name) {
     if (!QFileInfo(path).isFile()) throw fp::Error("Wybierz plik z animacją");
     QElapsedTimer took;
     took.start();
-    if (fp::TFS115* engine = ProgramEngine()) {
-        engine->UploadFile(
-            path.toStdString(), name,
-            [this](std::size_t position, std::size_t size) {
-                AnimationProgressBar->setMaximum(static_cast<int>(size));
-                AnimationProgressBar->setValue(static_cast<int>(position));
-            },
-            AnimationSyncChb->isChecked());
-    } else {
-        // What the upload sends first; the rest waits for the printer's status.
-        const std::optional<std::string> read = fp::ReadWholeFile(path.toStdString());
-        if (!read) throw fp::Error("Nie można odczytać pliku \"" + path.toStdString() + "\".");
-        const std::string& bytes = *read;
-        Engine().Send(
-            fp::cmd::FilePiece(true, bytes.size(), name,
-                               std::string_view(bytes).substr(0, fp::cmd::kFilePieceSize)),
-            fp::opt::ChecksumAndWrap, Port());
-        return;
-    }
+    Engine().UploadFile(
+        path.toStdString(), name,
+        [this](std::size_t position, std::size_t size) {
+            AnimationProgressBar->setMaximum(static_cast<int>(size));
+            AnimationProgressBar->setValue(static_cast<int>(position));
+        },
+        AnimationSyncChb->isChecked(), Port());
     AnimationPrgTimeLabel->setText(QStringLiteral("Czas: ") +
                                    QTime(0, 0)
                                        .addMSecs(static_cast<int>(took.elapsed()))

@@ -13,7 +13,6 @@
 #include "core/regional.h"
 #include "core/scope_guard.h"
 #include "core/service_builders.h"
-#include "engine/tfs115.h"
 #include "operations/model/control/cash_information.h"
 #include "shell/qt_text.h"
 
@@ -278,11 +277,8 @@ std::vector<int> TPrinterTestsPage::CheckedTests() const {
 void TPrinterTestsPage::Execute() {
     TestInfoRE->clear();
     // Tests take long: on the hub the engine waits for them as long as its test time-out.
-    fp::TFS115* engine = ProgramEngine();
-    if (engine) engine->HubTimeout = engine->HubTestTimeout;
-    fp::ScopeGuard restore([engine] {
-        if (engine) engine->HubTimeout = engine->HubStandardTimeout;
-    });
+    Engine().SetLongReplies(true);
+    fp::ScopeGuard restore([this] { Engine().SetLongReplies(false); });
     const int tab = TestsPgC->currentIndex() == 1 ? 1 : 0;
     for (int i : CheckedTests()) {
         const Test& test = tests[tab][static_cast<std::size_t>(i)];

@@ -9,7 +9,6 @@
 
 #include "core/command_builders.h"
 #include "core/command_names.h"
-#include "engine/tfs115.h"
 #include "operations/model/control/control_bodies.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
@@ -87,9 +86,9 @@ void TErrorHandlingPage::showEvent(QShowEvent* event) {
 }
 
 void TErrorHandlingPage::ShowModeInEffect() {
-    fp::TFS115* own = ProgramEngine();
-    if (!own) return;
-    const auto mode = static_cast<std::size_t>(own->ErrorMode());
+    const std::optional<int> inEffect = Engine().ErrorMode();
+    if (!inEffect) return;
+    const auto mode = static_cast<std::size_t>(*inEffect);
     if (mode < modes.size()) {
         modes[mode]->setChecked(true);
         return;
@@ -109,15 +108,7 @@ int TErrorHandlingPage::Mode() const {
 }
 
 void TErrorHandlingPage::Execute() {
-    const int mode = Mode();
-    if (fp::TFS115* engine = ProgramEngine()) {
-        engine->SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode));
-        return;
-    }
-    // What the engine sends for the mode; the channel protocol is never the dry run's.
-    static constexpr int kParameters[] = {0, 1, 1, 2, 3};
-    Engine().Send(std::to_string(kParameters[mode]) + kErrorHandling, fp::opt::ChecksumAndWrap,
-                  Port());
+    Engine().SetErrorMode(Mode(), Port());
 }
 
 // ---- fixed bodies
@@ -141,11 +132,7 @@ TBeepPage::TBeepPage(QWidget* parent) : TDialogPage(parent) {
 }
 
 void TBeepPage::Execute() {
-    if (fp::TFS115* engine = ProgramEngine()) {
-        engine->Beep();
-        return;
-    }
-    Engine().SendForReply(std::string(1, fp::ctl::BEL), fp::opt::None, Port());
+    Engine().Beep(Port());
 }
 
 // ---- "Zwrot kaucji"

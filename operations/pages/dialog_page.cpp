@@ -9,8 +9,6 @@
 #include <QPushButton>
 
 #include "core/framing.h"
-#include "engine/tfs115.h"
-#include "frameio/tfs115_frame_engine.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -54,20 +52,8 @@ void TDialogPage::ShowWarning(const std::string& text) {
     box.exec();
 }
 
-fp::TFS115* TDialogPage::ProgramEngine() const {
-    auto* own = dynamic_cast<fp::ops::Tfs115FrameEngine*>(&Engine());
-    return own ? &own->Engine() : nullptr;
-}
-
 fp::cmd::BuildContext TDialogPage::Context() const {
-    fp::cmd::BuildContext ctx;
-    if (fp::TFS115* engine = ProgramEngine()) {
-        ctx = engine->BuildContext();
-    } else {
-        // The dry run converts as the program does right after its start.
-        ctx.charset = fp::PrinterCharset::Mazovia;
-        ctx.ignoredParameter = Engine().IgnoredParameter();
-    }
+    fp::cmd::BuildContext ctx = Engine().BuildContext();
     ctx.outputDecimalSeparator = 0;
     return ctx;
 }

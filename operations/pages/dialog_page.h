@@ -12,10 +12,6 @@ class QLabel;
 class QLineEdit;
 class QFormLayout;
 
-namespace fp {
-class TFS115;
-}
-
 namespace fpservice {
 
 // An operation whose controls sit on the dialog's page itself. It behaves as a frame does:
@@ -42,8 +38,6 @@ protected:
     // What the engine's builders need: its character set, ignored parameter and cash name;
     // amounts go as typed while the dialog is open.
     fp::cmd::BuildContext Context() const;
-    // The program's engine when the page is attached to it; none in a dry run.
-    fp::TFS115* ProgramEngine() const;
     // A reply whose checksum is wrong is said so; the page goes on with what it read.
     void ShowWarning(const std::string& text);
 

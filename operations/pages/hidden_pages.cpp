@@ -20,7 +20,6 @@
 #include "core/notation.h"
 #include "core/service_builders.h"
 #include "core/whole_number.h"
-#include "engine/tfs115.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
@@ -208,8 +207,7 @@ TTimeMeasurePage::TTimeMeasurePage(QWidget* parent) : TDialogPage(parent) {
 }
 
 void TTimeMeasurePage::Execute() {
-    if (fp::TFS115* engine = ProgramEngine())
-        engine->TimeMeasureMode = static_cast<std::uint8_t>(MesureTimeCO->currentIndex());
+    Engine().SetTimeMeasureMode(MesureTimeCO->currentIndex());
 }
 
 // ---- card transactions
