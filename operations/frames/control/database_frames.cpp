@@ -11,7 +11,6 @@
 
 #include "core/errors.h"
 #include "engine/tfs115.h"
-#include "frameio/tfs115_frame_engine.h"
 #include "operations/frames/status/memo_frame.h"
 #include "operations/model/control/control_bodies.h"
 #include "operations/model/control/database_replies.h"
@@ -90,11 +89,8 @@ void TDatabaseCheckFrame::GetPackets(fp::ops::TPackets& packets) {
         rows.push_back({name ? engine.ToPrinterCharset(To1250(name->text())) : std::string(),
                         rate ? To1250(rate->text()) : std::string()});
     }
-    std::string cashName, cashierName;
-    if (auto* own = dynamic_cast<fp::ops::Tfs115FrameEngine*>(&engine)) {
-        cashName = engine.ToPrinterCharset(own->Engine().CashName);
-        cashierName = engine.ToPrinterCharset(own->Engine().CashierName);
-    }
+    const std::string cashName = engine.ToPrinterCharset(engine.CashName());
+    const std::string cashierName = engine.ToPrinterCharset(engine.CashierName());
     for (std::string& packet :
          control::DatabaseCheck(Mode->currentIndex() == 1, rows, cashName, cashierName))
         fp::ops::AddPacket(packets, std::move(packet));
