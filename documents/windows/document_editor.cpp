@@ -13,6 +13,7 @@ namespace fpdocs {
 void DocumentEditor::SaveDocument() {
     if (fileName_ == NewName()) return SaveDocumentAs();
     WriteTo(fileName_);
+    saved_ = WriteDocument({});
 }
 
 void DocumentEditor::SaveDocumentAs() {
@@ -26,9 +27,8 @@ bool DocumentEditor::Modified() const {
     return WriteDocument({}) != saved_;
 }
 
-void DocumentEditor::WriteTo(const QString& path) {
+void DocumentEditor::WriteTo(const QString& path) const {
     fp::doc::WriteFileBytes(NativePath(path), WriteDocument(ExistingBytes(path)));
-    saved_ = WriteDocument({});
 }
 
 void DocumentEditor::SetFileName(const QString& name) {

@@ -32,7 +32,6 @@ protected:
     virtual QString FileFilter() const = 0;
     virtual QString DefaultSuffix() const = 0;
 
-    void WriteTo(const QString& path);
     // The document now is what `name` holds; the window's title shows the file's name.
     void SetFileName(const QString& name);
     // The lines' pop-up menu: send the document, cancel the receipt.
@@ -41,6 +40,9 @@ protected:
                              const std::function<void()>& cancel);
 
 private:
+    // Keys of the file that the document does not know are kept.
+    void WriteTo(const QString& path) const;
+
     QWidget& window_;
     QString fileName_;
     std::string saved_;  // the document as last loaded or saved
