@@ -206,18 +206,19 @@ AdvertEditor LoadProject(const std::string& folder, int processNo) {
         if (std::optional<std::string> bytes = ReadIfThere(picturePath, kMaxPictureFileBytes)) {
             object.kind = ObjectKind::Picture;
             object.picture = ReadPictureFile(*bytes, picturePath);
-            if (!std::filesystem::exists(processPath, ec) && !ec)
-                throw Error("Brak pliku \"" + processPath + "\" z procesami obrazu \"" +
-                            picturePath + "\".");
         } else if (std::optional<std::string> text = ReadIfThere(textPath, kMaxTextFileBytes)) {
             object.kind = ObjectKind::Text;
             object.text = ReadTextFile(*text, textPath);
         } else {
             continue;
         }
-        ProcessSet set;
-        if (object.kind == ObjectKind::Picture || std::filesystem::exists(processPath, ec))
-            set = ReadProcessFile(processPath);
+        // A file that cannot even be looked for is read, so the reason is told.
+        const bool processThere = std::filesystem::exists(processPath, ec) || ec;
+        if (!processThere && object.kind == ObjectKind::Picture)
+            throw Error("Brak pliku \"" + processPath + "\" z procesami obrazu \"" + picturePath +
+                        "\".");
+        // A text is never sent: without a process file its processes are zeros.
+        const ProcessSet set = processThere ? ReadProcessFile(processPath) : ProcessSet{};
         object.processCount = set.processCount;
         object.processes = set.processes;
         const Process& chosen = set.processes[editor.ProcessNo() - 1];

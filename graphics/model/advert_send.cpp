@@ -7,6 +7,18 @@
 
 namespace fp::adv {
 
+namespace {
+
+// A picture's processes are sent up to the first whose show time is 0 or less.
+std::size_t SentProcesses(const AdvertObject& object) {
+    const auto& processes = object.processes;
+    return static_cast<std::size_t>(std::find_if(processes.begin(), processes.end(),
+                                                 [](const Process& p) { return p.showTime <= 0; }) -
+                                    processes.begin());
+}
+
+}  // namespace
+
 std::vector<AdvertStep> SendPlan(const AdvertEditor& editor) {
     std::vector<AdvertStep> steps;
     int counter = 0;
@@ -18,8 +30,9 @@ std::vector<AdvertStep> SendPlan(const AdvertEditor& editor) {
             picture.Width(), picture.Height(), [&](int x, int y) { return picture.IsBlack(x, y); });
         for (std::string& piece : cmd::GraphicPieces(n - 1, data))
             steps.push_back({std::move(piece), n - 1});
-        for (const Process& p : object.processes) {
-            if (p.showTime <= 0) break;
+        const std::size_t sent = SentProcesses(object);
+        for (std::size_t k = 0; k < sent; ++k) {
+            const Process& p = object.processes[k];
             // Positions go in display pixels, truncated before the builder's "× 1000".
             steps.push_back({cmd::AdvertParameters({.clip = editor.ClipNo(),
                                                     .isPicture = true,
@@ -52,8 +65,7 @@ std::vector<std::string> NotSent(const AdvertEditor& editor) {
         }
         const std::string picture = "Obraz nr " + std::to_string(n) + ": ";
         const auto& processes = object.processes;
-        const auto stop = std::find_if(processes.begin(), processes.end(),
-                                       [](const Process& p) { return p.showTime <= 0; });
+        const auto stop = processes.begin() + static_cast<std::ptrdiff_t>(SentProcesses(object));
         const int stopNo = static_cast<int>(stop - processes.begin()) + 1;
         if (stop == processes.begin()) {
             lines.push_back(picture + "proces 1 ma Start " + std::to_string(stop->showTime) +
