@@ -77,7 +77,6 @@ public:
     OperationsRecording& Recorder() { return *recording_; }
 
     // What the recording side borrows.
-    fp::TFS115& Engine() { return engine_; }
     QtEngineHost& Host() { return host_; }
     OperationPages& Pages() { return *pages_; }
     QSplitter* Splitter() const { return splitter_; }
