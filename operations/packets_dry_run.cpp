@@ -6,7 +6,7 @@
 #include "core/ini_file.h"
 #include "core/notation.h"
 #include "core/whole_number.h"
-#include "operations/frames/base/control_values.h"
+#include "operations/frames/base/control_codec.h"
 #include "operations/frames/base/packet_source.h"
 #include "operations/model/catalogue/operation_catalogue.h"
 #include "operations/operation_pages.h"

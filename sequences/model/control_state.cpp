@@ -338,6 +338,7 @@ SequenceControl DescribeControl(const ControlState& state) {
             }
         }
     }
+    if (state.ticks) out.state += "Ticks = " + *state.ticks + "\r\n";
     return out;
 }
 
@@ -353,6 +354,10 @@ ControlState ReadControlState(const SequenceControl& control) {
         out.kind = ControlKind::DropDown;
         out.index = StateNumber(state, "ItemIndex = ", -1);
         out.style = StateNumber(state, "Style = ", 0);
+    }
+    if (std::optional<std::string> ticks = StateValue(state, "Ticks = ")) {
+        std::erase_if(*ticks, [](char c) { return c != '0' && c != '1'; });
+        out.ticks = std::move(*ticks);
     }
     return out;
 }

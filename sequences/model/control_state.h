@@ -42,6 +42,7 @@ struct ControlState {
     std::optional<std::string> value{};  // numeric value (spin edit, up-down) as written
     int style = 0;                       // drop-down list style
     std::optional<GridState> grid{};
+    std::optional<std::string> ticks{};  // a check list's items: '1' ticked, '0' not
     // A password edit: its text is kept in memory for editing the step, never in a file.
     bool secret = false;
 

@@ -1,8 +1,10 @@
 #include "operations/frames/base/frame_form.h"
 
 #include <QHBoxLayout>
+#include <set>
 
 #include "core/ini_file.h"
+#include "operations/frames/base/control_codec.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
@@ -78,43 +80,67 @@ std::string Text1250(const QLineEdit* edit) {
 
 namespace {
 
-std::string Key(const QObject* control) {
-    return control->objectName().toStdString();
+// A settings value is one line: a memo's line breaks and backslashes are escaped.
+QString EscapeLines(const QString& text) {
+    QString out = text;
+    return out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
-template <typename Control>
-QList<Control*> Named(const QWidget* frame) {
-    QList<Control*> named;
-    for (Control* control : frame->findChildren<Control*>())
-        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
-            named << control;
-    return named;
+QString UnescapeLines(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\\') && i + 1 < text.size()) {
+            ++i;
+            out += text[i] == QLatin1Char('n') ? QLatin1Char('\n') : text[i];
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// Secrets are never written, so none is ever read back either.
+QList<QWidget*> StoredControls(QWidget* frame) {
+    QList<QWidget*> controls;
+    for (QWidget* control : InputControls(frame))
+        if (!IsSecret(control)) controls << control;
+    return controls;
 }
 
 }  // namespace
 
-void SaveControls(const QWidget* frame, fp::IniFile& settings, const std::string& section) {
-    for (const QLineEdit* edit : Named<QLineEdit>(frame)) {
-        if (edit->echoMode() != QLineEdit::Normal) continue;
-        settings.WriteString(section, Key(edit), To1250(edit->text()));
+void SaveControls(QWidget* frame, fp::IniFile& settings, const std::string& section) {
+    for (QWidget* control : StoredControls(frame)) {
+        const bool memo = KindOf(control) == ValueKind::Memo;
+        for (const NamedValue& value : NamedValues(control))
+            settings.WriteString(section, value.key.toStdString(),
+                                 To1250(memo ? EscapeLines(value.text) : value.text));
     }
-    for (const QComboBox* combo : Named<QComboBox>(frame))
-        settings.WriteInteger(section, Key(combo), combo->currentIndex());
-    for (const QCheckBox* check : Named<QCheckBox>(frame))
-        settings.WriteBool(section, Key(check), check->isChecked());
 }
 
 void LoadControls(QWidget* frame, const fp::IniFile& settings, const std::string& section) {
-    for (QLineEdit* edit : Named<QLineEdit>(frame)) {
-        if (edit->echoMode() != QLineEdit::Normal) continue;
-        edit->setText(From1250(settings.ReadString(section, Key(edit), To1250(edit->text()))));
+    std::vector<NamedValue> stored;
+    std::set<QString> memos;
+    for (QWidget* control : StoredControls(frame)) {
+        if (KindOf(control) == ValueKind::Memo) memos.insert(control->objectName());
+        for (NamedValue& value : NamedValues(control)) {
+            const std::string key = value.key.toStdString();
+            if (!settings.ValueExists(section, key)) continue;
+            value.text = From1250(settings.ReadString(section, key, {}));
+            if (memos.contains(value.key)) value.text = UnescapeLines(value.text);
+            stored.push_back(std::move(value));
+        }
     }
-    for (QComboBox* combo : Named<QComboBox>(frame)) {
-        const long index = settings.ReadInteger(section, Key(combo), combo->currentIndex());
-        if (index >= 0 && index < combo->count()) combo->setCurrentIndex(static_cast<int>(index));
+    for (const NamedValue& value : InSettingOrder(frame, std::move(stored))) {
+        try {
+            SetNamedValue(frame, value.key, value.text);
+        } catch (const ControlValueError&) {
+            // A value the control no longer takes (an older or edited file) keeps the control
+            // as the frame made it.
+        }
     }
-    for (QCheckBox* check : Named<QCheckBox>(frame))
-        check->setChecked(settings.ReadBool(section, Key(check), check->isChecked()));
 }
 
 }  // namespace fpservice

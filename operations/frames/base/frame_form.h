@@ -43,9 +43,9 @@ private:
 // The edit's text as the engine takes it (Windows-1250).
 std::string Text1250(const QLineEdit* edit);
 
-// The frame's inputs in its section of the frame settings file: edits, memos, combo boxes
-// and check boxes by code name. Password edits are left out, so no password is ever written.
-void SaveControls(const QWidget* frame, fp::IniFile& settings, const std::string& section);
+// The frame's inputs in its section of the frame settings file, one key per value as --set
+// names it. Secrets are left out, so no password or key is ever written.
+void SaveControls(QWidget* frame, fp::IniFile& settings, const std::string& section);
 void LoadControls(QWidget* frame, const fp::IniFile& settings, const std::string& section);
 
 }  // namespace fpservice
