@@ -3,22 +3,34 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <string>
+
+#include "operations/model/catalogue/operation_catalogue.h"
 
 namespace fpservice {
 
 class TBasicFrame;
 
-// Makes the frame of one operation page; the dialog owns what it returns.
-using FrameFactory = std::function<TBasicFrame*(QWidget* parent)>;
-using FrameFactories = std::map<int, FrameFactory>;
+// Makes the frame of one operation page from its catalogue row; the dialog owns what it
+// returns.
+using FrameFactory =
+    std::function<TBasicFrame*(QWidget* parent, const fp::ops::OperationInfo& page)>;
+// Keyed by the name the catalogue gives in `OperationInfo::pageClass`.
+using FrameFactories = std::map<std::string, FrameFactory, std::less<>>;
 
-// Registers `Frame` for the operation page `tag` (in the family's file, where `Frame` is known).
+// Registers `Frame` under its class name (in the family's file, where `Frame` is known).
 template <typename Frame>
-void AddFrame(FrameFactories& factories, int tag) {
-    factories[tag] = [](QWidget* parent) -> TBasicFrame* { return new Frame(parent); };
+void AddFrame(FrameFactories& factories, std::string className) {
+    factories[std::move(className)] = [](QWidget* parent,
+                                         const fp::ops::OperationInfo&) -> TBasicFrame* {
+        return new Frame(parent);
+    };
 }
 
-// Each family adds the frames it provides, keyed by operation number.
+// Every family's frames, built once.
+const FrameFactories& PageFactories();
+
+// Each family adds the frames it provides.
 void AddStatusFrames(FrameFactories& factories);
 void AddErrorFrames(FrameFactories& factories);
 void AddSequenceFrames(FrameFactories& factories);

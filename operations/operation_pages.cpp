@@ -14,24 +14,31 @@
 
 namespace fpservice {
 
+const FrameFactories& PageFactories() {
+    static const FrameFactories factories = [] {
+        FrameFactories all;
+        AddStatusFrames(all);
+        AddErrorFrames(all);
+        AddSequenceFrames(all);
+        AddFiscalMemoryFrames(all);
+        AddDialogPages(all);
+        AddControlFrames(all);
+        AddCashFrames(all);
+        AddTransactionFrames(all);
+        AddReportFrames(all);
+        AddAnimationFrames(all);
+        AddParamsFrames(all);
+        AddConfigFrames(all);
+        AddOutsideFrames(all);
+        AddOnlineFrames(all);
+        return all;
+    }();
+    return factories;
+}
+
 OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engine,
                                std::optional<int> only) {
-    FrameFactories factories;
-    AddStatusFrames(factories);
-    AddErrorFrames(factories);
-    AddSequenceFrames(factories);
-    AddFiscalMemoryFrames(factories);
-    AddDialogPages(factories);
-    AddControlFrames(factories);
-    AddCashFrames(factories);
-    AddTransactionFrames(factories);
-    AddReportFrames(factories);
-    AddAnimationFrames(factories);
-    AddParamsFrames(factories);
-    AddConfigFrames(factories);
-    AddOutsideFrames(factories);
-    AddOnlineFrames(factories);
-
+    const FrameFactories& factories = PageFactories();
     stack->addWidget(new QWidget(stack));
     for (const auto& info : fp::ops::Operations()) {
         if (only && info.tag != *only) continue;
@@ -48,12 +55,12 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
         auto* layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
         page->setWidget(content);
-        if (auto factory = factories.find(info.tag); factory != factories.end()) {
-            TBasicFrame* frame = factory->second(content);
+        if (auto factory = factories.find(info.pageClass); factory != factories.end()) {
+            TBasicFrame* frame = factory->second(content, info);
             frame->SetTitle(FromEngine(info.caption));
             layout->addWidget(frame);
             frames_[info.tag] = frame;
-        } else if (info.tag == fp::ops::kSentSequencePage) {
+        } else if (info.pageClass == "TSentSequencePage") {
             sentSequence_ = new TSentSequencePage(engine, content);
             layout->addWidget(sentSequence_);
         } else {

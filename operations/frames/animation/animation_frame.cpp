@@ -99,7 +99,7 @@ void TAnimationFrame::ProcessReply(const std::string& reply) {
 }
 
 void AddAnimationFrames(FrameFactories& factories) {
-    AddFrame<TAnimationFrame>(factories, 3);
+    AddFrame<TAnimationFrame>(factories, "TAnimationFrame");
 }
 
 }  // namespace fpservice

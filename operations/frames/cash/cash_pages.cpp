@@ -5,17 +5,17 @@
 namespace fpservice {
 
 void AddCashFrames(FrameFactories& factories) {
-    AddFrame<TContributionFrame>(factories, 12);
-    AddFrame<TDisbursementFrame>(factories, 13);
-    AddFrame<TCashFrame>(factories, 14);
-    AddFrame<TCashierLoginFrame>(factories, 33);
-    AddFrame<TCashierLogoutFrame>(factories, 34);
-    AddFrame<TCashierStatusFrame>(factories, 127);
-    AddFrame<TCashierPasswordChangeFrame>(factories, 167);
-    AddFrame<TCashierAddToListFrame>(factories, 168);
-    AddFrame<TCashierRemoveFromListFrame>(factories, 169);
-    AddFrame<TCashiersListRemoveFrame>(factories, 170);
-    AddFrame<TCashiersReadFrame>(factories, 172);
+    AddFrame<TContributionFrame>(factories, "TContributionFrame");
+    AddFrame<TDisbursementFrame>(factories, "TDisbursementFrame");
+    AddFrame<TCashFrame>(factories, "TCashFrame");
+    AddFrame<TCashierLoginFrame>(factories, "TCashierLoginFrame");
+    AddFrame<TCashierLogoutFrame>(factories, "TCashierLogoutFrame");
+    AddFrame<TCashierStatusFrame>(factories, "TCashierStatusFrame");
+    AddFrame<TCashierPasswordChangeFrame>(factories, "TCashierPasswordChangeFrame");
+    AddFrame<TCashierAddToListFrame>(factories, "TCashierAddToListFrame");
+    AddFrame<TCashierRemoveFromListFrame>(factories, "TCashierRemoveFromListFrame");
+    AddFrame<TCashiersListRemoveFrame>(factories, "TCashiersListRemoveFrame");
+    AddFrame<TCashiersReadFrame>(factories, "TCashiersReadFrame");
 }
 
 }  // namespace fpservice

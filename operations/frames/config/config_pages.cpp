@@ -7,18 +7,18 @@
 namespace fpservice {
 
 void AddConfigFrames(FrameFactories& factories) {
-    AddFrame<TSetDateAndTimeFrame>(factories, 1);
-    AddFrame<TSetPTUFrame>(factories, 2);
-    AddFrame<TFiscalizationFrame>(factories, 4);
-    AddFrame<TEndFiscalModeFrame>(factories, 37);
-    AddFrame<TExchangeRateFrame>(factories, 39);
-    AddFrame<TDiscountCalculationMethodFrame>(factories, 66);
-    AddFrame<TSerialNumberFrame>(factories, 87);
-    AddFrame<TPreparePTUChangeFrame>(factories, 111);
-    AddFrame<TTextHeaderFrame>(factories, 161);
-    AddFrame<TContrastAndBacklightFrame>(factories, 88);
-    AddFrame<TCurrencyChangeFrame>(factories, 93);
-    AddFrame<TCurrencyExchangeRatePrintModeFrame>(factories, 94);
+    AddFrame<TSetDateAndTimeFrame>(factories, "TSetDateAndTimeFrame");
+    AddFrame<TSetPTUFrame>(factories, "TSetPTUFrame");
+    AddFrame<TFiscalizationFrame>(factories, "TFiscalizationFrame");
+    AddFrame<TEndFiscalModeFrame>(factories, "TEndFiscalModeFrame");
+    AddFrame<TExchangeRateFrame>(factories, "TExchangeRateFrame");
+    AddFrame<TDiscountCalculationMethodFrame>(factories, "TDiscountCalculationMethodFrame");
+    AddFrame<TSerialNumberFrame>(factories, "TSerialNumberFrame");
+    AddFrame<TPreparePTUChangeFrame>(factories, "TPreparePTUChangeFrame");
+    AddFrame<TTextHeaderFrame>(factories, "TTextHeaderFrame");
+    AddFrame<TContrastAndBacklightFrame>(factories, "TContrastAndBacklightFrame");
+    AddFrame<TCurrencyChangeFrame>(factories, "TCurrencyChangeFrame");
+    AddFrame<TCurrencyExchangeRatePrintModeFrame>(factories, "TCurrencyExchangeRatePrintModeFrame");
 }
 
 }  // namespace fpservice

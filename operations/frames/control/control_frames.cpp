@@ -5,13 +5,13 @@
 namespace fpservice {
 
 void AddControlFrames(FrameFactories& factories) {
-    AddFrame<TDisplayFrame>(factories, 26);
-    AddFrame<TPaperFeedFrame>(factories, 42);
-    AddFrame<TMenuFrame>(factories, 98);
-    AddFrame<TDatabaseCheckFrame>(factories, 20);
-    AddFrame<TDatabaseReadFrame>(factories, 173);
-    AddFrame<TDatabaseClearFrame>(factories, 174);
-    AddFrame<TConfigurationChangesFrame>(factories, 175);
+    AddFrame<TDisplayFrame>(factories, "TDisplayFrame");
+    AddFrame<TPaperFeedFrame>(factories, "TPaperFeedFrame");
+    AddFrame<TMenuFrame>(factories, "TMenuFrame");
+    AddFrame<TDatabaseCheckFrame>(factories, "TDatabaseCheckFrame");
+    AddFrame<TDatabaseReadFrame>(factories, "TDatabaseReadFrame");
+    AddFrame<TDatabaseClearFrame>(factories, "TDatabaseClearFrame");
+    AddFrame<TConfigurationChangesFrame>(factories, "TConfigurationChangesFrame");
 }
 
 }  // namespace fpservice

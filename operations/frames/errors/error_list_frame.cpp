@@ -46,9 +46,7 @@ TErrorListFrame::TErrorListFrame(QWidget* parent) : TBasicFrame(parent) {
 }
 
 void AddErrorFrames(FrameFactories& factories) {
-    factories[fp::ops::kErrorListPage] = [](QWidget* parent) {
-        return new TErrorListFrame(parent);
-    };
+    AddFrame<TErrorListFrame>(factories, "TErrorListFrame");
 }
 
 }  // namespace fpservice

@@ -4,7 +4,7 @@
 namespace fpservice {
 
 void AddFiscalMemoryFrames(FrameFactories& factories) {
-    AddFrame<TReadFiscalMemoryFrame>(factories, 62);
+    AddFrame<TReadFiscalMemoryFrame>(factories, "TReadFiscalMemoryFrame");
 }
 
 }  // namespace fpservice

@@ -10,28 +10,28 @@
 namespace fpservice {
 
 void AddOnlineFrames(FrameFactories& factories) {
-    AddFrame<TServerAddressFrame>(factories, 140);
-    AddFrame<TSetCertificatesFrame>(factories, 141);
-    AddFrame<TReadPublicKeysFrame>(factories, 142);
-    AddFrame<TCertificatesFrame>(factories, 157);
-    AddFrame<TMACFrame>(factories, 158);
-    AddFrame<TReadActualizationStateFrame>(factories, 152);
-    AddFrame<TRepositoryInformationsFrame>(factories, 154);
-    AddFrame<TUSBSettingsFrame>(factories, 156);
-    AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, 155);
-    AddFrame<TEReceiptFrame>(factories, 159);
-    AddFrame<TTransmissionLogFrame>(factories, 176);
-    AddFrame<TVerifyDailyReportsChainFrame>(factories, 188);
-    AddFrame<TReadJPKFrame>(factories, 123);
-    AddFrame<TReadLogsFrame>(factories, 143);
-    AddFrame<TReadUpgradeLogsFrame>(factories, 144);
-    AddFrame<TPrintoutsFromProtectedMemoryFrame>(factories, 150);
-    AddFrame<TDataInitializationFrame>(factories, 151);
-    AddFrame<TActualizationControlFrame>(factories, 153);
-    AddFrame<TForceTasksFrame>(factories, 179);
-    AddFrame<TEReceiptStatusFrame>(factories, 184);
-    AddFrame<TPrintoutStorageFrame>(factories, 187);
-    AddFrame<TNotificationsFrame>(factories, 80);
+    AddFrame<TServerAddressFrame>(factories, "TServerAddressFrame");
+    AddFrame<TSetCertificatesFrame>(factories, "TSetCertificatesFrame");
+    AddFrame<TReadPublicKeysFrame>(factories, "TReadPublicKeysFrame");
+    AddFrame<TCertificatesFrame>(factories, "TCertificatesFrame");
+    AddFrame<TMACFrame>(factories, "TMACFrame");
+    AddFrame<TReadActualizationStateFrame>(factories, "TReadActualizationStateFrame");
+    AddFrame<TRepositoryInformationsFrame>(factories, "TRepositoryInformationsFrame");
+    AddFrame<TUSBSettingsFrame>(factories, "TUSBSettingsFrame");
+    AddFrame<TPrintProtectedMemoryDocumentFrame>(factories, "TPrintProtectedMemoryDocumentFrame");
+    AddFrame<TEReceiptFrame>(factories, "TEReceiptFrame");
+    AddFrame<TTransmissionLogFrame>(factories, "TTransmissionLogFrame");
+    AddFrame<TVerifyDailyReportsChainFrame>(factories, "TVerifyDailyReportsChainFrame");
+    AddFrame<TReadJPKFrame>(factories, "TReadJPKFrame");
+    AddFrame<TReadLogsFrame>(factories, "TReadLogsFrame");
+    AddFrame<TReadUpgradeLogsFrame>(factories, "TReadUpgradeLogsFrame");
+    AddFrame<TPrintoutsFromProtectedMemoryFrame>(factories, "TPrintoutsFromProtectedMemoryFrame");
+    AddFrame<TDataInitializationFrame>(factories, "TDataInitializationFrame");
+    AddFrame<TActualizationControlFrame>(factories, "TActualizationControlFrame");
+    AddFrame<TForceTasksFrame>(factories, "TForceTasksFrame");
+    AddFrame<TEReceiptStatusFrame>(factories, "TEReceiptStatusFrame");
+    AddFrame<TPrintoutStorageFrame>(factories, "TPrintoutStorageFrame");
+    AddFrame<TNotificationsFrame>(factories, "TNotificationsFrame");
 }
 
 }  // namespace fpservice

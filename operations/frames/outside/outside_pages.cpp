@@ -8,30 +8,30 @@
 namespace fpservice {
 
 void AddOutsideFrames(FrameFactories& factories) {
-    AddFrame<TNonFiscalPrintoutsOptionsFrame>(factories, 19);
-    AddFrame<TDescriptorsFrame>(factories, 48);
-    AddFrame<TDrugOrderFrame>(factories, 53);
-    AddFrame<TNetworkSettingsFrame>(factories, 85);
-    AddFrame<TConcessionsFrame>(factories, 128);
-    AddFrame<TConcessionGroupsFrame>(factories, 129);
-    AddFrame<TTicketLineFrame>(factories, 130);
-    AddFrame<TAdditionalTicketInformationsFrame>(factories, 131);
-    AddFrame<TTicketItemClosureFrame>(factories, 132);
-    AddFrame<TTicketReprtsFrame>(factories, 133);
-    AddFrame<TConcessionsInfoFrame>(factories, 134);
-    AddFrame<TConcessionInfoFrame>(factories, 135);
-    AddFrame<TConcessionGroupsInfoFrame>(factories, 136);
-    AddFrame<TDailyReportConcessionsInfoFrame>(factories, 137);
-    AddFrame<TDailyReportsConcessionsInfoFrame>(factories, 138);
-    AddFrame<TSetDiscountFromRADFrame>(factories, 146);
-    AddFrame<TDiscountRuleFrame>(factories, 147);
-    AddFrame<TCheckEANFrame>(factories, 148);
-    AddFrame<TResetDiscountsTableFrame>(factories, 149);
-    AddFrame<TAutoPowerOffFrame>(factories, 162);
-    AddFrame<TTaxiReceiptOpenFrame>(factories, 163);
-    AddFrame<TTaxiReceiptLinesFrame>(factories, 164);
-    AddFrame<TTaxiReceiptCloseFrame>(factories, 165);
-    AddFrame<TTaxiReceiptCancelFrame>(factories, 166);
+    AddFrame<TNonFiscalPrintoutsOptionsFrame>(factories, "TNonFiscalPrintoutsOptionsFrame");
+    AddFrame<TDescriptorsFrame>(factories, "TDescriptorsFrame");
+    AddFrame<TDrugOrderFrame>(factories, "TDrugOrderFrame");
+    AddFrame<TNetworkSettingsFrame>(factories, "TNetworkSettingsFrame");
+    AddFrame<TConcessionsFrame>(factories, "TConcessionsFrame");
+    AddFrame<TConcessionGroupsFrame>(factories, "TConcessionGroupsFrame");
+    AddFrame<TTicketLineFrame>(factories, "TTicketLineFrame");
+    AddFrame<TAdditionalTicketInformationsFrame>(factories, "TAdditionalTicketInformationsFrame");
+    AddFrame<TTicketItemClosureFrame>(factories, "TTicketItemClosureFrame");
+    AddFrame<TTicketReprtsFrame>(factories, "TTicketReprtsFrame");
+    AddFrame<TConcessionsInfoFrame>(factories, "TConcessionsInfoFrame");
+    AddFrame<TConcessionInfoFrame>(factories, "TConcessionInfoFrame");
+    AddFrame<TConcessionGroupsInfoFrame>(factories, "TConcessionGroupsInfoFrame");
+    AddFrame<TDailyReportConcessionsInfoFrame>(factories, "TDailyReportConcessionsInfoFrame");
+    AddFrame<TDailyReportsConcessionsInfoFrame>(factories, "TDailyReportsConcessionsInfoFrame");
+    AddFrame<TSetDiscountFromRADFrame>(factories, "TSetDiscountFromRADFrame");
+    AddFrame<TDiscountRuleFrame>(factories, "TDiscountRuleFrame");
+    AddFrame<TCheckEANFrame>(factories, "TCheckEANFrame");
+    AddFrame<TResetDiscountsTableFrame>(factories, "TResetDiscountsTableFrame");
+    AddFrame<TAutoPowerOffFrame>(factories, "TAutoPowerOffFrame");
+    AddFrame<TTaxiReceiptOpenFrame>(factories, "TTaxiReceiptOpenFrame");
+    AddFrame<TTaxiReceiptLinesFrame>(factories, "TTaxiReceiptLinesFrame");
+    AddFrame<TTaxiReceiptCloseFrame>(factories, "TTaxiReceiptCloseFrame");
+    AddFrame<TTaxiReceiptCancelFrame>(factories, "TTaxiReceiptCancelFrame");
 }
 
 }  // namespace fpservice

@@ -6,9 +6,9 @@
 namespace fpservice {
 
 void AddParamsFrames(FrameFactories& factories) {
-    AddFrame<TPrinterSettingsFrame>(factories, 74);
-    AddFrame<TPrintoutGraphicFrame>(factories, 125);
-    AddFrame<TPrintoutHeaderFrame>(factories, 145);
+    AddFrame<TPrinterSettingsFrame>(factories, "TPrinterSettingsFrame");
+    AddFrame<TPrintoutGraphicFrame>(factories, "TPrintoutGraphicFrame");
+    AddFrame<TPrintoutHeaderFrame>(factories, "TPrintoutHeaderFrame");
 }
 
 }  // namespace fpservice

@@ -8,14 +8,14 @@
 namespace fpservice {
 
 void AddReportFrames(FrameFactories& factories) {
-    AddFrame<TShiftReport3Frame>(factories, 6);
-    AddFrame<TShiftReportFrame>(factories, 16);
-    AddFrame<TPeriodicalReportsFrame>(factories, 17);
-    AddFrame<TDailyReportFrame>(factories, 18);
-    AddFrame<TNonFiscalPrintoutsFrame>(factories, 72);
-    AddFrame<TEventsReportFrame>(factories, 119);
-    AddFrame<TServiceInspectionConfirmationFrame>(factories, 120);
-    AddFrame<TServiceInspectionReportFrame>(factories, 121);
+    AddFrame<TShiftReport3Frame>(factories, "TShiftReport3Frame");
+    AddFrame<TShiftReportFrame>(factories, "TShiftReportFrame");
+    AddFrame<TPeriodicalReportsFrame>(factories, "TPeriodicalReportsFrame");
+    AddFrame<TDailyReportFrame>(factories, "TDailyReportFrame");
+    AddFrame<TNonFiscalPrintoutsFrame>(factories, "TNonFiscalPrintoutsFrame");
+    AddFrame<TEventsReportFrame>(factories, "TEventsReportFrame");
+    AddFrame<TServiceInspectionConfirmationFrame>(factories, "TServiceInspectionConfirmationFrame");
+    AddFrame<TServiceInspectionReportFrame>(factories, "TServiceInspectionReportFrame");
 }
 
 }  // namespace fpservice

@@ -58,9 +58,7 @@ void TReadSequenceFrame::ProcessReply(const std::string& reply) {
 }
 
 void AddSequenceFrames(FrameFactories& factories) {
-    factories[fp::ops::kReceivedSequencePage] = [](QWidget* parent) {
-        return new TReadSequenceFrame(parent);
-    };
+    AddFrame<TReadSequenceFrame>(factories, "TReadSequenceFrame");
 }
 
 }  // namespace fpservice

@@ -12,22 +12,22 @@
 namespace fpservice {
 
 void AddStatusFrames(FrameFactories& factories) {
-    AddFrame<TProducerDataFrame>(factories, 5);
-    AddFrame<TDLEAndENQStatusFrame>(factories, 44);
-    AddFrame<TReadLastErrorFrame>(factories, 45);
-    AddFrame<TLastReceiptFrame>(factories, 76);
-    AddFrame<TExtendedStatusFrame>(factories, 122);
-    AddFrame<TEventsFrame>(factories, 124);
-    AddFrame<TDeviceInformationsFrame>(factories, 126);
-    AddFrame<TReadDeviceIdFrame>(factories, 177);
-    AddFrame<TReadNetworkInterfacesFrame>(factories, 178);
-    AddFrame<TKeyDatesFrame>(factories, 180);
-    AddFrame<TVersionAndCRCFrame>(factories, 181);
-    AddFrame<TActualizerVersionFrame>(factories, 182);
-    AddFrame<TRepositoryCommunicationStatusFrame>(factories, 183);
-    AddFrame<TOwnershipTypeFrame>(factories, 185);
-    AddFrame<TEFTFrame>(factories, 186);
-    AddFrame<TEReceiptStateFrame>(factories, 189);
+    AddFrame<TProducerDataFrame>(factories, "TProducerDataFrame");
+    AddFrame<TDLEAndENQStatusFrame>(factories, "TDLEAndENQStatusFrame");
+    AddFrame<TReadLastErrorFrame>(factories, "TReadLastErrorFrame");
+    AddFrame<TLastReceiptFrame>(factories, "TLastReceiptFrame");
+    AddFrame<TExtendedStatusFrame>(factories, "TExtendedStatusFrame");
+    AddFrame<TEventsFrame>(factories, "TEventsFrame");
+    AddFrame<TDeviceInformationsFrame>(factories, "TDeviceInformationsFrame");
+    AddFrame<TReadDeviceIdFrame>(factories, "TReadDeviceIdFrame");
+    AddFrame<TReadNetworkInterfacesFrame>(factories, "TReadNetworkInterfacesFrame");
+    AddFrame<TKeyDatesFrame>(factories, "TKeyDatesFrame");
+    AddFrame<TVersionAndCRCFrame>(factories, "TVersionAndCRCFrame");
+    AddFrame<TActualizerVersionFrame>(factories, "TActualizerVersionFrame");
+    AddFrame<TRepositoryCommunicationStatusFrame>(factories, "TRepositoryCommunicationStatusFrame");
+    AddFrame<TOwnershipTypeFrame>(factories, "TOwnershipTypeFrame");
+    AddFrame<TEFTFrame>(factories, "TEFTFrame");
+    AddFrame<TEReceiptStateFrame>(factories, "TEReceiptStateFrame");
 }
 
 }  // namespace fpservice

@@ -8,21 +8,21 @@
 namespace fpservice {
 
 void AddTransactionFrames(FrameFactories& factories) {
-    AddFrame<TReceiptOpenFrame>(factories, 7);
-    AddFrame<TReceiptLinesFrame>(factories, 8);
-    AddFrame<TReceiptCancelFrame>(factories, 9);
-    AddFrame<TTransactionEnd1Frame>(factories, 10);
-    AddFrame<TTransactionEnd3Frame>(factories, 11);
-    AddFrame<TDepositsFrame>(factories, 29);
-    AddFrame<TPaymentFormsFrame>(factories, 46);
-    AddFrame<TReceiptAdditionalLinesFrame>(factories, 65);
-    AddFrame<TSingleLineReceiptFrame>(factories, 77);
-    AddFrame<TInvoiceOpenFrame>(factories, 95);
-    AddFrame<TInvoiceOptionsFrame>(factories, 96);
-    AddFrame<TAdvanceFrame>(factories, 118);
-    AddFrame<TPharmacyReceiptLinesFrame>(factories, 139);
-    AddFrame<TTransactionIdFrame>(factories, 160);
-    AddFrame<TPaymentFormsWithAuthorizationFrame>(factories, 171);
+    AddFrame<TReceiptOpenFrame>(factories, "TReceiptOpenFrame");
+    AddFrame<TReceiptLinesFrame>(factories, "TReceiptLinesFrame");
+    AddFrame<TReceiptCancelFrame>(factories, "TReceiptCancelFrame");
+    AddFrame<TTransactionEnd1Frame>(factories, "TTransactionEnd1Frame");
+    AddFrame<TTransactionEnd3Frame>(factories, "TTransactionEnd3Frame");
+    AddFrame<TDepositsFrame>(factories, "TDepositsFrame");
+    AddFrame<TPaymentFormsFrame>(factories, "TPaymentFormsFrame");
+    AddFrame<TReceiptAdditionalLinesFrame>(factories, "TReceiptAdditionalLinesFrame");
+    AddFrame<TSingleLineReceiptFrame>(factories, "TSingleLineReceiptFrame");
+    AddFrame<TInvoiceOpenFrame>(factories, "TInvoiceOpenFrame");
+    AddFrame<TInvoiceOptionsFrame>(factories, "TInvoiceOptionsFrame");
+    AddFrame<TAdvanceFrame>(factories, "TAdvanceFrame");
+    AddFrame<TPharmacyReceiptLinesFrame>(factories, "TPharmacyReceiptLinesFrame");
+    AddFrame<TTransactionIdFrame>(factories, "TTransactionIdFrame");
+    AddFrame<TPaymentFormsWithAuthorizationFrame>(factories, "TPaymentFormsWithAuthorizationFrame");
 }
 
 }  // namespace fpservice

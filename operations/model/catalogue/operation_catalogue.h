@@ -16,19 +16,18 @@ enum PageTag : int {
     kLastOperation = 189,
 };
 
-// Dialog pages keep their controls on the dialog itself; the others host one frame.
-enum class FrameKind { Send, Read, SendAndRead, SendOrRead, View, Dialog };
-
 // One page of the dialog. Operations reached from two tree nodes keep the caption of the first.
-// Pages without a tree node have an empty caption and class name.
+// Pages without a tree node have an empty caption.
 struct OperationInfo {
     int tag;
     std::string caption;
-    std::string className;  // the frame class, or for dialog pages their handlers ("A, B")
-    FrameKind kind;
-    bool shown;  // survives PruneCatalogue
-    bool byteWiseReply;
+    // What builds the page: a frame or page class, or a factory named for what it builds.
+    // Empty for an operation this version cannot run.
+    std::string pageClass;
     std::string pageName;
+    // A service command page's command code and the parameters it starts with.
+    std::string command{};
+    std::string params{};
 };
 
 // A negative number marks a group; the others are page tags.

@@ -13,7 +13,6 @@
 namespace {
 
 using fp::ops::CatalogueNode;
-using fp::ops::FrameKind;
 
 // Operation numbers of the tree in tree order, a number once per node.
 void CollectTags(const std::vector<CatalogueNode>& nodes, std::vector<int>& tags) {
@@ -106,7 +105,6 @@ TEST(Operations, PageNames) {
             return std::isalnum(c);
         })) << page.pageName;
         EXPECT_TRUE(names.insert(page.pageName).second) << page.pageName;
-        EXPECT_EQ(page.byteWiseReply, page.tag == 125) << page.tag;
     }
 }
 
@@ -114,40 +112,46 @@ TEST(Operations, Rows) {
     struct {
         int tag;
         const char* caption;
-        const char* className;
-        FrameKind kind;
+        const char* pageClass;
         const char* pageName;
     } rows[] = {
-        {1, "Ustawienie zegara", "TSetDateAndTimeFrame", FrameKind::Send,
-         "TS001UstawienieDatyIGodziny"},
-        {74, "Parametry pracy drukarki", "TPrinterSettingsFrame", FrameKind::SendOrRead,
-         "TS074OpcjeDrukarki"},
+        {1, "Ustawienie zegara", "TSetDateAndTimeFrame", "TS001UstawienieDatyIGodziny"},
+        {74, "Parametry pracy drukarki", "TPrinterSettingsFrame", "TS074OpcjeDrukarki"},
         // First caption wins for the pages with two nodes.
         {145, "Programowanie nagłówka (urządzenia online)", "TPrintoutHeaderFrame",
-         FrameKind::SendOrRead, "TS145PrintoutHeader"},
-        {130, "Biletowa", "TTicketLineFrame", FrameKind::Send, "TS130TicketLine"},
-        {125, "Programowanie grafiki", "TPrintoutGraphicFrame", FrameKind::SendAndRead,
-         "TS125PrintoutGraphic"},
-        {15, "Wykaz błędów", "TErrorListFrame", FrameKind::View, "TS015ErrorList"},
-        {57, "Sekwencja odebrana", "TReadSequenceFrame", FrameKind::Read, "TS057ReadSequence"},
-        {112, "Informacje o wydruku", "ReadPaperLongBTClick, ResetPaperLongBTClick",
-         FrameKind::Dialog, "TS112InformacjeOWydruku"},
-        {183, "Ststus komunikacji z repozytorium", "TRepositoryCommunicationStatusFrame",
-         FrameKind::SendAndRead, "TS183RepositoryCommunicationStatus"},
-        {84, "", "", FrameKind::Dialog, "TS084BarCode"},
-        {90, "", "", FrameKind::Dialog, "TS090DiscountItem"},
-        {92, "", "", FrameKind::Dialog, "TS092ElectronicCopy"},
-        {99, "", "", FrameKind::Dialog, "TS099USBSpeedTest"},
+         "TS145PrintoutHeader"},
+        {130, "Biletowa", "TTicketLineFrame", "TS130TicketLine"},
+        {15, "Wykaz błędów", "TErrorListFrame", "TS015ErrorList"},
+        {112, "Informacje o wydruku", "TPrintoutInfoPage", "TS112InformacjeOWydruku"},
+        {47, "Sekwencja wysłana", "TSentSequencePage", "TS047SekwencjaWyslana"},
+        {84, "", "", "TS084BarCode"},
+        {99, "", "", "TS099USBSpeedTest"},
     };
     for (const auto& row : rows) {
         const auto* page = fp::ops::FindOperation(row.tag);
         ASSERT_NE(page, nullptr) << row.tag;
         EXPECT_EQ(page->tag, row.tag);
         EXPECT_EQ(page->caption, row.caption) << row.tag;
-        EXPECT_EQ(page->className, row.className) << row.tag;
-        EXPECT_EQ(page->kind, row.kind) << row.tag;
+        EXPECT_EQ(page->pageClass, row.pageClass) << row.tag;
         EXPECT_EQ(page->pageName, row.pageName) << row.tag;
     }
+}
+
+// A service command page is built from its row: the command and what it starts with.
+TEST(Operations, ServiceCommandRowsNameTheirCommand) {
+    int rows = 0;
+    for (const auto& page : fp::ops::Operations()) {
+        if (page.pageClass != "TServiceCommandPage") {
+            EXPECT_EQ(page.command, "") << page.tag;
+            continue;
+        }
+        ++rows;
+        EXPECT_FALSE(page.command.empty()) << page.tag;
+    }
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(fp::ops::FindOperation(49)->command, "*w");
+    EXPECT_EQ(fp::ops::FindOperation(49)->params, "0;0;0;0;0;0");
+    EXPECT_EQ(fp::ops::FindOperation(79)->params, "1;0;0");
 }
 
 TEST(PruneCatalogue, WhatTheDialogShows) {
@@ -170,19 +174,14 @@ TEST(PruneCatalogue, WhatTheDialogShows) {
     EXPECT_EQ(tree.front().caption, "Programowanie");
 }
 
-// The table's column is typed by hand, the pruning follows the passes: they must agree.
-TEST(PruneCatalogue, ShownColumnAgrees) {
+TEST(PruneCatalogue, HiddenOperations) {
     auto kept = Tags(fp::ops::PruneCatalogue(fp::ops::StoredCatalogue()));
     std::set<int> keptSet(kept.begin(), kept.end());
-    for (const auto& page : fp::ops::Operations())
-        EXPECT_EQ(page.shown, keptSet.count(page.tag) == 1) << page.tag;
-
     auto hidden = fp::ops::HiddenOperationSet();
     EXPECT_EQ(std::set<int>(hidden.begin(), hidden.end()).size(), 65u);
     for (int tag : hidden) {
-        const auto* page = fp::ops::FindOperation(tag);
-        ASSERT_NE(page, nullptr) << tag;
-        EXPECT_FALSE(page->shown) << tag;
+        EXPECT_NE(fp::ops::FindOperation(tag), nullptr) << tag;
+        EXPECT_EQ(keptSet.count(tag), 0u) << tag;
     }
 }
 
