@@ -60,11 +60,11 @@ OperationPages::OperationPages(QStackedWidget* stack, fp::ops::FrameEngine& engi
             frame->SetTitle(FromEngine(info.caption));
             layout->addWidget(frame);
             frames_[info.tag] = frame;
-        } else if (info.pageClass == "TSentSequencePage") {
-            sentSequence_ = new TSentSequencePage(engine, content);
+        } else if (info.pageClass == "SentSequencePage") {
+            sentSequence_ = new SentSequencePage(engine, content);
             layout->addWidget(sentSequence_);
         } else {
-            layout->addWidget(new TLaterPage(FromEngine(info.caption), content));
+            layout->addWidget(new LaterPage(FromEngine(info.caption), content));
         }
         stack->addWidget(page);
         pages_[info.tag] = page;

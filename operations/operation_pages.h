@@ -19,7 +19,7 @@ namespace fpservice {
 
 class PacketSource;
 class TBasicFrame;
-class TSentSequencePage;
+class SentSequencePage;
 
 // The page of every operation, keyed by its number, built into a page stack whose first page
 // is the empty one a group node shows. The dialog and the dry run build the same pages.
@@ -42,7 +42,7 @@ public:
     QSize LargestPage() const;
     TBasicFrame* Frame(int tag) const;
     const std::map<int, TBasicFrame*>& Frames() const { return frames_; }
-    TSentSequencePage* SentSequence() const { return sentSequence_; }
+    SentSequencePage* SentSequence() const { return sentSequence_; }
     // What can tell the packets of page `tag`: its frame or the sent-sequence page; null for
     // pages whose operation this version cannot run.
     PacketSource* Source(int tag) const;
@@ -50,7 +50,7 @@ public:
 private:
     std::map<int, QWidget*> pages_;
     std::map<int, TBasicFrame*> frames_;
-    TSentSequencePage* sentSequence_ = nullptr;
+    SentSequencePage* sentSequence_ = nullptr;
 };
 
 }  // namespace fpservice

@@ -133,7 +133,7 @@ TOperationsDlg::TOperationsDlg(fp::TFS115& engine, QtEngineHost& host, TOptionsD
     if (options_) {
         options_->OnErrorModeApplied = [this](int) {
             for (const auto& [tag, frame] : pages_->Frames())
-                if (auto* page = dynamic_cast<TErrorHandlingPage*>(frame)) page->ShowModeInEffect();
+                if (auto* page = dynamic_cast<ErrorHandlingPage*>(frame)) page->ShowModeInEffect();
         };
     }
     if (Tree->topLevelItemCount() > 0) Tree->setCurrentItem(Tree->topLevelItem(0));
@@ -295,7 +295,7 @@ void TOperationsDlg::ShowFailure(int tag, const QString& failure) {
 
 void TOperationsDlg::HookEngine() {
     QtEngineHost::TrafficViews views;
-    TTrafficView* sentTraffic = pages_->SentSequence()->Traffic;
+    TrafficView* sentTraffic = pages_->SentSequence()->Traffic;
     sentTraffic->SetRecord(&engine_.Traffic());
     views.sent = [this, sentTraffic](const QString& text) {
         sentTraffic->Refresh();
@@ -306,7 +306,7 @@ void TOperationsDlg::HookEngine() {
     };
     if (auto* frame = dynamic_cast<TReadSequenceFrame*>(Frame(fp::ops::kReceivedSequencePage))) {
         QPlainTextEdit* received = frame->Sequence;
-        TTrafficView* receivedTraffic = frame->Traffic;
+        TrafficView* receivedTraffic = frame->Traffic;
         receivedTraffic->SetRecord(&engine_.Traffic());
         views.received = [received, receivedTraffic](const QString& text) {
             receivedTraffic->Refresh();

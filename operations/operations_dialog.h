@@ -31,7 +31,7 @@ class OperationPages;
 class QtEngineHost;
 class TBasicFrame;
 class TOptionsDlg;
-class TSentSequencePage;
+class SentSequencePage;
 
 // "Operacje sterujące drukarki fiskalnej": every printer operation, a tree on the left and
 // the selected operation's page on the right, with the tool bar of recorded steps.

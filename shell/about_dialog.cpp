@@ -14,7 +14,7 @@ QString ProgramVersion() {
     return QStringLiteral(FP_VERSION);
 }
 
-TAboutBox::TAboutBox(const QString& version, const QString& programFile, QWidget* parent)
+AboutBox::AboutBox(const QString& version, const QString& programFile, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("O programie"));

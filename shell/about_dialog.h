@@ -5,9 +5,9 @@
 namespace fpservice {
 
 // "O programie": the version and the CRC-32 of the program file.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
 public:
-    TAboutBox(const QString& version, const QString& programFile, QWidget* parent = nullptr);
+    AboutBox(const QString& version, const QString& programFile, QWidget* parent = nullptr);
 };
 
 // The program's version as the caption and the about box show it.

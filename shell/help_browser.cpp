@@ -25,7 +25,7 @@ QString HelpPageHtml(int topic) {
     return QString::fromUtf8(file.readAll());
 }
 
-THelpBrowser::THelpBrowser(QWidget* parent) : QDialog(parent) {
+HelpBrowser::HelpBrowser(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpBrowser"));
     setWindowTitle(QStringLiteral("Pomoc - fpservice"));
     browser_ = new QTextBrowser;
@@ -37,7 +37,7 @@ THelpBrowser::THelpBrowser(QWidget* parent) : QDialog(parent) {
     resize(640, 480);
 }
 
-void THelpBrowser::ShowTopic(int topic) {
+void HelpBrowser::ShowTopic(int topic) {
     topic_ = topic;
     const QString path = HelpPagePath(topic);
     if (path.isEmpty()) {

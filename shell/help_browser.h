@@ -7,9 +7,9 @@ class QTextBrowser;
 namespace fpservice {
 
 // The help pages: one HTML file per topic number in the "help" folder next to the program.
-class THelpBrowser : public QDialog {
+class HelpBrowser : public QDialog {
 public:
-    explicit THelpBrowser(QWidget* parent = nullptr);
+    explicit HelpBrowser(QWidget* parent = nullptr);
     void ShowTopic(int topic);
     int Topic() const { return topic_; }
 

@@ -28,7 +28,7 @@ namespace fpservice {
 
 class QtEngineHost;
 class TDocTypesDlg;
-class THelpBrowser;
+class HelpBrowser;
 class TOptionsDlg;
 
 // The program's main window: a document area, the tool bar of direct printer actions and
@@ -106,7 +106,7 @@ private:
     fp::TFS115* engine_ = nullptr;
     QPointer<TOptionsDlg> options_;
     QPointer<TDocTypesDlg> docTypes_;
-    QPointer<THelpBrowser> help_;
+    QPointer<HelpBrowser> help_;
 
     QMap<QString, QAction*> actions_;
     QMap<QString, std::function<void()>> openers_;

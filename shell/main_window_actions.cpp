@@ -136,7 +136,7 @@ void TMainForm::ConnectActions() {
     on("HelpContents", [this] { ShowHelpTopic(kHelpContents); });
     on("HelpOn", [this] { StartHelpMode(); });
     on("HelpAbout", [this] {
-        TAboutBox about(ProgramVersion(), QCoreApplication::applicationFilePath(), this);
+        AboutBox about(ProgramVersion(), QCoreApplication::applicationFilePath(), this);
         about.exec();
     });
     on("FileExit", [this] { close(); });
@@ -186,7 +186,7 @@ void TMainForm::FileOpenClick() {
 }
 
 void TMainForm::ShowHelpTopic(int topic) {
-    if (!help_) help_ = new THelpBrowser(this);
+    if (!help_) help_ = new HelpBrowser(this);
     help_->ShowTopic(topic);
 }
 

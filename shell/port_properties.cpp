@@ -26,7 +26,7 @@ void ShowPortProperties(fp::TFS115& engine, bool isPC2, TAXOCommHubPropForm& hub
         engine.HubTimeout = engine.HubStandardTimeout;
         return;
     }
-    TPortSettingsDlg dialog(isPC2 ? engine.PC2COMPort() : engine.COMPort(), parent);
+    PortSettingsDialog dialog(isPC2 ? engine.PC2COMPort() : engine.COMPort(), parent);
     dialog.Ask();
 }
 

@@ -45,7 +45,7 @@ unsigned WithFlow(unsigned flags, FlowControl flow) {
     return flags;
 }
 
-TPortSettingsDlg::TPortSettingsDlg(fp::TMPXCommDevice& port, QWidget* parent)
+PortSettingsDialog::PortSettingsDialog(fp::TMPXCommDevice& port, QWidget* parent)
     : QDialog(parent), port_(port) {
     setObjectName(QStringLiteral("PortSettingsDlg"));
     setWindowTitle(QStringLiteral("Właściwości: %1").arg(QString::fromStdString(port.PortName())));
@@ -84,7 +84,7 @@ TPortSettingsDlg::TPortSettingsDlg(fp::TMPXCommDevice& port, QWidget* parent)
     layout->addLayout(buttons);
 }
 
-void TPortSettingsDlg::Show(int rate, int dataBits, int parity, int stopBits, int flow) {
+void PortSettingsDialog::Show(int rate, int dataBits, int parity, int stopBits, int flow) {
     rate_->setCurrentIndex(rate);
     dataBits_->setCurrentIndex(std::clamp(dataBits, 5, 8) - 5);
     parity_->setCurrentIndex(parity);
@@ -92,7 +92,7 @@ void TPortSettingsDlg::Show(int rate, int dataBits, int parity, int stopBits, in
     flow_->setCurrentIndex(flow);
 }
 
-bool TPortSettingsDlg::Ask() {
+bool PortSettingsDialog::Ask() {
     Show(static_cast<int>(port_.BaudRate()), port_.DataBits(), static_cast<int>(port_.Parity()),
          static_cast<int>(port_.StopBits()), static_cast<int>(FlowOf(port_.DCBFlags())));
     if (exec() != QDialog::Accepted) return false;
@@ -100,7 +100,7 @@ bool TPortSettingsDlg::Ask() {
     return true;
 }
 
-void TPortSettingsDlg::Apply() {
+void PortSettingsDialog::Apply() {
     port_.SetBaudRate(static_cast<fp::TMPXCommBaudRate>(rate_->currentIndex()));
     port_.SetDataBits(static_cast<std::uint8_t>(dataBits_->currentIndex() + 5));
     port_.SetParity(static_cast<fp::TMPXCommParity>(parity_->currentIndex()));

@@ -12,9 +12,9 @@ namespace fpservice {
 
 // The serial port's line settings (rate, data bits, parity, stop bits, flow control), as the
 // system dialog offers them; OK applies them to the port.
-class TPortSettingsDlg : public QDialog {
+class PortSettingsDialog : public QDialog {
 public:
-    TPortSettingsDlg(fp::TMPXCommDevice& port, QWidget* parent = nullptr);
+    PortSettingsDialog(fp::TMPXCommDevice& port, QWidget* parent = nullptr);
     // Shows the port's settings; on OK writes them back. True when confirmed.
     bool Ask();
 

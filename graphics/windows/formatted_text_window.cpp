@@ -7,7 +7,7 @@
 
 namespace fpservice::gfxwin {
 
-TFormattedTextWindow::TFormattedTextWindow(fp::TFS115& engine, QWidget* parent) : QDialog(parent) {
+FormattedTextWindow::FormattedTextWindow(fp::TFS115& engine, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFormattedTextWindow"));
     setWindowTitle(Utf8("Tekst sformatowany"));
     Editor = new TRTFEditorFrame(&engine, this);

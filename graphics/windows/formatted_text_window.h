@@ -12,10 +12,10 @@ class TRTFEditorFrame;
 
 // The formatted printer text editor on its own: header documents (".vhd") composed, kept in
 // files and their printer text shown.
-class TFormattedTextWindow : public QDialog {
+class FormattedTextWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormattedTextWindow(fp::TFS115& engine, QWidget* parent = nullptr);
+    explicit FormattedTextWindow(fp::TFS115& engine, QWidget* parent = nullptr);
 
     TRTFEditorFrame* Editor;
 };

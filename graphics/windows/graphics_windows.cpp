@@ -30,10 +30,10 @@ void Opener(ServiceProgram& program, const char* action, Make make) {
 void InstallGraphicsWindows(ServiceProgram& program) {
     ServiceProgram* p = &program;
     Opener(program, "HeaderEditor", [p]() -> QWidget* {
-        return new gfxwin::TPrintoutHeaderWindow(p->Engine(), p->Settings(), &p->MainWindow());
+        return new gfxwin::PrintoutHeaderWindow(p->Engine(), p->Settings(), &p->MainWindow());
     });
     Opener(program, "GraphicPrintouts", [p]() -> QWidget* {
-        return new gfxwin::TPrintoutGraphicWindow(p->Engine(), &p->MainWindow());
+        return new gfxwin::PrintoutGraphicWindow(p->Engine(), &p->MainWindow());
     });
     Opener(program, "QRCode", [p]() -> QWidget* {
         auto* form = new gfxwin::TQRCodeForm(&p->Engine(), &p->MainWindow());
@@ -41,7 +41,7 @@ void InstallGraphicsWindows(ServiceProgram& program) {
         return form;
     });
     Opener(program, "FormattedText", [p]() -> QWidget* {
-        return new gfxwin::TFormattedTextWindow(p->Engine(), &p->MainWindow());
+        return new gfxwin::FormattedTextWindow(p->Engine(), &p->MainWindow());
     });
     Opener(program, "AdvEditor", [p]() -> QWidget* {
         return new gfxwin::TCommercialEditorForm(p->Engine(), &p->MainWindow());

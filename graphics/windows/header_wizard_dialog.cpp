@@ -28,7 +28,7 @@ constexpr const char* kNames[] = {"TaxPayerName", "Street", "Building",  "Flat",
 
 }  // namespace
 
-THeaderWizardDlg::THeaderWizardDlg(QWidget* parent) : QDialog(parent) {
+HeaderWizardDialog::HeaderWizardDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("THeaderWizardDlg"));
     setWindowTitle(Utf8("Kreator nagłówka dla urządzeń online"));
     auto* form = new QFormLayout;
@@ -56,11 +56,11 @@ THeaderWizardDlg::THeaderWizardDlg(QWidget* parent) : QDialog(parent) {
     });
 }
 
-void THeaderWizardDlg::SetValues(const fp::gfx::HeaderWizardValues& values) {
+void HeaderWizardDialog::SetValues(const fp::gfx::HeaderWizardValues& values) {
     for (std::size_t i = 0; i < Edits.size(); ++i) Edits[i]->setText(From1250(values.*kMembers[i]));
 }
 
-fp::gfx::HeaderWizardValues THeaderWizardDlg::Values() const {
+fp::gfx::HeaderWizardValues HeaderWizardDialog::Values() const {
     fp::gfx::HeaderWizardValues values;
     for (std::size_t i = 0; i < Edits.size(); ++i) values.*kMembers[i] = To1250(Edits[i]->text());
     return values;

@@ -11,10 +11,10 @@ class QPushButton;
 namespace fpservice::gfxwin {
 
 // "Kreator nagłówka dla urządzeń online": the seven parts of an address.
-class THeaderWizardDlg : public QDialog {
+class HeaderWizardDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit THeaderWizardDlg(QWidget* parent = nullptr);
+    explicit HeaderWizardDialog(QWidget* parent = nullptr);
 
     void SetValues(const fp::gfx::HeaderWizardValues& values);
     fp::gfx::HeaderWizardValues Values() const;

@@ -58,29 +58,29 @@ constexpr int kMaxReadRounds =
 
 }  // namespace
 
-TPrintoutGraphicWindow::TPrintoutGraphicWindow(fp::TFS115& engine, QWidget* parent)
+PrintoutGraphicWindow::PrintoutGraphicWindow(fp::TFS115& engine, QWidget* parent)
     : QDialog(parent), link_(std::in_place, engine) {
     Build();
 }
 
-TPrintoutGraphicWindow::TPrintoutGraphicWindow(QWidget* parent) : QDialog(parent) {
+PrintoutGraphicWindow::PrintoutGraphicWindow(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Widget);
     Build();
     // The host's own button executes.
     ExecuteButton->hide();
 }
 
-void TPrintoutGraphicWindow::Attach(fp::TFS115* engine) {
+void PrintoutGraphicWindow::Attach(fp::TFS115* engine) {
     link_.reset();
     if (engine) link_.emplace(*engine);
 }
 
-PrinterLink& TPrintoutGraphicWindow::Link() {
+PrinterLink& PrintoutGraphicWindow::Link() {
     if (!link_) throw fp::ops::ECommunicationObjectNotAssigned();
     return *link_;
 }
 
-std::vector<TPrintoutGraphicWindow::PlannedPacket> TPrintoutGraphicWindow::PlannedPackets() const {
+std::vector<PrintoutGraphicWindow::PlannedPacket> PrintoutGraphicWindow::PlannedPackets() const {
     const fp::gfx::GraphicOperation& op =
         fp::gfx::GraphicOperations()[std::size_t(std::max(0, Operation->currentIndex()))];
     const std::string number = GraphicNumber->text().toStdString();
@@ -109,7 +109,7 @@ std::vector<TPrintoutGraphicWindow::PlannedPacket> TPrintoutGraphicWindow::Plann
     return planned;
 }
 
-void TPrintoutGraphicWindow::Build() {
+void PrintoutGraphicWindow::Build() {
     setObjectName(QStringLiteral("TPrintoutGraphicFrame"));
     setWindowTitle(Utf8("Operacje związane z grafikami wydruku"));
 
@@ -198,7 +198,7 @@ void TPrintoutGraphicWindow::Build() {
     Convert();
 }
 
-void TPrintoutGraphicWindow::OperationChanged() {
+void PrintoutGraphicWindow::OperationChanged() {
     const fp::gfx::GraphicOperation& op =
         fp::gfx::GraphicOperations()[std::size_t(std::max(0, Operation->currentIndex()))];
     for (QWidget* w :
@@ -209,7 +209,7 @@ void TPrintoutGraphicWindow::OperationChanged() {
     ContrastValueLabel->setEnabled(op.usesContrast);
 }
 
-bool TPrintoutGraphicWindow::LoadPicture(const QString& path) {
+bool PrintoutGraphicWindow::LoadPicture(const QString& path) {
     const char* format = FormatOf(path);
     if (!format) return false;
     QImageReader reader(path, format);
@@ -228,7 +228,7 @@ bool TPrintoutGraphicWindow::LoadPicture(const QString& path) {
     return true;
 }
 
-void TPrintoutGraphicWindow::Convert() {
+void PrintoutGraphicWindow::Convert() {
     ContrastValueLabel->setText(QString::fromStdString(fp::gfx::ContrastLabel(Contrast->value())));
     if (source_.isNull()) return;
     converted_ = fp::gfx::Threshold(GreyOf(source_), Contrast->value());
@@ -236,13 +236,13 @@ void TPrintoutGraphicWindow::Convert() {
                          .scaled(Image->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
-void TPrintoutGraphicWindow::DetectDevice() {
+void PrintoutGraphicWindow::DetectDevice() {
     if (const std::optional<fp::gfx::GraphicDeviceId> id =
             fp::gfx::GraphicDeviceFromName(Link().Engine().ReadVersion(true)))
         Device->setCurrentIndex(static_cast<int>(fp::gfx::GraphicDeviceIndex(*id)));
 }
 
-bool TPrintoutGraphicWindow::SavePreview(const QString& path) const {
+bool PrintoutGraphicWindow::SavePreview(const QString& path) const {
     const char* format = FormatOf(path);
     if (!format || converted_.Empty()) return false;
     if (!ImageOf(converted_).save(path, format))
@@ -250,7 +250,7 @@ bool TPrintoutGraphicWindow::SavePreview(const QString& path) const {
     return true;
 }
 
-void TPrintoutGraphicWindow::Execute() {
+void PrintoutGraphicWindow::Execute() {
     const fp::gfx::GraphicOperation& op =
         fp::gfx::GraphicOperations()[std::size_t(std::max(0, Operation->currentIndex()))];
     const std::string number = GraphicNumber->text().toStdString();
@@ -272,7 +272,7 @@ void TPrintoutGraphicWindow::Execute() {
     }
 }
 
-void TPrintoutGraphicWindow::Program(bool dailyReport, bool remove) {
+void PrintoutGraphicWindow::Program(bool dailyReport, bool remove) {
     // The daily report is a fiscal record and the stored graphic is gone once deleted:
     // neither happens without a picture to put in its place.
     if (converted_.Empty()) throw fp::Error(kNoPicture);
@@ -313,7 +313,7 @@ void TPrintoutGraphicWindow::Program(bool dailyReport, bool remove) {
     engine.CheckPrinterError();
 }
 
-void TPrintoutGraphicWindow::ReadBack() {
+void PrintoutGraphicWindow::ReadBack() {
     const fp::gfx::GraphicDevice& device =
         fp::gfx::GraphicDevices()[std::size_t(std::max(0, Device->currentIndex()))];
     fp::gfx::GraphicReader reader(device, GraphicNumber->text().toStdString());

@@ -20,13 +20,13 @@ namespace fpservice::gfxwin {
 
 // "Operacje związane z grafikami wydruku": a picture made black and white and programmed into
 // the printer under a number; stored graphics read back, checked and deleted.
-class TPrintoutGraphicWindow : public QDialog {
+class PrintoutGraphicWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TPrintoutGraphicWindow(fp::TFS115& engine, QWidget* parent = nullptr);
+    explicit PrintoutGraphicWindow(fp::TFS115& engine, QWidget* parent = nullptr);
     // The same editor as a part of another window (a page of the operations dialog), which
     // executes through its own button: no printer until Attach.
-    explicit TPrintoutGraphicWindow(QWidget* parent);
+    explicit PrintoutGraphicWindow(QWidget* parent);
     // The printer the operations go to; null for none.
     void Attach(fp::TFS115* engine);
 

@@ -57,14 +57,14 @@ QString NoteHtml() {
 
 }  // namespace
 
-TPrintoutHeaderWindow::TPrintoutHeaderWindow(fp::TFS115& engine, fp::IniFile& settings,
-                                             QWidget* parent)
+PrintoutHeaderWindow::PrintoutHeaderWindow(fp::TFS115& engine, fp::IniFile& settings,
+                                           QWidget* parent)
     : QDialog(parent), link_(std::in_place, engine), settings_(&settings) {
     Build();
 }
 
-TPrintoutHeaderWindow::TPrintoutHeaderWindow(std::function<fp::PrinterCharset()> charset,
-                                             QWidget* parent)
+PrintoutHeaderWindow::PrintoutHeaderWindow(std::function<fp::PrinterCharset()> charset,
+                                           QWidget* parent)
     : QDialog(parent), charset_(std::move(charset)) {
     setWindowFlags(Qt::Widget);
     Build();
@@ -73,26 +73,26 @@ TPrintoutHeaderWindow::TPrintoutHeaderWindow(std::function<fp::PrinterCharset()>
     Send->hide();
 }
 
-void TPrintoutHeaderWindow::Attach(fp::TFS115* engine) {
+void PrintoutHeaderWindow::Attach(fp::TFS115* engine) {
     link_.reset();
     if (engine) link_.emplace(*engine);
 }
 
-fp::PrinterCharset TPrintoutHeaderWindow::Charset() const {
+fp::PrinterCharset PrintoutHeaderWindow::Charset() const {
     if (charset_) return charset_();
     return link_ ? link_->Engine().CharacterSet : fp::PrinterCharset::Mazovia;
 }
 
-PrinterLink& TPrintoutHeaderWindow::Link() {
+PrinterLink& PrintoutHeaderWindow::Link() {
     if (!link_) throw fp::ops::ECommunicationObjectNotAssigned();
     return *link_;
 }
 
-std::string TPrintoutHeaderWindow::HeaderPacket() const {
+std::string PrintoutHeaderWindow::HeaderPacket() const {
     return fp::gfx::BuildHeaderPacket(header_, Charset());
 }
 
-void TPrintoutHeaderWindow::LoadReply(const std::string& reply) {
+void PrintoutHeaderWindow::LoadReply(const std::string& reply) {
     // A garbled reply leaves the header being edited as it was.
     fp::gfx::TPrintoutHeader read = header_;
     fp::gfx::ParseHeaderReply(reply, ReplySet(), read);
@@ -101,7 +101,7 @@ void TPrintoutHeaderWindow::LoadReply(const std::string& reply) {
     header_.Check(Charset());
 }
 
-void TPrintoutHeaderWindow::Build() {
+void PrintoutHeaderWindow::Build() {
     setObjectName(QStringLiteral("TPrintoutHeaderFrame"));
     setWindowTitle(Utf8("Nagłówek wydruku"));
 
@@ -164,14 +164,14 @@ void TPrintoutHeaderWindow::Build() {
     layout->addWidget(scroll, 1);
     resize(980, 640);
 
-    auto guarded = [this](void (TPrintoutHeaderWindow::*action)()) {
+    auto guarded = [this](void (PrintoutHeaderWindow::*action)()) {
         return [this, action] { RunGuarded(this, [&] { (this->*action)(); }); };
     };
-    connect(Read, &QPushButton::clicked, this, guarded(&TPrintoutHeaderWindow::ReadHeader));
-    connect(Send, &QPushButton::clicked, this, guarded(&TPrintoutHeaderWindow::SendHeader));
-    connect(Example, &QPushButton::clicked, this, guarded(&TPrintoutHeaderWindow::ShowExample));
-    connect(Wizard, &QPushButton::clicked, this, guarded(&TPrintoutHeaderWindow::RunWizard));
-    connect(Clear, &QPushButton::clicked, this, guarded(&TPrintoutHeaderWindow::ClearHeader));
+    connect(Read, &QPushButton::clicked, this, guarded(&PrintoutHeaderWindow::ReadHeader));
+    connect(Send, &QPushButton::clicked, this, guarded(&PrintoutHeaderWindow::SendHeader));
+    connect(Example, &QPushButton::clicked, this, guarded(&PrintoutHeaderWindow::ShowExample));
+    connect(Wizard, &QPushButton::clicked, this, guarded(&PrintoutHeaderWindow::RunWizard));
+    connect(Clear, &QPushButton::clicked, this, guarded(&PrintoutHeaderWindow::ClearHeader));
     connect(Open, &QPushButton::clicked, this, [this] {
         const QString path = AskOpenFile(this, QString(), Utf8(fp::gfx::kHeaderFileFilter));
         if (!path.isEmpty()) RunGuarded(this, [&] { OpenFile(path); });
@@ -199,21 +199,21 @@ void TPrintoutHeaderWindow::Build() {
     ApplyWidth();
 }
 
-fp::PrinterCharset TPrintoutHeaderWindow::ReplySet() const {
+fp::PrinterCharset PrintoutHeaderWindow::ReplySet() const {
     return Detector->WindowsCodePage() ? fp::PrinterCharset::Windows : fp::PrinterCharset::Mazovia;
 }
 
-void TPrintoutHeaderWindow::ApplyWidth() {
+void PrintoutHeaderWindow::ApplyWidth() {
     const fp::gfx::PrinterTypeEntry& type = Detector->Current();
     header_.SetPrinterWidth(type.charsPerLine, fp::gfx::IsSmallFont(type));
     for (int i = 0; i < fp::gfx::kHeaderLines; ++i) RefreshLine(i);
 }
 
-void TPrintoutHeaderWindow::ReadHeader() {
+void PrintoutHeaderWindow::ReadHeader() {
     LoadReply(Link().AskFramed(std::string(fp::gfx::kReadHeaderRequest)));
 }
 
-void TPrintoutHeaderWindow::VerifyHeader() {
+void PrintoutHeaderWindow::VerifyHeader() {
     try {
         ReadHeader();
     } catch (const fp::gfx::EPrintoutHeaderError&) {
@@ -221,17 +221,17 @@ void TPrintoutHeaderWindow::VerifyHeader() {
     }
 }
 
-void TPrintoutHeaderWindow::DetectOnce() {
+void PrintoutHeaderWindow::DetectOnce() {
     if (!Detector->Detected()) Detector->Detect(Link());
 }
 
-void TPrintoutHeaderWindow::SendHeader() {
+void PrintoutHeaderWindow::SendHeader() {
     PrinterLink& link = Link();
     link.Send(HeaderPacket());
     link.Engine().CheckPrinterError();
 }
 
-void TPrintoutHeaderWindow::OpenFile(const QString& path) {
+void PrintoutHeaderWindow::OpenFile(const QString& path) {
     fp::gfx::TPrintoutHeader opened = header_;
     fp::gfx::OpenHeaderFile(path.toStdString(), Charset(), opened);
     header_ = opened;
@@ -239,11 +239,11 @@ void TPrintoutHeaderWindow::OpenFile(const QString& path) {
     header_.Check(Charset());
 }
 
-void TPrintoutHeaderWindow::SaveFile(const QString& path) {
+void PrintoutHeaderWindow::SaveFile(const QString& path) {
     fp::gfx::SaveHeaderFile(path.toStdString(), header_, Charset());
 }
 
-void TPrintoutHeaderWindow::ShowExample() {
+void PrintoutHeaderWindow::ShowExample() {
     fp::gfx::ParseHeaderReply(fp::gfx::ExampleHeaderReply(Detector->WindowsCodePage()), ReplySet(),
                               header_);
     AfterParse();
@@ -253,8 +253,8 @@ void TPrintoutHeaderWindow::ShowExample() {
     note.exec();
 }
 
-void TPrintoutHeaderWindow::RunWizard() {
-    THeaderWizardDlg wizard(this);
+void PrintoutHeaderWindow::RunWizard() {
+    HeaderWizardDialog wizard(this);
     if (settings_) wizard.SetValues(fp::gfx::LoadWizardValues(*settings_));
     if (wizard.exec() != QDialog::Accepted) return;
     const fp::gfx::HeaderWizardValues values = wizard.Values();
@@ -266,24 +266,24 @@ void TPrintoutHeaderWindow::RunWizard() {
     AfterParse();
 }
 
-void TPrintoutHeaderWindow::ClearHeader() {
+void PrintoutHeaderWindow::ClearHeader() {
     header_.Clear();
     AfterParse();
 }
 
-void TPrintoutHeaderWindow::AfterParse() {
+void PrintoutHeaderWindow::AfterParse() {
     for (fp::gfx::TPrintoutHeaderLine& line : header_.Lines()) line.editing = false;
     ApplyWidth();
     for (int i = 0; i < fp::gfx::kHeaderLines; ++i) RebuildEditors(i);
 }
 
-void TPrintoutHeaderWindow::RefreshLine(int line) {
+void PrintoutHeaderWindow::RefreshLine(int line) {
     LineViewer& viewer = Lines[std::size_t(line)];
     viewer.preview->setPixmap(QPixmap::fromImage(RenderHeaderLine(header_.Line(line))));
     viewer.preview->setToolTip(From1250(header_.Line(line).Text()));
 }
 
-void TPrintoutHeaderWindow::ToggleEditing(int line) {
+void PrintoutHeaderWindow::ToggleEditing(int line) {
     const bool on = !header_.Line(line).editing;
     for (int i = 0; i < fp::gfx::kHeaderLines; ++i) {
         header_.Line(i).editing = on && i == line;
@@ -292,7 +292,7 @@ void TPrintoutHeaderWindow::ToggleEditing(int line) {
     if (on) FollowLine(line);
 }
 
-void TPrintoutHeaderWindow::FollowLine(int line) {
+void PrintoutHeaderWindow::FollowLine(int line) {
     const fp::gfx::TPrintoutHeaderLine& l = header_.Line(line);
     following_ = true;
     LeftAlign->setChecked(l.alignment == LineAlignment::Left);
@@ -306,7 +306,7 @@ void TPrintoutHeaderWindow::FollowLine(int line) {
     following_ = false;
 }
 
-void TPrintoutHeaderWindow::AlignmentClicked(LineAlignment alignment) {
+void PrintoutHeaderWindow::AlignmentClicked(LineAlignment alignment) {
     LeftAlign->setChecked(alignment == LineAlignment::Left);
     CenterAlign->setChecked(alignment == LineAlignment::Center);
     RightAlign->setChecked(alignment == LineAlignment::Right);
@@ -317,7 +317,7 @@ void TPrintoutHeaderWindow::AlignmentClicked(LineAlignment alignment) {
     }
 }
 
-void TPrintoutHeaderWindow::AttributeClicked(QPushButton* button) {
+void PrintoutHeaderWindow::AttributeClicked(QPushButton* button) {
     if (following_) return;
     fp::gfx::AttributeButtons buttons{Bold->isChecked(), DoubleHeight->isChecked(),
                                       DoubleWidth->isChecked(), Inverse->isChecked()};
@@ -336,7 +336,7 @@ void TPrintoutHeaderWindow::AttributeClicked(QPushButton* button) {
     }
 }
 
-void TPrintoutHeaderWindow::AddField(int line) {
+void PrintoutHeaderWindow::AddField(int line) {
     fp::gfx::TPrintoutHeaderLine& l = header_.Line(line);
     if (!l.CanAddField()) return;
     l.fields.emplace_back(FieldKind::Other, "");
@@ -344,7 +344,7 @@ void TPrintoutHeaderWindow::AddField(int line) {
     Lines[std::size_t(line)].fields.back().text->setFocus();
 }
 
-void TPrintoutHeaderWindow::RebuildEditors(int line) {
+void PrintoutHeaderWindow::RebuildEditors(int line) {
     LineViewer& viewer = Lines[std::size_t(line)];
     for (FieldEditor& editor : viewer.fields) {
         delete editor.kind->parentWidget();
@@ -406,7 +406,7 @@ void TPrintoutHeaderWindow::RebuildEditors(int line) {
     RefreshLine(line);
 }
 
-bool TPrintoutHeaderWindow::eventFilter(QObject* watched, QEvent* event) {
+bool PrintoutHeaderWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < fp::gfx::kHeaderLines; ++i) {
             if (watched == Lines[std::size_t(i)].preview) {

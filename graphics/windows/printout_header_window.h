@@ -28,15 +28,15 @@ class TPrintingDeviceDetectorFrame;
 
 // "Nagłówek wydruku": the eight header lines, each a preview in the printer's fonts with its
 // fields to edit; read from and sent to the printer, kept in text files, laid out by a wizard.
-class TPrintoutHeaderWindow : public QDialog {
+class PrintoutHeaderWindow : public QDialog {
     Q_OBJECT
 public:
     // `settings` keeps the wizard's values.
-    TPrintoutHeaderWindow(fp::TFS115& engine, fp::IniFile& settings, QWidget* parent = nullptr);
+    PrintoutHeaderWindow(fp::TFS115& engine, fp::IniFile& settings, QWidget* parent = nullptr);
     // The same editor as a part of another window (a page of the operations dialog), which
     // reads and sends through its own buttons: no printer until Attach, `charset` tells the
     // printer's letters, and the wizard keeps its values only once it has settings.
-    TPrintoutHeaderWindow(std::function<fp::PrinterCharset()> charset, QWidget* parent);
+    PrintoutHeaderWindow(std::function<fp::PrinterCharset()> charset, QWidget* parent);
     // The printer the detector asks; null for none.
     void Attach(fp::TFS115* engine);
     void SetWizardSettings(fp::IniFile& settings) { settings_ = &settings; }

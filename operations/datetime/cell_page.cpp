@@ -4,20 +4,20 @@
 
 namespace fp::ops {
 
-TCellPage::TCellPage(QWidget* parent) : QWidget(parent) {}
+CellPage::CellPage(QWidget* parent) : QWidget(parent) {}
 
-void TCellPage::SetGrid(GridOf grid) {
+void CellPage::SetGrid(GridOf grid) {
     grid_ = std::move(grid);
     Relayout();
 }
 
-void TCellPage::Place(QWidget* widget, int column, int row, int extraWidth) {
+void CellPage::Place(QWidget* widget, int column, int row, int extraWidth) {
     widget->setParent(this);
     cells_.push_back({widget, column, row, extraWidth});
     Relayout();
 }
 
-void TCellPage::Move(QWidget* widget, int column, int row) {
+void CellPage::Move(QWidget* widget, int column, int row) {
     auto cell = std::find_if(cells_.begin(), cells_.end(),
                              [widget](const Cell& c) { return c.widget == widget; });
     if (cell == cells_.end()) return;
@@ -25,7 +25,7 @@ void TCellPage::Move(QWidget* widget, int column, int row) {
     cell->row = row;
 }
 
-void TCellPage::Relayout() {
+void CellPage::Relayout() {
     if (!grid_) return;
     const CellGrid grid = grid_(size());
     for (const Cell& c : cells_) {
@@ -34,7 +34,7 @@ void TCellPage::Relayout() {
     }
 }
 
-void TCellPage::resizeEvent(QResizeEvent* event) {
+void CellPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Relayout();
 }

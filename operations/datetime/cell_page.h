@@ -10,11 +10,11 @@ namespace fp::ops {
 
 // A picker page whose controls sit in cells computed from the page's client size; they are
 // placed again whenever the page is resized.
-class TCellPage : public QWidget {
+class CellPage : public QWidget {
 public:
     using GridOf = std::function<CellGrid(QSize client)>;
 
-    explicit TCellPage(QWidget* parent = nullptr);
+    explicit CellPage(QWidget* parent = nullptr);
     void SetGrid(GridOf grid);
     // Takes `widget` as a child; `extraWidth` widens it beyond its cell.
     void Place(QWidget* widget, int column, int row, int extraWidth = 0);

@@ -103,7 +103,7 @@ void TDateTimeForm::BuildPages() {
     } kPages[] = {{"Years", "  Rok"},    {"Months", " Miesiąc"}, {"Days", " Dzień"},
                   {"Hours", " Godzina"}, {"Minutes", " Minuta"}, {"Seconds", " Sekunda"}};
     for (int i = 0; i < 6; ++i) {
-        pages_[i] = new TCellPage;
+        pages_[i] = new CellPage;
         pages_[i]->setObjectName(QLatin1String(kPages[i].name));
         calendar_->addTab(pages_[i], QString::fromUtf8(kPages[i].caption));
     }

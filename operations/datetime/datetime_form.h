@@ -10,7 +10,7 @@ class QToolButton;
 
 namespace fp::ops {
 
-class TCellPage;
+class CellPage;
 
 // The selector's pop-up picker: the value is chosen by clicks only, a year, a month and a day,
 // then hour, minute and second. Every choice is reported at once through the *Chosen signals.
@@ -82,7 +82,7 @@ private:
 
     QLabel* dataPanel_;
     QTabWidget* calendar_;
-    std::array<TCellPage*, 6> pages_{};
+    std::array<CellPage*, 6> pages_{};
     std::array<QLabel*, 7> dayHeaders_{};
     std::array<QToolButton*, 31> dayButtons_{};
     QToolButton* ok_;

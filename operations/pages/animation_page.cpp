@@ -32,7 +32,7 @@ enum Action { Program = 0, Remove = 1, Crc = 2, SetActive = 3, SwitchOff = 4, Li
 
 }  // namespace
 
-TAnimationPage::TAnimationPage(QWidget* parent) : TDialogPage(parent) {
+AnimationPage::AnimationPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     AnimationActionCB =
         form.Combo("AnimationActionCB", QStringLiteral("Akcja:"),
@@ -71,12 +71,12 @@ TAnimationPage::TAnimationPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("ProgramAnimationBT", QStringLiteral("Wyślij"));
 }
 
-std::string TAnimationPage::AnimationName() const {
+std::string AnimationPage::AnimationName() const {
     const QFileInfo file(AnimationFileEd->text());
     return To1250(file.isFile() ? file.fileName() : AnimationFileEd->text());
 }
 
-std::string TAnimationPage::AskAnimation(const std::string& body, std::size_t limit) {
+std::string AnimationPage::AskAnimation(const std::string& body, std::size_t limit) {
     const std::string reply = Ask({body, fp::opt::ChecksumAndWrap, limit, false});
     const fp::ReplyChecksumCheck check = fp::CheckReplyChecksum(
         fp::NativeReplyBody(reply, Engine().Kind() == fp::ProtocolKind::Taxi));
@@ -86,7 +86,7 @@ std::string TAnimationPage::AskAnimation(const std::string& body, std::size_t li
     return t.Next("/");
 }
 
-void TAnimationPage::Upload(const std::string& name) {
+void AnimationPage::Upload(const std::string& name) {
     const QString path = AnimationFileEd->text();
     if (!QFileInfo(path).isFile()) throw fp::Error("Wybierz plik z animacją");
     QElapsedTimer took;
@@ -104,7 +104,7 @@ void TAnimationPage::Upload(const std::string& name) {
                                        .toString(QStringLiteral("HH:mm:ss")));
 }
 
-void TAnimationPage::Execute() {
+void AnimationPage::Execute() {
     const int action = AnimationActionCB->currentIndex();
     const std::string name = AnimationName();
     if (name.empty() && action < SwitchOff)

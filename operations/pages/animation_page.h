@@ -9,10 +9,10 @@ class QProgressBar;
 namespace fpservice {
 
 // "Programowanie animacji": uploads an animation file and manages the stored ones.
-class TAnimationPage : public TDialogPage {
+class AnimationPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TAnimationPage(QWidget* parent = nullptr);
+    explicit AnimationPage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* AnimationActionCB = nullptr;
     QLineEdit* AnimationFileEd = nullptr;

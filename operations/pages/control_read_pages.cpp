@@ -38,7 +38,7 @@ QString Lines(const std::vector<std::string>& lines) {
 
 // ---- "Informacje kasowe"
 
-TCashInformationPage::TCashInformationPage(QWidget* parent) : TDialogPage(parent) {
+CashInformationPage::CashInformationPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     FstRqProtocolCO =
         form.Combo("FstRqProtocolCO", QStringLiteral("Rozkaz"),
@@ -56,7 +56,7 @@ TCashInformationPage::TCashInformationPage(QWidget* parent) : TDialogPage(parent
     AddActionButton("FstRqBt", QStringLiteral("Odeslij"));
 }
 
-void TCashInformationPage::Execute() {
+void CashInformationPage::Execute() {
     FstRqME->clear();
     const control::CashInfoQuery what =
         control::CashInformationQuery(FstRqProtocolCO->currentIndex(), Engine().IgnoredParameter());
@@ -70,13 +70,13 @@ void TCashInformationPage::Execute() {
 
 // ---- "Zegar"
 
-TClockPage::TClockPage(QWidget* parent) : TDialogPage(parent) {
+ClockPage::ClockPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     ClockLb = form.Value("ClockLb", QStringLiteral("Zegar:"), QStringLiteral("rrrr-mm-dd gg:mm"));
     AddActionButton("SendCkBT", QStringLiteral("Odeslij"));
 }
 
-void TClockPage::Execute() {
+void ClockPage::Execute() {
     const std::string reply = Ask(control::ClockQuery(Engine().IgnoredParameter()));
     ClockLb->setText(QString::fromStdString(control::DecodeClock(reply, Engine().Kind())));
     ShowWaitTime();
@@ -84,7 +84,7 @@ void TClockPage::Execute() {
 
 // ---- "Typ i wersja"
 
-TVersionPage::TVersionPage(QWidget* parent) : TDialogPage(parent) {
+VersionPage::VersionPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     IDRqProtocolCO = form.Combo("IDRqProtocolCO", QStringLiteral("Wersja protokolu"),
                                 {QStringLiteral("VORMENA"), QStringLiteral("PosNet")}, 1);
@@ -105,7 +105,7 @@ TVersionPage::TVersionPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("IDRqBT", QStringLiteral("Odeslij"));
 }
 
-void TVersionPage::ProtocolChanged() {
+void VersionPage::ProtocolChanged() {
     const bool posnet = IDRqProtocolCO->currentIndex() == 1;
     for (QLabel* value : {PrinterTypeLB, SecondLB, ApplicationLB})
         value->setText(QStringLiteral("..."));
@@ -117,7 +117,7 @@ void TVersionPage::ProtocolChanged() {
     ApplicationLB->setVisible(!posnet);
 }
 
-void TVersionPage::Execute() {
+void VersionPage::Execute() {
     const bool shortForm = IDRqProtocolCO->currentIndex() == 1;
     const std::string reply = Ask(control::VersionQuery(shortForm));
     ShowWaitTime();
@@ -131,7 +131,7 @@ void TVersionPage::Execute() {
 
 // ---- "Możliwość sprzedaży"
 
-TSaleAllowedPage::TSaleAllowedPage(QWidget* parent) : TDialogPage(parent) {
+SaleAllowedPage::SaleAllowedPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     DBRepRSNameED = form.Edit("DBRepRSNameED", QStringLiteral("Nazwa:"));
     DBRepRSPTUED = form.Edit("DBRepRSPTUED", QStringLiteral("PTU:"));
@@ -139,7 +139,7 @@ TSaleAllowedPage::TSaleAllowedPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("DBRepRSBT", QStringLiteral("Sprawdz"));
 }
 
-void TSaleAllowedPage::Execute() {
+void SaleAllowedPage::Execute() {
     const std::string reply = Ask(control::SaleAllowedQuery(PrinterText(DBRepRSNameED->text()),
                                                             To1250(DBRepRSPTUED->text())));
     DBRepRSResultLB->setText(
@@ -148,28 +148,28 @@ void TSaleAllowedPage::Execute() {
 
 // ---- "Kurs waluty"
 
-TExchangeRateReadPage::TExchangeRateReadPage(QWidget* parent) : TDialogPage(parent) {
+ExchangeRateReadPage::ExchangeRateReadPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     CurrencyName1ED = form.Edit("CurrencyName1ED", QStringLiteral("Waluta"), QStringLiteral("EUR"));
     ExchangeRateLB = form.Value("ExchangeRateLB", QStringLiteral("Odeslana wartosc kursu:"));
     AddActionButton("ReadExchangeRateBT", QStringLiteral("Odeslij"));
 }
 
-void TExchangeRateReadPage::Execute() {
+void ExchangeRateReadPage::Execute() {
     const std::string reply = Ask(control::ExchangeRateQuery(PrinterText(CurrencyName1ED->text())));
     ExchangeRateLB->setText(From1250(control::DecodeExchangeRate(reply, Engine().Kind())));
 }
 
 // ---- "Wartość bieżącego paragonu"
 
-TCurrentReceiptValuePage::TCurrentReceiptValuePage(QWidget* parent) : TDialogPage(parent) {
+CurrentReceiptValuePage::CurrentReceiptValuePage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     CurrentReceiptValueLb =
         form.Value("CurrentReceiptValueLb", QStringLiteral("Odeslana wartosc paragonu"));
     AddActionButton("CurrentReceiptValueBtn", QStringLiteral("Odeslij"));
 }
 
-void TCurrentReceiptValuePage::Execute() {
+void CurrentReceiptValuePage::Execute() {
     const std::string reply = Ask(control::CurrentReceiptValueQuery());
     CurrentReceiptValueLb->setText(
         From1250(control::DecodeCurrentReceiptValue(reply, Engine().Kind())));
@@ -177,7 +177,7 @@ void TCurrentReceiptValuePage::Execute() {
 
 // ---- "Stan autoryzacji"
 
-TAuthorizationStatePage::TAuthorizationStatePage(QWidget* parent) : TDialogPage(parent) {
+AuthorizationStatePage::AuthorizationStatePage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     StateLB = form.Value("StateLB", QStringLiteral("Kod stanu autoryzacji"));
     ErrorLB = form.Value("ErrorLB", QStringLiteral("Kod bledu"));
@@ -187,7 +187,7 @@ TAuthorizationStatePage::TAuthorizationStatePage(QWidget* parent) : TDialogPage(
     AddActionButton("AuthorizationStateBT", QStringLiteral("Odeslij"));
 }
 
-void TAuthorizationStatePage::Execute() {
+void AuthorizationStatePage::Execute() {
     for (QLabel* label : {StateLB, ErrorLB, DescriptionLB}) label->setText(QStringLiteral("..."));
     const std::string reply = Ask(control::AuthorizationStateQuery());
     const control::AuthorizationState state =
@@ -204,7 +204,7 @@ void TAuthorizationStatePage::Execute() {
 
 // ---- "Testy"
 
-TPrinterTestsPage::TPrinterTestsPage(QWidget* parent) : TDialogPage(parent) {
+PrinterTestsPage::PrinterTestsPage(QWidget* parent) : DialogPage(parent) {
     struct Row {
         int tab;
         const char* caption;
@@ -264,7 +264,7 @@ TPrinterTestsPage::TPrinterTestsPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("TestBT", QStringLiteral("Testuj"));
 }
 
-std::vector<int> TPrinterTestsPage::CheckedTests() const {
+std::vector<int> PrinterTestsPage::CheckedTests() const {
     std::vector<int> checked;
     const int tab = TestsPgC->currentIndex() == 1 ? 1 : 0;
     for (std::size_t i = 0; i < tests[tab].size(); ++i) {
@@ -274,7 +274,7 @@ std::vector<int> TPrinterTestsPage::CheckedTests() const {
     return checked;
 }
 
-void TPrinterTestsPage::Execute() {
+void PrinterTestsPage::Execute() {
     TestInfoRE->clear();
     // Tests take long: on the hub the engine waits for them as long as its test time-out.
     Engine().SetLongReplies(true);
@@ -288,7 +288,7 @@ void TPrinterTestsPage::Execute() {
     }
 }
 
-void TPrinterTestsPage::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
+void PrinterTestsPage::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
     const int tab = TestsPgC->currentIndex() == 1 ? 1 : 0;
     for (int i : CheckedTests()) {
         const control::Query query =
@@ -299,7 +299,7 @@ void TPrinterTestsPage::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
 
 // ---- "Informacje o wydruku"
 
-TPrintoutInfoPage::TPrintoutInfoPage(QWidget* parent) : TDialogPage(parent) {
+PrintoutInfoPage::PrintoutInfoPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     PaperLongLB = form.Value("PaperLongLB", QStringLiteral("Długość wydrukowanego papieru (mm):"));
     AddActionButton("ReadPaperLongBT", QStringLiteral("Odbierz"));
@@ -308,12 +308,12 @@ TPrintoutInfoPage::TPrintoutInfoPage(QWidget* parent) : TDialogPage(parent) {
             [this] { RunAction([this] { ResetPaperLongBTClick(); }); });
 }
 
-void TPrintoutInfoPage::Execute() {
+void PrintoutInfoPage::Execute() {
     const std::string reply = Ask(control::PaperLengthQuery());
     PaperLongLB->setText(QString::number(control::DecodePaperLength(reply, Engine().Kind())));
 }
 
-void TPrintoutInfoPage::ResetPaperLongBTClick() {
+void PrintoutInfoPage::ResetPaperLongBTClick() {
     Engine().Send(fp::cmd::ResetPaperLength(), fp::opt::ChecksumAndWrap, Port());
 }
 

@@ -9,29 +9,29 @@ class QTabWidget;
 namespace fpservice {
 
 // "Informacje kasowe".
-class TCashInformationPage : public TDialogPage {
+class CashInformationPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TCashInformationPage(QWidget* parent = nullptr);
+    explicit CashInformationPage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* FstRqProtocolCO = nullptr;
     QPlainTextEdit* FstRqME = nullptr;
 };
 
 // "Zegar".
-class TClockPage : public TDialogPage {
+class ClockPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TClockPage(QWidget* parent = nullptr);
+    explicit ClockPage(QWidget* parent = nullptr);
     void Execute() override;
     QLabel* ClockLb = nullptr;
 };
 
 // "Typ i wersja".
-class TVersionPage : public TDialogPage {
+class VersionPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TVersionPage(QWidget* parent = nullptr);
+    explicit VersionPage(QWidget* parent = nullptr);
     void Execute() override;
     void ProtocolChanged();
     QComboBox* IDRqProtocolCO = nullptr;
@@ -44,10 +44,10 @@ public:
 };
 
 // "Możliwość sprzedaży".
-class TSaleAllowedPage : public TDialogPage {
+class SaleAllowedPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TSaleAllowedPage(QWidget* parent = nullptr);
+    explicit SaleAllowedPage(QWidget* parent = nullptr);
     void Execute() override;
     QLineEdit* DBRepRSNameED = nullptr;
     QLineEdit* DBRepRSPTUED = nullptr;
@@ -55,29 +55,29 @@ public:
 };
 
 // "Kurs waluty" (the read).
-class TExchangeRateReadPage : public TDialogPage {
+class ExchangeRateReadPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TExchangeRateReadPage(QWidget* parent = nullptr);
+    explicit ExchangeRateReadPage(QWidget* parent = nullptr);
     void Execute() override;
     QLineEdit* CurrencyName1ED = nullptr;
     QLabel* ExchangeRateLB = nullptr;
 };
 
 // "Wartość bieżącego paragonu".
-class TCurrentReceiptValuePage : public TDialogPage {
+class CurrentReceiptValuePage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TCurrentReceiptValuePage(QWidget* parent = nullptr);
+    explicit CurrentReceiptValuePage(QWidget* parent = nullptr);
     void Execute() override;
     QLabel* CurrentReceiptValueLb = nullptr;
 };
 
 // "Stan autoryzacji".
-class TAuthorizationStatePage : public TDialogPage {
+class AuthorizationStatePage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TAuthorizationStatePage(QWidget* parent = nullptr);
+    explicit AuthorizationStatePage(QWidget* parent = nullptr);
     void Execute() override;
     QLabel* StateLB = nullptr;
     QLabel* ErrorLB = nullptr;
@@ -86,10 +86,10 @@ public:
 };
 
 // "Testy": the checked tests of the tab shown.
-class TPrinterTestsPage : public TDialogPage {
+class PrinterTestsPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TPrinterTestsPage(QWidget* parent = nullptr);
+    explicit PrinterTestsPage(QWidget* parent = nullptr);
     void Execute() override;
     std::vector<int> CheckedTests() const;
     QTabWidget* TestsPgC = nullptr;
@@ -107,10 +107,10 @@ protected:
 };
 
 // "Informacje o wydruku": "Odbierz" reads the paper used, "Kasuj" starts counting again.
-class TPrintoutInfoPage : public TDialogPage {
+class PrintoutInfoPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TPrintoutInfoPage(QWidget* parent = nullptr);
+    explicit PrintoutInfoPage(QWidget* parent = nullptr);
     void Execute() override;
     void ResetPaperLongBTClick();
     QLabel* PaperLongLB = nullptr;

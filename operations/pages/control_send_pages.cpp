@@ -54,7 +54,7 @@ void FollowDescription(QComboBox* description, QLineEdit* name) {
 
 // ---- "Obsługa błędów"
 
-TErrorHandlingPage::TErrorHandlingPage(QWidget* parent) : TDialogPage(parent) {
+ErrorHandlingPage::ErrorHandlingPage(QWidget* parent) : DialogPage(parent) {
     SErMRG = new QGroupBox(QStringLiteral(" Typ obslugi "), this);
     SErMRG->setObjectName(QStringLiteral("SErMRG"));
     auto* layout = new QVBoxLayout(SErMRG);
@@ -75,17 +75,17 @@ TErrorHandlingPage::TErrorHandlingPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("SErMBT", QStringLiteral("Ustaw"));
 }
 
-void TErrorHandlingPage::SetCommunicationObject(fp::ops::FrameEngine* engine) {
-    TDialogPage::SetCommunicationObject(engine);
+void ErrorHandlingPage::SetCommunicationObject(fp::ops::FrameEngine* engine) {
+    DialogPage::SetCommunicationObject(engine);
     if (engine) ShowModeInEffect();
 }
 
-void TErrorHandlingPage::showEvent(QShowEvent* event) {
-    TDialogPage::showEvent(event);
+void ErrorHandlingPage::showEvent(QShowEvent* event) {
+    DialogPage::showEvent(event);
     ShowModeInEffect();
 }
 
-void TErrorHandlingPage::ShowModeInEffect() {
+void ErrorHandlingPage::ShowModeInEffect() {
     const std::optional<int> inEffect = Engine().ErrorMode();
     if (!inEffect) return;
     const auto mode = static_cast<std::size_t>(*inEffect);
@@ -101,49 +101,49 @@ void TErrorHandlingPage::ShowModeInEffect() {
     }
 }
 
-int TErrorHandlingPage::Mode() const {
+int ErrorHandlingPage::Mode() const {
     for (std::size_t i = 0; i < modes.size(); ++i)
         if (modes[i]->isChecked()) return static_cast<int>(i);
     return 0;
 }
 
-void TErrorHandlingPage::Execute() {
+void ErrorHandlingPage::Execute() {
     Engine().SetErrorMode(Mode(), Port());
 }
 
 // ---- fixed bodies
 
-TFixedBodyPage::TFixedBodyPage(const char* buttonName, const QString& caption, std::string body,
-                               unsigned options, QWidget* parent)
-    : TDialogPage(parent), body_(std::move(body)), options_(options) {
+FixedBodyPage::FixedBodyPage(const char* buttonName, const QString& caption, std::string body,
+                             unsigned options, QWidget* parent)
+    : DialogPage(parent), body_(std::move(body)), options_(options) {
     Body()->addStretch(1);
     AddActionButton(buttonName, caption);
 }
 
-void TFixedBodyPage::Execute() {
+void FixedBodyPage::Execute() {
     Engine().Send(body_, options_, Port());
 }
 
 // ---- "Dźwięk"
 
-TBeepPage::TBeepPage(QWidget* parent) : TDialogPage(parent) {
+BeepPage::BeepPage(QWidget* parent) : DialogPage(parent) {
     Body()->addStretch(1);
     AddActionButton("SoundBT", QStringLiteral("Wyslij"));
 }
 
-void TBeepPage::Execute() {
+void BeepPage::Execute() {
     Engine().Beep(Port());
 }
 
 // ---- "Zwrot kaucji"
 
-TDepositReturnPage::TDepositReturnPage(QWidget* parent) : TDialogPage(parent) {
+DepositReturnPage::DepositReturnPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     OpakInfoED = form.Edit("OpakInfoED", QStringLiteral("Wartosc kaucji"), QStringLiteral("0.45"));
     AddActionButton("OpakBT", QStringLiteral("Drukuj"));
 }
 
-void TDepositReturnPage::Execute() {
+void DepositReturnPage::Execute() {
     fp::cmd::BuildContext ctx;
     ctx.ignoredParameter = Engine().IgnoredParameter();
     Engine().Send(fp::cmd::DepositReturnCommand(ctx, PrinterText(OpakInfoED->text())),
@@ -152,7 +152,7 @@ void TDepositReturnPage::Execute() {
 
 // ---- "Rabat / narzut w trakcie transakcji"
 
-TDiscountInTransactionPage::TDiscountInTransactionPage(QWidget* parent) : TDialogPage(parent) {
+DiscountInTransactionPage::DiscountInTransactionPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     DiscountInTransactionCB = form.Combo(
         "DiscountInTransactionCB", QStringLiteral("Rodzaj rabatu"),
@@ -169,7 +169,7 @@ TDiscountInTransactionPage::TDiscountInTransactionPage(QWidget* parent) : TDialo
     AddActionButton("SetDiscountInTransactionBT", QStringLiteral("Wyslij"));
 }
 
-void TDiscountInTransactionPage::Execute() {
+void DiscountInTransactionPage::Execute() {
     Engine().Send(control::DiscountInTransaction(DiscountInTransactionCB->currentIndex(),
                                                  PrinterText(DiscountInTransactionNameED->text()),
                                                  To1250(DiscountInTransactionValueED->text())),
@@ -178,7 +178,7 @@ void TDiscountInTransactionPage::Execute() {
 
 // ---- "Rabat / narzut do towarów w danej stawce PTU"
 
-TDiscountInTaxGroupPage::TDiscountInTaxGroupPage(QWidget* parent) : TDialogPage(parent) {
+DiscountInTaxGroupPage::DiscountInTaxGroupPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     DiscountInTaxGroupPTUCB = form.Combo("DiscountInTaxGroupPTUCB", QStringLiteral("Stawka"),
                                          {"A", "B", "C", "D", "E", "F", "G"});
@@ -203,7 +203,7 @@ TDiscountInTaxGroupPage::TDiscountInTaxGroupPage(QWidget* parent) : TDialogPage(
     AddActionButton("BitBtn1", QStringLiteral("Wyslij"));
 }
 
-void TDiscountInTaxGroupPage::Execute() {
+void DiscountInTaxGroupPage::Execute() {
     Engine().Send(
         control::DiscountInTaxGroup(DiscountInTaxGroupPTUCB->currentIndex(),
                                     DiscountInTaxGroupTypeCB->currentIndex(),
@@ -216,7 +216,7 @@ void TDiscountInTaxGroupPage::Execute() {
 
 // ---- "Rabat / narzut od podsumy"
 
-TSubtotalDiscountPage::TSubtotalDiscountPage(QWidget* parent) : TDialogPage(parent) {
+SubtotalDiscountPage::SubtotalDiscountPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     SubtotalDiscountTypeCB =
         form.Combo("SubtotalDiscountTypeCB", QStringLiteral("Rodzaj rabatu"),
@@ -238,7 +238,7 @@ TSubtotalDiscountPage::TSubtotalDiscountPage(QWidget* parent) : TDialogPage(pare
     AddActionButton("SetSubtotalDiscountBT", QStringLiteral("Wyslij"));
 }
 
-void TSubtotalDiscountPage::Execute() {
+void SubtotalDiscountPage::Execute() {
     Engine().Send(
         control::SubtotalDiscount(SubtotalDiscountTypeCB->currentIndex(),
                                   SubtotalDiscountTypeDescriptionTypeCB->currentIndex(),
@@ -250,7 +250,7 @@ void TSubtotalDiscountPage::Execute() {
 
 // ---- "Identyfikator nabywcy"
 
-TBuyerIdPage::TBuyerIdPage(QWidget* parent) : TDialogPage(parent) {
+BuyerIdPage::BuyerIdPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     BuyerIDTypeCB =
         form.Combo("BuyerIDTypeCB", QStringLiteral("Typ identyfikatora:"),
@@ -261,7 +261,7 @@ TBuyerIdPage::TBuyerIdPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("BuyerIDSendBT", QStringLiteral("Zapisz"));
 }
 
-void TBuyerIdPage::Execute() {
+void BuyerIdPage::Execute() {
     // The identifier goes as typed, unconverted.
     Engine().Send(control::BuyerId(BuyerIDTypeCB->currentIndex(), To1250(BuyerIDEd->text())),
                   fp::opt::ChecksumAndWrap, Port());

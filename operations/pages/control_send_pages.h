@@ -8,10 +8,10 @@ class QRadioButton;
 namespace fpservice {
 
 // "Obsługa błędów": the engine's error handling, told to the printer too.
-class TErrorHandlingPage : public TDialogPage {
+class ErrorHandlingPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TErrorHandlingPage(QWidget* parent = nullptr);
+    explicit ErrorHandlingPage(QWidget* parent = nullptr);
     // Starts at the mode the engine is in.
     void SetCommunicationObject(fp::ops::FrameEngine* engine) override;
     void Execute() override;
@@ -26,11 +26,11 @@ protected:
 };
 
 // A page whose button sends one fixed body: "Szuflada", "Testowy wydruk niefiskalny".
-class TFixedBodyPage : public TDialogPage {
+class FixedBodyPage : public DialogPage {
     Q_OBJECT
 public:
-    TFixedBodyPage(const char* buttonName, const QString& caption, std::string body,
-                   unsigned options, QWidget* parent = nullptr);
+    FixedBodyPage(const char* buttonName, const QString& caption, std::string body,
+                  unsigned options, QWidget* parent = nullptr);
     void Execute() override;
 
 private:
@@ -39,27 +39,27 @@ private:
 };
 
 // "Dźwięk": the single BEL byte.
-class TBeepPage : public TDialogPage {
+class BeepPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TBeepPage(QWidget* parent = nullptr);
+    explicit BeepPage(QWidget* parent = nullptr);
     void Execute() override;
 };
 
 // "Zwrot kaucji".
-class TDepositReturnPage : public TDialogPage {
+class DepositReturnPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TDepositReturnPage(QWidget* parent = nullptr);
+    explicit DepositReturnPage(QWidget* parent = nullptr);
     void Execute() override;
     QLineEdit* OpakInfoED = nullptr;
 };
 
 // "Rabat / narzut w trakcie transakcji".
-class TDiscountInTransactionPage : public TDialogPage {
+class DiscountInTransactionPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TDiscountInTransactionPage(QWidget* parent = nullptr);
+    explicit DiscountInTransactionPage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* DiscountInTransactionCB = nullptr;
     QLineEdit* DiscountInTransactionNameED = nullptr;
@@ -67,10 +67,10 @@ public:
 };
 
 // "Rabat / narzut do towarów w danej stawce PTU".
-class TDiscountInTaxGroupPage : public TDialogPage {
+class DiscountInTaxGroupPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TDiscountInTaxGroupPage(QWidget* parent = nullptr);
+    explicit DiscountInTaxGroupPage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* DiscountInTaxGroupPTUCB = nullptr;
     QComboBox* DiscountInTaxGroupTypeCB = nullptr;
@@ -81,10 +81,10 @@ public:
 };
 
 // "Rabat / narzut od podsumy".
-class TSubtotalDiscountPage : public TDialogPage {
+class SubtotalDiscountPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TSubtotalDiscountPage(QWidget* parent = nullptr);
+    explicit SubtotalDiscountPage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* SubtotalDiscountTypeCB = nullptr;
     QComboBox* SubtotalDiscountTypeDescriptionTypeCB = nullptr;
@@ -95,10 +95,10 @@ public:
 
 // "Identyfikator nabywcy": the type stays "NIP" on the page; a recorded step may bring
 // another.
-class TBuyerIdPage : public TDialogPage {
+class BuyerIdPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TBuyerIdPage(QWidget* parent = nullptr);
+    explicit BuyerIdPage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* BuyerIDTypeCB = nullptr;
     QLineEdit* BuyerIDEd = nullptr;

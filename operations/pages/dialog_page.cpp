@@ -13,16 +13,16 @@
 
 namespace fpservice {
 
-TDialogPage::TDialogPage(QWidget* parent) : TBasicFrame(parent) {}
+DialogPage::DialogPage(QWidget* parent) : TBasicFrame(parent) {}
 
-QPushButton* TDialogPage::AddActionButton(const char* objectName, const QString& caption) {
+QPushButton* DialogPage::AddActionButton(const char* objectName, const QString& caption) {
     ActionButton = AddButton(objectName, caption, ButtonTag::Send);
     connect(ActionButton, &QPushButton::clicked, this,
             [this] { RunAction([this] { Execute(); }); });
     return ActionButton;
 }
 
-std::string TDialogPage::Ask(const fp::ops::control::Query& query) {
+std::string DialogPage::Ask(const fp::ops::control::Query& query) {
     fp::ops::FrameEngine& engine = Engine();
     if (!query.statusAware || !engine.StatusQueryErrorHandling()) engine.ClearInput(Port());
     engine.SendForReply(query.body, query.options, Port());
@@ -34,7 +34,7 @@ std::string TDialogPage::Ask(const fp::ops::control::Query& query) {
     return reply;
 }
 
-void TDialogPage::ShowWaitTime() {
+void DialogPage::ShowWaitTime() {
     // The panel belongs to the dialog; a page shown on its own has none.
     if (auto* panel = window()->findChild<QLabel*>(QStringLiteral("TimePanel"))) {
         panel->setText(QStringLiteral("Czas wykonania: %1 ms").arg(lastWaitMs_));
@@ -42,23 +42,23 @@ void TDialogPage::ShowWaitTime() {
     }
 }
 
-std::string TDialogPage::PrinterText(const QString& text) const {
+std::string DialogPage::PrinterText(const QString& text) const {
     return Engine().ToPrinterCharset(To1250(text));
 }
 
-void TDialogPage::ShowWarning(const std::string& text) {
+void DialogPage::ShowWarning(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Błąd"), FromEngine(text),
                     QMessageBox::Ok, this);
     box.exec();
 }
 
-fp::cmd::BuildContext TDialogPage::Context() const {
+fp::cmd::BuildContext DialogPage::Context() const {
     fp::cmd::BuildContext ctx = Engine().BuildContext();
     ctx.outputDecimalSeparator = 0;
     return ctx;
 }
 
-FrameForm TDialogPage::AddForm() {
+FrameForm DialogPage::AddForm() {
     FrameForm form(this);
     Body()->addLayout(form.Layout());
     return form;

@@ -17,11 +17,11 @@ namespace fpservice {
 // An operation whose controls sit on the dialog's page itself. It behaves as a frame does:
 // its tag-1 button runs the action, whatever it sends is mirrored and recorded, and the dry
 // run collects its packets up to the first reply it would wait for.
-class TDialogPage : public TBasicFrame {
+class DialogPage : public TBasicFrame {
     Q_OBJECT
 
 public:
-    explicit TDialogPage(QWidget* parent = nullptr);
+    explicit DialogPage(QWidget* parent = nullptr);
 
     // The button whose action a recorded step replays.
     QPushButton* ActionButton = nullptr;

@@ -15,51 +15,49 @@ using namespace fp::names::code;
 using fp::ops::OperationInfo;
 
 void AddDialogPages(FrameFactories& f) {
-    AddFrame<TCashInformationPage>(f, "TCashInformationPage");
-    AddFrame<TClockPage>(f, "TClockPage");
-    AddFrame<TVersionPage>(f, "TVersionPage");
-    AddFrame<TSaleAllowedPage>(f, "TSaleAllowedPage");
-    AddFrame<TExchangeRateReadPage>(f, "TExchangeRateReadPage");
-    AddFrame<TCurrentReceiptValuePage>(f, "TCurrentReceiptValuePage");
-    AddFrame<TAuthorizationStatePage>(f, "TAuthorizationStatePage");
-    AddFrame<TPrinterTestsPage>(f, "TPrinterTestsPage");
-    AddFrame<TPrintoutInfoPage>(f, "TPrintoutInfoPage");
-    AddFrame<TErrorHandlingPage>(f, "TErrorHandlingPage");
-    AddFrame<TBeepPage>(f, "TBeepPage");
-    AddFrame<TDepositReturnPage>(f, "TDepositReturnPage");
-    AddFrame<TDiscountInTransactionPage>(f, "TDiscountInTransactionPage");
-    AddFrame<TDiscountInTaxGroupPage>(f, "TDiscountInTaxGroupPage");
-    AddFrame<TSubtotalDiscountPage>(f, "TSubtotalDiscountPage");
-    AddFrame<TBuyerIdPage>(f, "TBuyerIdPage");
-    AddFrame<TShiftReportPage>(f, "TShiftReportPage");
-    AddFrame<TPayments1Page>(f, "TPayments1Page");
-    AddFrame<TAnimationPage>(f, "TAnimationPage");
-    AddFrame<TGraphicDisplayPage>(f, "TGraphicDisplayPage");
-    AddFrame<TGoodsReturnPage>(f, "TGoodsReturnPage");
-    AddFrame<TDescriptorReportPage>(f, "TDescriptorReportPage");
-    AddFrame<TTimeMeasurePage>(f, "TTimeMeasurePage");
-    AddFrame<TSendTextFilePage>(f, "TSendTextFilePage");
+    AddFrame<CashInformationPage>(f, "CashInformationPage");
+    AddFrame<ClockPage>(f, "ClockPage");
+    AddFrame<VersionPage>(f, "VersionPage");
+    AddFrame<SaleAllowedPage>(f, "SaleAllowedPage");
+    AddFrame<ExchangeRateReadPage>(f, "ExchangeRateReadPage");
+    AddFrame<CurrentReceiptValuePage>(f, "CurrentReceiptValuePage");
+    AddFrame<AuthorizationStatePage>(f, "AuthorizationStatePage");
+    AddFrame<PrinterTestsPage>(f, "PrinterTestsPage");
+    AddFrame<PrintoutInfoPage>(f, "PrintoutInfoPage");
+    AddFrame<ErrorHandlingPage>(f, "ErrorHandlingPage");
+    AddFrame<BeepPage>(f, "BeepPage");
+    AddFrame<DepositReturnPage>(f, "DepositReturnPage");
+    AddFrame<DiscountInTransactionPage>(f, "DiscountInTransactionPage");
+    AddFrame<DiscountInTaxGroupPage>(f, "DiscountInTaxGroupPage");
+    AddFrame<SubtotalDiscountPage>(f, "SubtotalDiscountPage");
+    AddFrame<BuyerIdPage>(f, "BuyerIdPage");
+    AddFrame<ShiftReportPage>(f, "ShiftReportPage");
+    AddFrame<Payments1Page>(f, "Payments1Page");
+    AddFrame<AnimationPage>(f, "AnimationPage");
+    AddFrame<GraphicDisplayPage>(f, "GraphicDisplayPage");
+    AddFrame<GoodsReturnPage>(f, "GoodsReturnPage");
+    AddFrame<DescriptorReportPage>(f, "DescriptorReportPage");
+    AddFrame<TimeMeasurePage>(f, "TimeMeasurePage");
+    AddFrame<SendTextFilePage>(f, "SendTextFilePage");
     f["DrawerPage"] = [](QWidget* p, const OperationInfo&) {
-        return new TFixedBodyPage("OpenDrawerBT", QStringLiteral("Otwórz"),
-                                  fp::cmd::DrawerCommand(1, " "), fp::opt::Wrap, p);
+        return new FixedBodyPage("OpenDrawerBT", QStringLiteral("Otwórz"),
+                                 fp::cmd::DrawerCommand(1, " "), fp::opt::Wrap, p);
     };
     f["NonFiscalTestPage"] = [](QWidget* p, const OperationInfo&) {
-        return new TFixedBodyPage("BitBtn13", QStringLiteral("Drukuj"),
-                                  std::string(kNonFiscalTest) + "0/0/", fp::opt::ChecksumAndWrap,
-                                  p);
+        return new FixedBodyPage("BitBtn13", QStringLiteral("Drukuj"),
+                                 std::string(kNonFiscalTest) + "0/0/", fp::opt::ChecksumAndWrap, p);
     };
-    AddFrame<TInvoiceCheckPage>(f, "TInvoiceCheckPage");
-    AddFrame<TElectronicCopyPage>(f, "TElectronicCopyPage");
+    AddFrame<InvoiceCheckPage>(f, "InvoiceCheckPage");
+    AddFrame<ElectronicCopyPage>(f, "ElectronicCopyPage");
     f["CardSalePage"] = [](QWidget* p, const OperationInfo&) {
-        return new TCardTransactionPage(false, p);
+        return new CardTransactionPage(false, p);
     };
     f["CardCreditPage"] = [](QWidget* p, const OperationInfo&) {
-        return new TCardTransactionPage(true, p);
+        return new CardTransactionPage(true, p);
     };
     // Commands whose fields the technician types; the catalogue row names the command.
-    f["TServiceCommandPage"] = [](QWidget* p, const OperationInfo& page) {
-        return new TServiceCommandPage(page.command, QString::fromLatin1(page.params), QString(),
-                                       p);
+    f["ServiceCommandPage"] = [](QWidget* p, const OperationInfo& page) {
+        return new ServiceCommandPage(page.command, QString::fromLatin1(page.params), QString(), p);
     };
 }
 

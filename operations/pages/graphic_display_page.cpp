@@ -29,7 +29,7 @@ enum Action { Text = 0, CashMode = 1, Hex = 2, Base64 = 3 };
 
 }  // namespace
 
-TGraphicDisplayPage::TGraphicDisplayPage(QWidget* parent) : TDialogPage(parent) {
+GraphicDisplayPage::GraphicDisplayPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     DisplayExAction = form.Combo("DisplayExAction", QStringLiteral("Akcja"),
                                  {QStringLiteral("Wyświetlenie tekstu"),
@@ -72,14 +72,14 @@ TGraphicDisplayPage::TGraphicDisplayPage(QWidget* parent) : TDialogPage(parent) 
     AddActionButton("DisplayExBtn", QStringLiteral("Wyswietl"));
 }
 
-void TGraphicDisplayPage::ChoosePicture() {
+void GraphicDisplayPage::ChoosePicture() {
     const QString path = QFileDialog::getOpenFileName(
         this, QString(), DisplayExImageFile->text(),
         QtFileFilter(QStringLiteral("Bitmapy czarno-białe (*.bmp)|*.bmp")));
     if (!path.isEmpty()) DisplayExImageFile->setText(path);
 }
 
-bool TGraphicDisplayPage::LoadPicture(const QString& path) {
+bool GraphicDisplayPage::LoadPicture(const QString& path) {
     QImage image(path);
     if (image.isNull()) {
         ShowWarning("Nie można odczytać obrazu z pliku \"" + path.toStdString() + "\".");
@@ -108,7 +108,7 @@ bool TGraphicDisplayPage::LoadPicture(const QString& path) {
     return true;
 }
 
-void TGraphicDisplayPage::Execute() {
+void GraphicDisplayPage::Execute() {
     switch (DisplayExAction->currentIndex()) {
         case Text: {
             unsigned mask = 0;

@@ -9,10 +9,10 @@ namespace fpservice {
 
 // "Wyświetlacz graficzny": text with negative lines, the cash-register mode, or a picture of
 // 126 x 32 points sent in hex or Base64.
-class TGraphicDisplayPage : public TDialogPage {
+class GraphicDisplayPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TGraphicDisplayPage(QWidget* parent = nullptr);
+    explicit GraphicDisplayPage(QWidget* parent = nullptr);
     void Execute() override;
     // Loads a picture file into the preview, black and white at the display's size; false
     // when it cannot be read as a picture.

@@ -42,9 +42,9 @@ int WholeNumber(const QLineEdit* edit, const char* what) {
 
 // ---- a command typed whole
 
-TServiceCommandPage::TServiceCommandPage(std::string code, const QString& params,
-                                         const QString& fields, QWidget* parent)
-    : TDialogPage(parent), code_(std::move(code)) {
+ServiceCommandPage::ServiceCommandPage(std::string code, const QString& params,
+                                       const QString& fields, QWidget* parent)
+    : DialogPage(parent), code_(std::move(code)) {
     FrameForm form = AddForm();
     ParamsED = form.Edit("ParamsED", QStringLiteral("Parametry (oddzielone \";\"):"), params);
     CodeLB = form.Value("CodeLB", QStringLiteral("Rozkaz:"), From1250(code_));
@@ -55,12 +55,12 @@ TServiceCommandPage::TServiceCommandPage(std::string code, const QString& params
     AddActionButton("ServiceCommandBT", QStringLiteral("Wyślij"));
 }
 
-std::string TServiceCommandPage::Body() const {
+std::string ServiceCommandPage::Body() const {
     return To1250(ParamsED->text().trimmed()) + code_ +
            fp::TextToControlChars(PrinterText(FieldsED->text()));
 }
 
-void TServiceCommandPage::Execute() {
+void ServiceCommandPage::Execute() {
     const std::string body = Body();
     if (!ReadReplyCB->isChecked()) {
         Engine().Send(body, fp::opt::ChecksumAndWrap, Port());
@@ -73,7 +73,7 @@ void TServiceCommandPage::Execute() {
 
 // ---- "Wysłanie pliku tekstowego"
 
-TSendTextFilePage::TSendTextFilePage(QWidget* parent) : TDialogPage(parent) {
+SendTextFilePage::SendTextFilePage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     auto* row = new QHBoxLayout;
     TextFileED = new QLineEdit(this);
@@ -98,7 +98,7 @@ TSendTextFilePage::TSendTextFilePage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("SendTextFileBT", QStringLiteral("Wyślij"));
 }
 
-void TSendTextFilePage::LoadFile(const QString& path) {
+void SendTextFilePage::LoadFile(const QString& path) {
     const std::optional<std::string> bytes = fp::ReadWholeFile(path.toStdString());
     if (!bytes) throw fp::Error("Nie można odczytać pliku \"" + path.toStdString() + "\".");
     TextFileED->setText(path);
@@ -106,7 +106,7 @@ void TSendTextFilePage::LoadFile(const QString& path) {
     fromFile_ = true;
 }
 
-std::vector<std::string> TSendTextFilePage::Packets() const {
+std::vector<std::string> SendTextFilePage::Packets() const {
     static const QRegularExpression cr(QStringLiteral("<cr>"));
     std::vector<std::string> packets;
     const QStringList lines = TextFileME->toPlainText().split(QLatin1Char('\n'));
@@ -121,7 +121,7 @@ std::vector<std::string> TSendTextFilePage::Packets() const {
     return packets;
 }
 
-void TSendTextFilePage::ShowToSend() {
+void SendTextFilePage::ShowToSend() {
     QStringList shown;
     try {
         for (const std::string& packet : Packets())
@@ -132,7 +132,7 @@ void TSendTextFilePage::ShowToSend() {
     ToSendME->setPlainText(shown.join(QLatin1Char('\n')));
 }
 
-void TSendTextFilePage::Execute() {
+void SendTextFilePage::Execute() {
     const std::vector<std::string> packets = Packets();
     if (packets.empty()) return;
     // A file may hold anything: what it sends is shown, and it goes only when confirmed.
@@ -150,27 +150,27 @@ void TSendTextFilePage::Execute() {
         Engine().Send(packet, fp::opt::ChecksumAndWrap, Port());
 }
 
-void TSendTextFilePage::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
+void SendTextFilePage::DryRun(const fp::ops::CollectingEngine& /*collector*/) {
     for (const std::string& packet : Packets())
         Engine().Send(packet, fp::opt::ChecksumAndWrap, Port());
 }
 
 // ---- "Zwrot towaru"
 
-TGoodsReturnPage::TGoodsReturnPage(QWidget* parent) : TDialogPage(parent) {
+GoodsReturnPage::GoodsReturnPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     StoCshAmountED = form.Edit("StoCshAmountED", QStringLiteral("Kwota"), QStringLiteral("1.00"));
     AddActionButton("StoCshBT", QStringLiteral("Drukuj"));
 }
 
-void TGoodsReturnPage::Execute() {
+void GoodsReturnPage::Execute() {
     Engine().Send(fp::cmd::GoodsReturnCommand(Context(), To1250(StoCshAmountED->text())),
                   fp::opt::ChecksumAndWrap, Port());
 }
 
 // ---- "Raport deskryptorów"
 
-TDescriptorReportPage::TDescriptorReportPage(QWidget* parent) : TDialogPage(parent) {
+DescriptorReportPage::DescriptorReportPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     DscrpRepProtocolCO = form.Combo("DscrpRepProtocolCO", QStringLiteral("Wersja protokolu"),
                                     {QStringLiteral("VORMENA"), QStringLiteral("PosNet")});
@@ -178,7 +178,7 @@ TDescriptorReportPage::TDescriptorReportPage(QWidget* parent) : TDialogPage(pare
     AddActionButton("DscrpRepBT", QStringLiteral("Drukuj"));
 }
 
-void TDescriptorReportPage::Execute() {
+void DescriptorReportPage::Execute() {
     QElapsedTimer took;
     took.start();
     auto& engine = Engine();
@@ -196,7 +196,7 @@ void TDescriptorReportPage::Execute() {
 
 // ---- "Pomiary czasu"
 
-TTimeMeasurePage::TTimeMeasurePage(QWidget* parent) : TDialogPage(parent) {
+TimeMeasurePage::TimeMeasurePage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     MesureTimeCO =
         form.Combo("MesureTimeCO", QStringLiteral("Pomiar czasu wykonania"),
@@ -206,14 +206,14 @@ TTimeMeasurePage::TTimeMeasurePage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("MesureTimeBT", QStringLiteral("Ustaw"));
 }
 
-void TTimeMeasurePage::Execute() {
+void TimeMeasurePage::Execute() {
     Engine().SetTimeMeasureMode(MesureTimeCO->currentIndex());
 }
 
 // ---- card transactions
 
-TCardTransactionPage::TCardTransactionPage(bool credit, QWidget* parent)
-    : TDialogPage(parent), credit_(credit) {
+CardTransactionPage::CardTransactionPage(bool credit, QWidget* parent)
+    : DialogPage(parent), credit_(credit) {
     FrameForm form = AddForm();
     CardFlagCB = form.Check("CardFlagCB", QStringLiteral("Znacznik"));
     CardNumberED = form.Edit("CardNumberED", QStringLiteral("Numer"), QStringLiteral("1"));
@@ -222,7 +222,7 @@ TCardTransactionPage::TCardTransactionPage(bool credit, QWidget* parent)
     AddActionButton(credit ? "StoCardBT" : "TrsCardBT", QStringLiteral("Drukuj"));
 }
 
-void TCardTransactionPage::Execute() {
+void CardTransactionPage::Execute() {
     const int number = WholeNumber(CardNumberED, "Numer");
     std::vector<std::string> lines;
     const QStringList typed = CardLinesME->toPlainText().split(QLatin1Char('\n'));
@@ -239,7 +239,7 @@ void TCardTransactionPage::Execute() {
 
 // ---- "Weryfikacja faktury"
 
-TInvoiceCheckPage::TInvoiceCheckPage(QWidget* parent) : TDialogPage(parent) {
+InvoiceCheckPage::InvoiceCheckPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     CheckInvoiceFormCO = form.Combo("CheckInvoiceFormCO", QStringLiteral("Rozkaz"),
                                     {QStringLiteral("0 - rozpoczęcie"), QStringLiteral("1 - numer"),
@@ -255,7 +255,7 @@ TInvoiceCheckPage::TInvoiceCheckPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("CheckInvoiceBT", QStringLiteral("Wyślij"));
 }
 
-void TInvoiceCheckPage::Execute() {
+void InvoiceCheckPage::Execute() {
     std::string body;
     switch (CheckInvoiceFormCO->currentIndex()) {
         case 0: body = fp::cmd::InvoiceCheck0(); break;
@@ -282,7 +282,7 @@ void TInvoiceCheckPage::Execute() {
 
 // ---- "Kopia elektroniczna"
 
-TElectronicCopyPage::TElectronicCopyPage(QWidget* parent) : TDialogPage(parent) {
+ElectronicCopyPage::ElectronicCopyPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     ECopyFlagCB = form.Check("ECopyFlagCB", QStringLiteral("Znacznik"));
     ECopyCountED = form.Edit("ECopyCountED", QStringLiteral("Liczba"), "1");
@@ -293,7 +293,7 @@ TElectronicCopyPage::TElectronicCopyPage(QWidget* parent) : TDialogPage(parent) 
     AddActionButton("BitBtn11", QStringLiteral("Wyślij"));
 }
 
-void TElectronicCopyPage::Execute() {
+void ElectronicCopyPage::Execute() {
     Engine().Send(fp::cmd::ElectronicCopyCommand(
                       Context(), WholeNumber(ECopyNumberED, "Numer"), To1250(ECopyText1ED->text()),
                       To1250(ECopyText2ED->text()), ECopyFlagCB->isChecked(),

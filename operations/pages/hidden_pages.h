@@ -10,11 +10,11 @@ namespace fpservice {
 // A hidden page whose command has no fixed field layout: the parameters and the text after
 // the command code are typed (printable notation, "<CR>" and the like), and the reply can be
 // read and shown.
-class TServiceCommandPage : public TDialogPage {
+class ServiceCommandPage : public DialogPage {
     Q_OBJECT
 public:
-    TServiceCommandPage(std::string code, const QString& params, const QString& fields,
-                        QWidget* parent = nullptr);
+    ServiceCommandPage(std::string code, const QString& params, const QString& fields,
+                       QWidget* parent = nullptr);
     void Execute() override;
     std::string Body() const;
     QLineEdit* ParamsED = nullptr;
@@ -29,10 +29,10 @@ private:
 
 // "Wysłanie pliku tekstowego": command lines of a text file. What a loaded file will send is
 // shown, and the user is asked before it goes.
-class TSendTextFilePage : public TDialogPage {
+class SendTextFilePage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TSendTextFilePage(QWidget* parent = nullptr);
+    explicit SendTextFilePage(QWidget* parent = nullptr);
     void Execute() override;
     void LoadFile(const QString& path);
     // The lines that go to the printer, as bytes.
@@ -50,38 +50,38 @@ private:
 };
 
 // "Zwrot towaru".
-class TGoodsReturnPage : public TDialogPage {
+class GoodsReturnPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TGoodsReturnPage(QWidget* parent = nullptr);
+    explicit GoodsReturnPage(QWidget* parent = nullptr);
     void Execute() override;
     QLineEdit* StoCshAmountED = nullptr;
 };
 
 // "Raport deskryptorów": the report, then the ENQ status and the time it took.
-class TDescriptorReportPage : public TDialogPage {
+class DescriptorReportPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TDescriptorReportPage(QWidget* parent = nullptr);
+    explicit DescriptorReportPage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* DscrpRepProtocolCO = nullptr;
     QLabel* DscrpRepResultLB = nullptr;
 };
 
 // "Pomiary czasu": what the engine measures; nothing is sent.
-class TTimeMeasurePage : public TDialogPage {
+class TimeMeasurePage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TTimeMeasurePage(QWidget* parent = nullptr);
+    explicit TimeMeasurePage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* MesureTimeCO = nullptr;
 };
 
 // "Pokwitowanie sprzedaży" and "Transakcja uznania".
-class TCardTransactionPage : public TDialogPage {
+class CardTransactionPage : public DialogPage {
     Q_OBJECT
 public:
-    TCardTransactionPage(bool credit, QWidget* parent = nullptr);
+    CardTransactionPage(bool credit, QWidget* parent = nullptr);
     void Execute() override;
     QCheckBox* CardFlagCB = nullptr;
     QLineEdit* CardNumberED = nullptr;
@@ -93,10 +93,10 @@ private:
 };
 
 // "Weryfikacja faktury": the three forms of the check.
-class TInvoiceCheckPage : public TDialogPage {
+class InvoiceCheckPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TInvoiceCheckPage(QWidget* parent = nullptr);
+    explicit InvoiceCheckPage(QWidget* parent = nullptr);
     void Execute() override;
     QComboBox* CheckInvoiceFormCO = nullptr;
     QLineEdit *CheckInvoiceText1ED = nullptr, *CheckInvoiceText2ED = nullptr,
@@ -106,10 +106,10 @@ public:
 };
 
 // "Kopia elektroniczna".
-class TElectronicCopyPage : public TDialogPage {
+class ElectronicCopyPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TElectronicCopyPage(QWidget* parent = nullptr);
+    explicit ElectronicCopyPage(QWidget* parent = nullptr);
     void Execute() override;
     QCheckBox* ECopyFlagCB = nullptr;
     QLineEdit *ECopyNumberED = nullptr, *ECopyCountED = nullptr, *ECopyText1ED = nullptr,

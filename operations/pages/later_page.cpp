@@ -5,7 +5,7 @@
 
 namespace fpservice {
 
-TLaterPage::TLaterPage(const QString& caption, QWidget* parent) : QWidget(parent) {
+LaterPage::LaterPage(const QString& caption, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(caption, this);
     title->setObjectName(QStringLiteral("Title"));

@@ -5,11 +5,11 @@
 namespace fpservice {
 
 // A catalogue page whose operation this version of the program cannot run yet.
-class TLaterPage : public QWidget {
+class LaterPage : public QWidget {
     Q_OBJECT
 
 public:
-    TLaterPage(const QString& caption, QWidget* parent = nullptr);
+    LaterPage(const QString& caption, QWidget* parent = nullptr);
 };
 
 }  // namespace fpservice

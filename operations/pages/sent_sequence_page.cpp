@@ -30,7 +30,7 @@ const QString kFilter =
 
 }  // namespace
 
-TSentSequencePage::TSentSequencePage(fp::ops::FrameEngine& engine, QWidget* parent)
+SentSequencePage::SentSequencePage(fp::ops::FrameEngine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine) {
     auto* layout = new QGridLayout(this);
     auto* title = new QLabel(QStringLiteral("Sekwencja wysłana"), this);
@@ -78,35 +78,35 @@ TSentSequencePage::TSentSequencePage(fp::ops::FrameEngine& engine, QWidget* pare
     layout->addWidget(OpenSequenceBT, 3, 1);
     layout->addWidget(SaveSequenceBT, 3, 2);
     layout->addWidget(WriteSequenceBT, 3, 3);
-    Traffic = new TTrafficView(fp::traffic::Direction::ToPrinter, this);
+    Traffic = new TrafficView(fp::traffic::Direction::ToPrinter, this);
     Traffic->setObjectName(QStringLiteral("SentTraffic"));
     layout->addWidget(Traffic, 4, 0, 1, 4);
     layout->setRowStretch(1, 1);
     layout->setRowStretch(4, 2);
 
-    connect(CodeBT, &QPushButton::clicked, this, &TSentSequencePage::CodeBTClick);
-    connect(ChecksumBT, &QPushButton::clicked, this, &TSentSequencePage::ChecksumBTClick);
-    connect(OpenSequenceBT, &QPushButton::clicked, this, &TSentSequencePage::OpenSequenceBTClick);
-    connect(SaveSequenceBT, &QPushButton::clicked, this, &TSentSequencePage::SaveSequenceBTClick);
-    connect(WriteSequenceBT, &QPushButton::clicked, this, &TSentSequencePage::WriteSequenceBTClick);
+    connect(CodeBT, &QPushButton::clicked, this, &SentSequencePage::CodeBTClick);
+    connect(ChecksumBT, &QPushButton::clicked, this, &SentSequencePage::ChecksumBTClick);
+    connect(OpenSequenceBT, &QPushButton::clicked, this, &SentSequencePage::OpenSequenceBTClick);
+    connect(SaveSequenceBT, &QPushButton::clicked, this, &SentSequencePage::SaveSequenceBTClick);
+    connect(WriteSequenceBT, &QPushButton::clicked, this, &SentSequencePage::WriteSequenceBTClick);
 }
 
-std::string TSentSequencePage::SequenceBytes() const {
+std::string SentSequencePage::SequenceBytes() const {
     return fp::TextToSequence(To1250(SendSequenceME->toPlainText()));
 }
 
-fp::ops::OutgoingPackets TSentSequencePage::PlanPackets(fp::ops::CollectingEngine& collector) {
+fp::ops::OutgoingPackets SentSequencePage::PlanPackets(fp::ops::CollectingEngine& collector) {
     collector.TakePackets();
     collector.SendStoredText(SequenceBytes());
     return collector.TakePackets();
 }
 
-void TSentSequencePage::InsertText(const QString& text) {
+void SentSequencePage::InsertText(const QString& text) {
     SendSequenceME->insertPlainText(text);
     SendSequenceME->setFocus();
 }
 
-void TSentSequencePage::CodeBTClick() {
+void SentSequencePage::CodeBTClick() {
     const QString code = CodeED->text().trimmed();
     bool ok = code.size() == 2;
     if (ok) code.toInt(&ok, 16);
@@ -117,12 +117,12 @@ void TSentSequencePage::CodeBTClick() {
     InsertText(QStringLiteral("<#$%1>").arg(code.toUpper()));
 }
 
-void TSentSequencePage::ChecksumBTClick() {
+void SentSequencePage::ChecksumBTClick() {
     SendSequenceME->setPlainText(
         From1250(fp::SequenceToText(fp::ops::RebuildChecksum(SequenceBytes()))));
 }
 
-void TSentSequencePage::LoadSequence(const QString& path) {
+void SentSequencePage::LoadSequence(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw fp::Error("Nie można odczytać pliku \"" + path.toStdString() + "\".");
@@ -130,7 +130,7 @@ void TSentSequencePage::LoadSequence(const QString& path) {
     SendSequenceME->setPlainText(From1250(bytes.toStdString()));
 }
 
-void TSentSequencePage::SaveSequence(const QString& path) const {
+void SentSequencePage::SaveSequence(const QString& path) const {
     const std::string file = path.toStdString();
     if (const int err = fp::WriteFileAtomically(file, To1250(SendSequenceME->toPlainText()));
         err != 0)
@@ -138,7 +138,7 @@ void TSentSequencePage::SaveSequence(const QString& path) const {
                         "\": " + std::generic_category().message(err));
 }
 
-void TSentSequencePage::OpenSequenceBTClick() {
+void SentSequencePage::OpenSequenceBTClick() {
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("Z jakiego pliku odczytać sekwencję sterującą?"), FileDialogFolder(),
         QtFileFilter(kFilter));
@@ -151,7 +151,7 @@ void TSentSequencePage::OpenSequenceBTClick() {
     }
 }
 
-void TSentSequencePage::SaveSequenceBTClick() {
+void SentSequencePage::SaveSequenceBTClick() {
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Do jakiego pliku zapisać sekwencję sterującą?"), FileDialogFolder(),
         QtFileFilter(kFilter));
@@ -164,7 +164,7 @@ void TSentSequencePage::SaveSequenceBTClick() {
     }
 }
 
-void TSentSequencePage::WriteSequenceBTClick() {
+void SentSequencePage::WriteSequenceBTClick() {
     const std::string text = SequenceBytes();
     try {
         engine_.SendStoredText(text);

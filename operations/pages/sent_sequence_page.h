@@ -11,14 +11,14 @@ class QPushButton;
 
 namespace fpservice {
 
-class TTrafficView;
+class TrafficView;
 
 // "Sekwencja wysłana": the last packet sent, in printable form, to edit and send again.
-class TSentSequencePage : public QWidget, public PacketSource {
+class SentSequencePage : public QWidget, public PacketSource {
     Q_OBJECT
 
 public:
-    TSentSequencePage(fp::ops::FrameEngine& engine, QWidget* parent = nullptr);
+    SentSequencePage(fp::ops::FrameEngine& engine, QWidget* parent = nullptr);
 
     QPlainTextEdit* SendSequenceME = nullptr;
     QLineEdit* CodeED = nullptr;
@@ -28,7 +28,7 @@ public:
     QPushButton* SaveSequenceBT = nullptr;
     QPushButton* WriteSequenceBT = nullptr;
     // Every packet sent in the series, with its times.
-    TTrafficView* Traffic = nullptr;
+    TrafficView* Traffic = nullptr;
 
     // The memo's text as the bytes it stands for.
     std::string SequenceBytes() const;

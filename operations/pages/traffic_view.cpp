@@ -23,7 +23,7 @@ constexpr int kMaxLines = 200000;
 
 }  // namespace
 
-TTrafficView::TTrafficView(fp::traffic::Direction direction, QWidget* parent)
+TrafficView::TrafficView(fp::traffic::Direction direction, QWidget* parent)
     : QWidget(parent), direction_(direction) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,24 +64,24 @@ TTrafficView::TTrafficView(fp::traffic::Direction direction, QWidget* parent)
     });
 }
 
-void TTrafficView::SetRecord(fp::traffic::TrafficRecord* record) {
+void TrafficView::SetRecord(fp::traffic::TrafficRecord* record) {
     record_ = record;
     Rebuild();
 }
 
-void TTrafficView::showEvent(QShowEvent* event) {
+void TrafficView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
 }
 
-void TTrafficView::Rebuild() {
+void TrafficView::Rebuild() {
     TrafficME->clear();
     series_ = record_ ? record_->Series() : 0;
     next_ = 0;
     Refresh();
 }
 
-void TTrafficView::Refresh() {
+void TrafficView::Refresh() {
     if (!record_) return;
     if (record_->Series() != series_) return Rebuild();
     const auto& entries = record_->Entries();
@@ -103,7 +103,7 @@ void TTrafficView::Refresh() {
     TrafficME->verticalScrollBar()->setValue(TrafficME->verticalScrollBar()->maximum());
 }
 
-bool TTrafficView::SaveTo(const QString& path) {
+bool TrafficView::SaveTo(const QString& path) {
     try {
         if (!record_) throw fp::Error("Log jest pusty");
         fp::ops::online::SaveLogFile(path.toStdString(),

@@ -13,11 +13,11 @@ namespace fpservice {
 
 // The packets of one direction of the exchange series, each with its times and, with
 // "Dekoduj" ticked, its decoding under it; the whole series can be saved as a ".log".
-class TTrafficView : public QWidget {
+class TrafficView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TTrafficView(fp::traffic::Direction direction, QWidget* parent = nullptr);
+    explicit TrafficView(fp::traffic::Direction direction, QWidget* parent = nullptr);
 
     QPlainTextEdit* TrafficME = nullptr;
     QCheckBox* DecodeCB = nullptr;

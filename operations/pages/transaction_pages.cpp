@@ -56,7 +56,7 @@ void TakeGrid(const QTableWidget* grid, std::vector<std::string>& names,
 
 // ---- the shift report
 
-TShiftReportPage::TShiftReportPage(QWidget* parent) : TDialogPage(parent) {
+ShiftReportPage::ShiftReportPage(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     CshRep1ProtocolCO = form.Combo(
         "CshRep1ProtocolCO", QStringLiteral("Wersja protokolu"),
@@ -89,12 +89,12 @@ TShiftReportPage::TShiftReportPage(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("CshRep1BT", QStringLiteral("Drukuj"));
 }
 
-void TShiftReportPage::ProtocolChanged() {
+void ShiftReportPage::ProtocolChanged() {
     // Protocol "3" has no cheque names.
     CshRep1ChequesSG->setColumnHidden(0, CshRep1ProtocolCO->currentIndex() == 0);
 }
 
-void TShiftReportPage::Execute() {
+void ShiftReportPage::Execute() {
     fp::cmd::ShiftReportValues v;
     v.text1 = To1250(CshRep1ShiftInfoED->text());
     v.text2 = To1250(CshRep1CashierInfoED->text());
@@ -115,7 +115,7 @@ void TShiftReportPage::Execute() {
 
 // ---- the transaction end with payment forms
 
-TPayments1Page::TPayments1Page(QWidget* parent) : TDialogPage(parent) {
+Payments1Page::Payments1Page(QWidget* parent) : DialogPage(parent) {
     FrameForm form = AddForm();
     TrXEndProtocolCO =
         form.Combo("TrXEndProtocolCO", QStringLiteral("Wersja protokolu"),
@@ -172,7 +172,7 @@ TPayments1Page::TPayments1Page(QWidget* parent) : TDialogPage(parent) {
     AddActionButton("TrXEndBT", QStringLiteral("Akceptuj"));
 }
 
-void TPayments1Page::ApplyRules() {
+void Payments1Page::ApplyRules() {
     const bool macedonian = TrXEndProtocolCO->currentIndex() == 2;
     SetControlState(TrXEndCashED, TrXEndUseCashCB->isChecked());
     SetControlState(TrXEndCash2ED, macedonian);
@@ -196,7 +196,7 @@ void TPayments1Page::ApplyRules() {
     SetControlState(TrXEndFtrStringsME, TrXEndUseFtrStringsCB->isChecked());
 }
 
-void TPayments1Page::Execute() {
+void Payments1Page::Execute() {
     fp::cmd::Payments1 v;
     const int protocol = TrXEndProtocolCO->currentIndex();
     v.macedonian = protocol == 2;

@@ -9,10 +9,10 @@ class QTableWidget;
 namespace fpservice {
 
 // "Z formami płatności (1)" of the shift report.
-class TShiftReportPage : public TDialogPage {
+class ShiftReportPage : public DialogPage {
     Q_OBJECT
 public:
-    explicit TShiftReportPage(QWidget* parent = nullptr);
+    explicit ShiftReportPage(QWidget* parent = nullptr);
     void Execute() override;
     void ProtocolChanged();
     QComboBox* CshRep1ProtocolCO = nullptr;
@@ -27,10 +27,10 @@ public:
 };
 
 // "Z formami płatności (1)" of the transaction end.
-class TPayments1Page : public TDialogPage {
+class Payments1Page : public DialogPage {
     Q_OBJECT
 public:
-    explicit TPayments1Page(QWidget* parent = nullptr);
+    explicit Payments1Page(QWidget* parent = nullptr);
     void Execute() override;
     // Which edits the protocol, the check boxes and the discount type leave usable.
     void ApplyRules();

@@ -16,7 +16,7 @@ namespace fpservice {
 StepsWindow InstallSequenceWindows(ServiceProgram& program, fp::StepEditor& editor,
                                    QWidget* owner) {
     // One window, made with the program; each showing starts from a fresh copy.
-    QPointer<TSequencesForm> form = new TSequencesForm(editor, owner);
+    QPointer<SequencesForm> form = new SequencesForm(editor, owner);
     auto edit = [form](fp::Sequence& steps, bool withCancel) {
         return form && form->Edit(steps, withCancel);
     };

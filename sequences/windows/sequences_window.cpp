@@ -47,7 +47,7 @@ std::optional<QString> AskDelay(QWidget* parent) {
 
 }  // namespace
 
-TSequencesForm::TSequencesForm(fp::StepEditor& editor, QWidget* parent)
+SequencesForm::SequencesForm(fp::StepEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
     setObjectName(QStringLiteral("SequencesForm"));
     setWindowTitle(QStringLiteral("Zarejestrowane operacje"));
@@ -84,17 +84,17 @@ TSequencesForm::TSequencesForm(fp::StepEditor& editor, QWidget* parent)
     layout->addWidget(SequencesSG, 1);
     resize(760, 420);
 
-    connect(AddBeforeBT, &QPushButton::clicked, this, &TSequencesForm::AddBeforeBTClick);
-    connect(AddAfterBT, &QPushButton::clicked, this, &TSequencesForm::AddAfterBTClick);
-    connect(DeleteBT, &QPushButton::clicked, this, &TSequencesForm::DeleteBTClick);
-    connect(EditBT, &QPushButton::clicked, this, &TSequencesForm::EditBTClick);
-    connect(DelaysBT, &QPushButton::clicked, this, &TSequencesForm::DelaysBTClick);
+    connect(AddBeforeBT, &QPushButton::clicked, this, &SequencesForm::AddBeforeBTClick);
+    connect(AddAfterBT, &QPushButton::clicked, this, &SequencesForm::AddAfterBTClick);
+    connect(DeleteBT, &QPushButton::clicked, this, &SequencesForm::DeleteBTClick);
+    connect(EditBT, &QPushButton::clicked, this, &SequencesForm::EditBTClick);
+    connect(DelaysBT, &QPushButton::clicked, this, &SequencesForm::DelaysBTClick);
     connect(OKBT, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBT, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SequencesSG, &QTableWidget::itemChanged, this, &TSequencesForm::CellChanged);
+    connect(SequencesSG, &QTableWidget::itemChanged, this, &SequencesForm::CellChanged);
 }
 
-bool TSequencesForm::Edit(fp::Sequence& steps, bool withCancel) {
+bool SequencesForm::Edit(fp::Sequence& steps, bool withCancel) {
     steps_ = steps;
     CancelBT->setVisible(withCancel);
     Refresh();
@@ -104,7 +104,7 @@ bool TSequencesForm::Edit(fp::Sequence& steps, bool withCancel) {
     return true;
 }
 
-void TSequencesForm::Refresh() {
+void SequencesForm::Refresh() {
     filling_ = true;
     const std::vector<fp::SequenceGridRow> rows = fp::SequenceGridRows(steps_);
     SequencesSG->setRowCount(int(rows.size()));
@@ -120,13 +120,13 @@ void TSequencesForm::Refresh() {
     filling_ = false;
 }
 
-std::optional<std::size_t> TSequencesForm::CurrentStep() const {
+std::optional<std::size_t> SequencesForm::CurrentStep() const {
     const int row = SequencesSG->currentRow();
     if (row < 0 || std::size_t(row) >= steps_.size()) return std::nullopt;
     return std::size_t(row);
 }
 
-void TSequencesForm::CellChanged(QTableWidgetItem* item) {
+void SequencesForm::CellChanged(QTableWidgetItem* item) {
     if (filling_ || !item) return;
     fp::ApplySequenceGridEdit(steps_, std::size_t(item->row()), item->column(),
                               To1250(item->text()));
@@ -139,15 +139,15 @@ void TSequencesForm::CellChanged(QTableWidgetItem* item) {
     }
 }
 
-void TSequencesForm::AddBeforeBTClick() {
+void SequencesForm::AddBeforeBTClick() {
     Insert(false);
 }
 
-void TSequencesForm::AddAfterBTClick() {
+void SequencesForm::AddAfterBTClick() {
     Insert(true);
 }
 
-void TSequencesForm::Insert(bool after) {
+void SequencesForm::Insert(bool after) {
     std::optional<int> tag;
     try {
         tag = editor_.ChooseInsertedOperation();
@@ -175,7 +175,7 @@ void TSequencesForm::Insert(bool after) {
     SequencesSG->setCurrentCell(int(std::min(at, steps_.empty() ? 0 : steps_.size() - 1)), 0);
 }
 
-bool TSequencesForm::EditStep(std::size_t row) {
+bool SequencesForm::EditStep(std::size_t row) {
     std::optional<fp::Sequence> made;
     try {
         made = editor_.EditSequenceStep(steps_[row]);
@@ -190,7 +190,7 @@ bool TSequencesForm::EditStep(std::size_t row) {
     return true;
 }
 
-void TSequencesForm::DeleteBTClick() {
+void SequencesForm::DeleteBTClick() {
     if (const auto row = CurrentStep()) {
         steps_.erase(steps_.begin() + std::ptrdiff_t(*row));
         Refresh();
@@ -198,7 +198,7 @@ void TSequencesForm::DeleteBTClick() {
     SequencesSG->setFocus();
 }
 
-void TSequencesForm::EditBTClick() {
+void SequencesForm::EditBTClick() {
     const auto row = CurrentStep();
     if (!row) return;
     EditStep(*row);
@@ -206,14 +206,14 @@ void TSequencesForm::EditBTClick() {
     SequencesSG->setCurrentCell(int(*row), 0);
 }
 
-void TSequencesForm::DelaysBTClick() {
+void SequencesForm::DelaysBTClick() {
     const std::optional<QString> text = AskDelay(this);
     if (text) fp::ApplyPauseToAll(steps_, text->toStdString());
     Refresh();
     SequencesSG->setFocus();
 }
 
-bool TSequencesForm::eventFilter(QObject* watched, QEvent* event) {
+bool SequencesForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ToolbarPN && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const auto both = Qt::ShiftModifier | Qt::ControlModifier;
@@ -225,11 +225,11 @@ bool TSequencesForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TSequencesForm::ExportTestScript(const QString& path) const {
+void SequencesForm::ExportTestScript(const QString& path) const {
     fp::SaveTestScript(path.toStdString(), steps_);
 }
 
-void TSequencesForm::ExportTestScriptClick() {
+void SequencesForm::ExportTestScriptClick() {
     QString path = QFileDialog::getSaveFileName(
         this, QString::fromUtf8(fp::kTestScriptTitle),
         QDir(SettingsFolder()).filePath(QString::fromLatin1(fp::kTestScriptFileName)),

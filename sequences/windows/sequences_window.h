@@ -14,11 +14,11 @@ namespace fpservice {
 // "Zarejestrowane operacje": the recorded steps listed, edited in place or on their pages,
 // given pauses, and exported as a printer test script (Shift+Ctrl and a click on the tool
 // bar panel).
-class TSequencesForm : public QDialog {
+class SequencesForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TSequencesForm(fp::StepEditor& editor, QWidget* parent = nullptr);
+    explicit SequencesForm(fp::StepEditor& editor, QWidget* parent = nullptr);
 
     // Shows `steps` (OK and Cancel, or OK alone); true when closed with OK, `steps` then
     // holds the edited list.

@@ -168,7 +168,7 @@ protected:
             case Face::ReadPage: {
                 ASSERT_TRUE(dialog->SelectOperation(23));
                 Settle();
-                auto* page = dynamic_cast<fpservice::TClockPage*>(dialog->Frame(23));
+                auto* page = dynamic_cast<fpservice::ClockPage*>(dialog->Frame(23));
                 ASSERT_NE(page, nullptr);
                 Arm();
                 Click(page->ActionButton);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cctype>
 
 #include "core/scope_guard.h"
 #include "engine/engine_errors.h"
@@ -83,7 +84,9 @@ void TBasicFrame::LoadSettings(fp::IniFile& settings) {
 std::string TBasicFrame::SettingsSection() const {
     std::string name = metaObject()->className();
     if (const auto colon = name.rfind(':'); colon != std::string::npos) name.erase(0, colon + 1);
-    if (name.starts_with('T')) name.erase(0, 1);
+    // A class named with the "T" prefix keeps its section without it ("TCashFrame": "CashFrame").
+    if (name.size() > 1 && name[0] == 'T' && std::isupper(static_cast<unsigned char>(name[1])))
+        name.erase(0, 1);
     return name;
 }
 

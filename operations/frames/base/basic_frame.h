@@ -56,7 +56,8 @@ public:
     // Byte-wise read of one reply on the frame's link.
     std::string ReadReply();
 
-    // The frame's section in the frame settings file: its class name without the "T".
+    bool RemembersInputs() const { return remembersInputs_; }
+    // The frame's section in the frame settings file: its class name without a "T" prefix.
     std::string SettingsSection() const;
 
     // Runs one user action: a failure is shown in an error box and ends the action.

@@ -5,13 +5,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core/command_names.h"
 #include "operations/frames/base/frame_form.h"
 #include "shell/input_controls.h"
 #include "shell/qt_text.h"
 
 namespace fpservice {
 
-TCashTransferFrame::TCashTransferFrame(bool in, QWidget* parent) : TSendFrame(parent), in_(in) {
+CashTransferFrame::CashTransferFrame(bool in, QWidget* parent) : TSendFrame(parent), in_(in) {
     RememberInputs();
     FrameForm form(this);
     ProtocolVersion = form.Combo(
@@ -40,7 +41,7 @@ TCashTransferFrame::TCashTransferFrame(bool in, QWidget* parent) : TSendFrame(pa
     ProtocolVersionChange();
 }
 
-void TCashTransferFrame::ProtocolVersionChange() {
+void CashTransferFrame::ProtocolVersionChange() {
     const bool polish = ProtocolVersion->currentIndex() == 0;
     for (QWidget* control :
          {static_cast<QWidget*>(Currency1), static_cast<QWidget*>(SignaturePlace),
@@ -52,7 +53,7 @@ void TCashTransferFrame::ProtocolVersionChange() {
     SetControlState(Currency2, !polish);
 }
 
-void TCashTransferFrame::GetPackets(fp::ops::TPackets& packets) {
+void CashTransferFrame::GetPackets(fp::ops::TPackets& packets) {
     TSendFrame::GetPackets(packets);
     fp::ops::CashTransfer v;
     v.macedonian = ProtocolVersion->currentIndex() == 1;
@@ -65,11 +66,13 @@ void TCashTransferFrame::GetPackets(fp::ops::TPackets& packets) {
     v.person = Text1250(Person);
     v.value2 = Text1250(Value2);
     v.currency2 = To1250(Currency2->currentText());
-    fp::ops::AddPacket(
-        packets, fp::ops::CashTransferBody(fp::ops::BodyContext(Engine()), in_ ? "#i" : "#d", v));
+    fp::ops::AddPacket(packets,
+                       fp::ops::CashTransferBody(
+                           fp::ops::BodyContext(Engine()),
+                           in_ ? fp::names::code::kCashIn : fp::names::code::kCashWithdrawal, v));
 }
 
-void TCashTransferFrame::LoadSettings(fp::IniFile& settings) {
+void CashTransferFrame::LoadSettings(fp::IniFile& settings) {
     TBasicFrame::LoadSettings(settings);
     ProtocolVersionChange();
 }

@@ -12,7 +12,7 @@ namespace fpservice {
 
 // Cash paid in or out of the till: the Polish layout with an optional signature place,
 // receipt number and person, or the Macedonian one with a second amount and currency.
-class TCashTransferFrame : public TSendFrame {
+class CashTransferFrame : public TSendFrame {
     Q_OBJECT
 
 public:
@@ -32,7 +32,7 @@ public:
 
 protected:
     // `in`: cash paid in ("#i"), else paid out ("#d").
-    TCashTransferFrame(bool in, QWidget* parent);
+    CashTransferFrame(bool in, QWidget* parent);
 
 private:
     void ProtocolVersionChange();
@@ -41,19 +41,19 @@ private:
 };
 
 // Cash paid into the till.
-class TContributionFrame : public TCashTransferFrame {
+class TContributionFrame : public CashTransferFrame {
     Q_OBJECT
 
 public:
-    explicit TContributionFrame(QWidget* parent = nullptr) : TCashTransferFrame(true, parent) {}
+    explicit TContributionFrame(QWidget* parent = nullptr) : CashTransferFrame(true, parent) {}
 };
 
 // Cash paid out of the till.
-class TDisbursementFrame : public TCashTransferFrame {
+class TDisbursementFrame : public CashTransferFrame {
     Q_OBJECT
 
 public:
-    explicit TDisbursementFrame(QWidget* parent = nullptr) : TCashTransferFrame(false, parent) {}
+    explicit TDisbursementFrame(QWidget* parent = nullptr) : CashTransferFrame(false, parent) {}
 };
 
 // "Stan gotówki": the printer prints the cash in the till.

@@ -32,7 +32,7 @@ void Finish(QBoxLayout* body, const FrameForm& form) {
 
 }  // namespace
 
-TCashierLoginFrame::TCashierLoginFrame(QWidget* parent) : TRememberingSendFrame(parent) {
+TCashierLoginFrame::TCashierLoginFrame(QWidget* parent) : RememberingSendFrame(parent) {
     FrameForm form(this);
     Cashier = form.Edit("Cashier", QStringLiteral("Kasjer"), kSampleCashier);
     CashDesk = form.Edit("CashDesk", QStringLiteral("Kasa"), kSampleCashDesk);
@@ -45,7 +45,7 @@ TCashierLoginFrame::TCashierLoginFrame(QWidget* parent) : TRememberingSendFrame(
 }
 
 void TCashierLoginFrame::LoadSettings(fp::IniFile& settings) {
-    TRememberingSendFrame::LoadSettings(settings);
+    RememberingSendFrame::LoadSettings(settings);
     SetControlState(Password, LogWithPassword->isChecked());
 }
 
@@ -56,7 +56,7 @@ void TCashierLoginFrame::GetPackets(fp::ops::TPackets& packets) {
                                                  Text1250(Password)));
 }
 
-TCashierLogoutFrame::TCashierLogoutFrame(QWidget* parent) : TRememberingSendFrame(parent) {
+TCashierLogoutFrame::TCashierLogoutFrame(QWidget* parent) : RememberingSendFrame(parent) {
     FrameForm form(this);
     Cashier = form.Edit("Cashier", QStringLiteral("Kasjer"), kSampleCashier);
     CashDesk = form.Edit("CashDesk", QStringLiteral("Kasa"), kSampleCashDesk);
@@ -82,7 +82,7 @@ void TCashierPasswordChangeFrame::GetPackets(fp::ops::TPackets& packets) {
               fp::ops::CashierPasswordChangeBody(Text1250(OldPassword), Text1250(NewPassword)));
 }
 
-TCashierAddToListFrame::TCashierAddToListFrame(QWidget* parent) : TRememberingSendFrame(parent) {
+TCashierAddToListFrame::TCashierAddToListFrame(QWidget* parent) : RememberingSendFrame(parent) {
     FrameForm form(this);
     Cashier = form.Edit("Cashier", QStringLiteral("Kasjer"), kSampleCashier);
     Password = form.PasswordEdit("Password", QStringLiteral("Hasło"));
@@ -96,7 +96,7 @@ void TCashierAddToListFrame::GetPackets(fp::ops::TPackets& packets) {
 }
 
 TCashierRemoveFromListFrame::TCashierRemoveFromListFrame(QWidget* parent)
-    : TRememberingSendFrame(parent) {
+    : RememberingSendFrame(parent) {
     FrameForm form(this);
     Cashier = form.Edit("Cashier", QStringLiteral("Kasjer"), kSampleCashier);
     Finish(Body(), form);

@@ -10,17 +10,17 @@ class QPlainTextEdit;
 namespace fpservice {
 
 // A send frame whose inputs are remembered between runs (passwords excepted).
-class TRememberingSendFrame : public TSendFrame {
+class RememberingSendFrame : public TSendFrame {
     Q_OBJECT
 
 public:
-    explicit TRememberingSendFrame(QWidget* parent = nullptr) : TSendFrame(parent) {
+    explicit RememberingSendFrame(QWidget* parent = nullptr) : TSendFrame(parent) {
         RememberInputs();
     }
 };
 
 // Logs a cashier in at a till.
-class TCashierLoginFrame : public TRememberingSendFrame {
+class TCashierLoginFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:
@@ -36,7 +36,7 @@ public:
 };
 
 // Logs a cashier out.
-class TCashierLogoutFrame : public TRememberingSendFrame {
+class TCashierLogoutFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:
@@ -62,7 +62,7 @@ public:
 };
 
 // Adds a cashier to the printer's list of cashiers.
-class TCashierAddToListFrame : public TRememberingSendFrame {
+class TCashierAddToListFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:
@@ -75,7 +75,7 @@ public:
 };
 
 // Removes one cashier from the printer's list.
-class TCashierRemoveFromListFrame : public TRememberingSendFrame {
+class TCashierRemoveFromListFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:

@@ -65,7 +65,7 @@ fp::ops::TDateTimeSelector* AddDateTime(QWidget* owner, const char* name) {
 
 // ---- clock
 
-TSetDateAndTimeFrame::TSetDateAndTimeFrame(QWidget* parent) : TRememberingSendFrame(parent) {
+TSetDateAndTimeFrame::TSetDateAndTimeFrame(QWidget* parent) : RememberingSendFrame(parent) {
     FrameForm form(this);
     DateAndTime = AddDateTime(this, "DateAndTime");
     NowButton = new QPushButton(QStringLiteral("Teraz"), this);
@@ -86,7 +86,7 @@ void TSetDateAndTimeFrame::GetPackets(fp::ops::TPackets& packets) {
 
 // ---- exchange rate
 
-TExchangeRateFrame::TExchangeRateFrame(QWidget* parent) : TRememberingSendFrame(parent) {
+TExchangeRateFrame::TExchangeRateFrame(QWidget* parent) : RememberingSendFrame(parent) {
     FrameForm form(this);
     CurrencyName = CurrencyEdit(form);
     ExchangeRate = RateEdit(form);
@@ -102,7 +102,7 @@ void TExchangeRateFrame::GetPackets(fp::ops::TPackets& packets) {
 // ---- discount settlement
 
 TDiscountCalculationMethodFrame::TDiscountCalculationMethodFrame(QWidget* parent)
-    : TRememberingSendFrame(parent) {
+    : RememberingSendFrame(parent) {
     FrameForm form(this);
     CalculationMethod =
         form.Combo("CalculationMethod", QStringLiteral("Metoda rozliczania rabatu"),
@@ -117,7 +117,7 @@ void TDiscountCalculationMethodFrame::GetPackets(fp::ops::TPackets& packets) {
 
 // ---- serial number
 
-TSerialNumberFrame::TSerialNumberFrame(QWidget* parent) : TRememberingSendFrame(parent) {
+TSerialNumberFrame::TSerialNumberFrame(QWidget* parent) : RememberingSendFrame(parent) {
     FrameForm form(this);
     SerialNumber = form.Edit("SerialNumber", QStringLiteral("Numer seryjny"));
     Finish(Body(), form);
@@ -215,7 +215,7 @@ void TContrastAndBacklightFrame::LoadSettings(fp::IniFile& settings) {
 
 // ---- currency change
 
-TCurrencyChangeFrame::TCurrencyChangeFrame(QWidget* parent) : TRememberingSendFrame(parent) {
+TCurrencyChangeFrame::TCurrencyChangeFrame(QWidget* parent) : RememberingSendFrame(parent) {
     FrameForm form(this);
     DateAndTime = AddDateTime(this, "DateAndTime");
     form.Layout()->addRow(QStringLiteral("Data i czas zmiany"), DateAndTime);
@@ -233,7 +233,7 @@ void TCurrencyChangeFrame::GetPackets(fp::ops::TPackets& packets) {
 // ---- conversion printout mode
 
 TCurrencyExchangeRatePrintModeFrame::TCurrencyExchangeRatePrintModeFrame(QWidget* parent)
-    : TRememberingSendFrame(parent) {
+    : RememberingSendFrame(parent) {
     FrameForm form(this);
     Mode = new QSpinBox(this);
     Mode->setObjectName(QStringLiteral("Mode"));

@@ -24,7 +24,7 @@ fp::ops::ClockValue ClockOf(const fp::ops::TDateTimeSelector* selector);
 fp::ops::TDateTimeSelector* AddDateTime(QWidget* owner, const char* name);
 
 // The printer's clock.
-class TSetDateAndTimeFrame : public TRememberingSendFrame {
+class TSetDateAndTimeFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:
@@ -37,7 +37,7 @@ public:
 };
 
 // "Kurs waluty": the exchange rate of a foreign currency.
-class TExchangeRateFrame : public TRememberingSendFrame {
+class TExchangeRateFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:
@@ -50,7 +50,7 @@ public:
 };
 
 // How the printer works out a discount on a receipt.
-class TDiscountCalculationMethodFrame : public TRememberingSendFrame {
+class TDiscountCalculationMethodFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:
@@ -62,7 +62,7 @@ public:
 };
 
 // Programs the printer's serial number.
-class TSerialNumberFrame : public TRememberingSendFrame {
+class TSerialNumberFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:
@@ -98,7 +98,7 @@ private:
 };
 
 // "Zmiana waluty": the change of the accounting currency planned for a date.
-class TCurrencyChangeFrame : public TRememberingSendFrame {
+class TCurrencyChangeFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:
@@ -112,7 +112,7 @@ public:
 };
 
 // "Tryb wydruku przeliczenia": how a receipt prints its total in the other currency.
-class TCurrencyExchangeRatePrintModeFrame : public TRememberingSendFrame {
+class TCurrencyExchangeRatePrintModeFrame : public RememberingSendFrame {
     Q_OBJECT
 
 public:

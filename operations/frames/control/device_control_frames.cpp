@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/command_names.h"
 #include "core/errors.h"
 #include "operations/model/control/control_bodies.h"
 #include "shell/input_controls.h"
@@ -78,7 +79,7 @@ TMenuFrame::TMenuFrame(QWidget* parent) : TSendFrame(parent) {
 
 void TMenuFrame::GetPackets(fp::ops::TPackets& packets) {
     TSendFrame::GetPackets(packets);
-    fp::ops::AddPacket(packets, "$m");
+    fp::ops::AddPacket(packets, fp::names::code::kMenu);
 }
 
 // ---- "Wysuw papieru"

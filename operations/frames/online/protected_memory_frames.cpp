@@ -155,8 +155,8 @@ void TPrintProtectedMemoryDocumentFrame::LoadSettings(fp::IniFile& settings) {
 }
 
 TRepositoryInformationsFrame::TRepositoryInformationsFrame(QWidget* parent)
-    : TOneShotReadFrame(std::string(fp::ops::online::kRepositoryTransfersRequest),
-                        fp::ops::online::DecodeRepositoryTransfers, false, parent) {}
+    : OneShotReadFrame(std::string(fp::ops::online::kRepositoryTransfersRequest),
+                       fp::ops::online::DecodeRepositoryTransfers, false, parent) {}
 
 TVerifyDailyReportsChainFrame::TVerifyDailyReportsChainFrame(QWidget* parent) : TSendFrame(parent) {
     Body()->addStretch(1);

@@ -60,7 +60,7 @@ private:
 };
 
 // "Pobranie informacji o wysyłkach z repozytorium": what went to the repository, as lines.
-class TRepositoryInformationsFrame : public TOneShotReadFrame {
+class TRepositoryInformationsFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:

@@ -94,7 +94,7 @@ void TTaxiReceiptOpenFrame::GetPackets(fp::ops::TPackets& packets) {
 // ---- lines
 
 TTaxiReceiptLinesFrame::TTaxiReceiptLinesFrame(QWidget* parent)
-    : TLineGridFrame(
+    : LineGridFrame(
           {QStringLiteral("Rodzaj usługi"), QStringLiteral("PTU"), QStringLiteral("Cena")},
           {QStringLiteral("Pliki linii paragonów taxi (*.tpr)|*.tpr|Wszystkie pliki (*.*)|*.*"),
            QStringLiteral("tpr"), QStringLiteral("Do jakiego pliku zapisać linie paragonu taxi?"),

@@ -38,7 +38,7 @@ private:
 
 // "Pozycje paragonu taxi": a packet per row up to the first without a service; the rows are
 // kept in ".tpr" files.
-class TTaxiReceiptLinesFrame : public TLineGridFrame {
+class TTaxiReceiptLinesFrame : public LineGridFrame {
     Q_OBJECT
 
 public:

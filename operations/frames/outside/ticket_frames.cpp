@@ -36,14 +36,14 @@ constexpr int kGridRows = 20;
 
 // ---- concessions and groups
 
-TConcessionGridFrame::TConcessionGridFrame(const char* gridName, const QStringList& titles,
-                                           bool groups, QWidget* parent)
+ConcessionGridFrame::ConcessionGridFrame(const char* gridName, const QStringList& titles,
+                                         bool groups, QWidget* parent)
     : TSendFrame(parent), groups_(groups) {
     Grid = AddGrid(this, gridName, titles, kGridRows);
     Body()->addWidget(Grid, 1);
 }
 
-void TConcessionGridFrame::GetPackets(fp::ops::TPackets& packets) {
+void ConcessionGridFrame::GetPackets(fp::ops::TPackets& packets) {
     TSendFrame::GetPackets(packets);
     std::vector<std::vector<std::string>> rows;
     for (int row = 0; row < Grid->rowCount(); ++row) {
@@ -57,23 +57,23 @@ void TConcessionGridFrame::GetPackets(fp::ops::TPackets& packets) {
 }
 
 TConcessionsFrame::TConcessionsFrame(QWidget* parent)
-    : TConcessionGridFrame("Concessions",
-                           {QStringLiteral("Indeks"), QStringLiteral("Grupa"),
-                            QStringLiteral("Wartość"), QStringLiteral("Nazwa")},
-                           false, parent) {}
+    : ConcessionGridFrame("Concessions",
+                          {QStringLiteral("Indeks"), QStringLiteral("Grupa"),
+                           QStringLiteral("Wartość"), QStringLiteral("Nazwa")},
+                          false, parent) {}
 
 TConcessionGroupsFrame::TConcessionGroupsFrame(QWidget* parent)
-    : TConcessionGridFrame("ConcessionGroups", {QStringLiteral("Indeks"), QStringLiteral("Nazwa")},
-                           true, parent) {}
+    : ConcessionGridFrame("ConcessionGroups", {QStringLiteral("Indeks"), QStringLiteral("Nazwa")},
+                          true, parent) {}
 
 // ---- texts of the formatted-text editor
 
-TTicketTextFrame::TTicketTextFrame(QWidget* parent) : TSendFrame(parent) {
+TicketTextFrame::TicketTextFrame(QWidget* parent) : TSendFrame(parent) {
     Editor = new gfxwin::TRTFEditorFrame(nullptr, this);
     Editor->setObjectName(QStringLiteral("Editor"));
 }
 
-void TTicketTextFrame::SetCommunicationObject(fp::ops::FrameEngine* engine) {
+void TicketTextFrame::SetCommunicationObject(fp::ops::FrameEngine* engine) {
     TSendFrame::SetCommunicationObject(engine);
     auto* program = dynamic_cast<fp::ops::Tfs115FrameEngine*>(engine);
     if (!program || !Editor->parentWidget() || !Editor->parentWidget()->layout()) return;
@@ -85,13 +85,13 @@ void TTicketTextFrame::SetCommunicationObject(fp::ops::FrameEngine* engine) {
     Editor = fresh;
 }
 
-std::string TTicketTextFrame::EditorText() const {
+std::string TicketTextFrame::EditorText() const {
     return Editor->RTFText();
 }
 
 // ---- ticket line
 
-TTicketLineFrame::TTicketLineFrame(QWidget* parent) : TTicketTextFrame(parent) {
+TTicketLineFrame::TTicketLineFrame(QWidget* parent) : TicketTextFrame(parent) {
     FrameForm form(this);
     CommandType = form.Combo("CommandType", QStringLiteral("Rozkaz"),
                              {QStringLiteral("Standardowy"), QStringLiteral("Rozszerzony")});
@@ -172,7 +172,7 @@ void TTicketLineFrame::GetPackets(fp::ops::TPackets& packets) {
 }
 
 TAdditionalTicketInformationsFrame::TAdditionalTicketInformationsFrame(QWidget* parent)
-    : TTicketTextFrame(parent) {
+    : TicketTextFrame(parent) {
     Body()->addWidget(Editor, 1);
 }
 
@@ -182,7 +182,7 @@ void TAdditionalTicketInformationsFrame::GetPackets(fp::ops::TPackets& packets) 
               fp::ops::AdditionalTicketInformationBody(BodyContext(Engine()), EditorText()));
 }
 
-TTicketItemClosureFrame::TTicketItemClosureFrame(QWidget* parent) : TTicketTextFrame(parent) {
+TTicketItemClosureFrame::TTicketItemClosureFrame(QWidget* parent) : TicketTextFrame(parent) {
     Body()->addWidget(Editor, 1);
 }
 
@@ -220,11 +220,11 @@ void TTicketReprtsFrame::GetPackets(fp::ops::TPackets& packets) {
 // ---- concession reads
 
 TConcessionsInfoFrame::TConcessionsInfoFrame(QWidget* parent)
-    : TOneShotReadFrame(std::string(fp::ops::kConcessionIndexesRequest),
-                        fp::ops::DecodeConcessionIndexes, true, parent) {}
+    : OneShotReadFrame(std::string(fp::ops::kConcessionIndexesRequest),
+                       fp::ops::DecodeConcessionIndexes, true, parent) {}
 
 TConcessionInfoFrame::TConcessionInfoFrame(QWidget* parent)
-    : TOneShotReadFrame({}, fp::ops::DecodeConcession, true, parent) {
+    : OneShotReadFrame({}, fp::ops::DecodeConcession, true, parent) {
     FrameForm form(this);
     ConcessionIndex =
         form.Edit("ConcessionIndex", QStringLiteral("Indeks ulgi"), QStringLiteral("1"));
@@ -236,8 +236,8 @@ std::string TConcessionInfoFrame::Request() const {
 }
 
 TConcessionGroupsInfoFrame::TConcessionGroupsInfoFrame(QWidget* parent)
-    : TOneShotReadFrame(std::string(fp::ops::kConcessionGroupsRequest),
-                        fp::ops::DecodeConcessionGroups, true, parent) {}
+    : OneShotReadFrame(std::string(fp::ops::kConcessionGroupsRequest),
+                       fp::ops::DecodeConcessionGroups, true, parent) {}
 
 namespace {
 
@@ -254,7 +254,7 @@ std::vector<std::string> ReportLines(std::string_view reply) {
 }  // namespace
 
 TDailyReportConcessionsInfoFrame::TDailyReportConcessionsInfoFrame(QWidget* parent)
-    : TOneShotReadFrame({}, ReportLines, true, parent) {
+    : OneShotReadFrame({}, ReportLines, true, parent) {
     FrameForm form(this);
     ReportNumber =
         form.Edit("ReportNumber", QStringLiteral("Numer raportu dobowego"), QStringLiteral("1"));

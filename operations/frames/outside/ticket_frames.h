@@ -21,7 +21,7 @@ class TRTFEditorFrame;
 namespace fpservice {
 
 // A grid sent as one packet: the rows whose first cell is filled.
-class TConcessionGridFrame : public TSendFrame {
+class ConcessionGridFrame : public TSendFrame {
     Q_OBJECT
 
 public:
@@ -30,15 +30,15 @@ public:
     void GetPackets(fp::ops::TPackets& packets) override;
 
 protected:
-    TConcessionGridFrame(const char* gridName, const QStringList& titles, bool groups,
-                         QWidget* parent);
+    ConcessionGridFrame(const char* gridName, const QStringList& titles, bool groups,
+                        QWidget* parent);
 
 private:
     bool groups_;
 };
 
 // "Programowanie ulg".
-class TConcessionsFrame : public TConcessionGridFrame {
+class TConcessionsFrame : public ConcessionGridFrame {
     Q_OBJECT
 
 public:
@@ -46,7 +46,7 @@ public:
 };
 
 // "Programowanie grup ulg".
-class TConcessionGroupsFrame : public TConcessionGridFrame {
+class TConcessionGroupsFrame : public ConcessionGridFrame {
     Q_OBJECT
 
 public:
@@ -55,7 +55,7 @@ public:
 
 // A frame with the formatted-text editor. The editor detects the printer type through the
 // program's engine, which the frame learns only when the dialog hands it over.
-class TTicketTextFrame : public TSendFrame {
+class TicketTextFrame : public TSendFrame {
     Q_OBJECT
 
 public:
@@ -64,13 +64,13 @@ public:
     void SetCommunicationObject(fp::ops::FrameEngine* engine) override;
 
 protected:
-    explicit TTicketTextFrame(QWidget* parent);
+    explicit TicketTextFrame(QWidget* parent);
     // The editor's printer text.
     std::string EditorText() const;
 };
 
 // "Pozycja paragonu biletowego": a standard or an extended ticket line.
-class TTicketLineFrame : public TTicketTextFrame {
+class TTicketLineFrame : public TicketTextFrame {
     Q_OBJECT
 
 public:
@@ -106,7 +106,7 @@ private:
 };
 
 // "Dodatkowe informacje do paragonu biletowego".
-class TAdditionalTicketInformationsFrame : public TTicketTextFrame {
+class TAdditionalTicketInformationsFrame : public TicketTextFrame {
     Q_OBJECT
 
 public:
@@ -115,7 +115,7 @@ public:
 };
 
 // "Zamknięcie pozycji biletowej".
-class TTicketItemClosureFrame : public TTicketTextFrame {
+class TTicketItemClosureFrame : public TicketTextFrame {
     Q_OBJECT
 
 public:
@@ -140,7 +140,7 @@ public:
 };
 
 // "Odczyt indeksów ulg".
-class TConcessionsInfoFrame : public TOneShotReadFrame {
+class TConcessionsInfoFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:
@@ -148,7 +148,7 @@ public:
 };
 
 // "Odczyt danych ulgi".
-class TConcessionInfoFrame : public TOneShotReadFrame {
+class TConcessionInfoFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:
@@ -160,7 +160,7 @@ protected:
 };
 
 // "Odczyt danych grup ulg".
-class TConcessionGroupsInfoFrame : public TOneShotReadFrame {
+class TConcessionGroupsInfoFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:
@@ -168,7 +168,7 @@ public:
 };
 
 // "Odczyt wartości ulg dla danego raportu dobowego".
-class TDailyReportConcessionsInfoFrame : public TOneShotReadFrame {
+class TDailyReportConcessionsInfoFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:

@@ -11,7 +11,7 @@ namespace fpservice {
 
 TPrintoutGraphicFrame::TPrintoutGraphicFrame(QWidget* parent) : TSendAndReadFrame_(parent) {
     ButtonSend->setText(QStringLiteral("Wykonaj"));
-    Editor = new gfxwin::TPrintoutGraphicWindow(this);
+    Editor = new gfxwin::PrintoutGraphicWindow(this);
     Body()->addWidget(Editor, 1);
 }
 

@@ -5,7 +5,7 @@
 namespace fpservice {
 
 namespace gfxwin {
-class TPrintoutGraphicWindow;
+class PrintoutGraphicWindow;
 }
 
 // "Programowanie grafiki": the graphic printouts editor of the menu window, the same one, as a
@@ -16,7 +16,7 @@ class TPrintoutGraphicFrame : public TSendAndReadFrame_ {
 public:
     explicit TPrintoutGraphicFrame(QWidget* parent = nullptr);
 
-    gfxwin::TPrintoutGraphicWindow* Editor = nullptr;
+    gfxwin::PrintoutGraphicWindow* Editor = nullptr;
 
     void SetCommunicationObject(fp::ops::FrameEngine* engine) override;
     void Execute() override;

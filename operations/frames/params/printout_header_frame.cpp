@@ -25,7 +25,7 @@ fp::PrinterCharset CharsetOf(const fp::ops::FrameEngine& engine) {
 }  // namespace
 
 TPrintoutHeaderFrame::TPrintoutHeaderFrame(QWidget* parent) : TSendOrReadFrame(parent) {
-    Editor = new gfxwin::TPrintoutHeaderWindow([this] { return CharsetOf(Engine()); }, this);
+    Editor = new gfxwin::PrintoutHeaderWindow([this] { return CharsetOf(Engine()); }, this);
     Body()->addWidget(Editor, 1);
 }
 

@@ -5,7 +5,7 @@
 namespace fpservice {
 
 namespace gfxwin {
-class TPrintoutHeaderWindow;
+class PrintoutHeaderWindow;
 }
 
 // "Programowanie nagłówka (urządzenia online)": the header editor of the menu window, the same
@@ -17,7 +17,7 @@ class TPrintoutHeaderFrame : public TSendOrReadFrame {
 public:
     explicit TPrintoutHeaderFrame(QWidget* parent = nullptr);
 
-    gfxwin::TPrintoutHeaderWindow* Editor = nullptr;
+    gfxwin::PrintoutHeaderWindow* Editor = nullptr;
 
     void SetCommunicationObject(fp::ops::FrameEngine* engine) override;
     void LoadSettings(fp::IniFile& settings) override;

@@ -14,7 +14,7 @@ namespace fpservice {
 
 using fp::ops::TDateTimeSelector;
 
-TEventsReportFrame::TEventsReportFrame(QWidget* parent) : TReportFrame(parent) {
+TEventsReportFrame::TEventsReportFrame(QWidget* parent) : ReportFrame(parent) {
     FrameForm form(this);
     RangeType =
         form.Combo("RangeType", QStringLiteral("Zakres"),

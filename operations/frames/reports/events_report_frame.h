@@ -13,7 +13,7 @@ class TDateTimeSelector;
 namespace fpservice {
 
 // "Raport zdarzeń": events by numbers, dates or date-times, with what to report on.
-class TEventsReportFrame : public TReportFrame {
+class TEventsReportFrame : public ReportFrame {
     Q_OBJECT
 
 public:

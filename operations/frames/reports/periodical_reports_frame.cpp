@@ -23,7 +23,7 @@ fp::ops::PeriodicalVersion VersionOf(const QComboBox* combo) {
 
 }  // namespace
 
-TPeriodicalReportsFrame::TPeriodicalReportsFrame(QWidget* parent) : TReportFrame(parent) {
+TPeriodicalReportsFrame::TPeriodicalReportsFrame(QWidget* parent) : ReportFrame(parent) {
     FrameForm form(this);
     ProtocolVersion = form.Combo("ProtocolVersion", QStringLiteral("Wersja protokołu"),
                                  {QStringLiteral("PosNet"), QStringLiteral("VORMENA")});
@@ -93,7 +93,7 @@ void TPeriodicalReportsFrame::LoadSettings(fp::IniFile& settings) {
     const long version = settings.ReadInteger(section, "ProtocolVersion", 0);
     if (version >= 0 && version < ProtocolVersion->count())
         ProtocolVersion->setCurrentIndex(static_cast<int>(version));
-    TReportFrame::LoadSettings(settings);
+    ReportFrame::LoadSettings(settings);
 }
 
 void TPeriodicalReportsFrame::ControlsLoaded() {

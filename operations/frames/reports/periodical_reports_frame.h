@@ -12,7 +12,7 @@ class TDateTimeSelector;
 namespace fpservice {
 
 // "Raporty okresowe": the report types and ranges of the chosen protocol version.
-class TPeriodicalReportsFrame : public TReportFrame {
+class TPeriodicalReportsFrame : public ReportFrame {
     Q_OBJECT
 
 public:

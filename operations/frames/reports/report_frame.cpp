@@ -4,7 +4,7 @@
 
 namespace fpservice {
 
-void TReportFrame::LoadSettings(fp::IniFile& settings) {
+void ReportFrame::LoadSettings(fp::IniFile& settings) {
     TBasicFrame::LoadSettings(settings);
     ControlsLoaded();
 }

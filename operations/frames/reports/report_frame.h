@@ -6,11 +6,11 @@ namespace fpservice {
 
 // A report page: sends its packets and keeps its inputs, by their code names, in its section
 // of the frame settings file.
-class TReportFrame : public TSendFrame {
+class ReportFrame : public TSendFrame {
     Q_OBJECT
 
 public:
-    explicit TReportFrame(QWidget* parent = nullptr) : TSendFrame(parent) { RememberInputs(); }
+    explicit ReportFrame(QWidget* parent = nullptr) : TSendFrame(parent) { RememberInputs(); }
 
     void LoadSettings(fp::IniFile& settings) override;
 

@@ -26,7 +26,7 @@ using fp::ops::BodyContext;
 // ---- confirmation
 
 TServiceInspectionConfirmationFrame::TServiceInspectionConfirmationFrame(QWidget* parent)
-    : TReportFrame(parent) {
+    : ReportFrame(parent) {
     FrameForm form(this);
     ServicemanId = form.Edit("ServicemanId", QStringLiteral("Identyfikator serwisanta"));
     Body()->addLayout(form.Layout());
@@ -50,7 +50,7 @@ constexpr char kRemarksSeparator = '\t';
 }  // namespace
 
 TServiceInspectionReportFrame::TServiceInspectionReportFrame(QWidget* parent)
-    : TReportFrame(parent) {
+    : ReportFrame(parent) {
     FrameForm form(this);
     ReportType = form.Combo("ReportType", QStringLiteral("Rodzaj raportu"),
                             {QStringLiteral("Raport wygenerowany przez urządzenie"),
@@ -106,7 +106,7 @@ void TServiceInspectionReportFrame::GetPackets(fp::ops::TPackets& packets) {
 }
 
 void TServiceInspectionReportFrame::SaveSettings(fp::IniFile& settings) {
-    TReportFrame::SaveSettings(settings);
+    ReportFrame::SaveSettings(settings);
     const std::string section = SettingsSection();
     std::string remarks;
     for (const std::string& line : MemoLines(Remarks)) {
@@ -118,7 +118,7 @@ void TServiceInspectionReportFrame::SaveSettings(fp::IniFile& settings) {
 
 void TServiceInspectionReportFrame::LoadSettings(fp::IniFile& settings) {
     const std::string section = SettingsSection();
-    TReportFrame::LoadSettings(settings);
+    ReportFrame::LoadSettings(settings);
     QString remarks = From1250(settings.ReadString(section, "Remarks", ""));
     remarks.replace(QLatin1Char(kRemarksSeparator), QLatin1Char('\n'));
     Remarks->setPlainText(remarks);

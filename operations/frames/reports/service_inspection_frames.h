@@ -13,7 +13,7 @@ class TPrintingDeviceDetectorFrame;
 }
 
 // "Potwierdzenie wykonania przeglądu serwisowego" ("2$o").
-class TServiceInspectionConfirmationFrame : public TReportFrame {
+class TServiceInspectionConfirmationFrame : public ReportFrame {
     Q_OBJECT
 
 public:
@@ -26,7 +26,7 @@ public:
 
 // "Raport z przeglądów serwisowych": printed by the printer ("3$o"), or by the program as a
 // non-fiscal printout centred at the printer's width.
-class TServiceInspectionReportFrame : public TReportFrame {
+class TServiceInspectionReportFrame : public ReportFrame {
     Q_OBJECT
 
 public:

@@ -24,7 +24,7 @@ using fp::ops::BodyContext;
 
 // ---- shift report
 
-TShiftReportFrame::TShiftReportFrame(QWidget* parent) : TReportFrame(parent) {
+TShiftReportFrame::TShiftReportFrame(QWidget* parent) : ReportFrame(parent) {
     FrameForm form(this);
     ReportType = form.Combo("ReportType", QStringLiteral("Rodzaj raportu"),
                             {QStringLiteral("Zerujacy"), QStringLiteral("Niezerujacy")});
@@ -77,7 +77,7 @@ constexpr int kGridRows = 10;
 
 }  // namespace
 
-TShiftReport3Frame::TShiftReport3Frame(QWidget* parent) : TReportFrame(parent) {
+TShiftReport3Frame::TShiftReport3Frame(QWidget* parent) : ReportFrame(parent) {
     FrameForm form(this);
     Shift = form.Edit("Shift", QStringLiteral("Zmiana"), QStringLiteral("1"));
     CashDesk = form.Edit("CashDesk", QStringLiteral("Kasa"), QStringLiteral("1"));
@@ -154,7 +154,7 @@ void TShiftReport3Frame::GetPackets(fp::ops::TPackets& packets) {
 
 // ---- daily report
 
-TDailyReportFrame::TDailyReportFrame(QWidget* parent) : TReportFrame(parent) {
+TDailyReportFrame::TDailyReportFrame(QWidget* parent) : ReportFrame(parent) {
     FrameForm form(this);
     CommandType = form.Combo("CommandType", QStringLiteral("Rodzaj rozkazu"),
                              {QStringLiteral("Wymaga potwierdzenia z klawiatury"),

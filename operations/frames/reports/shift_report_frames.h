@@ -14,7 +14,7 @@ class TDateTimeSelector;
 namespace fpservice {
 
 // "Raport zmiany": "#k", zeroing the shift or not.
-class TShiftReportFrame : public TReportFrame {
+class TShiftReportFrame : public ReportFrame {
     Q_OBJECT
 
 public:
@@ -28,7 +28,7 @@ public:
 };
 
 // The shift report with payment forms and deposits ("#m").
-class TShiftReport3Frame : public TReportFrame {
+class TShiftReport3Frame : public ReportFrame {
     Q_OBJECT
 
 public:
@@ -62,7 +62,7 @@ protected:
 };
 
 // "Raport dobowy": confirmed on the printer's keyboard, or sent with its date.
-class TDailyReportFrame : public TReportFrame {
+class TDailyReportFrame : public ReportFrame {
     Q_OBJECT
 
 public:

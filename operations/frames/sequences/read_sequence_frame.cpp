@@ -34,7 +34,7 @@ TReadSequenceFrame::TReadSequenceFrame(QWidget* parent) : TReadFrame(parent) {
     Sequence->setReadOnly(true);
     Sequence->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Body()->addWidget(Sequence, 1);
-    Traffic = new TTrafficView(fp::traffic::Direction::FromPrinter, this);
+    Traffic = new TrafficView(fp::traffic::Direction::FromPrinter, this);
     Traffic->setObjectName(QStringLiteral("ReceivedTraffic"));
     Body()->addWidget(Traffic, 2);
 }

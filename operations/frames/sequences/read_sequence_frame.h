@@ -8,7 +8,7 @@ class QPlainTextEdit;
 
 namespace fpservice {
 
-class TTrafficView;
+class TrafficView;
 
 // "Sekwencja odebrana": reads whatever the printer sends, up to a count of bytes or an end
 // character, and shows it unchecked. The engine also shows every reply here.
@@ -23,7 +23,7 @@ public:
     QLineEdit* Char = nullptr;
     QPlainTextEdit* Sequence = nullptr;
     // Every reply read in the series, with its times.
-    TTrafficView* Traffic = nullptr;
+    TrafficView* Traffic = nullptr;
 
     std::string ReadPacket() override;
     void ProcessReply(const std::string& reply) override;

@@ -13,19 +13,19 @@
 
 namespace fpservice {
 
-TOneShotReadFrame::TOneShotReadFrame(std::string request, Decoder decode, bool checked,
-                                     QWidget* parent)
+OneShotReadFrame::OneShotReadFrame(std::string request, Decoder decode, bool checked,
+                                   QWidget* parent)
     : TSendAndReadFrame(parent), request_(std::move(request)), decode_(decode), checked_(checked) {
     Memo = AddMemo(this);
     Body()->addWidget(Memo, 1);
 }
 
-void TOneShotReadFrame::GetPackets(fp::ops::TPackets& packets) {
+void OneShotReadFrame::GetPackets(fp::ops::TPackets& packets) {
     TSendAndReadFrame::GetPackets(packets);
     fp::ops::AddPacket(packets, Request());
 }
 
-void TOneShotReadFrame::ProcessReply(const std::string& reply) {
+void OneShotReadFrame::ProcessReply(const std::string& reply) {
     if (checked_) TSendAndReadFrame::ProcessReply(reply);
     Memo->clear();
     AppendLines(Memo, decode_(CommunicationObject()->FromPrinterCharset(reply)));
@@ -50,27 +50,27 @@ void TEReceiptStateFrame::ProcessReply(const std::string& reply) {
 }
 
 TReadDeviceIdFrame::TReadDeviceIdFrame(QWidget* parent)
-    : TOneShotReadFrame(std::string(fp::ops::kDeviceIdRequest), fp::ops::DecodeDeviceId, false,
-                        parent) {}
+    : OneShotReadFrame(std::string(fp::ops::kDeviceIdRequest), fp::ops::DecodeDeviceId, false,
+                       parent) {}
 
 TKeyDatesFrame::TKeyDatesFrame(QWidget* parent)
-    : TOneShotReadFrame(std::string(fp::ops::kKeyDatesRequest), fp::ops::DecodeKeyDates, true,
-                        parent) {}
+    : OneShotReadFrame(std::string(fp::ops::kKeyDatesRequest), fp::ops::DecodeKeyDates, true,
+                       parent) {}
 
 TActualizerVersionFrame::TActualizerVersionFrame(QWidget* parent)
-    : TOneShotReadFrame(std::string(fp::ops::kActualizerVersionRequest),
-                        fp::ops::DecodeActualizerVersion, false, parent) {}
+    : OneShotReadFrame(std::string(fp::ops::kActualizerVersionRequest),
+                       fp::ops::DecodeActualizerVersion, false, parent) {}
 
 TRepositoryCommunicationStatusFrame::TRepositoryCommunicationStatusFrame(QWidget* parent)
-    : TOneShotReadFrame(std::string(fp::ops::kRepositoryCommunicationRequest),
-                        fp::ops::DecodeRepositoryCommunication, false, parent) {}
+    : OneShotReadFrame(std::string(fp::ops::kRepositoryCommunicationRequest),
+                       fp::ops::DecodeRepositoryCommunication, false, parent) {}
 
 TOwnershipTypeFrame::TOwnershipTypeFrame(QWidget* parent)
-    : TOneShotReadFrame(std::string(fp::ops::kOwnershipTypeRequest), fp::ops::DecodeOwnershipType,
-                        false, parent) {}
+    : OneShotReadFrame(std::string(fp::ops::kOwnershipTypeRequest), fp::ops::DecodeOwnershipType,
+                       false, parent) {}
 
 TEFTFrame::TEFTFrame(QWidget* parent)
-    : TOneShotReadFrame({}, fp::ops::DecodeEftResult, false, parent) {
+    : OneShotReadFrame({}, fp::ops::DecodeEftResult, false, parent) {
     ForceType = new QComboBox(this);
     ForceType->setObjectName(QStringLiteral("ForceType"));
     ForceType->addItem(FromEngine(fp::ops::kEftFirstForceType));

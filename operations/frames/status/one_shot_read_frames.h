@@ -13,12 +13,12 @@ class QSlider;
 namespace fpservice {
 
 // One request, one reply shown as lines in a memo.
-class TOneShotReadFrame : public TSendAndReadFrame {
+class OneShotReadFrame : public TSendAndReadFrame {
     Q_OBJECT
 
 public:
     using Decoder = std::vector<std::string> (*)(std::string_view reply);
-    TOneShotReadFrame(std::string request, Decoder decode, bool checked, QWidget* parent);
+    OneShotReadFrame(std::string request, Decoder decode, bool checked, QWidget* parent);
 
     QPlainTextEdit* Memo = nullptr;
 
@@ -48,7 +48,7 @@ public:
 };
 
 // Reads the device's identifier.
-class TReadDeviceIdFrame : public TOneShotReadFrame {
+class TReadDeviceIdFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:
@@ -56,7 +56,7 @@ public:
 };
 
 // Reads the dates of the shared keys.
-class TKeyDatesFrame : public TOneShotReadFrame {
+class TKeyDatesFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:
@@ -64,7 +64,7 @@ public:
 };
 
 // Reads the version of the firmware updater.
-class TActualizerVersionFrame : public TOneShotReadFrame {
+class TActualizerVersionFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:
@@ -72,7 +72,7 @@ public:
 };
 
 // Reads the state of the till's communication with the central repository.
-class TRepositoryCommunicationStatusFrame : public TOneShotReadFrame {
+class TRepositoryCommunicationStatusFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:
@@ -80,7 +80,7 @@ public:
 };
 
 // Reads the till's form of ownership (own, leased, rented...).
-class TOwnershipTypeFrame : public TOneShotReadFrame {
+class TOwnershipTypeFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:
@@ -88,7 +88,7 @@ public:
 };
 
 // Operations with the payment terminal attached to the printer.
-class TEFTFrame : public TOneShotReadFrame {
+class TEFTFrame : public OneShotReadFrame {
     Q_OBJECT
 
 public:

@@ -34,7 +34,7 @@ const QStringList kLineTitles = {QStringLiteral("Nazwa towaru"),  QStringLiteral
 
 }  // namespace
 
-TLineGridFrame::TLineGridFrame(const QStringList& titles, FileTexts files, QWidget* parent)
+LineGridFrame::LineGridFrame(const QStringList& titles, FileTexts files, QWidget* parent)
     : TSendFrame(parent), files_(std::move(files)) {
     auto* form = new QFormLayout;
     LineNumber = new QSpinBox(this);
@@ -65,7 +65,7 @@ TLineGridFrame::TLineGridFrame(const QStringList& titles, FileTexts files, QWidg
     connect(save, &QPushButton::clicked, this, [this] { FileClick(true); });
 }
 
-void TLineGridFrame::GetPackets(fp::ops::TPackets& packets) {
+void LineGridFrame::GetPackets(fp::ops::TPackets& packets) {
     TSendFrame::GetPackets(packets);
     int number = LineNumber->value();
     for (int row = 0; row < Lines->rowCount() && !Cell(Lines, row, 0).empty(); ++row)
@@ -75,18 +75,18 @@ void TLineGridFrame::GetPackets(fp::ops::TPackets& packets) {
         LineNumber->setValue(number);
 }
 
-void TLineGridFrame::Execute() {
+void LineGridFrame::Execute() {
     TSendFrame::Execute();
     if (ClearLinesAfterSend->isChecked() &&
         !dynamic_cast<fp::ops::CollectingEngine*>(CommunicationObject()))
         Lines->clearContents();
 }
 
-void TLineGridFrame::ResetLineNumber() {
+void LineGridFrame::ResetLineNumber() {
     LineNumber->setValue(1);
 }
 
-fp::ops::GridRows TLineGridFrame::GridRows() const {
+fp::ops::GridRows LineGridFrame::GridRows() const {
     fp::ops::GridRows rows;
     for (int row = 0; row < Lines->rowCount(); ++row) {
         auto& cells = rows.emplace_back();
@@ -96,7 +96,7 @@ fp::ops::GridRows TLineGridFrame::GridRows() const {
     return rows;
 }
 
-void TLineGridFrame::SetGridRows(const fp::ops::GridRows& rows) {
+void LineGridFrame::SetGridRows(const fp::ops::GridRows& rows) {
     Lines->clearContents();
     for (int row = 0; row < Lines->rowCount() && row < static_cast<int>(rows.size()); ++row) {
         const auto& cells = rows[static_cast<std::size_t>(row)];
@@ -107,7 +107,7 @@ void TLineGridFrame::SetGridRows(const fp::ops::GridRows& rows) {
     }
 }
 
-void TLineGridFrame::SaveLinesFile(const QString& path) const {
+void LineGridFrame::SaveLinesFile(const QString& path) const {
     try {
         fp::ops::SaveLineGridFile(path.toStdString(), GridRows());
     } catch (const std::exception& e) {
@@ -115,7 +115,7 @@ void TLineGridFrame::SaveLinesFile(const QString& path) const {
     }
 }
 
-void TLineGridFrame::LoadLinesFile(const QString& path) {
+void LineGridFrame::LoadLinesFile(const QString& path) {
     try {
         SetGridRows(
             fp::ops::LoadLineGridFile(path.toStdString(), Lines->rowCount(), Lines->columnCount()));
@@ -124,7 +124,7 @@ void TLineGridFrame::LoadLinesFile(const QString& path) {
     }
 }
 
-void TLineGridFrame::FileClick(bool save) {
+void LineGridFrame::FileClick(bool save) {
     QFileDialog dialog(this, save ? files_.saveTitle : files_.openTitle);
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -148,7 +148,7 @@ void TLineGridFrame::FileClick(bool save) {
 // ---- TReceiptLinesFrame
 
 TReceiptLinesFrame::TReceiptLinesFrame(QWidget* parent)
-    : TLineGridFrame(
+    : LineGridFrame(
           kLineTitles,
           {QStringLiteral("Pliki linii paragonów (*.lpr)|*.lpr|Wszystkie pliki (*.*)|*.*"),
            QStringLiteral("lpr")},
@@ -203,7 +203,7 @@ std::string TReceiptLinesFrame::LineBody(int lineNumber, int row) {
 // ---- TPharmacyReceiptLinesFrame
 
 TPharmacyReceiptLinesFrame::TPharmacyReceiptLinesFrame(QWidget* parent)
-    : TLineGridFrame(
+    : LineGridFrame(
           {QStringLiteral("Nazwa towaru"), QStringLiteral("Ilość"), QStringLiteral("PTU"),
            QStringLiteral("Cena"), QStringLiteral("Brutto"), QStringLiteral("Recepta"),
            QStringLiteral("Opłata"), QStringLiteral("Kod"), QStringLiteral("Opis tow.")},

@@ -11,7 +11,7 @@ class QTableWidget;
 namespace fpservice {
 
 // A grid of receipt lines sent one packet a row, numbered from "Nr linii", and kept in files.
-class TLineGridFrame : public TSendFrame {
+class LineGridFrame : public TSendFrame {
     Q_OBJECT
 
 public:
@@ -38,7 +38,7 @@ protected:
         QString saveFailed = QStringLiteral("Zapis linii paragonu nie powiódł się...");
         QString openFailed = QStringLiteral("Odczyt linii paragonu nie powiódł się...");
     };
-    TLineGridFrame(const QStringList& titles, FileTexts files, QWidget* parent);
+    LineGridFrame(const QStringList& titles, FileTexts files, QWidget* parent);
     // One body for a data row whose name is given.
     virtual std::string LineBody(int lineNumber, int row) = 0;
     QHBoxLayout* Tools() const { return tools_; }
@@ -52,7 +52,7 @@ private:
 };
 
 // The sale lines of an open receipt, typed into a grid and sent line by line.
-class TReceiptLinesFrame : public TLineGridFrame {
+class TReceiptLinesFrame : public LineGridFrame {
     Q_OBJECT
 
 public:
@@ -69,7 +69,7 @@ private:
 };
 
 // The sale lines of an open pharmacy receipt, typed into a grid.
-class TPharmacyReceiptLinesFrame : public TLineGridFrame {
+class TPharmacyReceiptLinesFrame : public LineGridFrame {
     Q_OBJECT
 
 public:

@@ -23,16 +23,16 @@ namespace fpservice {
 using fp::ops::AddPacket;
 using fp::ops::BodyContext;
 
-void TTransactionOpenFrame::Execute() {
+void TransactionOpenFrame::Execute() {
     TSendFrame::Execute();
     if (dynamic_cast<fp::ops::CollectingEngine*>(CommunicationObject())) return;
     if (QWidget* dialog = window())
-        for (auto* lines : dialog->findChildren<TLineGridFrame*>()) lines->ResetLineNumber();
+        for (auto* lines : dialog->findChildren<LineGridFrame*>()) lines->ResetLineNumber();
 }
 
 // ---- receipt open
 
-TReceiptOpenFrame::TReceiptOpenFrame(QWidget* parent) : TTransactionOpenFrame(parent) {
+TReceiptOpenFrame::TReceiptOpenFrame(QWidget* parent) : TransactionOpenFrame(parent) {
     FrameForm form(this);
     Protocol =
         form.Combo("Protocol", QStringLiteral("Wersja protokołu"),
@@ -84,7 +84,7 @@ void TReceiptOpenFrame::GetPackets(fp::ops::TPackets& packets) {
 
 // ---- invoice open
 
-TInvoiceOpenFrame::TInvoiceOpenFrame(QWidget* parent) : TTransactionOpenFrame(parent) {
+TInvoiceOpenFrame::TInvoiceOpenFrame(QWidget* parent) : TransactionOpenFrame(parent) {
     FrameForm form(this);
     InvoiceType =
         form.Combo("InvoiceType", QStringLiteral("Typ faktury"),

@@ -14,7 +14,7 @@ class TDateTimeSelector;
 namespace fpservice {
 
 // Opening a receipt or an invoice: the line frames count from 1 again once it is sent.
-class TTransactionOpenFrame : public TSendFrame {
+class TransactionOpenFrame : public TSendFrame {
     Q_OBJECT
 
 public:
@@ -24,7 +24,7 @@ public:
 };
 
 // "Paragon": opens a receipt.
-class TReceiptOpenFrame : public TTransactionOpenFrame {
+class TReceiptOpenFrame : public TransactionOpenFrame {
     Q_OBJECT
 
 public:
@@ -45,7 +45,7 @@ private:
 };
 
 // "Faktura": opens an invoice.
-class TInvoiceOpenFrame : public TTransactionOpenFrame {
+class TInvoiceOpenFrame : public TransactionOpenFrame {
     Q_OBJECT
 
 public:

@@ -12,7 +12,7 @@
 #include "graphics/windows/qr_code_window.h"
 #include "tests/graphics/gui/windows_fixture.h"
 
-using fpservice::gfxwin::TPrintoutHeaderWindow;
+using fpservice::gfxwin::PrintoutHeaderWindow;
 using fpservice::gfxwin::TQRCodeForm;
 
 namespace {
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(FileDialogs, TheHeaderIsSavedWithItsExtensionAndListedWhenOpened) {
-    auto* window = OpenWindow<TPrintoutHeaderWindow>("HeaderEditor");
+    auto* window = OpenWindow<PrintoutHeaderWindow>("HeaderEditor");
     Press(window->Example);
     modals->Finish();
     modals->messages.clear();

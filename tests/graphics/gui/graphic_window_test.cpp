@@ -12,7 +12,7 @@
 #include "graphics/windows/printout_graphic_window.h"
 #include "tests/graphics/gui/windows_fixture.h"
 
-using fpservice::gfxwin::TPrintoutGraphicWindow;
+using fpservice::gfxwin::PrintoutGraphicWindow;
 
 namespace {
 
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         GraphicsWindowsTest::SetUp();
         Start();
-        window = OpenWindow<TPrintoutGraphicWindow>("GraphicPrintouts");
+        window = OpenWindow<PrintoutGraphicWindow>("GraphicPrintouts");
     }
     // A grey ramp with a dark frame: the threshold gives both colours.
     QString Picture(int width, int height, const char* name) {
@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(image.save(path));
         return path;
     }
-    TPrintoutGraphicWindow* window = nullptr;
+    PrintoutGraphicWindow* window = nullptr;
 };
 
 TEST_F(GraphicWindow, APictureIsProgrammedAndReadBackBitForBit) {
@@ -112,7 +112,7 @@ class GraphicDetection : public gfxtest::GraphicsWindowsTest,
 
 TEST_P(GraphicDetection, TheDeviceFollowsThePrinter) {
     Start({"--tcp", "0", "--model", GetParam().model});
-    auto* window = OpenWindow<TPrintoutGraphicWindow>("GraphicPrintouts");
+    auto* window = OpenWindow<PrintoutGraphicWindow>("GraphicPrintouts");
     window->Device->setCurrentIndex(3);
     Press(window->DetectButton);
     ExpectNoMessages();

@@ -16,8 +16,8 @@
 #include "shell/qt_text.h"
 #include "tests/graphics/gui/windows_fixture.h"
 
-using fpservice::gfxwin::THeaderWizardDlg;
-using fpservice::gfxwin::TPrintoutHeaderWindow;
+using fpservice::gfxwin::HeaderWizardDialog;
+using fpservice::gfxwin::PrintoutHeaderWindow;
 
 namespace {
 
@@ -26,19 +26,19 @@ protected:
     void SetUp() override {
         GraphicsWindowsTest::SetUp();
         Start();
-        window = OpenWindow<TPrintoutHeaderWindow>("HeaderEditor");
+        window = OpenWindow<PrintoutHeaderWindow>("HeaderEditor");
     }
     QStringList LineTexts() {
         QStringList texts;
         for (const auto& viewer : window->Lines) texts << viewer.preview->toolTip();
         return texts;
     }
-    TPrintoutHeaderWindow* window = nullptr;
+    PrintoutHeaderWindow* window = nullptr;
 };
 
 TEST_F(HeaderWindow, AHeaderFromTheWizardIsSentAndReadBack) {
     modals->Then([](QWidget* w) {
-        auto* wizard = qobject_cast<THeaderWizardDlg*>(w);
+        auto* wizard = qobject_cast<HeaderWizardDialog*>(w);
         ASSERT_NE(wizard, nullptr);
         const char* values[] = {"Piekarnia Łódzka", "Piotrkowska", "12",         "3",
                                 "90-001",           "Łódź",        "czynne 6-22"};
@@ -163,7 +163,7 @@ class HeaderDetection : public gfxtest::GraphicsWindowsTest,
 
 TEST_P(HeaderDetection, TheWidthFollowsThePrinter) {
     Start({"--tcp", "0", "--model", GetParam().model});
-    auto* window = OpenWindow<TPrintoutHeaderWindow>("HeaderEditor");
+    auto* window = OpenWindow<PrintoutHeaderWindow>("HeaderEditor");
     QComboBox* type = window->Detector->PrinterType;
     type->setCurrentIndex(1);
     if (GetParam().index < 0) {

@@ -16,7 +16,7 @@
 #include "tests/graphics/gui/windows_fixture.h"
 #include "tests/support/temp_dir.h"
 
-using fpservice::gfxwin::TFormattedTextWindow;
+using fpservice::gfxwin::FormattedTextWindow;
 using fpservice::gfxwin::TRTFEditorFrame;
 
 namespace {
@@ -132,7 +132,7 @@ class EditorDetection : public gfxtest::GraphicsWindowsTest,
 
 TEST_P(EditorDetection, ThePrinterTypeFollowsThePrinter) {
     Start({"--tcp", "0", "--model", GetParam().model});
-    auto* window = OpenWindow<TFormattedTextWindow>("FormattedText");
+    auto* window = OpenWindow<FormattedTextWindow>("FormattedText");
     Press(window->Editor->ReadButton);
     ExpectNoMessages();
     EXPECT_EQ(window->Editor->PrinterType->currentIndex(), GetParam().index);

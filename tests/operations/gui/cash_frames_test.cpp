@@ -125,7 +125,7 @@ TEST_F(CashFrames, TheSentViewMasksThePassword) {
     LogIn(QStringLiteral("Jan"), QStringLiteral("SEKRET33"));
     ExpectNoMessages();
     EXPECT_TRUE(PaperShows("ZALOGOWANIE KASJERA")) << Paper();
-    auto* sent = dialog->Page(47)->findChild<fpservice::TSentSequencePage*>();
+    auto* sent = dialog->Page(47)->findChild<fpservice::SentSequencePage*>();
     ASSERT_NE(sent, nullptr);
     const QString view = sent->SendSequenceME->toPlainText();
     EXPECT_TRUE(view.contains(QStringLiteral("6#pJan<CR>K1<CR>****<CR>"))) << view.toStdString();
@@ -168,7 +168,7 @@ TEST_F(CashFrames, PasswordsAreMaskedAndNotRemembered) {
 
 TEST_F(CashFrames, TickingAnOptionalFieldOfACashTransferMakesItEditable) {
     for (int tag : {12, 13}) {
-        auto* transfer = dynamic_cast<TCashTransferFrame*>(dialog->Frame(tag));
+        auto* transfer = dynamic_cast<CashTransferFrame*>(dialog->Frame(tag));
         ASSERT_NE(transfer, nullptr) << tag;
         ASSERT_TRUE(ClickNode(tag)) << tag;
         ASSERT_EQ(transfer->ProtocolVersion->currentIndex(), 0);

@@ -126,13 +126,13 @@ TEST_F(ControlFrames, ConfigurationChangesShowTheClockChange) {
 }
 
 TEST_F(ControlFrames, PaperFeedCountsOnThePaperLength) {
-    auto* info = Open<TPrintoutInfoPage>(112);
+    auto* info = Open<PrintoutInfoPage>(112);
     Press(info->ResetPaperLongBT);
     auto* feed = Open<TPaperFeedFrame>(42);
     feed->CutAfterFeed->setChecked(true);
     Press(feed->ButtonSend);
     ExpectNoMessages();
-    Open<TPrintoutInfoPage>(112);
+    Open<PrintoutInfoPage>(112);
     Press(info->ActionButton);
     EXPECT_EQ(info->PaperLongLB->text(), QStringLiteral("28"));  // 7 lines of 4 mm
 }
@@ -194,7 +194,7 @@ TEST_F(ControlFramesScripted, GraphicDisplayPacksThePreview) {
     const QString path = QString::fromStdString(dir.Path() + "/d.bmp");
     ASSERT_TRUE(image.save(path));
 
-    TGraphicDisplayPage page;
+    GraphicDisplayPage page;
     page.SetCommunicationObject(&engine);
     page.DisplayExAction->setCurrentIndex(2);
     page.DisplayExImageFile->setText(path);
@@ -219,7 +219,7 @@ TEST_F(ControlFramesScripted, GraphicDisplayPacksThePreview) {
 }
 
 TEST_F(ControlFramesScripted, GraphicDisplayTextAndCashMode) {
-    TGraphicDisplayPage page;
+    GraphicDisplayPage page;
     page.SetCommunicationObject(&engine);
     page.DisplayExText->setPlainText(QStringLiteral("A\nB"));
     page.DisplayExOptions->item(1)->setCheckState(Qt::Checked);
@@ -244,7 +244,7 @@ TEST_F(ControlFramesScripted, TextFileIsShownAndConfirmedBeforeSending) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("komentarz\r\n1#s\r\n$gChleb<cr>A/\r\n");
     }
-    TSendTextFilePage page;
+    SendTextFilePage page;
     page.SetCommunicationObject(&engine);
     page.LoadFile(QString::fromStdString(path));
     EXPECT_EQ(page.ToSendME->toPlainText(), QStringLiteral("1#s\n$gChleb<CR>A/"));
@@ -267,7 +267,7 @@ TEST_F(ControlFramesScripted, TextFileIsShownAndConfirmedBeforeSending) {
 
     // Typed lines need no question.
     engine.sent.clear();
-    TSendTextFilePage typed;
+    SendTextFilePage typed;
     typed.SetCommunicationObject(&engine);
     typed.TextFileME->setPlainText(QStringLiteral("#v"));
     shelltest::Click(typed.ActionButton);
@@ -291,7 +291,7 @@ TEST_F(ControlFramesScripted, DialogPagesTellTheirPackets) {
         ASSERT_NE(source, nullptr) << c.tag;
         EXPECT_EQ(source->PlanPackets(collector), c.packets) << c.tag;
         // On a dialog page the button a recorded step's "OK" takes over carries tag 1.
-        if (auto* page = dynamic_cast<TDialogPage*>(pages.Frame(c.tag))) {
+        if (auto* page = dynamic_cast<DialogPage*>(pages.Frame(c.tag))) {
             EXPECT_EQ(page->ActionButton->property("tag").toInt(), 1) << c.tag;
         }
     }

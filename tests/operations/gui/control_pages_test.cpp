@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ControlPages, ClockShowsWhatWasSet) {
     Send("30;6;15;10;20;0$c");
-    auto* page = Open<TClockPage>(23);
+    auto* page = Open<ClockPage>(23);
     Press(page->ActionButton);
     ExpectNoMessages();
     EXPECT_TRUE(page->ClockLb->text().startsWith(QStringLiteral("2030-06-15 10:2")))
@@ -44,7 +44,7 @@ TEST_F(ControlPages, ClockShowsWhatWasSet) {
 }
 
 TEST_F(ControlPages, CurrentReceiptValueFollowsTheSale) {
-    auto* page = Open<TCurrentReceiptValuePage>(64);
+    auto* page = Open<CurrentReceiptValuePage>(64);
     Press(page->ActionButton);
     EXPECT_EQ(page->CurrentReceiptValueLb->text(), QStringLiteral("0.00"));
     Engine().BeginReceipt(0, false, false);
@@ -57,7 +57,7 @@ TEST_F(ControlPages, CurrentReceiptValueFollowsTheSale) {
 
 TEST_F(ControlPages, ExchangeRateReadsTheRateSet) {
     Send("&cUSD\r4.25/");
-    auto* page = Open<TExchangeRateReadPage>(40);
+    auto* page = Open<ExchangeRateReadPage>(40);
     page->CurrencyName1ED->setText(QStringLiteral("USD"));
     Press(page->ActionButton);
     ExpectNoMessages();
@@ -66,7 +66,7 @@ TEST_F(ControlPages, ExchangeRateReadsTheRateSet) {
 
 TEST_F(ControlPages, SaleCheckAfterASale) {
     SellReceipt();
-    auto* page = Open<TSaleAllowedPage>(25);
+    auto* page = Open<SaleAllowedPage>(25);
     page->DBRepRSNameED->setText(QStringLiteral("Chleb"));
     page->DBRepRSPTUED->setText(QStringLiteral("B"));
     Press(page->ActionButton);
@@ -82,7 +82,7 @@ TEST_F(ControlPages, SaleCheckAfterASale) {
 
 TEST_F(ControlPages, PaperLengthCountsAndResets) {
     SellReceipt();
-    auto* page = Open<TPrintoutInfoPage>(112);
+    auto* page = Open<PrintoutInfoPage>(112);
     Press(page->ActionButton);
     ExpectNoMessages();
     EXPECT_GT(page->PaperLongLB->text().toInt(), 0) << page->PaperLongLB->text().toStdString();
@@ -92,7 +92,7 @@ TEST_F(ControlPages, PaperLengthCountsAndResets) {
 }
 
 TEST_F(ControlPages, VersionInBothForms) {
-    auto* page = Open<TVersionPage>(41);
+    auto* page = Open<VersionPage>(41);
     Press(page->ActionButton);
     ExpectNoMessages();
     EXPECT_NE(page->PrinterTypeLB->text(), QStringLiteral("..."));
@@ -107,7 +107,7 @@ TEST_F(ControlPages, VersionInBothForms) {
 }
 
 TEST_F(ControlPages, CashInformationLastDocumentCountsReceipts) {
-    auto* page = Open<TCashInformationPage>(21);
+    auto* page = Open<CashInformationPage>(21);
     shelltest::ChooseItem(*modals, page->FstRqProtocolCO,
                           QStringLiteral("Odeslij numer ostatniego dokumentu oraz ilosc faktur"));
     Press(page->ActionButton);
@@ -127,7 +127,7 @@ TEST_F(ControlPages, CashInformationLastDocumentCountsReceipts) {
 }
 
 TEST_F(ControlPages, TestsReportEachCheckedTest) {
-    auto* page = Open<TPrinterTestsPage>(24);
+    auto* page = Open<PrinterTestsPage>(24);
     page->tests[0][0].box->setChecked(true);
     page->tests[0][3].box->setChecked(true);
     page->tests[1][0].box->setChecked(true);  // another tab: not run
@@ -138,7 +138,7 @@ TEST_F(ControlPages, TestsReportEachCheckedTest) {
 }
 
 TEST_F(ControlPages, AuthorizationStateDescribesTheCode) {
-    auto* page = Open<TAuthorizationStatePage>(63);
+    auto* page = Open<AuthorizationStatePage>(63);
     Press(page->ActionButton);
     ExpectNoMessages();
     EXPECT_EQ(page->StateLB->text(), QStringLiteral("0"));
@@ -147,7 +147,7 @@ TEST_F(ControlPages, AuthorizationStateDescribesTheCode) {
 }
 
 TEST_F(ControlPages, ErrorHandlingSetsTheEngineMode) {
-    auto* page = Open<TErrorHandlingPage>(22);
+    auto* page = Open<ErrorHandlingPage>(22);
     shelltest::Click(page->modes[2]);
     Press(page->ActionButton);
     ExpectNoMessages();
@@ -157,7 +157,7 @@ TEST_F(ControlPages, ErrorHandlingSetsTheEngineMode) {
     EXPECT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Display);
 }
 TEST_F(ControlPages, ErrorHandlingShowsTheModeInEffectAfterTheOptions) {
-    auto* page = Open<TErrorHandlingPage>(22);
+    auto* page = Open<ErrorHandlingPage>(22);
     shelltest::Click(page->modes[2]);
     Press(page->ActionButton);
     ASSERT_EQ(Engine().ErrorMode(), fp::ErrorHandlingMode::Status);
@@ -173,12 +173,12 @@ TEST_F(ControlPages, ErrorHandlingShowsTheModeInEffectAfterTheOptions) {
 TEST_F(ControlPages, DiscountInTransactionReachesTheReceipt) {
     Engine().BeginReceipt(0, false, false);
     Engine().ReceiptLine(1, "Chleb", "", "7.00", "3.50", "A", "2");
-    auto* page = Open<TDiscountInTransactionPage>(69);
+    auto* page = Open<DiscountInTransactionPage>(69);
     shelltest::ChooseItem(*modals, page->DiscountInTransactionCB, QStringLiteral("Rabat kwotowy"));
     page->DiscountInTransactionValueED->setText(QStringLiteral("1.00"));
     Press(page->ActionButton);
     ExpectNoMessages();
-    auto* value = Open<TCurrentReceiptValuePage>(64);
+    auto* value = Open<CurrentReceiptValuePage>(64);
     Press(value->ActionButton);
     EXPECT_EQ(value->CurrentReceiptValueLb->text(), QStringLiteral("6.00"));
     Engine().CancelTransaction();
@@ -188,7 +188,7 @@ TEST_F(ControlPages, DiscountInTransactionReachesTheReceipt) {
 TEST_F(ControlPages, SendPagesAreTakenByThePrinter) {
     Engine().SetErrorHandlingMode(fp::ErrorHandlingMode::Code);
     for (int tag : {28, 115, 117, 27, 43, 38, 35, 36}) {
-        auto* page = dynamic_cast<TDialogPage*>(dialog->Frame(tag));
+        auto* page = dynamic_cast<DialogPage*>(dialog->Frame(tag));
         ASSERT_NE(page, nullptr) << tag;
         ClickNode(tag);  // a hidden page has no node: its page is used as a step would
         Press(page->ActionButton);
@@ -207,7 +207,7 @@ TEST_F(ControlPages, AnimationIsUploadedCheckedAndRemoved) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(25000, 'x'));
     }
-    auto* page = dynamic_cast<TAnimationPage*>(dialog->Frame(116));
+    auto* page = dynamic_cast<AnimationPage*>(dialog->Frame(116));
     ASSERT_NE(page, nullptr);
     ClickNode(116);
     page->AnimationFileEd->setText(QString::fromStdString(path));

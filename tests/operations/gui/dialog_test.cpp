@@ -71,7 +71,7 @@ TEST_F(DialogTest, NodesShowTheirPagesAndGroupsNone) {
 
 TEST_F(DialogTest, SentSequencePageRechecksumsSavesLoadsAndSends) {
     ASSERT_TRUE(ClickNode(47));
-    auto* page = dialog->Page(47)->findChild<fpservice::TSentSequencePage*>();
+    auto* page = dialog->Page(47)->findChild<fpservice::SentSequencePage*>();
     ASSERT_NE(page, nullptr);
     // What the last send put there.
     Engine().ReadClock();

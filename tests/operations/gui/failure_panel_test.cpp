@@ -39,7 +39,7 @@ TEST_F(FailurePanel, ARefusedReadShowsThePrintersErrorAtOnceInEveryMode) {
         SCOPED_TRACE(static_cast<int>(mode));
         Engine().SetErrorHandlingMode(mode);
         modals->messages.clear();
-        auto* page = Open<TClockPage>(23);
+        auto* page = Open<ClockPage>(23);
         ASSERT_EQ(sim->Control("fault refuse 1 82 on=#c"), "ok");
         QElapsedTimer clock;
         clock.start();
@@ -84,7 +84,7 @@ TEST_F(FailurePanel, APageThatFailsLeavesItsFailureInThePanel) {
         if (c.page == 80) {
             Press(Open<TNotificationsFrame>(80)->ButtonSend);
         } else {
-            Press(Open<TClockPage>(23)->ActionButton);
+            Press(Open<ClockPage>(23)->ActionButton);
         }
         EXPECT_EQ(modals->messages.size(), 1) << modals->messages.join("|").toStdString();
         EXPECT_FALSE(SaysOk()) << Panel().toStdString();

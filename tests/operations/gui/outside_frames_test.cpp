@@ -39,7 +39,7 @@ protected:
         EXPECT_NE(frame, nullptr) << tag;
         return frame;
     }
-    QString Read(TOneShotReadFrame* frame) {
+    QString Read(OneShotReadFrame* frame) {
         Press(frame->ButtonRead);
         ExpectNoMessages();
         return frame->Memo->toPlainText();

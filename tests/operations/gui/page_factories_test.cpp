@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStackedWidget>
+#include <map>
 #include <set>
 
 #include "frameio/collecting_engine.h"
@@ -25,7 +26,7 @@ TEST(PageFactories, EveryRowBuildsThePageItNamesAndEveryPageHasARow) {
         if (row.pageClass.empty()) {
             // An operation this version cannot run says so on its page, and has no packets.
             EXPECT_EQ(pages.Source(row.tag), nullptr);
-        } else if (row.pageClass == "TSentSequencePage") {
+        } else if (row.pageClass == "SentSequencePage") {
             EXPECT_NE(pages.SentSequence(), nullptr);
         } else {
             EXPECT_TRUE(PageFactories().contains(row.pageClass)) << row.pageClass;
@@ -34,6 +35,28 @@ TEST(PageFactories, EveryRowBuildsThePageItNamesAndEveryPageHasARow) {
     }
     for (const auto& [name, factory] : PageFactories())
         EXPECT_TRUE(named.contains(name)) << name << " is registered but no row names it";
+}
+
+// Each frame keeps its inputs in a section of the settings file named after its class; the
+// names are in the users' files, so they stay as they are and never collide.
+TEST(PageFactories, EachFrameHasItsOwnSettingsSection) {
+    QStackedWidget stack;
+    fp::ops::CollectingEngine engine;
+    OperationPages pages(&stack, engine);
+    std::map<std::string, int> sections;
+    for (const auto& [tag, frame] : pages.Frames()) {
+        if (!frame->RemembersInputs()) continue;
+        const auto [at, added] = sections.emplace(frame->SettingsSection(), tag);
+        EXPECT_TRUE(added) << "pages " << at->second << " and " << tag << " share " << at->first;
+    }
+    const struct {
+        int tag;
+        const char* section;
+    } kept[] = {
+        {14, "CashFrame"},           {33, "CashierLoginFrame"}, {60, "TimeMeasurePage"},
+        {21, "CashInformationPage"}, {130, "TicketLineFrame"},  {186, "EFTFrame"},
+    };
+    for (const auto& k : kept) EXPECT_EQ(pages.Frame(k.tag)->SettingsSection(), k.section);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(StatusReads, EReceiptStateAndHiddenReadsAnswer) {
         << state->State->text().toStdString();
     // The hidden frames have pages but no node: run them directly.
     for (int tag : {177, 180, 182, 183, 185, 186}) {
-        auto* frame = dynamic_cast<TOneShotReadFrame*>(dialog->Frame(tag));
+        auto* frame = dynamic_cast<OneShotReadFrame*>(dialog->Frame(tag));
         ASSERT_NE(frame, nullptr) << tag;
         Press(frame->ButtonRead);
         EXPECT_FALSE(frame->Memo->toPlainText().isEmpty()) << tag;

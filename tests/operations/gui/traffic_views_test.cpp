@@ -49,9 +49,9 @@ QString DecodingHead(const std::string& frame, Direction direction) {
 
 TEST_F(TrafficViews, PacketsShowWithTimesAndDecodingsAndSaveAsALog) {
     ASSERT_TRUE(ClickNode(47));
-    auto* page = dialog->Page(47)->findChild<fpservice::TSentSequencePage*>();
+    auto* page = dialog->Page(47)->findChild<fpservice::SentSequencePage*>();
     ASSERT_NE(page, nullptr);
-    fpservice::TTrafficView* sent = page->Traffic;
+    fpservice::TrafficView* sent = page->Traffic;
     Click(sent->ClearTrafficBT);
     EXPECT_TRUE(sent->TrafficME->toPlainText().isEmpty());
 
@@ -65,7 +65,7 @@ TEST_F(TrafficViews, PacketsShowWithTimesAndDecodingsAndSaveAsALog) {
                           QStringLiteral("Znak, po odebraniu którego odczyt jest kończony"));
     Press(reader->ButtonRead);
     ASSERT_TRUE(modals->messages.isEmpty()) << modals->messages.join('\n').toStdString();
-    fpservice::TTrafficView* received = reader->Traffic;
+    fpservice::TrafficView* received = reader->Traffic;
 
     const std::vector<std::string> out = Packets(Direction::ToPrinter);
     const std::vector<std::string> in = Packets(Direction::FromPrinter);

@@ -103,7 +103,7 @@ TEST_F(Recording, RecordedReadsSaveLoadAndReplayByteForByte) {
 TEST_F(Recording, EditingTheSentViewRecordsNothingAndItsSendIsAStep) {
     Toolbar(dialog->RecordBT);
     ASSERT_TRUE(ClickNode(47));
-    auto* page = dialog->Page(47)->findChild<TSentSequencePage*>();
+    auto* page = dialog->Page(47)->findChild<SentSequencePage*>();
     ASSERT_NE(page, nullptr);
     page->SendSequenceME->clear();
     page->SendSequenceME->setFocus();

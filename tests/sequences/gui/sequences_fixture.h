@@ -19,7 +19,7 @@ protected:
         OperationsTest::SetUp();
         dialog->Recorder().SetSequencesWindow(
             fpservice::InstallSequenceWindows(*program, dialog->Recorder(), dialog));
-        form = dialog->findChild<fpservice::TSequencesForm*>();
+        form = dialog->findChild<fpservice::SequencesForm*>();
         ASSERT_NE(form, nullptr);
     }
 
@@ -61,7 +61,7 @@ protected:
         shelltest::Settle();
     }
 
-    fpservice::TSequencesForm* form = nullptr;
+    fpservice::SequencesForm* form = nullptr;
 };
 
 }  // namespace seqtest

@@ -122,8 +122,8 @@ TEST(Operations, Rows) {
          "TS145PrintoutHeader"},
         {130, "Biletowa", "TTicketLineFrame", "TS130TicketLine"},
         {15, "Wykaz błędów", "TErrorListFrame", "TS015ErrorList"},
-        {112, "Informacje o wydruku", "TPrintoutInfoPage", "TS112InformacjeOWydruku"},
-        {47, "Sekwencja wysłana", "TSentSequencePage", "TS047SekwencjaWyslana"},
+        {112, "Informacje o wydruku", "PrintoutInfoPage", "TS112InformacjeOWydruku"},
+        {47, "Sekwencja wysłana", "SentSequencePage", "TS047SekwencjaWyslana"},
         {84, "", "", "TS084BarCode"},
         {99, "", "", "TS099USBSpeedTest"},
     };
@@ -141,7 +141,7 @@ TEST(Operations, Rows) {
 TEST(Operations, ServiceCommandRowsNameTheirCommand) {
     int rows = 0;
     for (const auto& page : fp::ops::Operations()) {
-        if (page.pageClass != "TServiceCommandPage") {
+        if (page.pageClass != "ServiceCommandPage") {
             EXPECT_EQ(page.command, "") << page.tag;
             continue;
         }
