@@ -51,7 +51,7 @@ Session::Session(const Args& args) : host(std::cout, std::cerr) {
     // The settings file cannot hold kind 2 (it reads back as 0); a kind named on the command
     // line is taken as it is.
     engine->ProtocolKind = static_cast<fp::ProtocolKind>(kind);
-    engine->SelectPort(linkName, false);
+    engine->SelectPort(linkName, fp::LinkId::Main);
     bool open = engine->PortName == linkName &&
                 (engine->IsTcp() ? engine->TCPClient().Connected() : engine->COMPort().Active());
     if (!open) {

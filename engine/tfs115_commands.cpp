@@ -142,19 +142,19 @@ std::string TFS115::Query(const std::string& command, unsigned options, std::siz
 
 std::optional<std::string> TFS115::QueryLocked(const std::string& command, unsigned options,
                                                std::size_t maxLength, bool statusModeAware) {
-    if (Brak(false)) {
+    if (Brak(LinkId::Main)) {
         host_->ShowMessage(MessageKind::Information, "Wybierz port");
         return std::nullopt;
     }
     if (!statusModeAware || !statusMode_) ClearInput();
     PendingPacket = FrameForSend(command, options, ProtocolKind, ChannelByte());
     reportAccepted_ = true;
-    TransmitCommand(false, true);
+    TransmitCommand(LinkId::Main, true);
     // In the error-code modes the report came first (and was shown when it was a refusal):
     // a refused query sends no reply to wait for.
     if (!reportAccepted_) throw ECommError(RefusedQueryMessage(command, lastErrorCode_));
     std::string reply = EndMarker();
-    ReceiveLocked(reply, maxLength, false, true);
+    ReceiveLocked(reply, maxLength, LinkId::Main, true);
     // A printer left in an error-code mode by another program reports before it replies.
     if (const std::optional<int> code =
             ErrorReportCode(reply, ProtocolKind == fp::ProtocolKind::Taxi)) {
@@ -164,7 +164,7 @@ std::optional<std::string> TFS115::QueryLocked(const std::string& command, unsig
             throw ECommError(message);
         }
         reply = EndMarker();
-        ReceiveLocked(reply, maxLength, false, true);
+        ReceiveLocked(reply, maxLength, LinkId::Main, true);
     }
     return reply;
 }

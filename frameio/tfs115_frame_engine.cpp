@@ -29,6 +29,11 @@ std::string TakeRead(std::string& from, std::string end, std::size_t maxLength) 
     return taken;
 }
 
+// Port 1 is the second link, as the pages number them.
+LinkId LinkOfPort(int port) {
+    return port == 1 ? LinkId::Second : LinkId::Main;
+}
+
 }  // namespace
 
 void Tfs115FrameEngine::Take(ExchangeOutcome outcome, int port) {
@@ -49,16 +54,16 @@ void Tfs115FrameEngine::Send(const std::string& body, unsigned options, int port
     // no status question can speak of them.
     if ((options & opt::Wrap) == 0) {
         answered_.clear();
-        engine_.Send(body, options, port == 1);
+        engine_.Send(body, options, LinkOfPort(port));
         return;
     }
-    Take(engine_.Exchange(body, options, CommandKind::NoReply, port == 1), port);
+    Take(engine_.Exchange(body, options, CommandKind::NoReply, LinkOfPort(port)), port);
 }
 
 void Tfs115FrameEngine::SendForReply(const std::string& body, unsigned options, int port) {
     // A status question is its own answer: no other question may follow it.
     if (body.size() == 1 && (body[0] == ctl::ENQ || body[0] == ctl::DLE)) {
-        const std::uint8_t status = engine_.QueryStatusByte(body[0], port == 1);
+        const std::uint8_t status = engine_.QueryStatusByte(body[0], LinkOfPort(port));
         if (status == 0) throw EFS115Timeout(kPrinterSilentMessage);
         answered_ = std::string(1, static_cast<char>(status));
         answeredPort_ = port;
@@ -66,10 +71,10 @@ void Tfs115FrameEngine::SendForReply(const std::string& body, unsigned options, 
     }
     if ((options & opt::Wrap) == 0) {
         answered_.clear();
-        engine_.SendQuery(body, options, port == 1);
+        engine_.SendQuery(body, options, LinkOfPort(port));
         return;
     }
-    Take(engine_.Exchange(body, options, CommandKind::OwnReply, port == 1), port);
+    Take(engine_.Exchange(body, options, CommandKind::OwnReply, LinkOfPort(port)), port);
 }
 
 void Tfs115FrameEngine::Receive(std::string& buffer, std::size_t maxLength, int port,
@@ -78,7 +83,7 @@ void Tfs115FrameEngine::Receive(std::string& buffer, std::size_t maxLength, int 
         buffer = TakeRead(answered_, buffer, maxLength);
         return;
     }
-    engine_.Receive(buffer, maxLength, port == 1);
+    engine_.Receive(buffer, maxLength, LinkOfPort(port));
 }
 
 void Tfs115FrameEngine::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, int port,
@@ -87,7 +92,7 @@ void Tfs115FrameEngine::ReceiveWithTimeout(std::string& buffer, std::size_t maxL
         buffer = TakeRead(answered_, buffer, maxLength);
         return;
     }
-    engine_.ReceiveWithTimeout(buffer, maxLength, ms, port == 1);
+    engine_.ReceiveWithTimeout(buffer, maxLength, ms, LinkOfPort(port));
 }
 
 ProtocolKind Tfs115FrameEngine::Kind() const {
@@ -96,7 +101,7 @@ ProtocolKind Tfs115FrameEngine::Kind() const {
 
 void Tfs115FrameEngine::ClearInput(int port) {
     if (port == answeredPort_) answered_.clear();
-    engine_.ClearInput(port == 1);
+    engine_.ClearInput(LinkOfPort(port));
 }
 
 bool Tfs115FrameEngine::StatusQueryErrorHandling() const {

@@ -126,11 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Two reads in a row, so that what one leaves behind meets the next.
     for (std::uint8_t pick : {data[1], static_cast<std::uint8_t>(data[1] >> 4)}) {
         fpfuzz::AllowingErrors([&] {
-            engine.SelectPort(tcp ? "TCP/IP" : "AXOCOMMHUB PC2", false);
+            engine.SelectPort(tcp ? "TCP/IP" : "AXOCOMMHUB PC2", fp::LinkId::Main);
             reads[pick % std::size(reads)](engine);
         });
     }
-    engine.SelectPort("BRAK", false);
+    engine.SelectPort("BRAK", fp::LinkId::Main);
     if (server.joinable()) server.join();
     return 0;
 }

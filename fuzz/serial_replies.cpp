@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            fp::ProtocolKind::Taxi, fp::ProtocolKind::Channel};
     engine.ProtocolKind = kKinds[data[0] % std::size(kKinds)];
     fpfuzz::AllowingErrors([&] {
-        engine.SelectPort("COM7", false);
+        engine.SelectPort("COM7", fp::LinkId::Main);
         // Nothing of the last input may be read with this one, in either direction.
         tcflush(line.slave.Get(), TCIOFLUSH);
         tcflush(line.master.Get(), TCIOFLUSH);

@@ -234,12 +234,14 @@ void TOptionsDlg::Initialize(const std::function<void(const QString&)>& report) 
     FormShow();
     // A saved link that is not in the list and could not be opened is in effect no link: the
     // dialog shows "Brak" and the creation pass chooses it, so it is not tried at every start.
-    if (!LinkOpen(false) && EntryOf(portName_, QString::fromStdString(engine_.PortName)) < 0) {
+    if (!LinkOpen(fp::LinkId::Main) &&
+        EntryOf(portName_, QString::fromStdString(engine_.PortName)) < 0) {
         const QSignalBlocker quiet(portName_);
         portName_->setCurrentIndex(0);
     }
-    if (!LinkOpen(true) && EntryOf(pc2PortName_, QString::fromStdString(engine_.PC2PortName)) < 0)
-        engine_.SelectPort(kBrak.toStdString(), true);
+    if (!LinkOpen(fp::LinkId::Second) &&
+        EntryOf(pc2PortName_, QString::fromStdString(engine_.PC2PortName)) < 0)
+        engine_.SelectPort(kBrak.toStdString(), fp::LinkId::Second);
     discount_->setCurrentIndex(0);
     deposit_->setCurrentIndex(0);
     SelectProtocolKind(static_cast<int>(engine_.ProtocolKind));
@@ -248,10 +250,10 @@ void TOptionsDlg::Initialize(const std::function<void(const QString&)>& report) 
     initializing_ = false;
 }
 
-bool TOptionsDlg::LinkOpen(bool pc2) const {
-    if (engine_.OnHub(pc2)) return true;
-    if (!pc2 && engine_.IsTcp()) return true;
-    return (pc2 ? engine_.PC2COMPort() : engine_.COMPort()).Active();
+bool TOptionsDlg::LinkOpen(fp::LinkId link) const {
+    if (engine_.OnHub(link)) return true;
+    if (link == fp::LinkId::Main && engine_.IsTcp()) return true;
+    return (link == fp::LinkId::Second ? engine_.PC2COMPort() : engine_.COMPort()).Active();
 }
 
 void TOptionsDlg::FormShow() {
@@ -339,7 +341,7 @@ void TOptionsDlg::Apply(const std::function<void(const QString&)>& report) {
     // only repeat its message.
     if (!initializing_ ||
         remembered.compare(QString::fromStdString(engine_.PortName), Qt::CaseInsensitive) != 0)
-        step([&] { engine_.SelectPort(remembered.toStdString(), false); });
+        step([&] { engine_.SelectPort(remembered.toStdString(), fp::LinkId::Main); });
 
     if (characterSet_->currentIndex() >= 0)
         engine_.CharacterSet = static_cast<fp::PrinterCharset>(characterSet_->currentIndex());
@@ -373,7 +375,7 @@ void TOptionsDlg::Apply(const std::function<void(const QString&)>& report) {
 
     ShowLinkNames();
     if (portName_->currentText() != remembered)
-        step([&] { engine_.SelectPort(portName_->currentText().toStdString(), false); });
+        step([&] { engine_.SelectPort(portName_->currentText().toStdString(), fp::LinkId::Main); });
     accept();
 }
 
@@ -396,7 +398,7 @@ void TOptionsDlg::CommSetBtClick() {
             engine_.SetTcp(true);
         } else {
             engine_.SetTcp(false);
-            ShowPortProperties(engine_, false, hubDialog_, this);
+            ShowPortProperties(engine_, fp::LinkId::Main, hubDialog_, this);
         }
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
@@ -409,7 +411,7 @@ void TOptionsDlg::PC2PortNameCBChange() {
     const QString text = pc2PortName_->currentText();
     if (EntryOf(pc2PortName_, text) < 0) return;
     try {
-        engine_.SelectPort(text.toUpper().toStdString(), true);
+        engine_.SelectPort(text.toUpper().toStdString(), fp::LinkId::Second);
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
     }
@@ -418,7 +420,7 @@ void TOptionsDlg::PC2PortNameCBChange() {
 
 void TOptionsDlg::PC2CommSetBtClick() {
     try {
-        ShowPortProperties(engine_, true, hubDialog_, this);
+        ShowPortProperties(engine_, fp::LinkId::Second, hubDialog_, this);
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/link_id.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -51,7 +53,7 @@ public:
 private:
     void FormShow();
     // The link is open (a chosen TCP/IP link counts, connected or not).
-    bool LinkOpen(bool pc2) const;
+    bool LinkOpen(fp::LinkId link) const;
     void SelectProtocolKind(int kind);
     void ProtocolComboBoxChange();
     void PC2PortNameCBChange();

@@ -11,9 +11,9 @@
 
 namespace fpservice {
 
-void ShowPortProperties(fp::TFS115& engine, bool isPC2, TAXOCommHubPropForm& hubDialog,
+void ShowPortProperties(fp::TFS115& engine, fp::LinkId link, TAXOCommHubPropForm& hubDialog,
                         QWidget* parent) {
-    const std::string& name = isPC2 ? engine.PC2PortName : engine.PortName;
+    const std::string& name = link == fp::LinkId::Second ? engine.PC2PortName : engine.PortName;
     // No link chosen: there is no device whose properties could be shown.
     if (QString::fromStdString(name).compare(QLatin1String("Brak"), Qt::CaseInsensitive) == 0) {
         QMessageBox::information(parent, ProgramTitle(), QStringLiteral("Wybierz port"));
@@ -26,7 +26,8 @@ void ShowPortProperties(fp::TFS115& engine, bool isPC2, TAXOCommHubPropForm& hub
         engine.HubTimeout = engine.HubStandardTimeout;
         return;
     }
-    TPortSettingsDlg dialog(isPC2 ? engine.PC2COMPort() : engine.COMPort(), parent);
+    TPortSettingsDlg dialog(link == fp::LinkId::Second ? engine.PC2COMPort() : engine.COMPort(),
+                            parent);
     dialog.Ask();
 }
 

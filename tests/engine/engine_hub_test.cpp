@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_P(EngineHub, StatusOverAChannel) {
-    engine->SelectPort("axocommhub pc2", false);
+    engine->SelectPort("axocommhub pc2", fp::LinkId::Main);
     ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
     ASSERT_TRUE(engine->OnHub());
     ASSERT_EQ(connections.size(), 1u);
@@ -111,13 +111,13 @@ TEST_P(EngineHub, StatusOverAChannel) {
     EXPECT_EQ(engine->ReadStatus().front(), "Ostatni błąd: 0");
     EXPECT_TRUE(engine->QueryStatusByte(fp::ctl::ENQ) & 0x04);
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
-    engine->SelectPort("BRAK", false);
+    engine->SelectPort("BRAK", fp::LinkId::Main);
     EXPECT_EQ(disconnects, 1);
     EXPECT_FALSE(engine->OnHub());
 }
 
 TEST_P(EngineHub, TimeoutIsReportedOnceAndWhatCameIsReturned) {
-    engine->SelectPort("AXOCommHub", false);
+    engine->SelectPort("AXOCommHub", fp::LinkId::Main);
     engine->HubTimeout = 200;
     sim.Control("fault noreply 1");
     engine->ReadStatus();
@@ -129,8 +129,8 @@ TEST_P(EngineHub, TimeoutIsReportedOnceAndWhatCameIsReturned) {
 }
 
 TEST_P(EngineHub, RefusedChannelKeepsTheOldPort) {
-    engine->SelectPort("AXOCommHub", false);
-    engine->SelectPort("AXOCommHub EFT", false);
+    engine->SelectPort("AXOCommHub", fp::LinkId::Main);
+    engine->SelectPort("AXOCommHub EFT", fp::LinkId::Main);
     if (GetParam() == fp::ProtocolKind::Taxi) return;  // every name leads to channel 3 there
     EXPECT_EQ(host.MessageTexts().back(), "Nie można otworzyć portu AXOCommHub EFT. Zmień port !");
     EXPECT_EQ(engine->PortName, "AXOCommHub");
@@ -179,7 +179,7 @@ TEST(HubAttach, NoServiceAndNoProgramIsAnOpenFailure) {
     settings.WriteString("CurrPC2Port", "BRAK");
     settings.WriteString("HubSocket", "/nonexistent/hub.sock");
     fp::TFS115 engine(host, settings);
-    engine.SelectPort("AXOCommHub", false);
+    engine.SelectPort("AXOCommHub", fp::LinkId::Main);
     EXPECT_EQ(host.MessageTexts(),
               std::vector<std::string>{"Nie można otworzyć portu AXOCommHub. Zmień port !"});
     EXPECT_EQ(engine.PortName, "BRAK");
@@ -200,12 +200,12 @@ TEST(HubService, StatusThroughFpsimsHub) {
     settings.WriteString("CurrPC2Port", "BRAK");
     settings.WriteString("HubSocket", socket);
     fp::TFS115 engine(host, settings);
-    engine.SelectPort("AXOCommHub PC2", false);
+    engine.SelectPort("AXOCommHub PC2", fp::LinkId::Main);
     ASSERT_TRUE(engine.OnHub()) << (host.messages.empty() ? "" : host.messages.front().text);
     EXPECT_EQ(engine.ReadStatus().front(), "Ostatni błąd: 0");
     EXPECT_EQ(engine.ReadVersion(true).empty(), false);
     // A channel the service has no device on is an open failure; the old port stays.
-    engine.SelectPort("AXOCommHub AUX 1", false);
+    engine.SelectPort("AXOCommHub AUX 1", fp::LinkId::Main);
     EXPECT_EQ(host.MessageTexts().back(),
               "Nie można otworzyć portu AXOCommHub AUX 1. Zmień port !");
     EXPECT_EQ(engine.PortName, "AXOCommHub PC2");
@@ -224,7 +224,7 @@ protected:
         settings.WriteString("CurrPC2Port", "BRAK");
         settings.WriteString("HubSocket", socket);
         engine = std::make_unique<fp::TFS115>(host, settings);
-        engine->SelectPort("AXOCommHub PC2", false);
+        engine->SelectPort("AXOCommHub PC2", fp::LinkId::Main);
         ASSERT_TRUE(engine->OnHub()) << (host.messages.empty() ? "" : host.messages[0].text);
         // Longer than the test may run: only the event itself can end these reads.
         engine->HubTimeout = 600000;

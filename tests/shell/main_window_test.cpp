@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, TcpAndHubLinksReachThePrinter) {
     EXPECT_TRUE(Engine().IsTcp());
     EXPECT_EQ(Engine().ReadStatus().front(), "Ostatni błąd: 0");
 
-    Engine().SelectPort("AXOCommHub PC2", false);
+    Engine().SelectPort("AXOCommHub PC2", fp::LinkId::Main);
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
     EXPECT_TRUE(Engine().OnHub());
     EXPECT_FALSE(Engine().IsTcp());
