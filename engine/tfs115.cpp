@@ -94,7 +94,7 @@ std::string PortErrorLines(std::uint32_t mask) {
 
 TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry)
     : host_(&host),
-      settings_(settings),
+      store_(settings),
       comPort_(std::make_unique<TMPXCommDevice>(registry)),
       pc2ComPort_(std::make_unique<TMPXCommDevice>(registry)) {
     for (LinkId link : {LinkId::Main, LinkId::Second}) {
@@ -114,48 +114,49 @@ TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry
         port.hooks = MakeHooks();
     }
 
-    PrinterVersion = settings_.ReadInteger("PrinterVersion", 0) == 1 ? 1 : 0;
-    long kind = settings_.ReadInteger("ProtocolVersion", 0);
+    settings_.printerVersion = store_.ReadInteger("PrinterVersion", 0) == 1 ? 1 : 0;
+    long kind = store_.ReadInteger("ProtocolVersion", 0);
     if (kind < 0 || (kind > 1 && kind != 3)) kind = 0;
-    ProtocolKind = static_cast<fp::ProtocolKind>(kind);
-    long charset = settings_.ReadInteger("CharacterSet", 3);
-    CharacterSet = static_cast<PrinterCharset>(charset >= 0 && charset <= 3 ? charset : 3);
-    IgnoredParameter.clear();
-    tcpHost_ = settings_.ReadString("IP", "");
-    long port = settings_.ReadInteger("TCPPort", 6001);
+    settings_.protocolKind = static_cast<fp::ProtocolKind>(kind);
+    long charset = store_.ReadInteger("CharacterSet", 3);
+    settings_.characterSet =
+        static_cast<PrinterCharset>(charset >= 0 && charset <= 3 ? charset : 3);
+    settings_.ignoredParameter.clear();
+    tcpHost_ = store_.ReadString("IP", "");
+    long port = store_.ReadInteger("TCPPort", 6001);
     tcpPort_ = static_cast<std::uint16_t>(port > 0 && port <= 65535 ? port : 6001);
     // Read, never written back: the default follows $XDG_RUNTIME_DIR of each session.
-    hubSocket_ = settings_.ReadString("HubSocket", SocketHubClient::DefaultSocketPath());
-    hubServer_ = settings_.ReadString("HubServer", "");
+    hubSocket_ = store_.ReadString("HubSocket", SocketHubClient::DefaultSocketPath());
+    hubServer_ = store_.ReadString("HubServer", "");
 
     auto rate = [](long value) {
         return static_cast<TMPXCommBaudRate>(value >= 0 && value <= 14 ? value : 6);
     };
-    comPort_->SetBaudRate(rate(settings_.ReadInteger("CurrPortBaudRate", 6)));
+    comPort_->SetBaudRate(rate(store_.ReadInteger("CurrPortBaudRate", 6)));
     // A saved link that cannot be reached is reported; the program starts with it closed.
     try {
-        SelectPort(settings_.ReadString("CurrPort", "COM1"), LinkId::Main);
+        SelectPort(store_.ReadString("CurrPort", "COM1"), LinkId::Main);
     } catch (const Error& e) {
         host_->ShowMessage(MessageKind::Error, e.what());
     }
-    pc2ComPort_->SetBaudRate(rate(settings_.ReadInteger("CurrPortPC2BaudRate", 6)));
+    pc2ComPort_->SetBaudRate(rate(store_.ReadInteger("CurrPortPC2BaudRate", 6)));
     try {
-        SelectPort(settings_.ReadString("CurrPC2Port", "COM2"), LinkId::Second);
+        SelectPort(store_.ReadString("CurrPC2Port", "COM2"), LinkId::Second);
     } catch (const Error& e) {
         host_->ShowMessage(MessageKind::Error, e.what());
     }
 }
 
 TFS115::~TFS115() {
-    settings_.WriteInteger("PrinterVersion", PrinterVersion);
-    settings_.WriteInteger("ProtocolVersion", static_cast<int>(ProtocolKind) & 0x7F);
-    settings_.WriteInteger("CharacterSet", static_cast<int>(CharacterSet));
-    settings_.WriteString("CurrPort", PortName);
-    settings_.WriteInteger("CurrPortBaudRate", static_cast<int>(comPort_->BaudRate()));
-    settings_.WriteString("CurrPC2Port", PC2PortName);
-    settings_.WriteInteger("CurrPortPC2BaudRate", static_cast<int>(pc2ComPort_->BaudRate()));
-    settings_.WriteInteger("TCPPort", tcpPort_);
-    settings_.WriteString("IP", tcpHost_);
+    store_.WriteInteger("PrinterVersion", settings_.printerVersion);
+    store_.WriteInteger("ProtocolVersion", static_cast<int>(settings_.protocolKind) & 0x7F);
+    store_.WriteInteger("CharacterSet", static_cast<int>(settings_.characterSet));
+    store_.WriteString("CurrPort", settings_.portName);
+    store_.WriteInteger("CurrPortBaudRate", static_cast<int>(comPort_->BaudRate()));
+    store_.WriteString("CurrPC2Port", settings_.pc2PortName);
+    store_.WriteInteger("CurrPortPC2BaudRate", static_cast<int>(pc2ComPort_->BaudRate()));
+    store_.WriteInteger("TCPPort", tcpPort_);
+    store_.WriteString("IP", tcpHost_);
     try {
         ClosePort(LinkId::Second);
         ClosePort(LinkId::Main);
@@ -171,7 +172,7 @@ TFS115::Link& TFS115::LinkOf(LinkId link) {
 }
 
 bool TFS115::Brak(LinkId link) const {
-    return Upper(link == LinkId::Second ? PC2PortName : PortName) == "BRAK";
+    return Upper(settings_.PortNameOf(link)) == "BRAK";
 }
 
 WaitHooks TFS115::MakeHooks() {
@@ -216,7 +217,7 @@ void TFS115::SelectPort(const std::string& requested, LinkId link) {
                                                             : DeviceOf(link).Active();
     ClosePort(link);
     if (link == LinkId::Main) SetTcp(name == "TCP/IP");
-    std::string& linkName = link == LinkId::Second ? PC2PortName : PortName;
+    std::string& linkName = link == LinkId::Second ? settings_.pc2PortName : settings_.portName;
     const std::string oldName =
         wasOpen || Upper(linkName) == "BRAK" ? linkName : std::string("Brak");
     linkName = name;
@@ -290,7 +291,7 @@ void TFS115::ClosePort(LinkId link) {
     } else {
         DeviceOf(link).SetActive(false);
     }
-    if (link == LinkId::Main) host_->PortClosed(PortName);
+    if (link == LinkId::Main) host_->PortClosed(settings_.portName);
 }
 
 void TFS115::ClearInput(LinkId link) {
@@ -306,16 +307,16 @@ void TFS115::ClearInput(LinkId link) {
 }
 
 std::uint32_t TFS115::ReplyTimeout() const {
-    if (main_.onHub) return HubTimeout;
-    if (tcpOn_) return TcpReadTimeout;
+    if (main_.onHub) return settings_.hubTimeout;
+    if (tcpOn_) return settings_.tcpReadTimeout;
     return comPort_->RdTimeout;
 }
 
 void TFS115::SetReplyTimeout(std::uint32_t ms) {
     if (main_.onHub) {
-        HubTimeout = ms;
+        settings_.hubTimeout = ms;
     } else if (tcpOn_) {
-        TcpReadTimeout = ms;
+        settings_.tcpReadTimeout = ms;
     } else {
         comPort_->RdTimeout = ms;
     }
@@ -329,7 +330,7 @@ bool TFS115::Send(const std::string& text, unsigned options, LinkId link) {
         host_->ShowMessage(MessageKind::Information, NoPortMessage(link));
         return false;
     }
-    std::string frame = FrameForSend(text, options, ProtocolKind, ChannelByte());
+    std::string frame = FrameForSend(text, options, settings_.protocolKind, ChannelByte());
     if (collecting_) {
         PendingPacket += frame;
         return false;
@@ -355,8 +356,8 @@ bool TFS115::TransmitCommand(LinkId link, bool awaitHsAck) {
     if (Brak(link)) return false;  // "Wybierz port" is the caller's to show
     RequireOpenLink(link);
     const std::string masked = HideSecretFields(PendingPacket, kMaskedSecret);
-    traffic_.Add(traffic::Direction::ToPrinter, ProtocolKind,
-                 link == LinkId::Second ? PC2PortName : PortName, link, masked);
+    traffic_.Add(traffic::Direction::ToPrinter, settings_.protocolKind, settings_.PortNameOf(link),
+                 link, masked);
     if (host_->HasSentView()) host_->ShowSent(SequenceToText(masked));
 
     Link& state = LinkOf(link);
@@ -369,7 +370,7 @@ bool TFS115::TransmitCommand(LinkId link, bool awaitHsAck) {
     }
     // In the HS protocol the printer first acknowledges the frame; only then may anything
     // else (an error report) be read.
-    if (awaitHsAck && ProtocolKind == fp::ProtocolKind::Hs && link == LinkId::Main) {
+    if (awaitHsAck && settings_.protocolKind == fp::ProtocolKind::Hs && link == LinkId::Main) {
         // No fixed pause before it: the read itself waits for the handshake.
         std::string reply(1, ctl::EOT);
         ReceiveLocked(reply, 256, LinkId::Main, true);
@@ -434,7 +435,7 @@ bool TFS115::CheckLinkResult(TMPXCommDevice& device, LinkId link) {
 }
 
 void TFS115::OnPortError(TMPXCommDevice& device, LinkId link) {
-    const std::string name = link == LinkId::Second ? PC2PortName : PortName;
+    const std::string name = settings_.PortNameOf(link);
     if (device.LastResult() == CommResult::System && DeviceLostError(device.LastErrorCode())) {
         const int code = device.LastErrorCode();
         // The reopen deals with the event: it is told once, and the operation ends here, so
@@ -485,7 +486,7 @@ bool TFS115::ReopenSerial(LinkId link) {
 }
 
 void TFS115::RequireOpenLink(LinkId link) {
-    const std::string& name = link == LinkId::Second ? PC2PortName : PortName;
+    const std::string& name = settings_.PortNameOf(link);
     const Link& state = LinkOf(link);
     std::string message;
     if (state.onHub) {
@@ -515,11 +516,12 @@ void TFS115::MeasureExecutionTime() {
     ScopeGuard reset([this] { measuring_ = false; });
     host_->ShowTime("Czas wykonania: ...");
     const auto start = Clock::now();
-    switch (TimeMeasureMode) {
+    switch (settings_.timeMeasureMode) {
         case 1: QueryStatusByteLocked(ctl::ENQ); break;
         case 2: QueryStatusByteLocked(ctl::DLE); break;
         case 3:
-            ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+            ReadStatusLocked(
+                {.form = StatusForm::Form23, .macedonian = settings_.printerVersion == 1});
             break;
         default: return;
     }
@@ -536,7 +538,7 @@ void TFS115::Receive(std::string& buffer, std::size_t maxLength, LinkId link) {
 void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, LinkId link,
                            bool reportTimeout) {
     if (maxLength == 0) return;
-    if (ProtocolKind == fp::ProtocolKind::Channel) maxLength += 3;
+    if (settings_.protocolKind == fp::ProtocolKind::Channel) maxLength += 3;
     const bool viaTcp = tcpOn_ && link == LinkId::Main;
     if (!viaTcp && Brak(link)) {
         host_->ShowMessage(MessageKind::Information, NoPortMessage(link));
@@ -550,14 +552,14 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, LinkId li
     if (!viaTcp) RequireOpenLink(link);
 
     const std::string end = buffer == std::string(1, '\0') ? std::string() : buffer;
-    const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
+    const int reads = settings_.protocolKind == fp::ProtocolKind::Hs ? 3 : 1;
     // A bad sum that the printer's resend mends is no failure of the exchange: it is told,
     // but as a mended fault.
     std::string badSum;
     for (int attempt = 1; attempt <= reads; ++attempt) {
         buffer = ReadOnce(link, maxLength, end, reportTimeout);
         if (!holdReceived_) ShowReceivedBytes(buffer, link);
-        if (ProtocolKind != fp::ProtocolKind::Hs) break;
+        if (settings_.protocolKind != fp::ProtocolKind::Hs) break;
 
         HsReplyCheck check = CheckHsReply(buffer);
         buffer = check.text;
@@ -580,8 +582,8 @@ void TFS115::ShowReceivedBytes(const std::string& bytes, LinkId link) {
     // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
     const std::string masked = HideSecretFields(bytes, kMaskedSecret);
     if (!bytes.empty())
-        traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind,
-                     link == LinkId::Second ? PC2PortName : PortName, link, masked);
+        traffic_.Add(traffic::Direction::FromPrinter, settings_.protocolKind,
+                     settings_.PortNameOf(link), link, masked);
     if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
 }
 
@@ -598,10 +600,12 @@ std::string TFS115::ReadOnce(LinkId link, std::size_t maxLength, const std::stri
                              bool reportTimeout) {
     if (LinkOf(link).onHub) {
         std::string text = ReadHub(link, maxLength, end, reportTimeout);
-        return ProtocolKind == fp::ProtocolKind::Channel ? StripChannelChunks(text) : text;
+        return settings_.protocolKind == fp::ProtocolKind::Channel ? StripChannelChunks(text)
+                                                                   : text;
     }
     if (tcpOn_ && link == LinkId::Main) return ReadTcp(maxLength, end);
-    if (ProtocolKind == fp::ProtocolKind::Channel) return ReadChunks(link, maxLength, end);
+    if (settings_.protocolKind == fp::ProtocolKind::Channel)
+        return ReadChunks(link, maxLength, end);
     return ReadSerial(link, maxLength, end);
 }
 
@@ -684,7 +688,8 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
     // The same hint as a serial read shows: Esc stops this one too.
     host_->SetStatusText(DeviceOf(LinkId::Main).AutoRdInfo + " (Esc-STOP)");
     ScopeGuard statusDone([this] { host_->SetStatusText(""); });
-    const int timeout = TcpReadTimeout == 0 ? 5000 : static_cast<int>(TcpReadTimeout);
+    const int timeout =
+        settings_.tcpReadTimeout == 0 ? 5000 : static_cast<int>(settings_.tcpReadTimeout);
     TcpReadResult result;
     std::string text;
     if (end.empty()) {
@@ -706,7 +711,7 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
         case TcpReadStatus::Closed: throw EFS115CommError("Drukarka zamknęła połączenie TCP/IP.");
         default: break;
     }
-    if (ProtocolKind == fp::ProtocolKind::Channel) text = StripChannelChunks(text);
+    if (settings_.protocolKind == fp::ProtocolKind::Channel) text = StripChannelChunks(text);
     return text;
 }
 
@@ -729,7 +734,7 @@ std::string TFS115::ReadHub(LinkId link, std::size_t maxLength, const std::strin
             // Waits on the channel's socket a few milliseconds at the most.
             got = channel.ReadByte(byte);
         } catch (const HubChannelClosed& e) {
-            const std::string name = link == LinkId::Second ? PC2PortName : PortName;
+            const std::string name = settings_.PortNameOf(link);
             ClosePort(link);
             const std::string message =
                 "Połączenie z " + name + " zostało zamknięte.\r\n" + e.what();
@@ -748,7 +753,7 @@ std::string TFS115::ReadHub(LinkId link, std::size_t maxLength, const std::strin
             }
             keyWasDown = keyDown;
         }
-        late = ElapsedMs(start) > static_cast<long>(HubTimeout);
+        late = ElapsedMs(start) > static_cast<long>(settings_.hubTimeout);
         if (late && reportTimeout && !reported) {
             reported = true;
             host_->ShowMessage(MessageKind::Warning,
@@ -762,7 +767,8 @@ std::string TFS115::ReadHub(LinkId link, std::size_t maxLength, const std::strin
 }
 
 void TFS115::ConnectHub(const std::string& name, LinkId link) {
-    HubChannelChoice choice = ChooseHubChannel(name, ProtocolKind == fp::ProtocolKind::Taxi);
+    HubChannelChoice choice =
+        ChooseHubChannel(name, settings_.protocolKind == fp::ProtocolKind::Taxi);
     Link& state = LinkOf(link);
     state.channel = AttachHub().Connect(choice.number, choice.name, choice.master, choice.linkName);
     state.onHub = true;
@@ -793,18 +799,18 @@ void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std:
                                 LinkId link) {
     Busy busy(*this);
     TMPXCommDevice& device = DeviceOf(link);
-    const std::uint32_t hub = HubTimeout, rd = device.RdTimeout, wr = device.WrTimeout;
-    const std::uint32_t tcp = TcpReadTimeout;
+    const std::uint32_t hub = settings_.hubTimeout, rd = device.RdTimeout, wr = device.WrTimeout;
+    const std::uint32_t tcp = settings_.tcpReadTimeout;
     ScopeGuard restore([&] {
         portErrorsBound_ = true;
-        HubTimeout = hub;
+        settings_.hubTimeout = hub;
         device.RdTimeout = rd;
         device.WrTimeout = wr;
-        TcpReadTimeout = tcp;
+        settings_.tcpReadTimeout = tcp;
     });
-    HubTimeout = device.RdTimeout = device.WrTimeout = ms;
+    settings_.hubTimeout = device.RdTimeout = device.WrTimeout = ms;
     // A short poll must not block for the TCP link's full reply time.
-    TcpReadTimeout = std::max<std::uint32_t>(ms, 1);
+    settings_.tcpReadTimeout = std::max<std::uint32_t>(ms, 1);
     portErrorsBound_ = false;
     try {
         ReceiveLocked(buffer, maxLength, link, false);
@@ -843,10 +849,10 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
     auto kept = [this, keep](const std::string& reply) {
         // A report of a printer left in an error-code mode is no reply.
         if (keep && keep->empty() &&
-            !ErrorReportCode(reply, ProtocolKind == fp::ProtocolKind::Taxi))
+            !ErrorReportCode(reply, settings_.protocolKind == fp::ProtocolKind::Taxi))
             *keep = reply;
     };
-    if (ProtocolKind != fp::ProtocolKind::Hs) {
+    if (settings_.protocolKind != fp::ProtocolKind::Hs) {
         // A reply is read in parts (its first byte tells it from the answer); its secrets are
         // found only in the whole, so it is shown and logged once, whole.
         auto read = [&](std::string& into, std::size_t maxLength) {
@@ -861,7 +867,8 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
         read(reply, 1);
         // The printer answers in order: a reply to the command before comes first, whole.
         // Anything else that is no answer is noise.
-        const char replyStart = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
+        const char replyStart =
+            settings_.protocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
         const std::string end = Terminator(EndMarker());
         for (int i = 0; i < replies && !reply.empty() && reply[0] == replyStart; ++i) {
             // A channel chunk may bring the whole reply in the first read.
@@ -916,21 +923,21 @@ void TFS115::Beep() {
 }
 
 void TFS115::TransmitOneByte(char code, LinkId link) {
-    PendingPacket = FrameOneByte(code, ProtocolKind, ChannelByte());
+    PendingPacket = FrameOneByte(code, settings_.protocolKind, ChannelByte());
     oneByteRequest_ = true;
     ScopeGuard reset([this] { oneByteRequest_ = false; });
     TransmitCommand(link, false);
 }
 
 void TFS115::SendStoredText(const std::string& text, LinkId link) {
-    Send(ReencodeStoredText(text, CharacterSet), opt::None, link);
+    Send(ReencodeStoredText(text, settings_.characterSet), opt::None, link);
 }
 
 // ---------------------------------------------------------------- collecting, logging
 
 void TFS115::BeginCollect() {
-    if (!statusMode_ && ProtocolKind != fp::ProtocolKind::Hs &&
-        ProtocolKind != fp::ProtocolKind::Channel)
+    if (!statusMode_ && settings_.protocolKind != fp::ProtocolKind::Hs &&
+        settings_.protocolKind != fp::ProtocolKind::Channel)
         collecting_ = true;
     PendingPacket.clear();
     host_->ClearSentLog();
@@ -974,7 +981,7 @@ void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
     readErrorAfterSend_ = row.readError;
     dleEnqMode_ = row.dleEnq;
     int parameter = row.parameter;
-    if (mode == ErrorHandlingMode::Status && ProtocolKind == fp::ProtocolKind::Channel)
+    if (mode == ErrorHandlingMode::Status && settings_.protocolKind == fp::ProtocolKind::Channel)
         parameter = 0;
     errorMode_ = mode;
     Send(std::to_string(parameter) + "#e", opt::ChecksumAndWrap);
@@ -985,7 +992,7 @@ TFS115::ErrorReport TFS115::ReadErrorReportQuiet() {
     report.raw = EndMarker();
     ReceiveLocked(report.raw, 256, LinkId::Main, true);
     const std::string& reply = report.raw;
-    const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
+    const char stop = settings_.protocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
     std::size_t p = reply.find('P');
     std::string afterP = p == std::string::npos ? std::string() : reply.substr(p + 1);
     std::size_t z = afterP.find("#Z");
@@ -996,10 +1003,10 @@ TFS115::ErrorReport TFS115::ReadErrorReportQuiet() {
     }
     const std::optional<int> number = ParseWholeNumber<int>(code);
     // Bytes before the frame are line noise: the report is not to be trusted.
-    const bool framed =
-        ProtocolKind == fp::ProtocolKind::Hs ||
-        reply.starts_with(ProtocolKind == fp::ProtocolKind::Taxi ? std::string(1, ctl::STX)
-                                                                 : std::string{ctl::ESC, 'P'});
+    const bool framed = settings_.protocolKind == fp::ProtocolKind::Hs ||
+                        reply.starts_with(settings_.protocolKind == fp::ProtocolKind::Taxi
+                                              ? std::string(1, ctl::STX)
+                                              : std::string{ctl::ESC, 'P'});
     report.formed = framed && z != std::string::npos && number.has_value();
     report.code = number.value_or(0);
     return report;
@@ -1036,10 +1043,10 @@ bool TFS115::LastCommandAccepted(const std::string& command) {
 int TFS115::ReadLastErrorCode() {
     Busy busy(*this);
     const std::optional<std::string> answer =
-        QueryLocked(IgnoredParameter + "#n", opt::ChecksumAndWrap, 256, false);
+        QueryLocked(settings_.ignoredParameter + "#n", opt::ChecksumAndWrap, 256, false);
     if (!answer) return 65535;
     const std::string& reply = *answer;
-    const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
+    const char stop = settings_.protocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
     std::size_t e = reply.find('E');
     if (e == std::string::npos) return 65535;
     std::string number = reply.substr(e + 1);
@@ -1071,7 +1078,7 @@ void TFS115::CheckPrinterError() {
         silent();
     }
     std::vector<std::string> status =
-        ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+        ReadStatusLocked({.form = StatusForm::Form23, .macedonian = settings_.printerVersion == 1});
     silent();
     host_->SetErrorDialogReceived(std::move(status));
     if (!LastStatusHadError) return;

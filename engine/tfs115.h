@@ -15,6 +15,7 @@
 #include "core/settings_store.h"
 #include "core/traffic_record.h"
 #include "engine/engine_host.h"
+#include "engine/engine_settings.h"
 #include "engine/exchange_outcome.h"
 #include "links/comm_device.h"
 #include "links/hub_client.h"
@@ -52,7 +53,7 @@ public:
     // ---- links
     void SelectPort(const std::string& name, LinkId link);
     void ClosePort(LinkId link);
-    void OpenPort() { SelectPort(PortName, LinkId::Main); }
+    void OpenPort() { SelectPort(settings_.portName, LinkId::Main); }
     void ClearInput(LinkId link = LinkId::Main);
 
     bool IsTcp() const { return tcpOn_; }
@@ -102,7 +103,7 @@ public:
     void Beep();
     void SendStoredText(const std::string& text, LinkId link = LinkId::Main);
     // The end marker callers hand to Receive in the current protocol kind.
-    std::string EndMarker() const { return std::string(1, ReplyEndMarker(ProtocolKind)); }
+    std::string EndMarker() const { return std::string(1, ReplyEndMarker(settings_.protocolKind)); }
 
     // ---- collecting, logging, step editing
     void BeginCollect();
@@ -196,27 +197,15 @@ public:
     unsigned ReplyTimeouts() const { return replyTimeouts_; }
     const std::string& LastErrorCommand() const { return lastErrorCommand_; }
 
+    // ---- settings
+    const EngineSettings& Settings() const { return settings_; }
+    // In effect from the next exchange. No link is opened or closed: SelectPort does that.
+    void ApplySettings(const EngineSettings& settings) { settings_ = settings; }
+
     // ---- public state (names as the rest of the program uses them)
-    std::uint8_t PrinterVersion = 0;
-    std::string PortName = "COM1";
-    std::string PC2PortName = "COM2";
     std::string PendingPacket;
-    std::string IgnoredParameter;
     char OutputDecimalSeparator = 0;  // 0: amounts keep the system separator
     bool SuppressTransmit = false;
-    bool MeasureReceiptPrintTime = false;
-    int DiscountCalculation = 0;
-    int DepositCalculation = 0;
-    std::string CashName;
-    std::string CashierName;
-    fp::ProtocolKind ProtocolKind = fp::ProtocolKind::Native;
-    PrinterCharset CharacterSet = PrinterCharset::Mazovia;
-    std::uint8_t ChannelIndex = 0;
-    std::uint8_t TimeMeasureMode = 0;
-    std::uint32_t TcpReadTimeout = 5000;
-    std::uint32_t HubStandardTimeout = 10000;
-    std::uint32_t HubTestTimeout = 60000;
-    std::uint32_t HubTimeout = 10000;
     bool EscPressed = false;
     bool LastStatusHadError = false;
     bool LastStatusParsed = true;  // the last full status read had a status's form
@@ -225,7 +214,7 @@ public:
     TMPXCommDevice& PC2COMPort() { return *pc2ComPort_; }
     TcpLink& TCPClient() { return tcp_; }
     EngineHost& Host() { return *host_; }
-    std::uint8_t ChannelByte() const { return kChannelBytes[ChannelIndex & 3]; }
+    std::uint8_t ChannelByte() const { return kChannelBytes[settings_.channelIndex & 3]; }
     bool LastSendResult() const { return lastSendResult_; }
     // Inside a wait for the link, where the window is kept painted.
     bool Exchanging() const { return inPump_; }
@@ -307,7 +296,8 @@ private:
     WaitHooks MakeHooks();
 
     EngineHost* host_;  // swapped for a recording one while an exchange decides its outcome
-    SettingsStore& settings_;
+    SettingsStore& store_;
+    EngineSettings settings_;
     std::unique_ptr<TMPXCommDevice> comPort_;
     std::unique_ptr<TMPXCommDevice> pc2ComPort_;
     TcpLink tcp_;

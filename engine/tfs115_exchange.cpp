@@ -144,7 +144,7 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
         return std::nullopt;
     };
 
-    PendingPacket = FrameForSend(text, options, ProtocolKind, ChannelByte());
+    PendingPacket = FrameForSend(text, options, settings_.protocolKind, ChannelByte());
     {
         // The report is read below, in its place; a measurement would ask before it.
         const bool readError = std::exchange(readErrorAfterSend_, false);
@@ -203,8 +203,8 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
     }
 
     if (plan.fullStatus && (refused || !plan.askEnq)) {
-        const std::vector<std::string> lines =
-            ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+        const std::vector<std::string> lines = ReadStatusLocked(
+            {.form = StatusForm::Form23, .macedonian = settings_.printerVersion == 1});
         host_->SetErrorDialogReceived(lines);
         if (!LastStatusParsed) {
             if (auto bad = spoilt("")) return *bad;
@@ -220,7 +220,8 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
 
     if (plan.ownReply) {
         if (out.reply.empty()) return Ended(Outcome::Silent, kPrinterSilentMessage);
-        if (std::string fault = traffic::ReplyFault(out.reply, ProtocolKind); !fault.empty())
+        if (std::string fault = traffic::ReplyFault(out.reply, settings_.protocolKind);
+            !fault.empty())
             return Ended(Outcome::Garbled, std::move(fault));
     }
     return out;

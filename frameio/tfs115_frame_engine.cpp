@@ -96,7 +96,7 @@ void Tfs115FrameEngine::ReceiveWithTimeout(std::string& buffer, std::size_t maxL
 }
 
 ProtocolKind Tfs115FrameEngine::Kind() const {
-    return engine_.ProtocolKind;
+    return engine_.Settings().protocolKind;
 }
 
 void Tfs115FrameEngine::ClearInput(int port) {
@@ -109,15 +109,15 @@ bool Tfs115FrameEngine::StatusQueryErrorHandling() const {
 }
 
 std::string Tfs115FrameEngine::ToPrinterCharset(std::string_view text) const {
-    return fp::ToPrinterCharset(text, engine_.CharacterSet);
+    return fp::ToPrinterCharset(text, engine_.Settings().characterSet);
 }
 
 std::string Tfs115FrameEngine::FromPrinterCharset(std::string_view text) const {
-    return fp::FromPrinterCharset(text, engine_.CharacterSet);
+    return fp::FromPrinterCharset(text, engine_.Settings().characterSet);
 }
 
 std::string Tfs115FrameEngine::IgnoredParameter() const {
-    return engine_.IgnoredParameter;
+    return engine_.Settings().ignoredParameter;
 }
 
 void Tfs115FrameEngine::ClearSentView() {
@@ -129,11 +129,11 @@ void Tfs115FrameEngine::SendStoredText(const std::string& text) {
 }
 
 std::string Tfs115FrameEngine::CashName() const {
-    return engine_.CashName;
+    return engine_.Settings().cashName;
 }
 
 std::string Tfs115FrameEngine::CashierName() const {
-    return engine_.CashierName;
+    return engine_.Settings().cashierName;
 }
 
 std::string Tfs115FrameEngine::DocumentAmount(std::string_view amount) const {
@@ -149,11 +149,13 @@ void Tfs115FrameEngine::SetReplyTimeout(std::uint32_t ms) {
 }
 
 std::uint8_t Tfs115FrameEngine::ChannelIndex() const {
-    return engine_.ChannelIndex;
+    return engine_.Settings().channelIndex;
 }
 
 void Tfs115FrameEngine::SetChannelIndex(std::uint8_t index) {
-    engine_.ChannelIndex = index;
+    EngineSettings settings = engine_.Settings();
+    settings.channelIndex = index;
+    engine_.ApplySettings(settings);
 }
 
 bool Tfs115FrameEngine::Exchanging() const {
@@ -182,11 +184,15 @@ void Tfs115FrameEngine::UploadFile(const std::string& path, const std::string& n
 }
 
 void Tfs115FrameEngine::SetLongReplies(bool on) {
-    engine_.HubTimeout = on ? engine_.HubTestTimeout : engine_.HubStandardTimeout;
+    EngineSettings settings = engine_.Settings();
+    settings.hubTimeout = on ? settings.hubTestTimeout : settings.hubStandardTimeout;
+    engine_.ApplySettings(settings);
 }
 
 void Tfs115FrameEngine::SetTimeMeasureMode(int mode) {
-    engine_.TimeMeasureMode = static_cast<std::uint8_t>(mode);
+    EngineSettings settings = engine_.Settings();
+    settings.timeMeasureMode = static_cast<std::uint8_t>(mode);
+    engine_.ApplySettings(settings);
 }
 
 }  // namespace fp::ops

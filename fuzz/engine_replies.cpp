@@ -117,9 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fp::TFS115 engine(host, settings, &registry);
     constexpr fp::ProtocolKind kKinds[] = {fp::ProtocolKind::Native, fp::ProtocolKind::Hs,
                                            fp::ProtocolKind::Taxi, fp::ProtocolKind::Channel};
-    engine.ProtocolKind = kKinds[data[0] % std::size(kKinds)];
+    fp::EngineSettings chosen = engine.Settings();
+    chosen.protocolKind = kKinds[data[0] % std::size(kKinds)];
+    chosen.tcpReadTimeout = 20;
+    engine.ApplySettings(chosen);
     engine.SetHubClient(std::make_unique<ScriptedHub>(answers));
-    engine.TcpReadTimeout = 20;
     // Each read opens its link again; over TCP that is a new connection.
     std::thread server;
     if (tcp) server = std::thread([&] { printer.Serve(answers, 2); });

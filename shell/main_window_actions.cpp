@@ -154,7 +154,11 @@ void TMainForm::ConnectActions() {
 }
 
 void TMainForm::SetPrinterVersion(int version) {
-    if (engine_) engine_->PrinterVersion = static_cast<std::uint8_t>(version);
+    if (engine_) {
+        fp::EngineSettings settings = engine_->Settings();
+        settings.printerVersion = static_cast<std::uint8_t>(version);
+        engine_->ApplySettings(settings);
+    }
     ApplyPrinterVersion();
 }
 

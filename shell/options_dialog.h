@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/link_id.h"
+#include "engine/engine_settings.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -60,6 +61,8 @@ private:
     void CommSetBtClick();
     void PC2CommSetBtClick();
     void ShowLinkNames();
+    // The engine's settings with what the pages hold put in.
+    fp::EngineSettings ChosenSettings() const;
     void OKClick();
 
     fp::TFS115& engine_;

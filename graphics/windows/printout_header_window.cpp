@@ -80,7 +80,7 @@ void TPrintoutHeaderWindow::Attach(fp::TFS115* engine) {
 
 fp::PrinterCharset TPrintoutHeaderWindow::Charset() const {
     if (charset_) return charset_();
-    return link_ ? link_->Engine().CharacterSet : fp::PrinterCharset::Mazovia;
+    return link_ ? link_->Engine().Settings().characterSet : fp::PrinterCharset::Mazovia;
 }
 
 PrinterLink& TPrintoutHeaderWindow::Link() {

@@ -46,7 +46,7 @@ ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
     std::string reply = engine_.EndMarker();
     engine_.SendQuery("23#s", opt::Wrap, link_);
     engine_.Receive(reply, 1024, link_);
-    const bool taxi = engine_.ProtocolKind == ProtocolKind::Taxi;
+    const bool taxi = engine_.Settings().protocolKind == ProtocolKind::Taxi;
     StatusReport report = ParseStatusReply(reply, taxi, false);
     // Noise must not pass for a refusal with error 0; silence is the player's to tell.
     if (!report.parsed && !reply.empty()) throw Error(NotAStatusReplyMessage(reply));

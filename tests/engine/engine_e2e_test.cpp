@@ -49,7 +49,9 @@ protected:
         settings.WriteString("IP", "127.0.0.1");
         settings.WriteInteger("TCPPort", sim->TcpPort());
         engine = std::make_unique<fp::TFS115>(host, settings, registry.get());
-        engine->ProtocolKind = GetParam().kind;  // the settings file cannot name the taxi kind
+        fp::EngineSettings chosen = engine->Settings();
+        chosen.protocolKind = GetParam().kind;  // the settings file cannot name the taxi kind
+        engine->ApplySettings(chosen);
         Open();
         engine->SetReplyTimeout(1500);
     }
@@ -301,7 +303,7 @@ TEST_F(EngineLinks, SecondOpenOfTheSameDeviceIsRefusedAndTheOldPortStays) {
     second.SelectPort("COM7", fp::LinkId::Main);
     EXPECT_EQ(otherHost.MessageTexts(),
               std::vector<std::string>{"Nie można otworzyć portu COM7. Zmień port !"});
-    EXPECT_EQ(second.PortName, "BRAK");
+    EXPECT_EQ(second.Settings().portName, "BRAK");
     // A name the device rejects is an open failure too.
     second.SelectPort("COMX", fp::LinkId::Main);
     EXPECT_EQ(otherHost.messages.back().text, "Nie można otworzyć portu COMX. Zmień port !");
@@ -329,7 +331,9 @@ TEST_F(EngineLinks, TheSentLogKeepsATimedCommandBeforeItsMeasurement) {
     engine.SelectPort("COM7", fp::LinkId::Main);
     engine.StartSentLog();
     host.timeView = true;
-    engine.TimeMeasureMode = 1;
+    fp::EngineSettings chosen = engine.Settings();
+    chosen.timeMeasureMode = 1;
+    engine.ApplySettings(chosen);
     EXPECT_TRUE(engine.Send("abc", fp::opt::ChecksumAndWrap));
     EXPECT_EQ(host.sentLog, (std::vector<std::string>{"<ESC>Pabc9F<ESC>\\", "<ENQ>"}));
 }

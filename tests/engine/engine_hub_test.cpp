@@ -82,9 +82,11 @@ protected:
         settings.WriteString("CurrPC2Port", "BRAK");
         settings.WriteInteger("ProtocolVersion", static_cast<int>(GetParam()));
         engine = std::make_unique<fp::TFS115>(host, settings);
-        engine->ProtocolKind = GetParam();  // the settings file cannot name the taxi kind
+        fp::EngineSettings chosen = engine->Settings();
+        chosen.protocolKind = GetParam();  // the settings file cannot name the taxi kind
+        chosen.hubTimeout = 1500;
+        engine->ApplySettings(chosen);
         engine->SetHubClient(std::make_unique<TcpHub>(sim.TcpPort(), connections, disconnects));
-        engine->HubTimeout = 1500;
     }
     fptest::SimProcess sim{{"--tcp", "0"}};
     std::vector<Connection> connections;
@@ -118,7 +120,9 @@ TEST_P(EngineHub, StatusOverAChannel) {
 
 TEST_P(EngineHub, TimeoutIsReportedOnceAndWhatCameIsReturned) {
     engine->SelectPort("AXOCommHub", fp::LinkId::Main);
-    engine->HubTimeout = 200;
+    fp::EngineSettings chosen = engine->Settings();
+    chosen.hubTimeout = 200;
+    engine->ApplySettings(chosen);
     sim.Control("fault noreply 1");
     engine->ReadStatus();
     int timeouts = 0;
@@ -133,7 +137,7 @@ TEST_P(EngineHub, RefusedChannelKeepsTheOldPort) {
     engine->SelectPort("AXOCommHub EFT", fp::LinkId::Main);
     if (GetParam() == fp::ProtocolKind::Taxi) return;  // every name leads to channel 3 there
     EXPECT_EQ(host.MessageTexts().back(), "Nie można otworzyć portu AXOCommHub EFT. Zmień port !");
-    EXPECT_EQ(engine->PortName, "AXOCommHub");
+    EXPECT_EQ(engine->Settings().portName, "AXOCommHub");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, EngineHub,
@@ -182,7 +186,7 @@ TEST(HubAttach, NoServiceAndNoProgramIsAnOpenFailure) {
     engine.SelectPort("AXOCommHub", fp::LinkId::Main);
     EXPECT_EQ(host.MessageTexts(),
               std::vector<std::string>{"Nie można otworzyć portu AXOCommHub. Zmień port !"});
-    EXPECT_EQ(engine.PortName, "BRAK");
+    EXPECT_EQ(engine.Settings().portName, "BRAK");
 }
 
 }  // namespace
@@ -208,7 +212,7 @@ TEST(HubService, StatusThroughFpsimsHub) {
     engine.SelectPort("AXOCommHub AUX 1", fp::LinkId::Main);
     EXPECT_EQ(host.MessageTexts().back(),
               "Nie można otworzyć portu AXOCommHub AUX 1. Zmień port !");
-    EXPECT_EQ(engine.PortName, "AXOCommHub PC2");
+    EXPECT_EQ(engine.Settings().portName, "AXOCommHub PC2");
     EXPECT_TRUE(engine.OnHub());
     EXPECT_EQ(engine.ReadStatus().front(), "Ostatni błąd: 0");
 }
@@ -227,7 +231,9 @@ protected:
         engine->SelectPort("AXOCommHub PC2", fp::LinkId::Main);
         ASSERT_TRUE(engine->OnHub()) << (host.messages.empty() ? "" : host.messages[0].text);
         // Longer than the test may run: only the event itself can end these reads.
-        engine->HubTimeout = 600000;
+        fp::EngineSettings chosen = engine->Settings();
+        chosen.hubTimeout = 600000;
+        engine->ApplySettings(chosen);
     }
     fptest::TempDir dir;
     const std::string socket = dir / "hub.sock";

@@ -45,7 +45,9 @@ protected:
 };
 
 TEST_F(EngineOnPty, ChannelChunksEndAtTheReplysEndMarker) {
-    engine->ProtocolKind = fp::ProtocolKind::Channel;
+    fp::EngineSettings chosen = engine->Settings();
+    chosen.protocolKind = fp::ProtocolKind::Channel;
+    engine->ApplySettings(chosen);
     struct {
         const char* name;
         std::string wire;
@@ -75,7 +77,7 @@ TEST_F(EngineOnPty, VanishedDeviceIsOneMessage) {
               "Port COM8 przestał działać (urządzenie przestało odpowiadać lub zostało "
               "odłączone) i został zamknięty.\r\nNie można otworzyć portu COM8. Zmień port !");
     EXPECT_FALSE(engine->COMPort().Active());
-    EXPECT_EQ(engine->PortName, "COM8");
+    EXPECT_EQ(engine->Settings().portName, "COM8");
 
     // The next click finds the port closed and says so, once.
     host.Clear();
@@ -107,7 +109,7 @@ TEST(EnginePortChoice, AFailedChoiceWithNothingOpenLeavesNoLink) {
         settings.WriteString(second ? "CurrPort" : "CurrPC2Port", "BRAK");
         fptest::RecordingHost host;
         fp::TFS115 engine(host, settings, &registry);
-        EXPECT_EQ(second ? engine.PC2PortName : engine.PortName, "Brak");
+        EXPECT_EQ(engine.Settings().PortNameOf(link), "Brak");
         EXPECT_FALSE((second ? engine.PC2COMPort() : engine.COMPort()).Active());
         EXPECT_EQ(host.MessageTexts(),
                   std::vector<std::string>{second ? "Nie można otworzyć portu COM8 (drugi port, "
