@@ -112,7 +112,7 @@ void Run(long baud, int exchanges, bool& counted, std::string& why) {
         Sample raw, viaEngineSample;
         for (int round = 0; round < kRounds; ++round) {
             // Only one of them holds the pty at a time, as on a real port.
-            engine.SelectPort("BRAK", false);
+            engine.SelectPort("BRAK", fp::LinkId::Main);
             {
                 fpbench::RawClient client = link.port == "COM7"
                                                 ? fpbench::RawClient::OnPty(bench.sim.PtyPath())
@@ -120,7 +120,7 @@ void Run(long baud, int exchanges, bool& counted, std::string& why) {
                 Measure(perRound, bench.counter, raw,
                         [&] { return client.Exchange(frame, kReplyEnd); });
             }
-            engine.SelectPort(link.port, false);
+            engine.SelectPort(link.port, fp::LinkId::Main);
             Measure(perRound, bench.counter, viaEngineSample, viaEngine);
         }
         Print(link.name, baud, "raw", raw, counted);
@@ -130,7 +130,7 @@ void Run(long baud, int exchanges, bool& counted, std::string& why) {
             link.name, baud,
             fpbench::Percentile(viaEngineSample.ms, 0.5) - fpbench::Percentile(raw.ms, 0.5));
     }
-    engine.SelectPort("BRAK", false);
+    engine.SelectPort("BRAK", fp::LinkId::Main);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ Row Measure(long baud, int steps, int pause) {
     const double elapsed = fpbench::MsSince(start);
 
     // Only one of them holds the pty at a time, as on a real port.
-    engine.SelectPort("BRAK", false);
+    engine.SelectPort("BRAK", fp::LinkId::Main);
     const double rawElapsed = RawReplayMs(bench, frame, steps, pause);
 
     // fpsim paces what it sends at 10 bits per byte; the pty carries requests at once. The

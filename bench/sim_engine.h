@@ -35,7 +35,7 @@ struct SimEngine {
           settings(NoSavedPorts()),
           engine(host, settings, &registry) {
         registry.SetOverride("COM7", sim.PtyPath());
-        engine.SelectPort("COM7", false);
+        engine.SelectPort("COM7", fp::LinkId::Main);
     }
 
     fptest::SimProcess sim;

@@ -201,7 +201,9 @@ int CmdPrint(const Words& words) {
     document.plan(fp::cmd::BuildContext{});
 
     Session session(args);
-    session.engine->PrinterVersion = static_cast<std::uint8_t>(document.version);
+    fp::EngineSettings settings = session.engine->Settings();
+    settings.printerVersion = static_cast<std::uint8_t>(document.version);
+    session.engine->ApplySettings(settings);
     EnterStatusMode(session);
     const fp::doc::SendPlan plan = document.plan(session.engine->BuildContext());
     if (!Deliver(plan, session)) {

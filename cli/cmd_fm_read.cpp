@@ -153,8 +153,8 @@ public:
                 if (why.outcome == fp::Outcome::Refused) throw fp::Error(TerminalText(why.text));
                 return std::string();
             }
-            const std::optional<int> code =
-                fp::ErrorReportCode(reply, engine_.ProtocolKind == fp::ProtocolKind::Taxi);
+            const std::optional<int> code = fp::ErrorReportCode(
+                reply, engine_.Settings().protocolKind == fp::ProtocolKind::Taxi);
             if (!code || reports == kReportsPassed) return reply;
             if (*code != 0)
                 throw fp::Error(
@@ -162,9 +162,9 @@ public:
             // A report of an earlier accepted command: the record follows.
         }
     }
-    fp::ProtocolKind Kind() const override { return engine_.ProtocolKind; }
+    fp::ProtocolKind Kind() const override { return engine_.Settings().protocolKind; }
     std::string ToWindows(std::string_view text) const override {
-        return fp::FromPrinterCharset(text, engine_.CharacterSet);
+        return fp::FromPrinterCharset(text, engine_.Settings().characterSet);
     }
 
 private:

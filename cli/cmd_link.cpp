@@ -62,7 +62,7 @@ int CmdSend(const Words& words) {
     Session session(args);
     fp::TFS115& engine = *session.engine;
     session.host.SetTraffic(!args.Has("quiet"));
-    session.host.SetExplain(args.Has("explain"), engine.ProtocolKind);
+    session.host.SetExplain(args.Has("explain"), engine.Settings().protocolKind);
     const bool statusByte =
         options == 0 && body.size() == 1 && (body[0] == fp::ctl::ENQ || body[0] == fp::ctl::DLE);
     const bool beep = options == 0 && body.size() == 1 && body[0] == fp::ctl::BEL;
@@ -110,7 +110,8 @@ int CmdSend(const Words& words) {
                     return 1;
                 }
                 // A reply that fails its own checksum is no answer to trust.
-                if (const std::string fault = fp::traffic::ReplyFault(reply, engine.ProtocolKind);
+                if (const std::string fault =
+                        fp::traffic::ReplyFault(reply, engine.Settings().protocolKind);
                     !fault.empty()) {
                     std::cout.flush();
                     std::cerr << TerminalText(fault) << '\n';

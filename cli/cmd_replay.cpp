@@ -271,7 +271,7 @@ int CmdReplay(const Words& words) {
 
     Session session(args);
     session.host.SetTraffic(false);
-    session.host.SetExplain(args.Has("explain"), session.engine->ProtocolKind);
+    session.host.SetExplain(args.Has("explain"), session.engine->Settings().protocolKind);
     fp::Tfs115ReplayEngine engine(*session.engine);
     fp::SteadyReplayClock clock;
     ReplayLog log(std::cout);

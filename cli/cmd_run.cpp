@@ -32,7 +32,7 @@ int CmdRun(const Words& words) {
     Session session(args);
     fp::TFS115& engine = *session.engine;
     session.host.SetTraffic(!args.Has("quiet"));
-    session.host.SetExplain(args.Has("explain"), session.engine->ProtocolKind);
+    session.host.SetExplain(args.Has("explain"), session.engine->Settings().protocolKind);
     // The mode's own command is checked before any line goes out, so that its refusal is
     // never blamed on the first line.
     try {

@@ -50,9 +50,11 @@ Session::Session(const Args& args) : host(std::cout, std::cerr) {
     engine = std::make_unique<fp::TFS115>(host, settings, &fp::PortRegistry::Default());
     // The settings file cannot hold kind 2 (it reads back as 0); a kind named on the command
     // line is taken as it is.
-    engine->ProtocolKind = static_cast<fp::ProtocolKind>(kind);
-    engine->SelectPort(linkName, false);
-    bool open = engine->PortName == linkName &&
+    fp::EngineSettings chosen = engine->Settings();
+    chosen.protocolKind = static_cast<fp::ProtocolKind>(kind);
+    engine->ApplySettings(chosen);
+    engine->SelectPort(linkName, fp::LinkId::Main);
+    bool open = engine->Settings().portName == linkName &&
                 (engine->IsTcp() ? engine->TCPClient().Connected() : engine->COMPort().Active());
     if (!open) {
         // The engine has said why, naming the port.

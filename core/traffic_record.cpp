@@ -33,14 +33,14 @@ LocalTime Local(TrafficRecord::ClockTime at) {
 
 }  // namespace
 
-void TrafficRecord::Add(Direction direction, ProtocolKind kind, const std::string& port, bool pc2,
-                        std::string bytes) {
-    Add(direction, kind, port, pc2, std::move(bytes), std::chrono::steady_clock::now(),
+void TrafficRecord::Add(Direction direction, ProtocolKind kind, const std::string& port,
+                        LinkId link, std::string bytes) {
+    Add(direction, kind, port, link, std::move(bytes), std::chrono::steady_clock::now(),
         std::chrono::system_clock::now());
 }
 
-void TrafficRecord::Add(Direction direction, ProtocolKind kind, const std::string& port, bool pc2,
-                        std::string bytes, SteadyTime now, ClockTime at) {
+void TrafficRecord::Add(Direction direction, ProtocolKind kind, const std::string& port,
+                        LinkId link, std::string bytes, SteadyTime now, ClockTime at) {
     if (!started_) {
         started_ = true;
         start_ = now;
@@ -50,7 +50,7 @@ void TrafficRecord::Add(Direction direction, ProtocolKind kind, const std::strin
     entry.direction = direction;
     entry.kind = kind;
     entry.port = port;
-    entry.pc2 = pc2;
+    entry.link = link;
     entry.bytes = std::move(bytes);
     entry.ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start_).count();
     entry.at = at;

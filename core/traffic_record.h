@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/framing.h"
+#include "core/link_id.h"
 #include "core/traffic_decoder.h"
 
 namespace fp::traffic {
@@ -17,7 +18,7 @@ struct TrafficEntry {
     Direction direction = Direction::ToPrinter;
     ProtocolKind kind = ProtocolKind::Native;
     std::string port;  // the link's name: "COM1", "TCP/IP", ...
-    bool pc2 = false;
+    LinkId link = LinkId::Main;
     std::string bytes;
     long long ms = 0;  // since the first packet of the series
     std::chrono::system_clock::time_point at;
@@ -34,9 +35,9 @@ public:
     using SteadyTime = std::chrono::steady_clock::time_point;
     using ClockTime = std::chrono::system_clock::time_point;
 
-    void Add(Direction direction, ProtocolKind kind, const std::string& port, bool pc2,
+    void Add(Direction direction, ProtocolKind kind, const std::string& port, LinkId link,
              std::string bytes);
-    void Add(Direction direction, ProtocolKind kind, const std::string& port, bool pc2,
+    void Add(Direction direction, ProtocolKind kind, const std::string& port, LinkId link,
              std::string bytes, SteadyTime now, ClockTime at);
     // A new series begins with the next packet.
     void Clear();

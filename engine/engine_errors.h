@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/link_id.h"
 
 namespace fp {
 
@@ -12,8 +13,8 @@ inline constexpr const char* kPrinterSilentMessage =
     "Drukarka przestała odpowiadać: nie otrzymano odpowiedzi w wyznaczonym czasie.";
 
 // No link is chosen. For the second link, which few set, it is said which and where.
-inline std::string NoPortMessage(bool pc2) {
-    if (!pc2) return "Wybierz port";
+inline std::string NoPortMessage(LinkId link) {
+    if (link == LinkId::Main) return "Wybierz port";
     return "Wybierz port\r\nDrugi port (PC2) nie jest wybrany: ustaw go w \"Ustawienia...\", "
            "na zakładce \"Komunikacja\", w polu \"PC2\".";
 }

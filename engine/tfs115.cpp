@@ -42,9 +42,9 @@ bool DeviceLostError(int code) {
 }
 
 // The second link is named as such: "COM2" alone does not say which of the two it is.
-std::string OpenFailedMessage(const std::string& name, bool pc2) {
-    return "Nie można otworzyć portu " + name + (pc2 ? " (drugi port, PC2)" : "") +
-           ". Zmień port !";
+std::string OpenFailedMessage(const std::string& name, LinkId link) {
+    return "Nie można otworzyć portu " + name +
+           (link == LinkId::Second ? " (drugi port, PC2)" : "") + ". Zmień port !";
 }
 
 std::string NoErrorReportMessage(const std::string& reply) {
@@ -94,18 +94,18 @@ std::string PortErrorLines(std::uint32_t mask) {
 
 TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry)
     : host_(&host),
-      settings_(settings),
+      store_(settings),
       comPort_(std::make_unique<TMPXCommDevice>(registry)),
       pc2ComPort_(std::make_unique<TMPXCommDevice>(registry)) {
-    for (bool pc2 : {false, true}) {
-        TMPXCommDevice& port = DeviceOf(pc2);
-        port.SetPortName(pc2 ? "COM2" : "COM1");
+    for (LinkId link : {LinkId::Main, LinkId::Second}) {
+        TMPXCommDevice& port = DeviceOf(link);
+        port.SetPortName(link == LinkId::Second ? "COM2" : "COM1");
         port.SetDCBFlags(dcb::Binary | dcb::OutX | dcb::InX);
         port.RdTimeout = port.WrTimeout = 6000000;
         port.UseRdTimeouts = port.UseWrTimeouts = true;
         port.AutoRdInfo = "Odbieranie...";
         port.AutoWrInfo = "Wysyłanie...";
-        port.OnUserBreak = [this, pc2](bool& cancel) { OnPortUserBreak(pc2, cancel); };
+        port.OnUserBreak = [this, link](bool& cancel) { OnPortUserBreak(link, cancel); };
         // A transfer that went through is no command the printer did: "OK" is said by
         // whoever knows the outcome.
         port.OnStatusText = [this](const std::string& text) {
@@ -114,51 +114,52 @@ TFS115::TFS115(EngineHost& host, SettingsStore& settings, PortRegistry* registry
         port.hooks = MakeHooks();
     }
 
-    PrinterVersion = settings_.ReadInteger("PrinterVersion", 0) == 1 ? 1 : 0;
-    long kind = settings_.ReadInteger("ProtocolVersion", 0);
+    settings_.printerVersion = store_.ReadInteger("PrinterVersion", 0) == 1 ? 1 : 0;
+    long kind = store_.ReadInteger("ProtocolVersion", 0);
     if (kind < 0 || (kind > 1 && kind != 3)) kind = 0;
-    ProtocolKind = static_cast<fp::ProtocolKind>(kind);
-    long charset = settings_.ReadInteger("CharacterSet", 3);
-    CharacterSet = static_cast<PrinterCharset>(charset >= 0 && charset <= 3 ? charset : 3);
-    IgnoredParameter.clear();
-    tcpHost_ = settings_.ReadString("IP", "");
-    long port = settings_.ReadInteger("TCPPort", 6001);
+    settings_.protocolKind = static_cast<fp::ProtocolKind>(kind);
+    long charset = store_.ReadInteger("CharacterSet", 3);
+    settings_.characterSet =
+        static_cast<PrinterCharset>(charset >= 0 && charset <= 3 ? charset : 3);
+    settings_.ignoredParameter.clear();
+    tcpHost_ = store_.ReadString("IP", "");
+    long port = store_.ReadInteger("TCPPort", 6001);
     tcpPort_ = static_cast<std::uint16_t>(port > 0 && port <= 65535 ? port : 6001);
     // Read, never written back: the default follows $XDG_RUNTIME_DIR of each session.
-    hubSocket_ = settings_.ReadString("HubSocket", SocketHubClient::DefaultSocketPath());
-    hubServer_ = settings_.ReadString("HubServer", "");
+    hubSocket_ = store_.ReadString("HubSocket", SocketHubClient::DefaultSocketPath());
+    hubServer_ = store_.ReadString("HubServer", "");
 
     auto rate = [](long value) {
         return static_cast<TMPXCommBaudRate>(value >= 0 && value <= 14 ? value : 6);
     };
-    comPort_->SetBaudRate(rate(settings_.ReadInteger("CurrPortBaudRate", 6)));
+    comPort_->SetBaudRate(rate(store_.ReadInteger("CurrPortBaudRate", 6)));
     // A saved link that cannot be reached is reported; the program starts with it closed.
     try {
-        SelectPort(settings_.ReadString("CurrPort", "COM1"), false);
+        SelectPort(store_.ReadString("CurrPort", "COM1"), LinkId::Main);
     } catch (const Error& e) {
         host_->ShowMessage(MessageKind::Error, e.what());
     }
-    pc2ComPort_->SetBaudRate(rate(settings_.ReadInteger("CurrPortPC2BaudRate", 6)));
+    pc2ComPort_->SetBaudRate(rate(store_.ReadInteger("CurrPortPC2BaudRate", 6)));
     try {
-        SelectPort(settings_.ReadString("CurrPC2Port", "COM2"), true);
+        SelectPort(store_.ReadString("CurrPC2Port", "COM2"), LinkId::Second);
     } catch (const Error& e) {
         host_->ShowMessage(MessageKind::Error, e.what());
     }
 }
 
 TFS115::~TFS115() {
-    settings_.WriteInteger("PrinterVersion", PrinterVersion);
-    settings_.WriteInteger("ProtocolVersion", static_cast<int>(ProtocolKind) & 0x7F);
-    settings_.WriteInteger("CharacterSet", static_cast<int>(CharacterSet));
-    settings_.WriteString("CurrPort", PortName);
-    settings_.WriteInteger("CurrPortBaudRate", static_cast<int>(comPort_->BaudRate()));
-    settings_.WriteString("CurrPC2Port", PC2PortName);
-    settings_.WriteInteger("CurrPortPC2BaudRate", static_cast<int>(pc2ComPort_->BaudRate()));
-    settings_.WriteInteger("TCPPort", tcpPort_);
-    settings_.WriteString("IP", tcpHost_);
+    store_.WriteInteger("PrinterVersion", settings_.printerVersion);
+    store_.WriteInteger("ProtocolVersion", static_cast<int>(settings_.protocolKind) & 0x7F);
+    store_.WriteInteger("CharacterSet", static_cast<int>(settings_.characterSet));
+    store_.WriteString("CurrPort", settings_.portName);
+    store_.WriteInteger("CurrPortBaudRate", static_cast<int>(comPort_->BaudRate()));
+    store_.WriteString("CurrPC2Port", settings_.pc2PortName);
+    store_.WriteInteger("CurrPortPC2BaudRate", static_cast<int>(pc2ComPort_->BaudRate()));
+    store_.WriteInteger("TCPPort", tcpPort_);
+    store_.WriteString("IP", tcpHost_);
     try {
-        ClosePort(true);
-        ClosePort(false);
+        ClosePort(LinkId::Second);
+        ClosePort(LinkId::Main);
     } catch (...) {
         // Closing never matters more than finishing the shutdown.
     }
@@ -166,12 +167,12 @@ TFS115::~TFS115() {
 
 // ---------------------------------------------------------------- links
 
-TFS115::Link& TFS115::LinkOf(bool pc2) {
-    return pc2 ? pc2_ : main_;
+TFS115::Link& TFS115::LinkOf(LinkId link) {
+    return link == LinkId::Second ? pc2_ : main_;
 }
 
-bool TFS115::Brak(bool pc2) const {
-    return Upper(pc2 ? PC2PortName : PortName) == "BRAK";
+bool TFS115::Brak(LinkId link) const {
+    return Upper(settings_.PortNameOf(link)) == "BRAK";
 }
 
 WaitHooks TFS115::MakeHooks() {
@@ -207,30 +208,30 @@ void TFS115::ConnectTcp() {
     host_->SetBusyCursor(false);
 }
 
-void TFS115::SelectPort(const std::string& requested, bool isPC2) {
+void TFS115::SelectPort(const std::string& requested, LinkId link) {
     const std::string name = requested.empty() ? "brak" : requested;
     // Only a link in use comes back after a failed choice: a name that was never opened (the
     // defaults before the settings are read, a closed port) is no link to return to.
-    const bool wasOpen = LinkOf(isPC2).onHub  ? true
-                         : (!isPC2 && tcpOn_) ? tcp_.Connected()
-                                              : DeviceOf(isPC2).Active();
-    ClosePort(isPC2);
-    if (!isPC2) SetTcp(name == "TCP/IP");
-    std::string& linkName = isPC2 ? PC2PortName : PortName;
+    const bool wasOpen = LinkOf(link).onHub                 ? true
+                         : (link == LinkId::Main && tcpOn_) ? tcp_.Connected()
+                                                            : DeviceOf(link).Active();
+    ClosePort(link);
+    if (link == LinkId::Main) SetTcp(name == "TCP/IP");
+    std::string& linkName = link == LinkId::Second ? settings_.pc2PortName : settings_.portName;
     const std::string oldName =
         wasOpen || Upper(linkName) == "BRAK" ? linkName : std::string("Brak");
     linkName = name;
-    Link& link = LinkOf(isPC2);
-    link.onHub = false;
-    TMPXCommDevice& device = DeviceOf(isPC2);
+    Link& state = LinkOf(link);
+    state.onHub = false;
+    TMPXCommDevice& device = DeviceOf(link);
 
     const std::string upper = Upper(name);
     if (upper == "BRAK") {
         device.SetActive(false);
-        if (!isPC2) host_->PortClosed(name);
+        if (link == LinkId::Main) host_->PortClosed(name);
         return;
     }
-    if (tcpOn_ && !isPC2) {
+    if (tcpOn_ && link == LinkId::Main) {
         if (!tcp_.Connected()) ConnectTcp();
         host_->PortOpened(name, false, false);
         return;
@@ -239,7 +240,7 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
     switch (IsHubPortName(name) ? 'O' : upper.front()) {
         case 'C':
         case 'L':
-            link.type = upper.front() == 'C' ? 1 : 2;
+            state.type = upper.front() == 'C' ? 1 : 2;
             try {
                 device.SetActive(false);
                 if (!device.SetPortName(name))
@@ -247,75 +248,75 @@ void TFS115::SelectPort(const std::string& requested, bool isPC2) {
                 device.SetActive(true);
                 device.SetOsQueueSizes(16384, 16384);
             } catch (const Error&) {
-                host_->ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
+                host_->ShowMessage(MessageKind::Error, OpenFailedMessage(name, link));
                 linkName = oldName;
-                if (!wasOpen && !isPC2) host_->PortClosed(linkName);
-                RestorePort(oldName, name, isPC2);
+                if (!wasOpen && link == LinkId::Main) host_->PortClosed(linkName);
+                RestorePort(oldName, name, link);
                 return;
             }
-            if (!isPC2) host_->PortOpened(name, false, link.type == 1);
+            if (link == LinkId::Main) host_->PortOpened(name, false, state.type == 1);
             break;
-        case 'O': try { ConnectHub(name, isPC2);
+        case 'O': try { ConnectHub(name, link);
             } catch (const Error&) {
-                host_->ShowMessage(MessageKind::Error, OpenFailedMessage(name, isPC2));
+                host_->ShowMessage(MessageKind::Error, OpenFailedMessage(name, link));
                 linkName = oldName;
-                if (!wasOpen && !isPC2) host_->PortClosed(linkName);
-                RestorePort(oldName, name, isPC2);
+                if (!wasOpen && link == LinkId::Main) host_->PortClosed(linkName);
+                RestorePort(oldName, name, link);
             }
             break;
         default: break;
     }
 }
 
-void TFS115::RestorePort(const std::string& oldName, const std::string& failedName, bool isPC2) {
+void TFS115::RestorePort(const std::string& oldName, const std::string& failedName, LinkId link) {
     // The link the failed choice closed comes back, as it was before the attempt.
     // A name that has just failed would only fail (and be reported) again.
     if (restoring_ || Upper(oldName) == "BRAK" || Upper(oldName) == Upper(failedName)) return;
     restoring_ = true;
     ScopeGuard restored([this] { restoring_ = false; });
     try {
-        SelectPort(oldName, isPC2);
+        SelectPort(oldName, link);
     } catch (const ECanNotConnect&) {
         // The old TCP printer is gone too; the failure of the new choice has been shown and
         // the link stays closed.
     }
 }
 
-void TFS115::ClosePort(bool isPC2) {
-    Link& link = LinkOf(isPC2);
-    if (link.onHub) {
-        link.onHub = false;
-        if (hub_ && link.channel) hub_->Disconnect(std::move(link.channel));
-        link.channel.reset();
+void TFS115::ClosePort(LinkId link) {
+    Link& state = LinkOf(link);
+    if (state.onHub) {
+        state.onHub = false;
+        if (hub_ && state.channel) hub_->Disconnect(std::move(state.channel));
+        state.channel.reset();
     } else {
-        DeviceOf(isPC2).SetActive(false);
+        DeviceOf(link).SetActive(false);
     }
-    if (!isPC2) host_->PortClosed(PortName);
+    if (link == LinkId::Main) host_->PortClosed(settings_.portName);
 }
 
-void TFS115::ClearInput(bool pc2) {
-    if (Link& link = LinkOf(pc2); link.onHub) {
-        if (link.channel) link.channel->Reset();
+void TFS115::ClearInput(LinkId link) {
+    if (Link& state = LinkOf(link); state.onHub) {
+        if (state.channel) state.channel->Reset();
         return;
     }
-    if (tcpOn_ && !pc2) {
+    if (tcpOn_ && link == LinkId::Main) {
         tcp_.ClearInput();
         return;
     }
-    DeviceOf(pc2).Purge();
+    DeviceOf(link).Purge();
 }
 
 std::uint32_t TFS115::ReplyTimeout() const {
-    if (main_.onHub) return HubTimeout;
-    if (tcpOn_) return TcpReadTimeout;
+    if (main_.onHub) return settings_.hubTimeout;
+    if (tcpOn_) return settings_.tcpReadTimeout;
     return comPort_->RdTimeout;
 }
 
 void TFS115::SetReplyTimeout(std::uint32_t ms) {
     if (main_.onHub) {
-        HubTimeout = ms;
+        settings_.hubTimeout = ms;
     } else if (tcpOn_) {
-        TcpReadTimeout = ms;
+        settings_.tcpReadTimeout = ms;
     } else {
         comPort_->RdTimeout = ms;
     }
@@ -323,56 +324,56 @@ void TFS115::SetReplyTimeout(std::uint32_t ms) {
 
 // ---------------------------------------------------------------- sending
 
-bool TFS115::Send(const std::string& text, unsigned options, bool toPC2) {
+bool TFS115::Send(const std::string& text, unsigned options, LinkId link) {
     Busy busy(*this);
-    if (Brak(toPC2)) {
-        host_->ShowMessage(MessageKind::Information, NoPortMessage(toPC2));
+    if (Brak(link)) {
+        host_->ShowMessage(MessageKind::Information, NoPortMessage(link));
         return false;
     }
-    std::string frame = FrameForSend(text, options, ProtocolKind, ChannelByte());
+    std::string frame = FrameForSend(text, options, settings_.protocolKind, ChannelByte());
     if (collecting_) {
         PendingPacket += frame;
         return false;
     }
     PendingPacket = frame;
-    return TransmitCommand(toPC2, true);
+    return TransmitCommand(link, true);
 }
 
-bool TFS115::SendQuery(const std::string& text, unsigned options, bool toPC2) {
+bool TFS115::SendQuery(const std::string& text, unsigned options, LinkId link) {
     reportAccepted_ = true;
-    const bool sent = Send(text, options, toPC2);
+    const bool sent = Send(text, options, link);
     // In the error-code modes the report comes before the reply: a refused query has none.
     return sent && reportAccepted_;
 }
 
-bool TFS115::TransmitPending(bool toPC2) {
+bool TFS115::TransmitPending(LinkId link) {
     Busy busy(*this);
-    return TransmitCommand(toPC2, false);
+    return TransmitCommand(link, false);
 }
 
-bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
+bool TFS115::TransmitCommand(LinkId link, bool awaitHsAck) {
     if (SuppressTransmit) return false;
-    if (Brak(toPC2)) return false;  // "Wybierz port" is the caller's to show
-    RequireOpenLink(toPC2);
+    if (Brak(link)) return false;  // "Wybierz port" is the caller's to show
+    RequireOpenLink(link);
     const std::string masked = HideSecretFields(PendingPacket, kMaskedSecret);
-    traffic_.Add(traffic::Direction::ToPrinter, ProtocolKind, toPC2 ? PC2PortName : PortName, toPC2,
-                 masked);
+    traffic_.Add(traffic::Direction::ToPrinter, settings_.protocolKind, settings_.PortNameOf(link),
+                 link, masked);
     if (host_->HasSentView()) host_->ShowSent(SequenceToText(masked));
 
-    Link& link = LinkOf(toPC2);
-    const bool hub = link.onHub;
+    Link& state = LinkOf(link);
+    const bool hub = state.onHub;
     if (hub) {
-        link.channel->WriteString(PendingPacket);
+        state.channel->WriteString(PendingPacket);
         lastSendResult_ = true;
     } else {
-        lastSendResult_ = WriteRaw(PendingPacket, toPC2);
+        lastSendResult_ = WriteRaw(PendingPacket, link);
     }
     // In the HS protocol the printer first acknowledges the frame; only then may anything
     // else (an error report) be read.
-    if (awaitHsAck && ProtocolKind == fp::ProtocolKind::Hs && !toPC2) {
+    if (awaitHsAck && settings_.protocolKind == fp::ProtocolKind::Hs && link == LinkId::Main) {
         // No fixed pause before it: the read itself waits for the handshake.
         std::string reply(1, ctl::EOT);
-        ReceiveLocked(reply, 256, false, true);
+        ReceiveLocked(reply, 256, LinkId::Main, true);
         std::optional<char> first = HsPayloadFirstByte(reply);
         if (reply.size() < kHsHeaderSize + 1 || first != ctl::ACK) {
             host_->ShowMessage(MessageKind::Error,
@@ -383,9 +384,9 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
         // Before the measurement: its own query replaces the pending packet.
         if (sentLogOn_) host_->AddSentLogLine(SequenceToText(masked));
         // The measurement asks the main link: a packet to the PC2 link keeps to its own.
-        if ((awaitHsAck || !oneByteRequest_) && !toPC2) MeasureExecutionTime();
+        if ((awaitHsAck || !oneByteRequest_) && link == LinkId::Main) MeasureExecutionTime();
     }
-    if (readErrorAfterSend_ && !oneByteRequest_ && !toPC2) {
+    if (readErrorAfterSend_ && !oneByteRequest_ && link == LinkId::Main) {
         const bool accepted = ReadErrorReport();
         reportAccepted_ = accepted;
         // On the hub the report is the result: nothing else tells whether the write arrived.
@@ -394,38 +395,38 @@ bool TFS115::TransmitCommand(bool toPC2, bool awaitHsAck) {
     return lastSendResult_;
 }
 
-bool TFS115::WriteRaw(const std::string& bytes, bool pc2) {
-    if (tcpOn_ && !pc2) return tcp_.Write(bytes, MakeHooks());
-    TMPXCommDevice& device = DeviceOf(pc2);
+bool TFS115::WriteRaw(const std::string& bytes, LinkId link) {
+    if (tcpOn_ && link == LinkId::Main) return tcp_.Write(bytes, MakeHooks());
+    TMPXCommDevice& device = DeviceOf(link);
     device.hooks = MakeHooks();
     userBreak_ = false;
     device.Write(bytes);
-    return AfterTransfer(device, pc2);
+    return AfterTransfer(device, link);
 }
 
-bool TFS115::AfterTransfer(TMPXCommDevice& device, bool pc2) {
+bool TFS115::AfterTransfer(TMPXCommDevice& device, LinkId link) {
     if (userBreak_) {
         userBreak_ = false;
-        ClearInput(pc2);
+        ClearInput(link);
         throw EFS115UserBreak(kUserBreakMessage);
     }
-    if (device.LastResult() != CommResult::None && portErrorsBound_) OnPortError(device, pc2);
-    return CheckLinkResult(device, pc2);
+    if (device.LastResult() != CommResult::None && portErrorsBound_) OnPortError(device, link);
+    return CheckLinkResult(device, link);
 }
 
-bool TFS115::CheckLinkResult(TMPXCommDevice& device, bool pc2) {
+bool TFS115::CheckLinkResult(TMPXCommDevice& device, LinkId link) {
     switch (device.LastResult()) {
         case CommResult::None: return true;
-        case CommResult::UserBreak: ClearInput(pc2); return false;
+        case CommResult::UserBreak: ClearInput(link); return false;
         case CommResult::Timeout:
-            ClearInput(pc2);
+            ClearInput(link);
             throw EFS115Timeout("Przekroczony został maksymalny czas transferu danych.");
         case CommResult::System:
-            ClearInput(pc2);
+            ClearInput(link);
             throw EFS115CommError("System zgłosił błąd nr " +
                                   std::to_string(device.LastErrorCode()));
         case CommResult::Device:
-            ClearInput(pc2);
+            ClearInput(link);
             throw EFS115CommError(
                 "Wykryto błąd portu: " +
                 PortErrorLines(static_cast<std::uint32_t>(device.LastErrorCode())));
@@ -433,14 +434,14 @@ bool TFS115::CheckLinkResult(TMPXCommDevice& device, bool pc2) {
     return true;
 }
 
-void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
-    const std::string name = pc2 ? PC2PortName : PortName;
+void TFS115::OnPortError(TMPXCommDevice& device, LinkId link) {
+    const std::string name = settings_.PortNameOf(link);
     if (device.LastResult() == CommResult::System && DeviceLostError(device.LastErrorCode())) {
         const int code = device.LastErrorCode();
         // The reopen deals with the event: it is told once, and the operation ends here, so
         // nothing it would still read is taken for an empty reply.
         device.ClearLastResult();
-        if (ReopenSerial(pc2)) {
+        if (ReopenSerial(link)) {
             host_->ShowMessage(MessageKind::Warning, kRestartMessage, host_->ApplicationTitle());
             throw ECommError(kRestartMessage);
         }
@@ -455,7 +456,7 @@ void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
     if (device.LastResult() == CommResult::System)
         detail += ")\r\n(" + PortErrorReason(device.LastErrorCode());
     try {
-        ClearInput(pc2);
+        ClearInput(link);
     } catch (const Error&) {
         // The port is failing already; its message below says so.
     }
@@ -469,8 +470,8 @@ void TFS115::OnPortError(TMPXCommDevice& device, bool pc2) {
     throw EFS115CommError("Komunikacja została przerwana.");
 }
 
-bool TFS115::ReopenSerial(bool pc2) {
-    TMPXCommDevice& device = DeviceOf(pc2);
+bool TFS115::ReopenSerial(LinkId link) {
+    TMPXCommDevice& device = DeviceOf(link);
     device.WaitForDevice = true;
     ScopeGuard once([&device] { device.WaitForDevice = false; });
     try {
@@ -479,23 +480,23 @@ bool TFS115::ReopenSerial(bool pc2) {
         device.SetOsQueueSizes(16384, 16384);
         return true;
     } catch (const Error&) {
-        ClosePort(pc2);
+        ClosePort(link);
         return false;
     }
 }
 
-void TFS115::RequireOpenLink(bool pc2) {
-    const std::string& name = pc2 ? PC2PortName : PortName;
-    const Link& link = LinkOf(pc2);
+void TFS115::RequireOpenLink(LinkId link) {
+    const std::string& name = settings_.PortNameOf(link);
+    const Link& state = LinkOf(link);
     std::string message;
-    if (link.onHub) {
-        if (link.channel) return;
+    if (state.onHub) {
+        if (state.channel) return;
         message = "Połączenie z " + name + " jest zamknięte.";
-    } else if (tcpOn_ && !pc2) {
+    } else if (tcpOn_ && link == LinkId::Main) {
         return;  // a closed connection shows in the write's result, as before
     } else if (IsHubPortName(name)) {
         message = "Połączenie z " + name + " jest zamknięte.";
-    } else if (!DeviceOf(pc2).Active()) {
+    } else if (!DeviceOf(link).Active()) {
         message = "Port " + name + " jest zamknięty.";
     } else {
         return;
@@ -504,7 +505,7 @@ void TFS115::RequireOpenLink(bool pc2) {
     throw ECommError(message);
 }
 
-void TFS115::OnPortUserBreak(bool /*pc2*/, bool& cancel) {
+void TFS115::OnPortUserBreak(LinkId /*link*/, bool& cancel) {
     cancel = host_->AskYesNo(kBreakQuestion);
     if (cancel) userBreak_ = true;
 }
@@ -515,11 +516,12 @@ void TFS115::MeasureExecutionTime() {
     ScopeGuard reset([this] { measuring_ = false; });
     host_->ShowTime("Czas wykonania: ...");
     const auto start = Clock::now();
-    switch (TimeMeasureMode) {
+    switch (settings_.timeMeasureMode) {
         case 1: QueryStatusByteLocked(ctl::ENQ); break;
         case 2: QueryStatusByteLocked(ctl::DLE); break;
         case 3:
-            ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+            ReadStatusLocked(
+                {.form = StatusForm::Form23, .macedonian = settings_.printerVersion == 1});
             break;
         default: return;
     }
@@ -528,42 +530,42 @@ void TFS115::MeasureExecutionTime() {
 
 // ---------------------------------------------------------------- receiving
 
-void TFS115::Receive(std::string& buffer, std::size_t maxLength, bool fromPC2) {
+void TFS115::Receive(std::string& buffer, std::size_t maxLength, LinkId link) {
     Busy busy(*this);
-    ReceiveLocked(buffer, maxLength, fromPC2, true);
+    ReceiveLocked(buffer, maxLength, link, true);
 }
 
-void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2,
+void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, LinkId link,
                            bool reportTimeout) {
     if (maxLength == 0) return;
-    if (ProtocolKind == fp::ProtocolKind::Channel) maxLength += 3;
-    const bool viaTcp = tcpOn_ && !fromPC2;
-    if (!viaTcp && Brak(fromPC2)) {
-        host_->ShowMessage(MessageKind::Information, NoPortMessage(fromPC2));
+    if (settings_.protocolKind == fp::ProtocolKind::Channel) maxLength += 3;
+    const bool viaTcp = tcpOn_ && link == LinkId::Main;
+    if (!viaTcp && Brak(link)) {
+        host_->ShowMessage(MessageKind::Information, NoPortMessage(link));
         return;
     }
-    if (!fromPC2 && !viaTcp && main_.type == 2)
+    if (link == LinkId::Main && !viaTcp && main_.type == 2)
         throw EFS115CommError(
             "Odczyt przez port równoległy jest niemożliwy! \r\nZmień port lub nie używaj "
             "instrukcji odczytu!");
 
-    if (!viaTcp) RequireOpenLink(fromPC2);
+    if (!viaTcp) RequireOpenLink(link);
 
     const std::string end = buffer == std::string(1, '\0') ? std::string() : buffer;
-    const int reads = ProtocolKind == fp::ProtocolKind::Hs ? 3 : 1;
+    const int reads = settings_.protocolKind == fp::ProtocolKind::Hs ? 3 : 1;
     // A bad sum that the printer's resend mends is no failure of the exchange: it is told,
     // but as a mended fault.
     std::string badSum;
     for (int attempt = 1; attempt <= reads; ++attempt) {
-        buffer = ReadOnce(fromPC2, maxLength, end, reportTimeout);
-        if (!holdReceived_) ShowReceivedBytes(buffer, fromPC2);
-        if (ProtocolKind != fp::ProtocolKind::Hs) break;
+        buffer = ReadOnce(link, maxLength, end, reportTimeout);
+        if (!holdReceived_) ShowReceivedBytes(buffer, link);
+        if (settings_.protocolKind != fp::ProtocolKind::Hs) break;
 
         HsReplyCheck check = CheckHsReply(buffer);
         buffer = check.text;
         if (!check.complete) break;
         if (check.sumOk) {
-            if (check.answer == HsAnswer::Ack) SendHsHandshake(ctl::ACK, fromPC2);
+            if (check.answer == HsAnswer::Ack) SendHsHandshake(ctl::ACK, link);
             if (!badSum.empty())
                 host_->ShowMessage(MessageKind::Information,
                                    std::exchange(badSum, {}) + "\n" + kHsSumMended);
@@ -571,54 +573,56 @@ void TFS115::ReceiveLocked(std::string& buffer, std::size_t maxLength, bool from
         }
         badSum = HsSumErrorMessage(check);
         if (check.answer != HsAnswer::Nak || attempt == reads) break;
-        SendHsHandshake(ctl::NAK, fromPC2);
+        SendHsHandshake(ctl::NAK, link);
     }
     if (!badSum.empty()) host_->ShowMessage(MessageKind::Error, badSum);
 }
 
-void TFS115::ShowReceivedBytes(const std::string& bytes, bool pc2) {
+void TFS115::ShowReceivedBytes(const std::string& bytes, LinkId link) {
     // Replies carry secrets too (the printer's parameters, the SIM PIN): masked as sent.
     const std::string masked = HideSecretFields(bytes, kMaskedSecret);
     if (!bytes.empty())
-        traffic_.Add(traffic::Direction::FromPrinter, ProtocolKind, pc2 ? PC2PortName : PortName,
-                     pc2, masked);
+        traffic_.Add(traffic::Direction::FromPrinter, settings_.protocolKind,
+                     settings_.PortNameOf(link), link, masked);
     if (host_->HasReceivedView()) host_->ShowReceived(SequenceToText(masked));
 }
 
-void TFS115::SendHsHandshake(char byte, bool pc2) {
+void TFS115::SendHsHandshake(char byte, LinkId link) {
     const std::string frame = WrapHs(std::string(1, byte));
-    if (Link& link = LinkOf(pc2); link.onHub) {
-        link.channel->WriteString(frame);
+    if (Link& state = LinkOf(link); state.onHub) {
+        state.channel->WriteString(frame);
     } else {
-        WriteRaw(frame, pc2);
+        WriteRaw(frame, link);
     }
 }
 
-std::string TFS115::ReadOnce(bool pc2, std::size_t maxLength, const std::string& end,
+std::string TFS115::ReadOnce(LinkId link, std::size_t maxLength, const std::string& end,
                              bool reportTimeout) {
-    if (LinkOf(pc2).onHub) {
-        std::string text = ReadHub(pc2, maxLength, end, reportTimeout);
-        return ProtocolKind == fp::ProtocolKind::Channel ? StripChannelChunks(text) : text;
+    if (LinkOf(link).onHub) {
+        std::string text = ReadHub(link, maxLength, end, reportTimeout);
+        return settings_.protocolKind == fp::ProtocolKind::Channel ? StripChannelChunks(text)
+                                                                   : text;
     }
-    if (tcpOn_ && !pc2) return ReadTcp(maxLength, end);
-    if (ProtocolKind == fp::ProtocolKind::Channel) return ReadChunks(pc2, maxLength, end);
-    return ReadSerial(pc2, maxLength, end);
+    if (tcpOn_ && link == LinkId::Main) return ReadTcp(maxLength, end);
+    if (settings_.protocolKind == fp::ProtocolKind::Channel)
+        return ReadChunks(link, maxLength, end);
+    return ReadSerial(link, maxLength, end);
 }
 
-std::string TFS115::ReadSerial(bool pc2, std::size_t maxLength, const std::string& end) {
-    TMPXCommDevice& device = DeviceOf(pc2);
+std::string TFS115::ReadSerial(LinkId link, std::size_t maxLength, const std::string& end) {
+    TMPXCommDevice& device = DeviceOf(link);
     device.hooks = MakeHooks();
     userBreak_ = false;
     std::string received;
     device.Read(received, maxLength, Terminator(end));
-    AfterTransfer(device, pc2);
+    AfterTransfer(device, link);
     return received;
 }
 
-std::string TFS115::ReadChunks(bool pc2, std::size_t maxLength, const std::string& end) {
+std::string TFS115::ReadChunks(LinkId link, std::size_t maxLength, const std::string& end) {
     // Chunks: DC2, channel, length, piece. Bytes before a DC2 are skipped; chunks of other
     // channels are dropped.
-    TMPXCommDevice& device = DeviceOf(pc2);
+    TMPXCommDevice& device = DeviceOf(link);
     device.hooks = MakeHooks();
     const std::string terminator = Terminator(end);
     const std::size_t wanted = maxLength >= 3 ? maxLength - 3 : 0;
@@ -628,7 +632,7 @@ std::string TFS115::ReadChunks(bool pc2, std::size_t maxLength, const std::strin
         std::string part;
         userBreak_ = false;
         device.Read(part, count, stop);
-        const bool ok = AfterTransfer(device, pc2);
+        const bool ok = AfterTransfer(device, link);
         consumed += part.size();
         return ok ? part : std::string();
     };
@@ -682,9 +686,10 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
     };
     EscPressed = false;
     // The same hint as a serial read shows: Esc stops this one too.
-    host_->SetStatusText(DeviceOf(false).AutoRdInfo + " (Esc-STOP)");
+    host_->SetStatusText(DeviceOf(LinkId::Main).AutoRdInfo + " (Esc-STOP)");
     ScopeGuard statusDone([this] { host_->SetStatusText(""); });
-    const int timeout = TcpReadTimeout == 0 ? 5000 : static_cast<int>(TcpReadTimeout);
+    const int timeout =
+        settings_.tcpReadTimeout == 0 ? 5000 : static_cast<int>(settings_.tcpReadTimeout);
     TcpReadResult result;
     std::string text;
     if (end.empty()) {
@@ -701,18 +706,18 @@ std::string TFS115::ReadTcp(std::size_t maxLength, const std::string& end) {
         case TcpReadStatus::Overflow: throw EFS115CommError(ReplyTooLongMessage(maxLength));
         case TcpReadStatus::Cancelled:
             // A user break, as on the other links: the caller cancels what it began.
-            ClearInput(false);
+            ClearInput(LinkId::Main);
             throw EFS115UserBreak(kUserBreakMessage);
         case TcpReadStatus::Closed: throw EFS115CommError("Drukarka zamknęła połączenie TCP/IP.");
         default: break;
     }
-    if (ProtocolKind == fp::ProtocolKind::Channel) text = StripChannelChunks(text);
+    if (settings_.protocolKind == fp::ProtocolKind::Channel) text = StripChannelChunks(text);
     return text;
 }
 
-std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& end,
+std::string TFS115::ReadHub(LinkId link, std::size_t maxLength, const std::string& end,
                             bool reportTimeout) {
-    HubChannel& channel = *LinkOf(pc2).channel;
+    HubChannel& channel = *LinkOf(link).channel;
     const std::string terminator = Terminator(end);
     host_->SetBusyCursor(true);
     ScopeGuard cursor([this] { host_->SetBusyCursor(false); });
@@ -729,8 +734,8 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
             // Waits on the channel's socket a few milliseconds at the most.
             got = channel.ReadByte(byte);
         } catch (const HubChannelClosed& e) {
-            const std::string name = pc2 ? PC2PortName : PortName;
-            ClosePort(pc2);
+            const std::string name = settings_.PortNameOf(link);
+            ClosePort(link);
             const std::string message =
                 "Połączenie z " + name + " zostało zamknięte.\r\n" + e.what();
             host_->ShowMessage(MessageKind::Error, message);
@@ -748,7 +753,7 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
             }
             keyWasDown = keyDown;
         }
-        late = ElapsedMs(start) > static_cast<long>(HubTimeout);
+        late = ElapsedMs(start) > static_cast<long>(settings_.hubTimeout);
         if (late && reportTimeout && !reported) {
             reported = true;
             host_->ShowMessage(MessageKind::Warning,
@@ -761,12 +766,13 @@ std::string TFS115::ReadHub(bool pc2, std::size_t maxLength, const std::string& 
     return text;
 }
 
-void TFS115::ConnectHub(const std::string& name, bool isPC2) {
-    HubChannelChoice choice = ChooseHubChannel(name, ProtocolKind == fp::ProtocolKind::Taxi);
-    Link& link = LinkOf(isPC2);
-    link.channel = AttachHub().Connect(choice.number, choice.name, choice.master, choice.linkName);
-    link.onHub = true;
-    if (!isPC2) host_->PortOpened(name, true, false);
+void TFS115::ConnectHub(const std::string& name, LinkId link) {
+    HubChannelChoice choice =
+        ChooseHubChannel(name, settings_.protocolKind == fp::ProtocolKind::Taxi);
+    Link& state = LinkOf(link);
+    state.channel = AttachHub().Connect(choice.number, choice.name, choice.master, choice.linkName);
+    state.onHub = true;
+    if (link == LinkId::Main) host_->PortOpened(name, true, false);
 }
 
 HubClient& TFS115::AttachHub() {
@@ -790,24 +796,24 @@ HubClient& TFS115::AttachHub() {
 }
 
 void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms,
-                                bool fromPC2) {
+                                LinkId link) {
     Busy busy(*this);
-    TMPXCommDevice& device = DeviceOf(fromPC2);
-    const std::uint32_t hub = HubTimeout, rd = device.RdTimeout, wr = device.WrTimeout;
-    const std::uint32_t tcp = TcpReadTimeout;
+    TMPXCommDevice& device = DeviceOf(link);
+    const std::uint32_t hub = settings_.hubTimeout, rd = device.RdTimeout, wr = device.WrTimeout;
+    const std::uint32_t tcp = settings_.tcpReadTimeout;
     ScopeGuard restore([&] {
         portErrorsBound_ = true;
-        HubTimeout = hub;
+        settings_.hubTimeout = hub;
         device.RdTimeout = rd;
         device.WrTimeout = wr;
-        TcpReadTimeout = tcp;
+        settings_.tcpReadTimeout = tcp;
     });
-    HubTimeout = device.RdTimeout = device.WrTimeout = ms;
+    settings_.hubTimeout = device.RdTimeout = device.WrTimeout = ms;
     // A short poll must not block for the TCP link's full reply time.
-    TcpReadTimeout = std::max<std::uint32_t>(ms, 1);
+    settings_.tcpReadTimeout = std::max<std::uint32_t>(ms, 1);
     portErrorsBound_ = false;
     try {
-        ReceiveLocked(buffer, maxLength, fromPC2, false);
+        ReceiveLocked(buffer, maxLength, link, false);
     } catch (const EFS115UserBreak&) {
         throw;
     } catch (const EFS115CommError&) {
@@ -816,51 +822,53 @@ void TFS115::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std:
     }
 }
 
-std::uint8_t TFS115::QueryStatusByte(std::uint8_t code, bool pc2) {
+std::uint8_t TFS115::QueryStatusByte(std::uint8_t code, LinkId link) {
     Busy busy(*this);
-    return QueryStatusByteLocked(static_cast<char>(code), pc2);
+    return QueryStatusByteLocked(static_cast<char>(code), link);
 }
 
-std::uint8_t TFS115::QueryStatusByteLocked(char code, bool pc2) {
-    if (!statusMode_) ClearInput(pc2);
-    TransmitOneByte(code, pc2);
-    return ReadStatusAnswer(code, 0, pc2);
+std::uint8_t TFS115::QueryStatusByteLocked(char code, LinkId link) {
+    if (!statusMode_) ClearInput(link);
+    TransmitOneByte(code, link);
+    return ReadStatusAnswer(code, 0, link);
 }
 
-std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code, bool pc2, std::string* reply) {
+std::uint8_t TFS115::QueryStatusAfterReply(std::uint8_t code, LinkId link, std::string* reply) {
     Busy busy(*this);
-    TransmitOneByte(static_cast<char>(code), pc2);
-    return ReadStatusAnswerKeeping(static_cast<char>(code), kRepliesBeforeStatus, reply, pc2);
+    TransmitOneByte(static_cast<char>(code), link);
+    return ReadStatusAnswerKeeping(static_cast<char>(code), kRepliesBeforeStatus, reply, link);
 }
 
-std::uint8_t TFS115::ReadStatusAnswer(char code, int replies, bool pc2) {
-    return ReadStatusAnswerKeeping(code, replies, nullptr, pc2);
+std::uint8_t TFS115::ReadStatusAnswer(char code, int replies, LinkId link) {
+    return ReadStatusAnswerKeeping(code, replies, nullptr, link);
 }
 
-std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string* keep, bool pc2) {
+std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string* keep,
+                                             LinkId link) {
     // The first whole reply before the answer is the command's own.
     auto kept = [this, keep](const std::string& reply) {
         // A report of a printer left in an error-code mode is no reply.
         if (keep && keep->empty() &&
-            !ErrorReportCode(reply, ProtocolKind == fp::ProtocolKind::Taxi))
+            !ErrorReportCode(reply, settings_.protocolKind == fp::ProtocolKind::Taxi))
             *keep = reply;
     };
-    if (ProtocolKind != fp::ProtocolKind::Hs) {
+    if (settings_.protocolKind != fp::ProtocolKind::Hs) {
         // A reply is read in parts (its first byte tells it from the answer); its secrets are
         // found only in the whole, so it is shown and logged once, whole.
         auto read = [&](std::string& into, std::size_t maxLength) {
             holdReceived_ = true;
             ScopeGuard release([this] { holdReceived_ = false; });
-            ReceiveLocked(into, maxLength, pc2, true);
+            ReceiveLocked(into, maxLength, link, true);
         };
         auto show = [&](const std::string& bytes) {
-            if (!bytes.empty()) ShowReceivedBytes(bytes, pc2);
+            if (!bytes.empty()) ShowReceivedBytes(bytes, link);
         };
         std::string reply;
         read(reply, 1);
         // The printer answers in order: a reply to the command before comes first, whole.
         // Anything else that is no answer is noise.
-        const char replyStart = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
+        const char replyStart =
+            settings_.protocolKind == fp::ProtocolKind::Taxi ? ctl::STX : ctl::ESC;
         const std::string end = Terminator(EndMarker());
         for (int i = 0; i < replies && !reply.empty() && reply[0] == replyStart; ++i) {
             // A channel chunk may bring the whole reply in the first read.
@@ -882,12 +890,12 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
         return CheckedStatus(code, reply);
     }
     std::string reply(1, ctl::EOT);
-    ReceiveLocked(reply, 256, pc2, true);
+    ReceiveLocked(reply, 256, link, true);
     // An earlier command's reply frame (acknowledged as it was read) comes before the ACK.
     for (int i = 0; i < replies && HsPayloadFirstByte(reply) == ctl::ESC; ++i) {
         kept(reply);
         reply.assign(1, ctl::EOT);
-        ReceiveLocked(reply, 256, pc2, true);
+        ReceiveLocked(reply, 256, link, true);
     }
     if (HsPayloadFirstByte(reply) != ctl::ACK) {
         host_->ShowMessage(MessageKind::Error,
@@ -895,7 +903,7 @@ std::uint8_t TFS115::ReadStatusAnswerKeeping(char code, int replies, std::string
         return 0;
     }
     reply.assign(1, ctl::EOT);
-    ReceiveLocked(reply, 256, pc2, true);
+    ReceiveLocked(reply, 256, link, true);
     return CheckedStatus(code, UnwrapHs(reply));
 }
 
@@ -914,22 +922,22 @@ void TFS115::Beep() {
     TransmitOneByte(ctl::BEL);
 }
 
-void TFS115::TransmitOneByte(char code, bool pc2) {
-    PendingPacket = FrameOneByte(code, ProtocolKind, ChannelByte());
+void TFS115::TransmitOneByte(char code, LinkId link) {
+    PendingPacket = FrameOneByte(code, settings_.protocolKind, ChannelByte());
     oneByteRequest_ = true;
     ScopeGuard reset([this] { oneByteRequest_ = false; });
-    TransmitCommand(pc2, false);
+    TransmitCommand(link, false);
 }
 
-void TFS115::SendStoredText(const std::string& text, bool toPC2) {
-    Send(ReencodeStoredText(text, CharacterSet), opt::None, toPC2);
+void TFS115::SendStoredText(const std::string& text, LinkId link) {
+    Send(ReencodeStoredText(text, settings_.characterSet), opt::None, link);
 }
 
 // ---------------------------------------------------------------- collecting, logging
 
 void TFS115::BeginCollect() {
-    if (!statusMode_ && ProtocolKind != fp::ProtocolKind::Hs &&
-        ProtocolKind != fp::ProtocolKind::Channel)
+    if (!statusMode_ && settings_.protocolKind != fp::ProtocolKind::Hs &&
+        settings_.protocolKind != fp::ProtocolKind::Channel)
         collecting_ = true;
     PendingPacket.clear();
     host_->ClearSentLog();
@@ -938,7 +946,7 @@ void TFS115::BeginCollect() {
 void TFS115::EndCollect() {
     if (collecting_) {
         collecting_ = false;
-        TransmitPending(false);
+        TransmitPending(LinkId::Main);
     }
     collecting_ = false;
 }
@@ -973,7 +981,7 @@ void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
     readErrorAfterSend_ = row.readError;
     dleEnqMode_ = row.dleEnq;
     int parameter = row.parameter;
-    if (mode == ErrorHandlingMode::Status && ProtocolKind == fp::ProtocolKind::Channel)
+    if (mode == ErrorHandlingMode::Status && settings_.protocolKind == fp::ProtocolKind::Channel)
         parameter = 0;
     errorMode_ = mode;
     Send(std::to_string(parameter) + "#e", opt::ChecksumAndWrap);
@@ -982,9 +990,9 @@ void TFS115::SetErrorHandlingMode(ErrorHandlingMode mode) {
 TFS115::ErrorReport TFS115::ReadErrorReportQuiet() {
     ErrorReport report;
     report.raw = EndMarker();
-    ReceiveLocked(report.raw, 256, false, true);
+    ReceiveLocked(report.raw, 256, LinkId::Main, true);
     const std::string& reply = report.raw;
-    const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
+    const char stop = settings_.protocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
     std::size_t p = reply.find('P');
     std::string afterP = p == std::string::npos ? std::string() : reply.substr(p + 1);
     std::size_t z = afterP.find("#Z");
@@ -995,10 +1003,10 @@ TFS115::ErrorReport TFS115::ReadErrorReportQuiet() {
     }
     const std::optional<int> number = ParseWholeNumber<int>(code);
     // Bytes before the frame are line noise: the report is not to be trusted.
-    const bool framed =
-        ProtocolKind == fp::ProtocolKind::Hs ||
-        reply.starts_with(ProtocolKind == fp::ProtocolKind::Taxi ? std::string(1, ctl::STX)
-                                                                 : std::string{ctl::ESC, 'P'});
+    const bool framed = settings_.protocolKind == fp::ProtocolKind::Hs ||
+                        reply.starts_with(settings_.protocolKind == fp::ProtocolKind::Taxi
+                                              ? std::string(1, ctl::STX)
+                                              : std::string{ctl::ESC, 'P'});
     report.formed = framed && z != std::string::npos && number.has_value();
     report.code = number.value_or(0);
     return report;
@@ -1035,10 +1043,10 @@ bool TFS115::LastCommandAccepted(const std::string& command) {
 int TFS115::ReadLastErrorCode() {
     Busy busy(*this);
     const std::optional<std::string> answer =
-        QueryLocked(IgnoredParameter + "#n", opt::ChecksumAndWrap, 256, false);
+        QueryLocked(settings_.ignoredParameter + "#n", opt::ChecksumAndWrap, 256, false);
     if (!answer) return 65535;
     const std::string& reply = *answer;
-    const char stop = ProtocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
+    const char stop = settings_.protocolKind == fp::ProtocolKind::Taxi ? ctl::ETX : ctl::ESC;
     std::size_t e = reply.find('E');
     if (e == std::string::npos) return 65535;
     std::string number = reply.substr(e + 1);
@@ -1070,7 +1078,7 @@ void TFS115::CheckPrinterError() {
         silent();
     }
     std::vector<std::string> status =
-        ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+        ReadStatusLocked({.form = StatusForm::Form23, .macedonian = settings_.printerVersion == 1});
     silent();
     host_->SetErrorDialogReceived(std::move(status));
     if (!LastStatusHadError) return;

@@ -11,9 +11,11 @@
 #include "core/charset.h"
 #include "core/command_builders.h"
 #include "core/framing.h"
+#include "core/link_id.h"
 #include "core/settings_store.h"
 #include "core/traffic_record.h"
 #include "engine/engine_host.h"
+#include "engine/engine_settings.h"
 #include "engine/exchange_outcome.h"
 #include "links/comm_device.h"
 #include "links/hub_client.h"
@@ -49,10 +51,10 @@ public:
     TFS115& operator=(const TFS115&) = delete;
 
     // ---- links
-    void SelectPort(const std::string& name, bool isPC2);
-    void ClosePort(bool isPC2);
-    void OpenPort() { SelectPort(PortName, false); }
-    void ClearInput(bool pc2 = false);
+    void SelectPort(const std::string& name, LinkId link);
+    void ClosePort(LinkId link);
+    void OpenPort() { SelectPort(settings_.portName, LinkId::Main); }
+    void ClearInput(LinkId link = LinkId::Main);
 
     bool IsTcp() const { return tcpOn_; }
     void SetTcp(bool on);
@@ -66,11 +68,11 @@ public:
     void SetReplyTimeout(std::uint32_t ms);
 
     // ---- sending and receiving
-    bool Send(const std::string& text, unsigned options, bool toPC2 = false);
+    bool Send(const std::string& text, unsigned options, LinkId link = LinkId::Main);
     // A send whose answer is the command's own reply, read by the caller. In the error-code
     // modes the report before it is read here: false when it was a refusal (shown) or no report.
-    bool SendQuery(const std::string& text, unsigned options, bool toPC2 = false);
-    bool TransmitPending(bool toPC2 = false);
+    bool SendQuery(const std::string& text, unsigned options, LinkId link = LinkId::Main);
+    bool TransmitPending(LinkId link = LinkId::Main);
     // After a run failed with a document begun: once the printer answers again (a few ENQ
     // questions), a receipt or invoice it holds open is cancelled. Shows nothing.
     OpenDocument CloseOpenDocument();
@@ -83,25 +85,25 @@ public:
     // Sends one command and reads what its kind and the error mode say follows (PlanAfter),
     // in the printer's order. Shows nothing itself: the caller maps the outcome.
     ExchangeOutcome Exchange(const std::string& text, unsigned options, CommandKind kind,
-                             bool toPC2 = false);
+                             LinkId link = LinkId::Main);
     // `buffer` holds the end marker on entry ("" or "\0": read exactly maxLength bytes) and
     // the reply on return.
-    void Receive(std::string& buffer, std::size_t maxLength, bool fromPC2 = false);
+    void Receive(std::string& buffer, std::size_t maxLength, LinkId link = LinkId::Main);
     // A short poll: one read of the link with its time-outs set to `ms`; silence and line
     // faults come back as an empty buffer.
     void ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, std::uint32_t ms,
-                            bool fromPC2 = false);
+                            LinkId link = LinkId::Main);
     // The ENQ or DLE answer; 0 when none came. A byte not in the answer's form is a line
     // fault: shown, then ECommError.
-    std::uint8_t QueryStatusByte(std::uint8_t code, bool pc2 = false);
+    std::uint8_t QueryStatusByte(std::uint8_t code, LinkId link = LinkId::Main);
     // The same question right after a command that may have a reply: the input is kept, and a
     // reply that comes before the answer is read whole, into `reply` when given.
-    std::uint8_t QueryStatusAfterReply(std::uint8_t code, bool pc2 = false,
+    std::uint8_t QueryStatusAfterReply(std::uint8_t code, LinkId link = LinkId::Main,
                                        std::string* reply = nullptr);
     void Beep();
-    void SendStoredText(const std::string& text, bool toPC2 = false);
+    void SendStoredText(const std::string& text, LinkId link = LinkId::Main);
     // The end marker callers hand to Receive in the current protocol kind.
-    std::string EndMarker() const { return std::string(1, ReplyEndMarker(ProtocolKind)); }
+    std::string EndMarker() const { return std::string(1, ReplyEndMarker(settings_.protocolKind)); }
 
     // ---- collecting, logging, step editing
     void BeginCollect();
@@ -172,7 +174,9 @@ public:
     // ---- queries
     // Tests and tools may hand in their own hub (nothing else attaches then).
     void SetHubClient(std::unique_ptr<HubClient> hub) { hub_ = std::move(hub); }
-    bool OnHub(bool pc2 = false) const { return pc2 ? pc2_.onHub : main_.onHub; }
+    bool OnHub(LinkId link = LinkId::Main) const {
+        return (link == LinkId::Second ? pc2_ : main_).onHub;
+    }
 
     // The full status decoded into lines, for example ReadStatus({.form = StatusForm::Long}).
     std::vector<std::string> ReadStatus(StatusRead what = {});
@@ -193,27 +197,15 @@ public:
     unsigned ReplyTimeouts() const { return replyTimeouts_; }
     const std::string& LastErrorCommand() const { return lastErrorCommand_; }
 
+    // ---- settings
+    const EngineSettings& Settings() const { return settings_; }
+    // In effect from the next exchange. No link is opened or closed: SelectPort does that.
+    void ApplySettings(const EngineSettings& settings) { settings_ = settings; }
+
     // ---- public state (names as the rest of the program uses them)
-    std::uint8_t PrinterVersion = 0;
-    std::string PortName = "COM1";
-    std::string PC2PortName = "COM2";
     std::string PendingPacket;
-    std::string IgnoredParameter;
     char OutputDecimalSeparator = 0;  // 0: amounts keep the system separator
     bool SuppressTransmit = false;
-    bool MeasureReceiptPrintTime = false;
-    int DiscountCalculation = 0;
-    int DepositCalculation = 0;
-    std::string CashName;
-    std::string CashierName;
-    fp::ProtocolKind ProtocolKind = fp::ProtocolKind::Native;
-    PrinterCharset CharacterSet = PrinterCharset::Mazovia;
-    std::uint8_t ChannelIndex = 0;
-    std::uint8_t TimeMeasureMode = 0;
-    std::uint32_t TcpReadTimeout = 5000;
-    std::uint32_t HubStandardTimeout = 10000;
-    std::uint32_t HubTestTimeout = 60000;
-    std::uint32_t HubTimeout = 10000;
     bool EscPressed = false;
     bool LastStatusHadError = false;
     bool LastStatusParsed = true;  // the last full status read had a status's form
@@ -222,7 +214,7 @@ public:
     TMPXCommDevice& PC2COMPort() { return *pc2ComPort_; }
     TcpLink& TCPClient() { return tcp_; }
     EngineHost& Host() { return *host_; }
-    std::uint8_t ChannelByte() const { return kChannelBytes[ChannelIndex & 3]; }
+    std::uint8_t ChannelByte() const { return kChannelBytes[settings_.channelIndex & 3]; }
     bool LastSendResult() const { return lastSendResult_; }
     // Inside a wait for the link, where the window is kept painted.
     bool Exchanging() const { return inPump_; }
@@ -232,36 +224,37 @@ public:
 private:
     class Busy;
     struct Link;
-    Link& LinkOf(bool pc2);
-    TMPXCommDevice& DeviceOf(bool pc2) { return pc2 ? *pc2ComPort_ : *comPort_; }
-    bool Brak(bool pc2) const;
-    bool TransmitCommand(bool toPC2, bool awaitHsAck);
-    bool WriteRaw(const std::string& bytes, bool pc2);
-    bool AfterTransfer(TMPXCommDevice& device, bool pc2);
-    bool CheckLinkResult(TMPXCommDevice& device, bool pc2);
-    void OnPortError(TMPXCommDevice& device, bool pc2);
-    void OnPortUserBreak(bool pc2, bool& cancel);
-    void ReceiveLocked(std::string& buffer, std::size_t maxLength, bool fromPC2,
-                       bool reportTimeout);
+    Link& LinkOf(LinkId link);
+    TMPXCommDevice& DeviceOf(LinkId link) {
+        return link == LinkId::Second ? *pc2ComPort_ : *comPort_;
+    }
+    bool Brak(LinkId link) const;
+    bool TransmitCommand(LinkId link, bool awaitHsAck);
+    bool WriteRaw(const std::string& bytes, LinkId link);
+    bool AfterTransfer(TMPXCommDevice& device, LinkId link);
+    bool CheckLinkResult(TMPXCommDevice& device, LinkId link);
+    void OnPortError(TMPXCommDevice& device, LinkId link);
+    void OnPortUserBreak(LinkId link, bool& cancel);
+    void ReceiveLocked(std::string& buffer, std::size_t maxLength, LinkId link, bool reportTimeout);
     // reportTimeout: a hub read that times out says so (a short poll does not).
-    std::string ReadOnce(bool pc2, std::size_t maxLength, const std::string& end,
+    std::string ReadOnce(LinkId link, std::size_t maxLength, const std::string& end,
                          bool reportTimeout);
-    std::string ReadSerial(bool pc2, std::size_t maxLength, const std::string& end);
-    std::string ReadChunks(bool pc2, std::size_t maxLength, const std::string& end);
+    std::string ReadSerial(LinkId link, std::size_t maxLength, const std::string& end);
+    std::string ReadChunks(LinkId link, std::size_t maxLength, const std::string& end);
     std::string ReadTcp(std::size_t maxLength, const std::string& end);
-    std::string ReadHub(bool pc2, std::size_t maxLength, const std::string& end,
+    std::string ReadHub(LinkId link, std::size_t maxLength, const std::string& end,
                         bool reportTimeout);
-    void ConnectHub(const std::string& name, bool isPC2);
-    void RestorePort(const std::string& oldName, const std::string& failedName, bool isPC2);
+    void ConnectHub(const std::string& name, LinkId link);
+    void RestorePort(const std::string& oldName, const std::string& failedName, LinkId link);
     // Closes and opens the serial link again without a message; false (link closed) when
     // the device cannot be opened.
-    bool ReopenSerial(bool pc2);
+    bool ReopenSerial(LinkId link);
     // A closed link is told once (host message, then ECommError): nothing is sent to it.
-    void RequireOpenLink(bool pc2);
+    void RequireOpenLink(LinkId link);
     HubClient& AttachHub();
-    std::uint8_t QueryStatusByteLocked(char code, bool pc2 = false);
+    std::uint8_t QueryStatusByteLocked(char code, LinkId link = LinkId::Main);
     // Reads the answer to `code`, passing over up to `replies` whole replies before it.
-    std::uint8_t ReadStatusAnswer(char code, int replies, bool pc2 = false);
+    std::uint8_t ReadStatusAnswer(char code, int replies, LinkId link = LinkId::Main);
     std::uint8_t CheckedStatus(char code, const std::string& received);
     static constexpr int kRepliesBeforeStatus = 4;
     // A query: clears the input (unless status-mode aware in a status mode), sends without
@@ -273,15 +266,15 @@ private:
                                            std::size_t maxLength, bool statusModeAware);
     // Status lines of a reply; shows a wrong checksum and keeps whether it names an error.
     std::vector<std::string> DecodeStatus(const std::string& reply, bool macedonian, bool variantU);
-    void TransmitOneByte(char code, bool pc2 = false);
+    void TransmitOneByte(char code, LinkId link = LinkId::Main);
     std::vector<std::string> ReadStatusLocked(StatusRead what);
     void MeasureExecutionTime();
     class RecordingHost;
     ExchangeOutcome ExchangeLocked(const std::string& text, unsigned options, CommandKind kind,
-                                   bool pc2, RecordingHost& record);
+                                   LinkId link, RecordingHost& record);
     // The answer to a status question sent right after a command; a reply that comes first
     // is read whole into `reply` (when given) instead of being passed over.
-    std::uint8_t ReadStatusAnswerKeeping(char code, int replies, std::string* keep, bool pc2);
+    std::uint8_t ReadStatusAnswerKeeping(char code, int replies, std::string* keep, LinkId link);
     struct ErrorReport {
         bool formed = false;
         int code = 0;
@@ -298,12 +291,13 @@ private:
     bool holdReceived_ = false;   // a read that is part of a reply: shown with the whole  //
                                   // "Ostatni błąd" of the last full status read
     // What was read, in the traffic record and the received view.
-    void ShowReceivedBytes(const std::string& bytes, bool pc2);
-    void SendHsHandshake(char byte, bool pc2);
+    void ShowReceivedBytes(const std::string& bytes, LinkId link);
+    void SendHsHandshake(char byte, LinkId link);
     WaitHooks MakeHooks();
 
     EngineHost* host_;  // swapped for a recording one while an exchange decides its outcome
-    SettingsStore& settings_;
+    SettingsStore& store_;
+    EngineSettings settings_;
     std::unique_ptr<TMPXCommDevice> comPort_;
     std::unique_ptr<TMPXCommDevice> pc2ComPort_;
     TcpLink tcp_;

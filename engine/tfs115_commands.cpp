@@ -30,12 +30,12 @@ std::string RefusedQueryMessage(const std::string& command, int code) {
 
 cmd::BuildContext TFS115::BuildContext() const {
     cmd::BuildContext ctx;
-    ctx.charset = CharacterSet;
+    ctx.charset = settings_.characterSet;
     ctx.systemDecimalSeparator = RegionalSettings::Current().decimalSeparator;
     ctx.outputDecimalSeparator = OutputDecimalSeparator;
-    ctx.ignoredParameter = IgnoredParameter;
-    ctx.cashName = CashName;
-    ctx.cashierName = CashierName;
+    ctx.ignoredParameter = settings_.ignoredParameter;
+    ctx.cashName = settings_.cashName;
+    ctx.cashierName = settings_.cashierName;
     return ctx;
 }
 
@@ -142,29 +142,29 @@ std::string TFS115::Query(const std::string& command, unsigned options, std::siz
 
 std::optional<std::string> TFS115::QueryLocked(const std::string& command, unsigned options,
                                                std::size_t maxLength, bool statusModeAware) {
-    if (Brak(false)) {
+    if (Brak(LinkId::Main)) {
         host_->ShowMessage(MessageKind::Information, "Wybierz port");
         return std::nullopt;
     }
     if (!statusModeAware || !statusMode_) ClearInput();
-    PendingPacket = FrameForSend(command, options, ProtocolKind, ChannelByte());
+    PendingPacket = FrameForSend(command, options, settings_.protocolKind, ChannelByte());
     reportAccepted_ = true;
-    TransmitCommand(false, true);
+    TransmitCommand(LinkId::Main, true);
     // In the error-code modes the report came first (and was shown when it was a refusal):
     // a refused query sends no reply to wait for.
     if (!reportAccepted_) throw ECommError(RefusedQueryMessage(command, lastErrorCode_));
     std::string reply = EndMarker();
-    ReceiveLocked(reply, maxLength, false, true);
+    ReceiveLocked(reply, maxLength, LinkId::Main, true);
     // A printer left in an error-code mode by another program reports before it replies.
     if (const std::optional<int> code =
-            ErrorReportCode(reply, ProtocolKind == fp::ProtocolKind::Taxi)) {
+            ErrorReportCode(reply, settings_.protocolKind == fp::ProtocolKind::Taxi)) {
         if (*code != 0) {
             const std::string message = RefusedQueryMessage(command, *code);
             host_->ShowMessage(MessageKind::Error, message);
             throw ECommError(message);
         }
         reply = EndMarker();
-        ReceiveLocked(reply, maxLength, false, true);
+        ReceiveLocked(reply, maxLength, LinkId::Main, true);
     }
     return reply;
 }
@@ -172,7 +172,7 @@ std::optional<std::string> TFS115::QueryLocked(const std::string& command, unsig
 std::vector<std::string> TFS115::DecodeStatus(const std::string& reply, bool macedonian,
                                               bool variantU) {
     StatusReport report =
-        ParseStatusReply(reply, ProtocolKind == fp::ProtocolKind::Taxi, macedonian,
+        ParseStatusReply(reply, settings_.protocolKind == fp::ProtocolKind::Taxi, macedonian,
                          variantU ? StatusVariant::U : StatusVariant::Plain);
     // Silence has been reported where the reply was read.
     if (!report.parsed && !reply.empty())
@@ -206,7 +206,7 @@ std::vector<std::string> TFS115::ReadStatusWith(const std::string& command) {
 }
 
 std::vector<std::string> TFS115::ReadLastDocument() {
-    const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
+    const bool taxi = settings_.protocolKind == fp::ProtocolKind::Taxi;
     const std::string reply = Query("50#s", opt::ChecksumAndWrap, 1024, true);
     const std::string body = NativeReplyBody(reply, taxi);
     Tokenizer t(body);
@@ -225,7 +225,7 @@ std::vector<std::string> TFS115::ReadLastDocument() {
 }
 
 std::vector<std::string> TFS115::ReadFiscalMemoryInfo() {
-    const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
+    const bool taxi = settings_.protocolKind == fp::ProtocolKind::Taxi;
     const std::string reply = Query("24#s", opt::Wrap, 512, false);
     const std::string body = NativeReplyBody(reply, taxi);
     Tokenizer t = AfterCode(reply, taxi, "X");
@@ -278,12 +278,12 @@ std::string TFS115::ReadActiveRates(bool longForm, bool variant23) {
 }
 
 std::string TFS115::ReadClock() {
-    const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
-    return DecodeClockReply(Query(IgnoredParameter + "#c", opt::Wrap, 256, false), taxi);
+    const bool taxi = settings_.protocolKind == fp::ProtocolKind::Taxi;
+    return DecodeClockReply(Query(settings_.ignoredParameter + "#c", opt::Wrap, 256, false), taxi);
 }
 
 std::string TFS115::ReadVersion(bool shortForm) {
-    const bool taxi = ProtocolKind == fp::ProtocolKind::Taxi;
+    const bool taxi = settings_.protocolKind == fp::ProtocolKind::Taxi;
     const std::string reply =
         Query(shortForm ? "#v" : "1$v", shortForm ? opt::Wrap : opt::ChecksumAndWrap, 256, false);
     Tokenizer t = AfterCode(reply, taxi, shortForm ? "#R" : "#V");

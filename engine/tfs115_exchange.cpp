@@ -100,7 +100,7 @@ std::string CommandOf(const std::string& body) {
 }  // namespace
 
 ExchangeOutcome TFS115::Exchange(const std::string& text, unsigned options, CommandKind kind,
-                                 bool toPC2) {
+                                 LinkId link) {
     Busy busy(*this);
     RecordingHost record(*host_);
     EngineHost* real = std::exchange(host_, &record);
@@ -108,7 +108,7 @@ ExchangeOutcome TFS115::Exchange(const std::string& text, unsigned options, Comm
     {
         ScopeGuard back([this, real] { host_ = real; });
         try {
-            out = ExchangeLocked(text, options, kind, toPC2, record);
+            out = ExchangeLocked(text, options, kind, link, record);
         } catch (const EFS115UserBreak& e) {
             out = Ended(Outcome::Stopped, e.what());
         } catch (const EFS115Timeout&) {
@@ -125,11 +125,12 @@ ExchangeOutcome TFS115::Exchange(const std::string& text, unsigned options, Comm
 }
 
 ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options, CommandKind kind,
-                                       bool pc2, RecordingHost& record) {
-    if (Brak(pc2)) return Ended(Outcome::LinkLost, NoPortMessage(pc2));
+                                       LinkId link, RecordingHost& record) {
+    if (Brak(link)) return Ended(Outcome::LinkLost, NoPortMessage(link));
     // The second link leads to another device, which no error mode of ours governs.
-    const ReadPlan plan =
-        pc2 ? ReadPlan{.ownReply = kind == CommandKind::OwnReply} : PlanAfter(errorMode_, kind);
+    const ReadPlan plan = link == LinkId::Second
+                              ? ReadPlan{.ownReply = kind == CommandKind::OwnReply}
+                              : PlanAfter(errorMode_, kind);
     const unsigned timeouts = replyTimeouts_;
     // A read that came back short, or anything the engine had to say, decides at once.
     auto spoilt = [&](const std::string& read) -> std::optional<ExchangeOutcome> {
@@ -143,7 +144,7 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
         return std::nullopt;
     };
 
-    PendingPacket = FrameForSend(text, options, ProtocolKind, ChannelByte());
+    PendingPacket = FrameForSend(text, options, settings_.protocolKind, ChannelByte());
     {
         // The report is read below, in its place; a measurement would ask before it.
         const bool readError = std::exchange(readErrorAfterSend_, false);
@@ -152,7 +153,7 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
             readErrorAfterSend_ = readError;
             measuring_ = measuring;
         });
-        if (!TransmitCommand(pc2, true) && SuppressTransmit) return {};
+        if (!TransmitCommand(link, true) && SuppressTransmit) return {};
     }
     record.FollowUp();
     if (auto bad = spoilt("sent")) return *bad;
@@ -178,13 +179,14 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
         // that it did not know to have one.
         std::string* keep = &out.reply;
         if (plan.askDle) {
-            TransmitOneByte(ctl::DLE, pc2);
+            TransmitOneByte(ctl::DLE, link);
             const std::uint8_t dle =
-                ReadStatusAnswerKeeping(ctl::DLE, kRepliesBeforeStatus, keep, pc2);
+                ReadStatusAnswerKeeping(ctl::DLE, kRepliesBeforeStatus, keep, link);
             if (auto bad = spoilt(dle ? "dle" : "")) return *bad;
         }
-        TransmitOneByte(ctl::ENQ, pc2);
-        const std::uint8_t enq = ReadStatusAnswerKeeping(ctl::ENQ, kRepliesBeforeStatus, keep, pc2);
+        TransmitOneByte(ctl::ENQ, link);
+        const std::uint8_t enq =
+            ReadStatusAnswerKeeping(ctl::ENQ, kRepliesBeforeStatus, keep, link);
         if (auto bad = spoilt(enq ? "enq" : "")) return *bad;
         // Where a report has spoken, the question only brought the reply out.
         refused = !plan.errorReport && !EnqAccepted(enq);
@@ -196,13 +198,13 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
         }
     } else if (plan.ownReply) {
         out.reply = EndMarker();
-        ReceiveLocked(out.reply, 65536, pc2, true);
+        ReceiveLocked(out.reply, 65536, link, true);
         if (auto bad = spoilt(out.reply)) return *bad;
     }
 
     if (plan.fullStatus && (refused || !plan.askEnq)) {
-        const std::vector<std::string> lines =
-            ReadStatusLocked({.form = StatusForm::Form23, .macedonian = PrinterVersion == 1});
+        const std::vector<std::string> lines = ReadStatusLocked(
+            {.form = StatusForm::Form23, .macedonian = settings_.printerVersion == 1});
         host_->SetErrorDialogReceived(lines);
         if (!LastStatusParsed) {
             if (auto bad = spoilt("")) return *bad;
@@ -218,7 +220,8 @@ ExchangeOutcome TFS115::ExchangeLocked(const std::string& text, unsigned options
 
     if (plan.ownReply) {
         if (out.reply.empty()) return Ended(Outcome::Silent, kPrinterSilentMessage);
-        if (std::string fault = traffic::ReplyFault(out.reply, ProtocolKind); !fault.empty())
+        if (std::string fault = traffic::ReplyFault(out.reply, settings_.protocolKind);
+            !fault.empty())
             return Ended(Outcome::Garbled, std::move(fault));
     }
     return out;
@@ -230,10 +233,10 @@ std::optional<std::uint8_t> TFS115::ProbeEnq() {
     EngineHost* real = std::exchange(host_, &record);
     ScopeGuard back([this, real] { host_ = real; });
     try {
-        ClearInput(false);
+        ClearInput(LinkId::Main);
         TransmitOneByte(ctl::ENQ);
         const std::uint8_t enq =
-            ReadStatusAnswerKeeping(ctl::ENQ, kRepliesBeforeStatus, nullptr, false);
+            ReadStatusAnswerKeeping(ctl::ENQ, kRepliesBeforeStatus, nullptr, LinkId::Main);
         if (IsEnqStatus(enq)) return enq;
     } catch (const EFS115UserBreak&) {
         throw;
@@ -245,7 +248,7 @@ std::optional<std::uint8_t> TFS115::ProbeEnq() {
 
 ExchangeOutcome TFS115::ExplainSilence(const std::string& command) {
     Busy busy(*this);
-    if (Brak(false)) return Ended(Outcome::LinkLost, "Wybierz port");
+    if (Brak(LinkId::Main)) return Ended(Outcome::LinkLost, "Wybierz port");
     const std::optional<std::uint8_t> enq = ProbeEnq();
     if (!enq) return Ended(Outcome::Silent, kPrinterSilentMessage);
     // The status byte speaks of the command before a lost one: a question known to be
@@ -271,7 +274,7 @@ ExchangeOutcome TFS115::ExplainSilence(const std::string& command) {
 
 std::optional<bool> TFS115::DocumentOpen() {
     Busy busy(*this);
-    if (Brak(false)) return std::nullopt;
+    if (Brak(LinkId::Main)) return std::nullopt;
     std::optional<std::uint8_t> enq;
     for (int i = 0; i < kEnqAttempts && !enq; ++i) enq = ProbeEnq();
     if (!enq) return std::nullopt;

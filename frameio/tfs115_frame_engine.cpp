@@ -29,6 +29,11 @@ std::string TakeRead(std::string& from, std::string end, std::size_t maxLength) 
     return taken;
 }
 
+// Port 1 is the second link, as the pages number them.
+LinkId LinkOfPort(int port) {
+    return port == 1 ? LinkId::Second : LinkId::Main;
+}
+
 }  // namespace
 
 void Tfs115FrameEngine::Take(ExchangeOutcome outcome, int port) {
@@ -49,16 +54,16 @@ void Tfs115FrameEngine::Send(const std::string& body, unsigned options, int port
     // no status question can speak of them.
     if ((options & opt::Wrap) == 0) {
         answered_.clear();
-        engine_.Send(body, options, port == 1);
+        engine_.Send(body, options, LinkOfPort(port));
         return;
     }
-    Take(engine_.Exchange(body, options, CommandKind::NoReply, port == 1), port);
+    Take(engine_.Exchange(body, options, CommandKind::NoReply, LinkOfPort(port)), port);
 }
 
 void Tfs115FrameEngine::SendForReply(const std::string& body, unsigned options, int port) {
     // A status question is its own answer: no other question may follow it.
     if (body.size() == 1 && (body[0] == ctl::ENQ || body[0] == ctl::DLE)) {
-        const std::uint8_t status = engine_.QueryStatusByte(body[0], port == 1);
+        const std::uint8_t status = engine_.QueryStatusByte(body[0], LinkOfPort(port));
         if (status == 0) throw EFS115Timeout(kPrinterSilentMessage);
         answered_ = std::string(1, static_cast<char>(status));
         answeredPort_ = port;
@@ -66,10 +71,10 @@ void Tfs115FrameEngine::SendForReply(const std::string& body, unsigned options, 
     }
     if ((options & opt::Wrap) == 0) {
         answered_.clear();
-        engine_.SendQuery(body, options, port == 1);
+        engine_.SendQuery(body, options, LinkOfPort(port));
         return;
     }
-    Take(engine_.Exchange(body, options, CommandKind::OwnReply, port == 1), port);
+    Take(engine_.Exchange(body, options, CommandKind::OwnReply, LinkOfPort(port)), port);
 }
 
 void Tfs115FrameEngine::Receive(std::string& buffer, std::size_t maxLength, int port,
@@ -78,7 +83,7 @@ void Tfs115FrameEngine::Receive(std::string& buffer, std::size_t maxLength, int 
         buffer = TakeRead(answered_, buffer, maxLength);
         return;
     }
-    engine_.Receive(buffer, maxLength, port == 1);
+    engine_.Receive(buffer, maxLength, LinkOfPort(port));
 }
 
 void Tfs115FrameEngine::ReceiveWithTimeout(std::string& buffer, std::size_t maxLength, int port,
@@ -87,16 +92,16 @@ void Tfs115FrameEngine::ReceiveWithTimeout(std::string& buffer, std::size_t maxL
         buffer = TakeRead(answered_, buffer, maxLength);
         return;
     }
-    engine_.ReceiveWithTimeout(buffer, maxLength, ms, port == 1);
+    engine_.ReceiveWithTimeout(buffer, maxLength, ms, LinkOfPort(port));
 }
 
 ProtocolKind Tfs115FrameEngine::Kind() const {
-    return engine_.ProtocolKind;
+    return engine_.Settings().protocolKind;
 }
 
 void Tfs115FrameEngine::ClearInput(int port) {
     if (port == answeredPort_) answered_.clear();
-    engine_.ClearInput(port == 1);
+    engine_.ClearInput(LinkOfPort(port));
 }
 
 bool Tfs115FrameEngine::StatusQueryErrorHandling() const {
@@ -104,15 +109,15 @@ bool Tfs115FrameEngine::StatusQueryErrorHandling() const {
 }
 
 std::string Tfs115FrameEngine::ToPrinterCharset(std::string_view text) const {
-    return fp::ToPrinterCharset(text, engine_.CharacterSet);
+    return fp::ToPrinterCharset(text, engine_.Settings().characterSet);
 }
 
 std::string Tfs115FrameEngine::FromPrinterCharset(std::string_view text) const {
-    return fp::FromPrinterCharset(text, engine_.CharacterSet);
+    return fp::FromPrinterCharset(text, engine_.Settings().characterSet);
 }
 
 std::string Tfs115FrameEngine::IgnoredParameter() const {
-    return engine_.IgnoredParameter;
+    return engine_.Settings().ignoredParameter;
 }
 
 void Tfs115FrameEngine::ClearSentView() {
@@ -124,11 +129,11 @@ void Tfs115FrameEngine::SendStoredText(const std::string& text) {
 }
 
 std::string Tfs115FrameEngine::CashName() const {
-    return engine_.CashName;
+    return engine_.Settings().cashName;
 }
 
 std::string Tfs115FrameEngine::CashierName() const {
-    return engine_.CashierName;
+    return engine_.Settings().cashierName;
 }
 
 std::string Tfs115FrameEngine::DocumentAmount(std::string_view amount) const {
@@ -144,11 +149,13 @@ void Tfs115FrameEngine::SetReplyTimeout(std::uint32_t ms) {
 }
 
 std::uint8_t Tfs115FrameEngine::ChannelIndex() const {
-    return engine_.ChannelIndex;
+    return engine_.Settings().channelIndex;
 }
 
 void Tfs115FrameEngine::SetChannelIndex(std::uint8_t index) {
-    engine_.ChannelIndex = index;
+    EngineSettings settings = engine_.Settings();
+    settings.channelIndex = index;
+    engine_.ApplySettings(settings);
 }
 
 bool Tfs115FrameEngine::Exchanging() const {
@@ -177,11 +184,15 @@ void Tfs115FrameEngine::UploadFile(const std::string& path, const std::string& n
 }
 
 void Tfs115FrameEngine::SetLongReplies(bool on) {
-    engine_.HubTimeout = on ? engine_.HubTestTimeout : engine_.HubStandardTimeout;
+    EngineSettings settings = engine_.Settings();
+    settings.hubTimeout = on ? settings.hubTestTimeout : settings.hubStandardTimeout;
+    engine_.ApplySettings(settings);
 }
 
 void Tfs115FrameEngine::SetTimeMeasureMode(int mode) {
-    engine_.TimeMeasureMode = static_cast<std::uint8_t>(mode);
+    EngineSettings settings = engine_.Settings();
+    settings.timeMeasureMode = static_cast<std::uint8_t>(mode);
+    engine_.ApplySettings(settings);
 }
 
 }  // namespace fp::ops

@@ -117,20 +117,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fp::TFS115 engine(host, settings, &registry);
     constexpr fp::ProtocolKind kKinds[] = {fp::ProtocolKind::Native, fp::ProtocolKind::Hs,
                                            fp::ProtocolKind::Taxi, fp::ProtocolKind::Channel};
-    engine.ProtocolKind = kKinds[data[0] % std::size(kKinds)];
+    fp::EngineSettings chosen = engine.Settings();
+    chosen.protocolKind = kKinds[data[0] % std::size(kKinds)];
+    chosen.tcpReadTimeout = 20;
+    engine.ApplySettings(chosen);
     engine.SetHubClient(std::make_unique<ScriptedHub>(answers));
-    engine.TcpReadTimeout = 20;
     // Each read opens its link again; over TCP that is a new connection.
     std::thread server;
     if (tcp) server = std::thread([&] { printer.Serve(answers, 2); });
     // Two reads in a row, so that what one leaves behind meets the next.
     for (std::uint8_t pick : {data[1], static_cast<std::uint8_t>(data[1] >> 4)}) {
         fpfuzz::AllowingErrors([&] {
-            engine.SelectPort(tcp ? "TCP/IP" : "AXOCOMMHUB PC2", false);
+            engine.SelectPort(tcp ? "TCP/IP" : "AXOCOMMHUB PC2", fp::LinkId::Main);
             reads[pick % std::size(reads)](engine);
         });
     }
-    engine.SelectPort("BRAK", false);
+    engine.SelectPort("BRAK", fp::LinkId::Main);
     if (server.joinable()) server.join();
     return 0;
 }

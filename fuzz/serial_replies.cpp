@@ -69,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fp::TFS115 engine(host, settings, &registry);
     constexpr fp::ProtocolKind kKinds[] = {fp::ProtocolKind::Native, fp::ProtocolKind::Hs,
                                            fp::ProtocolKind::Taxi, fp::ProtocolKind::Channel};
-    engine.ProtocolKind = kKinds[data[0] % std::size(kKinds)];
+    fp::EngineSettings chosen = engine.Settings();
+    chosen.protocolKind = kKinds[data[0] % std::size(kKinds)];
+    engine.ApplySettings(chosen);
     fpfuzz::AllowingErrors([&] {
-        engine.SelectPort("COM7", false);
+        engine.SelectPort("COM7", fp::LinkId::Main);
         // Nothing of the last input may be read with this one, in either direction.
         tcflush(line.slave.Get(), TCIOFLUSH);
         tcflush(line.master.Get(), TCIOFLUSH);

@@ -321,7 +321,7 @@ void TOperationsDlg::HookEngine() {
         TimePanel->show();
     };
     // The engine measures only when the user asked for it in the time options.
-    views.timeVisible = [this] { return engine_.TimeMeasureMode != 0; };
+    views.timeVisible = [this] { return engine_.Settings().timeMeasureMode != 0; };
     host_.SetTrafficViews(std::move(views));
 }
 

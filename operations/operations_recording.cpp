@@ -134,8 +134,8 @@ void OperationsRecording::SentViewChanged() {
     if (!text.isEmpty()) text = text.split(QLatin1Char('\n')).join(QStringLiteral("\r\n")) + "\r\n";
     recorder_.ViewChanged(steps_, To1250(text), dialog_.focusWidget() == dialog_.SendSequenceME,
                           NodeText(), dialog_.CurrentTag(),
-                          CapturePage(dialog_.PageControl->currentWidget()), engine_.CharacterSet,
-                          fp::SteadyMs());
+                          CapturePage(dialog_.PageControl->currentWidget()),
+                          engine_.Settings().characterSet, fp::SteadyMs());
 }
 
 void OperationsRecording::Record() {

@@ -462,7 +462,7 @@ void TMainForm::ArrangeIcons() {
 }
 
 void TMainForm::ApplyPrinterVersion() {
-    const bool macedonian = engine_ && engine_->PrinterVersion == 1;
+    const bool macedonian = engine_ && engine_->Settings().printerVersion == 1;
     Action("SelectMKI")->setChecked(macedonian);
     Action("SelectPLK")->setChecked(!macedonian);
 }

@@ -110,7 +110,7 @@ void TMainForm::ConnectActions() {
     engineAction("FPCancel", [](fp::TFS115& e) { e.CancelTransaction(); });
     engineAction("COMOpen", [](fp::TFS115& e) { e.OpenPort(); });
     on("COMSelect", [this] { PopupPortMenu(); });
-    engineAction("COMClose", [](fp::TFS115& e) { e.ClosePort(false); });
+    engineAction("COMClose", [](fp::TFS115& e) { e.ClosePort(fp::LinkId::Main); });
     engineAction("COMReset", [](fp::TFS115& e) { e.ClearInput(); });
     on("Settings", [this] {
         if (!options_) return;
@@ -154,7 +154,11 @@ void TMainForm::ConnectActions() {
 }
 
 void TMainForm::SetPrinterVersion(int version) {
-    if (engine_) engine_->PrinterVersion = static_cast<std::uint8_t>(version);
+    if (engine_) {
+        fp::EngineSettings settings = engine_->Settings();
+        settings.printerVersion = static_cast<std::uint8_t>(version);
+        engine_->ApplySettings(settings);
+    }
     ApplyPrinterVersion();
 }
 

@@ -80,7 +80,7 @@ void TMainForm::PopupPortMenu() {
 void TMainForm::PortMenuItemClick(QAction* item) {
     // The caption names the port: "COM" + tag would miss every port that is not COMn.
     const std::string name = Caption(item).toStdString();
-    RunAction([&] { engine_->SelectPort(name, false); });
+    RunAction([&] { engine_->SelectPort(name, fp::LinkId::Main); });
 }
 
 }  // namespace fpservice

@@ -211,7 +211,6 @@ TOptionsDlg::TOptionsDlg(fp::TFS115& engine, std::function<std::vector<std::stri
 }
 
 void TOptionsDlg::Initialize(const std::function<void(const QString&)>& report) {
-    engine_.CharacterSet = fp::PrinterCharset::Mazovia;
     ignoredParam_->hide();
     ignoredParam_->setEnabled(false);
     ignoredParamLabel_->hide();
@@ -232,35 +231,42 @@ void TOptionsDlg::Initialize(const std::function<void(const QString&)>& report) 
     ProtocolComboBoxChange();
     errorMode_->button(0)->setChecked(true);
     FormShow();
+    {
+        // The saved character set is not offered: the creation pass applies Mazovia.
+        const QSignalBlocker quiet(characterSet_);
+        characterSet_->setCurrentIndex(static_cast<int>(fp::PrinterCharset::Mazovia));
+    }
     // A saved link that is not in the list and could not be opened is in effect no link: the
     // dialog shows "Brak" and the creation pass chooses it, so it is not tried at every start.
-    if (!LinkOpen(false) && EntryOf(portName_, QString::fromStdString(engine_.PortName)) < 0) {
+    if (!LinkOpen(fp::LinkId::Main) &&
+        EntryOf(portName_, QString::fromStdString(engine_.Settings().portName)) < 0) {
         const QSignalBlocker quiet(portName_);
         portName_->setCurrentIndex(0);
     }
-    if (!LinkOpen(true) && EntryOf(pc2PortName_, QString::fromStdString(engine_.PC2PortName)) < 0)
-        engine_.SelectPort(kBrak.toStdString(), true);
+    if (!LinkOpen(fp::LinkId::Second) &&
+        EntryOf(pc2PortName_, QString::fromStdString(engine_.Settings().pc2PortName)) < 0)
+        engine_.SelectPort(kBrak.toStdString(), fp::LinkId::Second);
     discount_->setCurrentIndex(0);
     deposit_->setCurrentIndex(0);
-    SelectProtocolKind(static_cast<int>(engine_.ProtocolKind));
+    SelectProtocolKind(static_cast<int>(engine_.Settings().protocolKind));
     initializing_ = true;
     Apply(report);
     initializing_ = false;
 }
 
-bool TOptionsDlg::LinkOpen(bool pc2) const {
-    if (engine_.OnHub(pc2)) return true;
-    if (!pc2 && engine_.IsTcp()) return true;
-    return (pc2 ? engine_.PC2COMPort() : engine_.COMPort()).Active();
+bool TOptionsDlg::LinkOpen(fp::LinkId link) const {
+    if (engine_.OnHub(link)) return true;
+    if (link == fp::LinkId::Main && engine_.IsTcp()) return true;
+    return (link == fp::LinkId::Second ? engine_.PC2COMPort() : engine_.COMPort()).Active();
 }
 
 void TOptionsDlg::FormShow() {
     {
         const QSignalBlocker quiet(characterSet_);
-        characterSet_->setCurrentIndex(static_cast<int>(engine_.CharacterSet));
+        characterSet_->setCurrentIndex(static_cast<int>(engine_.Settings().characterSet));
     }
-    SelectProtocolKind(static_cast<int>(engine_.ProtocolKind));
-    ShowEntry(portName_, engine_.PortName);
+    SelectProtocolKind(static_cast<int>(engine_.Settings().protocolKind));
+    ShowEntry(portName_, engine_.Settings().portName);
 }
 
 void TOptionsDlg::SelectProtocolKind(int kind) {
@@ -319,8 +325,8 @@ bool TOptionsDlg::RunDialog() {
 }
 
 void TOptionsDlg::ShowLinkNames() {
-    ShowEntry(portName_, engine_.PortName);
-    ShowEntry(pc2PortName_, engine_.PC2PortName);
+    ShowEntry(portName_, engine_.Settings().portName);
+    ShowEntry(pc2PortName_, engine_.Settings().pc2PortName);
 }
 
 void TOptionsDlg::Apply(const std::function<void(const QString&)>& report) {
@@ -337,21 +343,17 @@ void TOptionsDlg::Apply(const std::function<void(const QString&)>& report) {
     const QString remembered = portName_->currentText();
     // The engine has just opened (or failed to open) this link: a second try at start would
     // only repeat its message.
-    if (!initializing_ ||
-        remembered.compare(QString::fromStdString(engine_.PortName), Qt::CaseInsensitive) != 0)
-        step([&] { engine_.SelectPort(remembered.toStdString(), false); });
+    if (!initializing_ || remembered.compare(QString::fromStdString(engine_.Settings().portName),
+                                             Qt::CaseInsensitive) != 0)
+        step([&] { engine_.SelectPort(remembered.toStdString(), fp::LinkId::Main); });
 
-    if (characterSet_->currentIndex() >= 0)
-        engine_.CharacterSet = static_cast<fp::PrinterCharset>(characterSet_->currentIndex());
-    engine_.ProtocolKind =
-        static_cast<fp::ProtocolKind>(KindOfProtocolName(protocol_->currentText()));
-    engine_.IgnoredParameter = To1250(ignoredParam_->text());
+    // Before the error mode's command: it goes out in the protocol chosen here.
+    engine_.ApplySettings(ChosenSettings());
     const int mode = std::max(0, errorMode_->checkedId());
     // With no link the start-up command could only end in "Wybierz port" at every start;
     // the engine starts in this mode anyway.
-    const bool noLink =
-        initializing_ &&
-        QString::fromStdString(engine_.PortName).compare(kBrak, Qt::CaseInsensitive) == 0;
+    const QString linkName = QString::fromStdString(engine_.Settings().portName);
+    const bool noLink = initializing_ && linkName.compare(kBrak, Qt::CaseInsensitive) == 0;
     if (noLink && mode == static_cast<int>(engine_.ErrorMode())) {
         if (auto* window = qobject_cast<QMainWindow*>(parentWidget()))
             window->statusBar()->showMessage(QString::fromUtf8(kNoLinkNotice));
@@ -359,22 +361,28 @@ void TOptionsDlg::Apply(const std::function<void(const QString&)>& report) {
         step([&] { engine_.SetErrorHandlingMode(static_cast<fp::ErrorHandlingMode>(mode)); });
     }
 
-    engine_.MeasureReceiptPrintTime = measureTime_->isChecked();
-    engine_.DiscountCalculation = discount_->currentIndex();
-    engine_.DepositCalculation = deposit_->currentIndex();
-    if (useOptionalData_->isChecked()) {
-        engine_.CashName = To1250(cashName_->text());
-        engine_.CashierName = To1250(cashierName_->text());
-    } else {
-        engine_.CashName.clear();
-        engine_.CashierName.clear();
-    }
     if (OnErrorModeApplied) OnErrorModeApplied(mode);
 
     ShowLinkNames();
     if (portName_->currentText() != remembered)
-        step([&] { engine_.SelectPort(portName_->currentText().toStdString(), false); });
+        step([&] { engine_.SelectPort(portName_->currentText().toStdString(), fp::LinkId::Main); });
     accept();
+}
+
+fp::EngineSettings TOptionsDlg::ChosenSettings() const {
+    fp::EngineSettings settings = engine_.Settings();
+    if (characterSet_->currentIndex() >= 0)
+        settings.characterSet = static_cast<fp::PrinterCharset>(characterSet_->currentIndex());
+    settings.protocolKind =
+        static_cast<fp::ProtocolKind>(KindOfProtocolName(protocol_->currentText()));
+    settings.ignoredParameter = To1250(ignoredParam_->text());
+    settings.measureReceiptPrintTime = measureTime_->isChecked();
+    settings.discountCalculation = discount_->currentIndex();
+    settings.depositCalculation = deposit_->currentIndex();
+    const bool optional = useOptionalData_->isChecked();
+    settings.cashName = optional ? To1250(cashName_->text()) : std::string();
+    settings.cashierName = optional ? To1250(cashierName_->text()) : std::string();
+    return settings;
 }
 
 void TOptionsDlg::OKClick() {
@@ -396,7 +404,7 @@ void TOptionsDlg::CommSetBtClick() {
             engine_.SetTcp(true);
         } else {
             engine_.SetTcp(false);
-            ShowPortProperties(engine_, false, hubDialog_, this);
+            ShowPortProperties(engine_, fp::LinkId::Main, hubDialog_, this);
         }
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
@@ -409,7 +417,7 @@ void TOptionsDlg::PC2PortNameCBChange() {
     const QString text = pc2PortName_->currentText();
     if (EntryOf(pc2PortName_, text) < 0) return;
     try {
-        engine_.SelectPort(text.toUpper().toStdString(), true);
+        engine_.SelectPort(text.toUpper().toStdString(), fp::LinkId::Second);
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
     }
@@ -418,7 +426,7 @@ void TOptionsDlg::PC2PortNameCBChange() {
 
 void TOptionsDlg::PC2CommSetBtClick() {
     try {
-        ShowPortProperties(engine_, true, hubDialog_, this);
+        ShowPortProperties(engine_, fp::LinkId::Second, hubDialog_, this);
     } catch (const std::exception& e) {
         ShowActionError(this, FromEngine(e.what()));
     }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/link_id.h"
+#include "engine/engine_settings.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -51,13 +54,15 @@ public:
 private:
     void FormShow();
     // The link is open (a chosen TCP/IP link counts, connected or not).
-    bool LinkOpen(bool pc2) const;
+    bool LinkOpen(fp::LinkId link) const;
     void SelectProtocolKind(int kind);
     void ProtocolComboBoxChange();
     void PC2PortNameCBChange();
     void CommSetBtClick();
     void PC2CommSetBtClick();
     void ShowLinkNames();
+    // The engine's settings with what the pages hold put in.
+    fp::EngineSettings ChosenSettings() const;
     void OKClick();
 
     fp::TFS115& engine_;

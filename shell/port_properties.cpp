@@ -11,22 +11,25 @@
 
 namespace fpservice {
 
-void ShowPortProperties(fp::TFS115& engine, bool isPC2, TAXOCommHubPropForm& hubDialog,
+void ShowPortProperties(fp::TFS115& engine, fp::LinkId link, TAXOCommHubPropForm& hubDialog,
                         QWidget* parent) {
-    const std::string& name = isPC2 ? engine.PC2PortName : engine.PortName;
+    const std::string name = engine.Settings().PortNameOf(link);
     // No link chosen: there is no device whose properties could be shown.
     if (QString::fromStdString(name).compare(QLatin1String("Brak"), Qt::CaseInsensitive) == 0) {
         QMessageBox::information(parent, ProgramTitle(), QStringLiteral("Wybierz port"));
         return;
     }
     if (fp::IsHubPortName(name)) {
-        if (!hubDialog.Ask(static_cast<int>(engine.ProtocolKind))) return;
-        engine.HubStandardTimeout = hubDialog.StandardTimeout();
-        engine.HubTestTimeout = hubDialog.TestTimeout();
-        engine.HubTimeout = engine.HubStandardTimeout;
+        if (!hubDialog.Ask(static_cast<int>(engine.Settings().protocolKind))) return;
+        fp::EngineSettings settings = engine.Settings();
+        settings.hubStandardTimeout = hubDialog.StandardTimeout();
+        settings.hubTestTimeout = hubDialog.TestTimeout();
+        settings.hubTimeout = settings.hubStandardTimeout;
+        engine.ApplySettings(settings);
         return;
     }
-    PortSettingsDialog dialog(isPC2 ? engine.PC2COMPort() : engine.COMPort(), parent);
+    PortSettingsDialog dialog(link == fp::LinkId::Second ? engine.PC2COMPort() : engine.COMPort(),
+                              parent);
     dialog.Ask();
 }
 

@@ -70,13 +70,15 @@ ServiceProgram::ServiceProgram(ServiceOptions options) {
     main_->SetEngine(engine_.get());
     // A port given for this run that could not be opened is no choice to keep: unless another
     // is chosen meanwhile, the saved one stays.
-    if (!options.port.isEmpty() && engine_->PortName != options.port.toStdString())
-        failedOverride_ = FailedOverride{savedPort, engine_->PortName};
+    if (!options.port.isEmpty() && engine_->Settings().portName != options.port.toStdString())
+        failedOverride_ = FailedOverride{savedPort, engine_->Settings().portName};
     // A saved TCP/IP link whose host did not answer stays the chosen link, closed: the
     // next "Otwórz port" tries again and the setting survives the run.
     const std::string saved = store_->ReadString("CurrPort", "COM1");
-    if (saved == "TCP/IP" && engine_->PortName != saved) {
-        engine_->PortName = saved;
+    if (saved == "TCP/IP" && engine_->Settings().portName != saved) {
+        fp::EngineSettings chosen = engine_->Settings();
+        chosen.portName = saved;
+        engine_->ApplySettings(chosen);
         host_.PortClosed(saved);
     }
 
@@ -129,7 +131,7 @@ void ServiceProgram::Shutdown() {
     shutDown_ = true;
     if (main_->isVisible()) main_->close();
     const bool keepSavedPort =
-        failedOverride_ && engine_ && engine_->PortName == failedOverride_->after;
+        failedOverride_ && engine_ && engine_->Settings().portName == failedOverride_->after;
     engine_.reset();
     if (keepSavedPort) {
         if (failedOverride_->saved)

@@ -51,10 +51,10 @@ char Separator() {
 
 fp::doc::DocumentSettings DocumentSettingsOf(const fp::TFS115& engine) {
     fp::doc::DocumentSettings settings;
-    settings.discountMethod = engine.DiscountCalculation == 1
+    settings.discountMethod = engine.Settings().discountCalculation == 1
                                   ? fp::doc::DiscountMethod::MultiplyRounded
                                   : fp::doc::DiscountMethod::SubtractRounded;
-    settings.depositQuantityOne = engine.DepositCalculation == 1;
+    settings.depositQuantityOne = engine.Settings().depositCalculation == 1;
     return settings;
 }
 
@@ -62,7 +62,7 @@ TBillForm::TBillForm(EditorContext context, QWidget* parent)
     : QWidget(parent), DocumentEditor(static_cast<QWidget&>(*this)), context_(std::move(context)) {
     setObjectName(QStringLiteral("TBillForm"));
     Build();
-    LayOut(context_.engine && context_.engine->PrinterVersion == 1
+    LayOut(context_.engine && context_.engine->Settings().printerVersion == 1
                ? fp::doc::PrinterVersion::Macedonian
                : fp::doc::PrinterVersion::Polish);
     SetFileName(QString::fromUtf8(fp::doc::kNewReceiptName));
@@ -352,7 +352,9 @@ void TBillForm::LoadDocument(const QString& path) {
     // The file names the printer version: the window is laid out for it, and so is the engine.
     const fp::doc::PrinterVersion version = ReadDocument(bytes);
     if (context_.engine) {
-        Engine().PrinterVersion = static_cast<std::uint8_t>(version);
+        fp::EngineSettings settings = Engine().Settings();
+        settings.printerVersion = static_cast<std::uint8_t>(version);
+        Engine().ApplySettings(settings);
         if (context_.versionChanged) context_.versionChanged();
     }
     SetFileName(path);

@@ -77,7 +77,7 @@ fp::doc::SendOutcome SendThrough(fp::TFS115& engine, const fp::doc::SendPlan& pl
         fp::ScopeGuard tell([&] { reached = target.Reached(); });
         outcome = fp::doc::RunPlan(plan, target);
     }
-    if (outcome == fp::doc::SendOutcome::Done && engine.MeasureReceiptPrintTime) {
+    if (outcome == fp::doc::SendOutcome::Done && engine.Settings().measureReceiptPrintTime) {
         const char separator = fp::RegionalSettings::Current().decimalSeparator;
         QMessageBox::information(
             parent, fpservice::ProgramTitle(),

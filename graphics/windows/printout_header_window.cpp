@@ -80,7 +80,7 @@ void PrintoutHeaderWindow::Attach(fp::TFS115* engine) {
 
 fp::PrinterCharset PrintoutHeaderWindow::Charset() const {
     if (charset_) return charset_();
-    return link_ ? link_->Engine().CharacterSet : fp::PrinterCharset::Mazovia;
+    return link_ ? link_->Engine().Settings().characterSet : fp::PrinterCharset::Mazovia;
 }
 
 PrinterLink& PrintoutHeaderWindow::Link() {

@@ -33,9 +33,9 @@ public:
             return StepEnd::Go;
         }
         const bool second = options_.onSecondLink && options_.onSecondLink(step.operation);
-        if (second) engine_.UseSecondLink(true);
+        if (second) engine_.UseLink(LinkId::Second);
         ScopeGuard mainLink([this, second] {
-            if (second) engine_.UseSecondLink(false);
+            if (second) engine_.UseLink(LinkId::Main);
         });
         const std::int64_t start = clock_.NowUs();
         StepEnd end = StepEnd::Go;

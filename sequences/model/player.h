@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/link_id.h"
 #include "sequences/model/step.h"
 
 namespace fp {
@@ -37,7 +38,7 @@ public:
     virtual bool LastFrameAnswered() const { return false; }
     // The next frames, their ENQ and their status go to the second (PC2) link, or back to the
     // main one. An engine with one link has nothing to switch.
-    virtual void UseSecondLink(bool /*on*/) {}
+    virtual void UseLink(LinkId /*link*/) {}
 };
 
 // Time and the user's Stop, so that waiting keeps the window alive and tests run at once.

@@ -19,20 +19,20 @@ Tfs115ReplayEngine::Tfs115ReplayEngine(TFS115& engine)
 void Tfs115ReplayEngine::ClearInput() {
     // A frame's reply may be on its way: dropping part of it would leave the rest to be
     // taken for the status. It is read with the status instead.
-    if (!frameSent_) engine_.ClearInput(pc2_);
+    if (!frameSent_) engine_.ClearInput(link_);
 }
 
 void Tfs115ReplayEngine::SendStoredText(const std::string& frame) {
-    engine_.SendStoredText(frame, pc2_);
+    engine_.SendStoredText(frame, link_);
     frameSent_ = true;
     replyDue_ = names::AnswersWithReply(NativeReplyBody(frame));
 }
 
 std::uint8_t Tfs115ReplayEngine::QueryEnq() {
     answered_ = false;
-    if (!std::exchange(frameSent_, false)) return engine_.QueryStatusByte(ctl::ENQ, pc2_);
+    if (!std::exchange(frameSent_, false)) return engine_.QueryStatusByte(ctl::ENQ, link_);
     std::string reply;
-    const std::uint8_t status = engine_.QueryStatusAfterReply(ctl::ENQ, pc2_, &reply);
+    const std::uint8_t status = engine_.QueryStatusAfterReply(ctl::ENQ, link_, &reply);
     // The status byte speaks of the command before a lost one; only the missing reply tells.
     if (std::exchange(replyDue_, false) && EnqAccepted(status)) {
         answered_ = !reply.empty();
@@ -44,9 +44,9 @@ std::uint8_t Tfs115ReplayEngine::QueryEnq() {
 ReplayEngine::Status Tfs115ReplayEngine::ReadFullStatus() {
     // The error number is wanted as a number, which the decoded lines do not keep.
     std::string reply = engine_.EndMarker();
-    engine_.SendQuery("23#s", opt::Wrap, pc2_);
-    engine_.Receive(reply, 1024, pc2_);
-    const bool taxi = engine_.ProtocolKind == ProtocolKind::Taxi;
+    engine_.SendQuery("23#s", opt::Wrap, link_);
+    engine_.Receive(reply, 1024, link_);
+    const bool taxi = engine_.Settings().protocolKind == ProtocolKind::Taxi;
     StatusReport report = ParseStatusReply(reply, taxi, false);
     // Noise must not pass for a refusal with error 0; silence is the player's to tell.
     if (!report.parsed && !reply.empty()) throw Error(NotAStatusReplyMessage(reply));

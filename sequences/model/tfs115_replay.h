@@ -20,7 +20,7 @@ public:
     void SetErrorHandlingMode(int mode) override;
     bool Silent() const override;
     bool LastFrameAnswered() const override { return answered_; }
-    void UseSecondLink(bool on) override { pc2_ = on; }
+    void UseLink(LinkId link) override { link_ = link; }
 
 private:
     TFS115& engine_;
@@ -29,7 +29,7 @@ private:
     bool replyDue_ = false;   // that frame is a question known to be answered
     bool replyLost_ = false;  // such a question's reply never came: the frame was lost
     bool answered_ = false;   // the frame before the last ENQ was such a question, answered
-    bool pc2_ = false;
+    LinkId link_ = LinkId::Main;
 };
 
 }  // namespace fp

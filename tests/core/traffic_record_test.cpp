@@ -7,6 +7,7 @@
 
 namespace {
 
+using fp::LinkId;
 using fp::ProtocolKind;
 using fp::traffic::Direction;
 using fp::traffic::TrafficRecord;
@@ -30,8 +31,8 @@ TEST(TrafficRecord, TimesCountFromTheSeriesStartAndClearStartsANewSeries) {
     TrafficRecord record;
     const Steady t0{std::chrono::seconds(100)};
     const auto clock = LocalClock();
-    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", false, "a", t0, clock);
-    record.Add(Direction::FromPrinter, ProtocolKind::Native, "COM1", false, "bc",
+    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", LinkId::Main, "a", t0, clock);
+    record.Add(Direction::FromPrinter, ProtocolKind::Native, "COM1", LinkId::Main, "bc",
                t0 + milliseconds(1234), clock + milliseconds(1234));
     ASSERT_EQ(record.Entries().size(), 2u);
     EXPECT_EQ(record.Entries()[0].ms, 0);
@@ -43,7 +44,7 @@ TEST(TrafficRecord, TimesCountFromTheSeriesStartAndClearStartsANewSeries) {
     record.Clear();
     EXPECT_NE(record.Series(), series);
     EXPECT_TRUE(record.Entries().empty());
-    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", false, "d",
+    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", LinkId::Main, "d",
                t0 + milliseconds(5000), clock);
     EXPECT_EQ(record.Entries()[0].ms, 0);
     // Serial numbers go on: a view can tell the new packet from those it showed.
@@ -54,7 +55,7 @@ TEST(TrafficRecord, OldestPacketsGoAtTheBounds) {
     TrafficRecord record;
     const Steady t0{};
     for (std::size_t i = 0; i < TrafficRecord::kMaxEntries + 5; ++i)
-        record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", false, "x",
+        record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", LinkId::Main, "x",
                    t0 + milliseconds(i), {});
     EXPECT_EQ(record.Entries().size(), TrafficRecord::kMaxEntries);
     EXPECT_EQ(record.Entries().front().serial, 5u);
@@ -62,12 +63,12 @@ TEST(TrafficRecord, OldestPacketsGoAtTheBounds) {
     EXPECT_EQ(record.Entries().front().ms, 5);
 
     const std::string big(TrafficRecord::kMaxBytes / 2 + 1, 'y');
-    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", false, big, t0, {});
-    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", false, big, t0, {});
+    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", LinkId::Main, big, t0, {});
+    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", LinkId::Main, big, t0, {});
     EXPECT_EQ(record.Entries().size(), 1u);
     EXPECT_EQ(record.Bytes(), big.size());
     // One packet above the whole bound is kept: the newest always is.
-    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", false,
+    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", LinkId::Main,
                std::string(TrafficRecord::kMaxBytes + 1, 'z'), t0, {});
     ASSERT_EQ(record.Entries().size(), 1u);
     EXPECT_EQ(record.Entries().front().bytes.front(), 'z');
@@ -77,9 +78,9 @@ TEST(TrafficRecord, TextsOfTimesAndEntries) {
     EXPECT_EQ(fp::traffic::LogTimeText(LocalClock()), "2026-03-05 14:07:09:045");
 
     TrafficRecord record;
-    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", false,
+    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", LinkId::Main,
                "\x1bP0#c\x1b\\\x1bP1#c\x1b\\", Steady{}, LocalClock());
-    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", false, "\x05",
+    record.Add(Direction::ToPrinter, ProtocolKind::Native, "COM1", LinkId::Main, "\x05",
                Steady{milliseconds(70)}, LocalClock());
     const auto& two = record.Entries()[0];
     EXPECT_EQ(fp::traffic::EntryText(two, false),

@@ -129,7 +129,7 @@ TEST_F(InvoiceEditorTest, HeaderTextsGoOutInThePrintersCharacterSet) {
     fptest::WriteText(path, file);
     OpenFile(path);
     ASSERT_NE(ActiveAs<TInvoiceForm>(), nullptr);
-    ASSERT_EQ(Engine().CharacterSet, fp::PrinterCharset::Mazovia);
+    ASSERT_EQ(Engine().Settings().characterSet, fp::PrinterCharset::Mazovia);
     ClickAction("FPSend");
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
     // Mazovia: ó A2, ś 9E, Ł 9C, ł 92, Ą 8F.

@@ -171,11 +171,11 @@ TEST_F(ReceiptEditorTest, MacedonianFileLaysAPolishWindowOutAgain) {
         "OtherCurrency=\r\nCreditCurrency=\r\n";
     const std::string path = dir / "mk.par";
     fptest::WriteText(path, text);
-    ASSERT_EQ(Engine().PrinterVersion, 0);
+    ASSERT_EQ(Engine().Settings().printerVersion, 0);
     OpenFile(path);
     auto* bill = ActiveAs<TBillForm>();
     ASSERT_NE(bill, nullptr);
-    EXPECT_EQ(Engine().PrinterVersion, 1);
+    EXPECT_EQ(Engine().Settings().printerVersion, 1);
     EXPECT_TRUE(Main().Action("SelectMKI")->isChecked());
     EXPECT_EQ(bill->LayoutVersion(), fp::doc::PrinterVersion::Macedonian);
     auto* payments = bill->findChild<QTableWidget*>("PaymentFormSG");

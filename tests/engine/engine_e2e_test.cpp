@@ -49,13 +49,15 @@ protected:
         settings.WriteString("IP", "127.0.0.1");
         settings.WriteInteger("TCPPort", sim->TcpPort());
         engine = std::make_unique<fp::TFS115>(host, settings, registry.get());
-        engine->ProtocolKind = GetParam().kind;  // the settings file cannot name the taxi kind
+        fp::EngineSettings chosen = engine->Settings();
+        chosen.protocolKind = GetParam().kind;  // the settings file cannot name the taxi kind
+        engine->ApplySettings(chosen);
         Open();
         engine->SetReplyTimeout(1500);
     }
 
     void Open() {
-        engine->SelectPort(GetParam().tcp ? "TCP/IP" : "COM7", false);
+        engine->SelectPort(GetParam().tcp ? "TCP/IP" : "COM7", fp::LinkId::Main);
         ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
     }
 
@@ -216,7 +218,7 @@ TEST_P(EngineE2E, VanishedDeviceMidRead) {
     if (GetParam().tcp) {
         sim->Control("fault disconnect 1");
         EXPECT_THROW(Status(), fp::EFS115CommError);
-        engine->SelectPort("TCP/IP", false);
+        engine->SelectPort("TCP/IP", fp::LinkId::Main);
         host.Clear();
         EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
         return;
@@ -239,7 +241,7 @@ TEST_P(EngineE2E, VanishedDeviceMidRead) {
     EXPECT_FALSE(engine->COMPort().Active());
     relink(sim->NextPtyPath());
     host.Clear();
-    engine->SelectPort("COM7", false);
+    engine->SelectPort("COM7", fp::LinkId::Main);
     ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
     EXPECT_EQ(Status().front(), "Ostatni błąd: 0");
 
@@ -293,24 +295,24 @@ TEST_F(EngineLinks, BrakSendsNothing) {
 
 TEST_F(EngineLinks, SecondOpenOfTheSameDeviceIsRefusedAndTheOldPortStays) {
     fp::TFS115 first(host, settings, registry.get());
-    first.SelectPort("COM7", false);
+    first.SelectPort("COM7", fp::LinkId::Main);
     ASSERT_TRUE(host.messages.empty());
     fptest::RecordingHost otherHost;
     fp::MemorySettings otherSettings = settings;
     fp::TFS115 second(otherHost, otherSettings, registry.get());
-    second.SelectPort("COM7", false);
+    second.SelectPort("COM7", fp::LinkId::Main);
     EXPECT_EQ(otherHost.MessageTexts(),
               std::vector<std::string>{"Nie można otworzyć portu COM7. Zmień port !"});
-    EXPECT_EQ(second.PortName, "BRAK");
+    EXPECT_EQ(second.Settings().portName, "BRAK");
     // A name the device rejects is an open failure too.
-    second.SelectPort("COMX", false);
+    second.SelectPort("COMX", fp::LinkId::Main);
     EXPECT_EQ(otherHost.messages.back().text, "Nie można otworzyć portu COMX. Zmień port !");
     EXPECT_EQ(first.ReadStatus().front(), "Ostatni błąd: 0");
 }
 
 TEST_F(EngineLinks, SuppressTransmitOnlyBuildsThePacket) {
     fp::TFS115 engine(host, settings, registry.get());
-    engine.SelectPort("COM7", false);
+    engine.SelectPort("COM7", fp::LinkId::Main);
     engine.StartSentLog();
     engine.SuppressTransmit = true;
     EXPECT_FALSE(engine.Send("abc", fp::opt::ChecksumAndWrap));
@@ -326,10 +328,12 @@ TEST_F(EngineLinks, SuppressTransmitOnlyBuildsThePacket) {
 // query, each once.
 TEST_F(EngineLinks, TheSentLogKeepsATimedCommandBeforeItsMeasurement) {
     fp::TFS115 engine(host, settings, registry.get());
-    engine.SelectPort("COM7", false);
+    engine.SelectPort("COM7", fp::LinkId::Main);
     engine.StartSentLog();
     host.timeView = true;
-    engine.TimeMeasureMode = 1;
+    fp::EngineSettings chosen = engine.Settings();
+    chosen.timeMeasureMode = 1;
+    engine.ApplySettings(chosen);
     EXPECT_TRUE(engine.Send("abc", fp::opt::ChecksumAndWrap));
     EXPECT_EQ(host.sentLog, (std::vector<std::string>{"<ESC>Pabc9F<ESC>\\", "<ENQ>"}));
 }

@@ -82,9 +82,11 @@ protected:
         settings.WriteString("CurrPC2Port", "BRAK");
         settings.WriteInteger("ProtocolVersion", static_cast<int>(GetParam()));
         engine = std::make_unique<fp::TFS115>(host, settings);
-        engine->ProtocolKind = GetParam();  // the settings file cannot name the taxi kind
+        fp::EngineSettings chosen = engine->Settings();
+        chosen.protocolKind = GetParam();  // the settings file cannot name the taxi kind
+        chosen.hubTimeout = 1500;
+        engine->ApplySettings(chosen);
         engine->SetHubClient(std::make_unique<TcpHub>(sim.TcpPort(), connections, disconnects));
-        engine->HubTimeout = 1500;
     }
     fptest::SimProcess sim{{"--tcp", "0"}};
     std::vector<Connection> connections;
@@ -95,7 +97,7 @@ protected:
 };
 
 TEST_P(EngineHub, StatusOverAChannel) {
-    engine->SelectPort("axocommhub pc2", false);
+    engine->SelectPort("axocommhub pc2", fp::LinkId::Main);
     ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
     ASSERT_TRUE(engine->OnHub());
     ASSERT_EQ(connections.size(), 1u);
@@ -111,14 +113,16 @@ TEST_P(EngineHub, StatusOverAChannel) {
     EXPECT_EQ(engine->ReadStatus().front(), "Ostatni błąd: 0");
     EXPECT_TRUE(engine->QueryStatusByte(fp::ctl::ENQ) & 0x04);
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
-    engine->SelectPort("BRAK", false);
+    engine->SelectPort("BRAK", fp::LinkId::Main);
     EXPECT_EQ(disconnects, 1);
     EXPECT_FALSE(engine->OnHub());
 }
 
 TEST_P(EngineHub, TimeoutIsReportedOnceAndWhatCameIsReturned) {
-    engine->SelectPort("AXOCommHub", false);
-    engine->HubTimeout = 200;
+    engine->SelectPort("AXOCommHub", fp::LinkId::Main);
+    fp::EngineSettings chosen = engine->Settings();
+    chosen.hubTimeout = 200;
+    engine->ApplySettings(chosen);
     sim.Control("fault noreply 1");
     engine->ReadStatus();
     int timeouts = 0;
@@ -129,11 +133,11 @@ TEST_P(EngineHub, TimeoutIsReportedOnceAndWhatCameIsReturned) {
 }
 
 TEST_P(EngineHub, RefusedChannelKeepsTheOldPort) {
-    engine->SelectPort("AXOCommHub", false);
-    engine->SelectPort("AXOCommHub EFT", false);
+    engine->SelectPort("AXOCommHub", fp::LinkId::Main);
+    engine->SelectPort("AXOCommHub EFT", fp::LinkId::Main);
     if (GetParam() == fp::ProtocolKind::Taxi) return;  // every name leads to channel 3 there
     EXPECT_EQ(host.MessageTexts().back(), "Nie można otworzyć portu AXOCommHub EFT. Zmień port !");
-    EXPECT_EQ(engine->PortName, "AXOCommHub");
+    EXPECT_EQ(engine->Settings().portName, "AXOCommHub");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, EngineHub,
@@ -179,10 +183,10 @@ TEST(HubAttach, NoServiceAndNoProgramIsAnOpenFailure) {
     settings.WriteString("CurrPC2Port", "BRAK");
     settings.WriteString("HubSocket", "/nonexistent/hub.sock");
     fp::TFS115 engine(host, settings);
-    engine.SelectPort("AXOCommHub", false);
+    engine.SelectPort("AXOCommHub", fp::LinkId::Main);
     EXPECT_EQ(host.MessageTexts(),
               std::vector<std::string>{"Nie można otworzyć portu AXOCommHub. Zmień port !"});
-    EXPECT_EQ(engine.PortName, "BRAK");
+    EXPECT_EQ(engine.Settings().portName, "BRAK");
 }
 
 }  // namespace
@@ -200,15 +204,15 @@ TEST(HubService, StatusThroughFpsimsHub) {
     settings.WriteString("CurrPC2Port", "BRAK");
     settings.WriteString("HubSocket", socket);
     fp::TFS115 engine(host, settings);
-    engine.SelectPort("AXOCommHub PC2", false);
+    engine.SelectPort("AXOCommHub PC2", fp::LinkId::Main);
     ASSERT_TRUE(engine.OnHub()) << (host.messages.empty() ? "" : host.messages.front().text);
     EXPECT_EQ(engine.ReadStatus().front(), "Ostatni błąd: 0");
     EXPECT_EQ(engine.ReadVersion(true).empty(), false);
     // A channel the service has no device on is an open failure; the old port stays.
-    engine.SelectPort("AXOCommHub AUX 1", false);
+    engine.SelectPort("AXOCommHub AUX 1", fp::LinkId::Main);
     EXPECT_EQ(host.MessageTexts().back(),
               "Nie można otworzyć portu AXOCommHub AUX 1. Zmień port !");
-    EXPECT_EQ(engine.PortName, "AXOCommHub PC2");
+    EXPECT_EQ(engine.Settings().portName, "AXOCommHub PC2");
     EXPECT_TRUE(engine.OnHub());
     EXPECT_EQ(engine.ReadStatus().front(), "Ostatni błąd: 0");
 }
@@ -224,10 +228,12 @@ protected:
         settings.WriteString("CurrPC2Port", "BRAK");
         settings.WriteString("HubSocket", socket);
         engine = std::make_unique<fp::TFS115>(host, settings);
-        engine->SelectPort("AXOCommHub PC2", false);
+        engine->SelectPort("AXOCommHub PC2", fp::LinkId::Main);
         ASSERT_TRUE(engine->OnHub()) << (host.messages.empty() ? "" : host.messages[0].text);
         // Longer than the test may run: only the event itself can end these reads.
-        engine->HubTimeout = 600000;
+        fp::EngineSettings chosen = engine->Settings();
+        chosen.hubTimeout = 600000;
+        engine->ApplySettings(chosen);
     }
     fptest::TempDir dir;
     const std::string socket = dir / "hub.sock";

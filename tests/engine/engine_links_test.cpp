@@ -25,7 +25,7 @@ protected:
         settings.WriteString("CurrPC2Port", "BRAK");
         engine = std::make_unique<fp::TFS115>(host, settings, registry.get());
         engine->COMPort().OpenRetryDelayMs = 20;
-        engine->SelectPort("COM8", false);
+        engine->SelectPort("COM8", fp::LinkId::Main);
         ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
         engine->SetReplyTimeout(2000);
     }
@@ -45,7 +45,9 @@ protected:
 };
 
 TEST_F(EngineOnPty, ChannelChunksEndAtTheReplysEndMarker) {
-    engine->ProtocolKind = fp::ProtocolKind::Channel;
+    fp::EngineSettings chosen = engine->Settings();
+    chosen.protocolKind = fp::ProtocolKind::Channel;
+    engine->ApplySettings(chosen);
     struct {
         const char* name;
         std::string wire;
@@ -64,7 +66,7 @@ TEST_F(EngineOnPty, ChannelChunksEndAtTheReplysEndMarker) {
 }
 
 TEST_F(EngineOnPty, VanishedDeviceIsOneMessage) {
-    engine->SelectPort("COM8", false);
+    engine->SelectPort("COM8", fp::LinkId::Main);
     // The adapter is pulled while the reply is awaited; its name leads nowhere now (so that
     // the reopen cannot meet a device another program got under the old path).
     registry->SetOverride("COM8", dir / "gone");
@@ -75,7 +77,7 @@ TEST_F(EngineOnPty, VanishedDeviceIsOneMessage) {
               "Port COM8 przestał działać (urządzenie przestało odpowiadać lub zostało "
               "odłączone) i został zamknięty.\r\nNie można otworzyć portu COM8. Zmień port !");
     EXPECT_FALSE(engine->COMPort().Active());
-    EXPECT_EQ(engine->PortName, "COM8");
+    EXPECT_EQ(engine->Settings().portName, "COM8");
 
     // The next click finds the port closed and says so, once.
     host.Clear();
@@ -85,7 +87,7 @@ TEST_F(EngineOnPty, VanishedDeviceIsOneMessage) {
 
     // Choosing the same port again reports its failure once.
     host.Clear();
-    engine->SelectPort("COM8", false);
+    engine->SelectPort("COM8", fp::LinkId::Main);
     EXPECT_EQ(host.MessageTexts(),
               std::vector<std::string>{"Nie można otworzyć portu COM8. Zmień port !"});
 }
@@ -99,19 +101,20 @@ TEST(EnginePortChoice, AFailedChoiceWithNothingOpenLeavesNoLink) {
     registry.SetOverride("COM1", other.Path());
     registry.SetOverride("COM2", other.Path());
     registry.SetOverride("COM8", dir / "missing");
-    for (const bool pc2 : {false, true}) {
-        SCOPED_TRACE(pc2 ? "PC2" : "main");
+    for (const fp::LinkId link : {fp::LinkId::Main, fp::LinkId::Second}) {
+        const bool second = link == fp::LinkId::Second;
+        SCOPED_TRACE(second ? "PC2" : "main");
         fp::MemorySettings settings;
-        settings.WriteString(pc2 ? "CurrPC2Port" : "CurrPort", "COM8");
-        settings.WriteString(pc2 ? "CurrPort" : "CurrPC2Port", "BRAK");
+        settings.WriteString(second ? "CurrPC2Port" : "CurrPort", "COM8");
+        settings.WriteString(second ? "CurrPort" : "CurrPC2Port", "BRAK");
         fptest::RecordingHost host;
         fp::TFS115 engine(host, settings, &registry);
-        EXPECT_EQ(pc2 ? engine.PC2PortName : engine.PortName, "Brak");
-        EXPECT_FALSE((pc2 ? engine.PC2COMPort() : engine.COMPort()).Active());
+        EXPECT_EQ(engine.Settings().PortNameOf(link), "Brak");
+        EXPECT_FALSE((second ? engine.PC2COMPort() : engine.COMPort()).Active());
         EXPECT_EQ(host.MessageTexts(),
-                  std::vector<std::string>{pc2 ? "Nie można otworzyć portu COM8 (drugi port, "
-                                                 "PC2). Zmień port !"
-                                               : "Nie można otworzyć portu COM8. Zmień port !"});
+                  std::vector<std::string>{second ? "Nie można otworzyć portu COM8 (drugi port, "
+                                                    "PC2). Zmień port !"
+                                                  : "Nie można otworzyć portu COM8. Zmień port !"});
     }
 }
 

@@ -57,7 +57,9 @@ struct FakeEngine : fp::ReplayEngine {
         return {1022, {"Ostatni błąd = Nierozpoznany rozkaz"}};
     }
     bool Silent() const override { return silent; }
-    void UseSecondLink(bool on) override { log.push_back(on ? "pc2" : "main"); }
+    void UseLink(fp::LinkId link) override {
+        log.push_back(link == fp::LinkId::Second ? "pc2" : "main");
+    }
     int ErrorHandlingMode() const override { return mode; }
     void SetErrorHandlingMode(int m) override {
         if (failRestore && m != fp::kStatusReadingMode) throw fp::Error("Port zamknięty.");

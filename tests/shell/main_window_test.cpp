@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, APortGivenForTheRunThatCannotBeOpenedIsNotReplacedOrSaved
     registry->SetOverride("COM2", sim->PtyPath());
     StartProgram("CurrPort=Brak\r\nCurrPC2Port=Brak\r\n", QStringLiteral("COM77"));
     EXPECT_EQ(modals->messages, QStringList{"Nie można otworzyć portu COM77. Zmień port !"});
-    EXPECT_EQ(Engine().PortName, "Brak");
+    EXPECT_EQ(Engine().Settings().portName, "Brak");
     EXPECT_FALSE(Engine().COMPort().Active());
     StopProgram();
     EXPECT_NE(SettingsText().find("CurrPort=Brak\r\n"), std::string::npos) << SettingsText();
@@ -102,17 +102,17 @@ TEST_F(MainWindowTest, PortMenuSelectsThePortItsItemNames) {
     QStringList captions;
     choose("LPT1", &captions);
     EXPECT_EQ(captions, (QStringList{"COM3", "COM7*", "COM12", "LPT1"}));
-    EXPECT_EQ(Engine().PortName, "LPT1");
+    EXPECT_EQ(Engine().Settings().portName, "LPT1");
     EXPECT_EQ(Hint("COMOpen"), "Port LPT1 jest otwarty");
 
     choose("COM12");
     // One failed open, one box: the old port comes back without a word.
     EXPECT_EQ(modals->messages, QStringList{"Nie można otworzyć portu COM12. Zmień port !"});
-    EXPECT_EQ(Engine().PortName, "LPT1") << "the old port stays in effect";
+    EXPECT_EQ(Engine().Settings().portName, "LPT1") << "the old port stays in effect";
     EXPECT_EQ(Hint("COMOpen"), "Port LPT1 jest otwarty");
 
     choose("COM7");
-    EXPECT_EQ(Engine().PortName, "COM7");
+    EXPECT_EQ(Engine().Settings().portName, "COM7");
     ClickAction("FPDayRepManual");
     EXPECT_EQ(sim->JournalCount("P#r"), 1);
 }
@@ -227,7 +227,7 @@ TEST_F(MainWindowTest, UnreachableTcpHostDoesNotStopStartUp) {
     EXPECT_TRUE(Main().isVisible());
     EXPECT_FALSE(Main().Action("COMOpen")->isChecked());
     EXPECT_EQ(Hint("COMOpen"), "Otwarcie portu TCP/IP");
-    EXPECT_EQ(Engine().PortName, "TCP/IP");
+    EXPECT_EQ(Engine().Settings().portName, "TCP/IP");
 
     // "Otwórz port" tries again.
     ClickAction("COMOpen");
@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, TcpAndHubLinksReachThePrinter) {
     EXPECT_TRUE(Engine().IsTcp());
     EXPECT_EQ(Engine().ReadStatus().front(), "Ostatni błąd: 0");
 
-    Engine().SelectPort("AXOCommHub PC2", false);
+    Engine().SelectPort("AXOCommHub PC2", fp::LinkId::Main);
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
     EXPECT_TRUE(Engine().OnHub());
     EXPECT_FALSE(Engine().IsTcp());

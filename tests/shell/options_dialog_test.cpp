@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <deque>
 
 #include "engine/tfs115.h"
 #include "shell/main_window.h"
@@ -64,8 +66,8 @@ TEST_F(OptionsDialogTest, RoundTripThroughTheSettingsFile) {
     fptest::WriteText(dir / "keep", "");
     StartProgram(kCom7 + "CharacterSet=1\r\nOwnKey=zostaje\r\n" + folder +
                  "\r\n[Other]\r\nA=1\r\n");
-    EXPECT_EQ(Engine().CharacterSet, fp::PrinterCharset::Mazovia);
-    EXPECT_TRUE(Engine().CashName.empty());
+    EXPECT_EQ(Engine().Settings().characterSet, fp::PrinterCharset::Mazovia);
+    EXPECT_TRUE(Engine().Settings().cashName.empty());
 
     WithSettingsDialog([this](QWidget* dialog) {
         EXPECT_EQ(dialog->findChild<QComboBox*>("PortNameCB")->currentText(), "COM7");
@@ -86,11 +88,11 @@ TEST_F(OptionsDialogTest, RoundTripThroughTheSettingsFile) {
         Click(Child(dialog, "OKBtn"));
     });
     EXPECT_EQ(sim->JournalCount("P0#e", 2), 2) << "OK applies the error mode again";
-    EXPECT_EQ(Engine().CharacterSet, fp::PrinterCharset::IbmLatin2);
-    EXPECT_EQ(Engine().DiscountCalculation, 1);
-    EXPECT_TRUE(Engine().MeasureReceiptPrintTime);
-    EXPECT_EQ(Engine().CashName, "Kasa 2 i") << "at most 8 characters";
-    EXPECT_EQ(Engine().CashierName, "J\xF3zef Demowski");
+    EXPECT_EQ(Engine().Settings().characterSet, fp::PrinterCharset::IbmLatin2);
+    EXPECT_EQ(Engine().Settings().discountCalculation, 1);
+    EXPECT_TRUE(Engine().Settings().measureReceiptPrintTime);
+    EXPECT_EQ(Engine().Settings().cashName, "Kasa 2 i") << "at most 8 characters";
+    EXPECT_EQ(Engine().Settings().cashierName, "J\xF3zef Demowski");
 
     // "Anuluj" applies nothing.
     WithSettingsDialog([](QWidget* dialog) {
@@ -98,7 +100,7 @@ TEST_F(OptionsDialogTest, RoundTripThroughTheSettingsFile) {
         Click(Child(dialog, "UseOptionalDataCB"));
         Click(Child(dialog, "CancelBtn"));
     });
-    EXPECT_EQ(Engine().CashName, "Kasa 2 i");
+    EXPECT_EQ(Engine().Settings().cashName, "Kasa 2 i");
     EXPECT_EQ(sim->JournalCount("P0#e", 2, 0), 2);
 
     StopProgram();
@@ -111,6 +113,22 @@ TEST_F(OptionsDialogTest, RoundTripThroughTheSettingsFile) {
     EXPECT_NE(text.find(folder), std::string::npos) << "the open folder is kept as it was";
     EXPECT_NE(text.find("[Other]\r\nA=1\r\n"), std::string::npos);
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
+}
+
+// The creation pass puts the page's protocol in effect before its error-mode command goes
+// out: a saved R42 kind, which the dialog does not offer, must not frame that command.
+TEST_F(OptionsDialogTest, TheStartUpErrorModeGoesOutInTheAppliedProtocol) {
+    StartSim();
+    StartProgram(kCom7 + "ProtocolVersion=3\r\n");
+    const std::deque<fp::traffic::TrafficEntry>& entries = Engine().Traffic().Entries();
+    const auto sent = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry.direction == fp::traffic::Direction::ToPrinter &&
+               entry.bytes.find("0#e") != std::string::npos;
+    });
+    ASSERT_NE(sent, entries.end());
+    EXPECT_EQ(sent->kind, Engine().Settings().protocolKind);
+    EXPECT_TRUE(sent->bytes.starts_with("\x1bP0#e")) << fp::traffic::EntryText(*sent, false);
+    EXPECT_EQ(sim->JournalCount("P0#e"), 1);
 }
 
 TEST_F(OptionsDialogTest, PortListsAndAPortThatCannotBeOpened) {
@@ -127,7 +145,7 @@ TEST_F(OptionsDialogTest, PortListsAndAPortThatCannotBeOpened) {
     });
     ASSERT_EQ(modals->messages.size(), 1);
     EXPECT_EQ(modals->messages[0], "Nie można otworzyć portu COM99. Zmień port !");
-    EXPECT_EQ(Engine().PortName, "COM7");
+    EXPECT_EQ(Engine().Settings().portName, "COM7");
     EXPECT_EQ(Hint("COMOpen"), "Port COM7 jest otwarty");
     EXPECT_FALSE(program->Options().isVisible()) << "the dialog closes normally";
     ClickAction("FPResetCash");
@@ -147,7 +165,7 @@ TEST_F(OptionsDialogTest, PortListsAreReadWhenTheDialogOpens) {
         Click(Child(dialog, "OKBtn"));
     });
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
-    EXPECT_EQ(Engine().PortName, "COM7");
+    EXPECT_EQ(Engine().Settings().portName, "COM7");
 }
 
 TEST_F(OptionsDialogTest, TcpIpThroughItsOwnDialog) {
@@ -171,7 +189,7 @@ TEST_F(OptionsDialogTest, TcpIpThroughItsOwnDialog) {
         Click(Child(dialog, "OKBtn"));
     });
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
-    EXPECT_EQ(Engine().PortName, "TCP/IP");
+    EXPECT_EQ(Engine().Settings().portName, "TCP/IP");
     EXPECT_EQ(Hint("COMOpen"), "Port TCP/IP jest otwarty");
     EXPECT_EQ(sim->JournalCount("P0#e", 2), 2) << "the error mode went over TCP";
     ClickAction("FPResetCash");
@@ -206,7 +224,9 @@ TEST_F(OptionsDialogTest, PropertiesOfSerialAndHubLinks) {
         EXPECT_FALSE(Engine().COMPort().DCBFlags() & (fp::dcb::OutX | fp::dcb::InX));
 
         // A hub channel shows the hub's properties; its time-outs go to the engine.
-        Engine().PortName = "AXOCommHub";
+        fp::EngineSettings chosen = Engine().Settings();
+        chosen.portName = "AXOCommHub";
+        Engine().ApplySettings(chosen);
         modals->Then([](QWidget* hub) {
             ASSERT_EQ(hub->windowTitle(), "AXOCommHub - właściwości");
             EXPECT_EQ(hub->findChild<QLineEdit*>("ChannelNumber")->text(), "1");
@@ -221,12 +241,15 @@ TEST_F(OptionsDialogTest, PropertiesOfSerialAndHubLinks) {
             Click(hub->findChild<QWidget*>("OKBtn"));
         });
         Click(Child(dialog, "CommSetBt"));
-        Engine().PortName = "COM7";
+        // Read again: the hub dialog has set the time-outs meanwhile.
+        chosen = Engine().Settings();
+        chosen.portName = "COM7";
+        Engine().ApplySettings(chosen);
         Click(Child(dialog, "CancelBtn"));
     });
-    EXPECT_EQ(Engine().HubStandardTimeout, 2500u);
-    EXPECT_EQ(Engine().HubTimeout, 2500u);
-    EXPECT_EQ(Engine().HubTestTimeout, 60000u);
+    EXPECT_EQ(Engine().Settings().hubStandardTimeout, 2500u);
+    EXPECT_EQ(Engine().Settings().hubTimeout, 2500u);
+    EXPECT_EQ(Engine().Settings().hubTestTimeout, 60000u);
     StopProgram();
     EXPECT_NE(SettingsText().find("CurrPortBaudRate=8\r\n"), std::string::npos);
 }
@@ -289,7 +312,7 @@ TEST_F(OptionsDialogTest, HubNamedAtStartStaysTheLinkAndBrakHasNoProperties) {
                  QStringLiteral("AXOCommHub PC2"));
     EXPECT_TRUE(modals->messages.isEmpty()) << modals->messages.join("|").toStdString();
     EXPECT_TRUE(Engine().OnHub());
-    EXPECT_EQ(Engine().PortName, "AXOCommHub PC2");
+    EXPECT_EQ(Engine().Settings().portName, "AXOCommHub PC2");
     EXPECT_EQ(Hint("COMOpen"), "Połączenie z AXOCommHub PC2 jest otwarte");
     EXPECT_EQ(Engine().ReadStatus().front(), "Ostatni błąd: 0");
 

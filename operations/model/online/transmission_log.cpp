@@ -152,7 +152,7 @@ Log LogOfTraffic(const std::deque<traffic::TrafficEntry>& entries) {
         const std::string name = Upper(entry.port);
         std::optional<long> number;
         if (name.starts_with("COM")) number = ParseWholeNumber<long>(name.substr(3));
-        if (!number || *number < 1) number = entry.pc2 ? 2 : 1;
+        if (!number || *number < 1) number = entry.link == LinkId::Second ? 2 : 1;
         log.push_back({"COM" + std::to_string(*number), traffic::LogTimeText(entry.at),
                        entry.direction == traffic::Direction::ToPrinter ? 0 : 1, entry.bytes});
     }

@@ -202,7 +202,9 @@ TEST_F(NotificationsSim, RequestAndReplyTravelOnPc2AndNothingOnTheMainLink) {
     const std::vector<long> before = Traffic();
     ASSERT_EQ(before.size(), 4u) << sim->Control("traffic");
     // Timing a send asks the printer's status: it must ask where the packet went.
-    Engine().TimeMeasureMode = 1;
+    fp::EngineSettings chosen = Engine().Settings();
+    chosen.timeMeasureMode = 1;
+    Engine().ApplySettings(chosen);
     Press(frame->ButtonSend);
     Press(frame->ButtonRead);
     ExpectNoMessages();

@@ -181,7 +181,9 @@ protected:
         StartProgram("CurrPort=COM7\r\nCurrPC2Port=Brak\r\n");
         dialog = fpservice::InstallOperationsDialog(*program);
         ClickAction("FPOperations");
-        Engine().ProtocolKind = fp::ProtocolKind::Channel;
+        fp::EngineSettings chosen = Engine().Settings();
+        chosen.protocolKind = fp::ProtocolKind::Channel;
+        Engine().ApplySettings(chosen);
         // The binary replies carry DC1 bytes, which Xon/Xoff flow control would swallow.
         Engine().COMPort().SetDCBFlags(fp::dcb::Binary);
     }
@@ -210,11 +212,11 @@ TEST_F(PowerOffSim, APrinterOnItsAccumulatorIsSwitchedOff) {
     Press(frame->ButtonRead);
     ExpectNoMessages();
     EXPECT_FALSE(frame->PowerSupply());
-    EXPECT_EQ(Engine().ChannelIndex, 0);
+    EXPECT_EQ(Engine().Settings().channelIndex, 0);
     Press(frame->ButtonSend);
     ExpectNoMessages();
     EXPECT_TRUE(PowerIs("power: mains=0 off=1")) << sim->Control("power");
-    EXPECT_EQ(Engine().ChannelIndex, 0);
+    EXPECT_EQ(Engine().Settings().channelIndex, 0);
 }
 
 TEST_F(PowerOffSim, TheTimerDoesNotAskWhileTheButtonsQueryWaits) {

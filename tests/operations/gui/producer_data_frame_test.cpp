@@ -66,7 +66,9 @@ TEST_F(ProducerData, ReadsTheUniqueNumberInEveryProtocolKind) {
          "Numer unikatowy = VTA12345678|Protokół komunikacyjny: VORMENA R42|Rodzaj protokołu: 3"},
     };
     for (const auto& c : cases) {
-        Engine().ProtocolKind = c.kind;
+        fp::EngineSettings chosen = Engine().Settings();
+        chosen.protocolKind = c.kind;
+        Engine().ApplySettings(chosen);
         const std::size_t before = sim->Journal().size();
         Press(frame->ButtonRead);
         ExpectNoMessages();

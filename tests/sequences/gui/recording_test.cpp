@@ -179,7 +179,7 @@ TEST_F(Recording, RepeatPlaysTheCountAskedForAndNothingForANonNumber) {
 TEST_F(Recording, ReplayOnTcpUsesAShortTimeoutAndRestoresItAlsoWhenItFails) {
     Engine().SetTcpHost("127.0.0.1");
     Engine().SetTcpPort(sim->TcpPort());
-    Engine().SelectPort("TCP/IP", false);
+    Engine().SelectPort("TCP/IP", fp::LinkId::Main);
     ASSERT_TRUE(Engine().IsTcp());
     RecordTwoReads();
     ASSERT_FALSE(dialog->Recorder().Steps().empty());

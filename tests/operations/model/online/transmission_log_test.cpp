@@ -70,13 +70,14 @@ TEST(TransmissionLog, TrafficSavedAsALogFileReadsBackWhole) {
     fp::traffic::TrafficRecord record;
     const fp::traffic::TrafficRecord::SteadyTime t0{};
     const auto clock = std::chrono::system_clock::now();
-    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "COM3", false, "\x1bP#c\x1b\\", t0,
-               clock);
-    record.Add(Direction::FromPrinter, fp::ProtocolKind::Native, "COM3", false,
+    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "COM3", fp::LinkId::Main,
+               "\x1bP#c\x1b\\", t0, clock);
+    record.Add(Direction::FromPrinter, fp::ProtocolKind::Native, "COM3", fp::LinkId::Main,
                std::string("\x1bP1#c\0\x1b\\", 8), t0, clock + std::chrono::milliseconds(250));
-    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "TCP/IP", false, "\x05", t0, clock);
-    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "/dev/ttyUSB0", true, "\x10", t0,
-               clock);
+    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "TCP/IP", fp::LinkId::Main, "\x05",
+               t0, clock);
+    record.Add(Direction::ToPrinter, fp::ProtocolKind::Native, "/dev/ttyUSB0", fp::LinkId::Second,
+               "\x10", t0, clock);
     const online::Log log = online::LogOfTraffic(record.Entries());
     const std::string time = fp::traffic::LogTimeText(clock);
     EXPECT_EQ(
