@@ -1,7 +1,6 @@
 #include "operations/frames/base/frame_form.h"
 
 #include <QHBoxLayout>
-#include <set>
 
 #include "core/ini_file.h"
 #include "operations/frames/base/control_codec.h"
@@ -80,26 +79,9 @@ std::string Text1250(const QLineEdit* edit) {
 
 namespace {
 
-// A settings value is one line: a memo's line breaks and backslashes are escaped.
-QString EscapeLines(const QString& text) {
-    QString out = text;
-    return out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-}
-
-QString UnescapeLines(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\\') && i + 1 < text.size()) {
-            ++i;
-            out += text[i] == QLatin1Char('n') ? QLatin1Char('\n') : text[i];
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+// A settings value is one line: a memo keeps its lines separated by tabs (Tab moves on from a
+// memo, so none is typed into it).
+constexpr QChar kLineSeparator = QLatin1Char('\t');
 
 // Secrets are never written, so none is ever read back either.
 QList<QWidget*> StoredControls(QWidget* frame) {
@@ -115,21 +97,22 @@ void SaveControls(QWidget* frame, fp::IniFile& settings, const std::string& sect
     for (QWidget* control : StoredControls(frame)) {
         const bool memo = KindOf(control) == ValueKind::Memo;
         for (const NamedValue& value : NamedValues(control))
-            settings.WriteString(section, value.key.toStdString(),
-                                 To1250(memo ? EscapeLines(value.text) : value.text));
+            settings.WriteString(
+                section, value.key.toStdString(),
+                To1250(memo ? QString(value.text).replace(QLatin1Char('\n'), kLineSeparator)
+                            : value.text));
     }
 }
 
 void LoadControls(QWidget* frame, const fp::IniFile& settings, const std::string& section) {
     std::vector<NamedValue> stored;
-    std::set<QString> memos;
     for (QWidget* control : StoredControls(frame)) {
-        if (KindOf(control) == ValueKind::Memo) memos.insert(control->objectName());
+        const bool memo = KindOf(control) == ValueKind::Memo;
         for (NamedValue& value : NamedValues(control)) {
             const std::string key = value.key.toStdString();
             if (!settings.ValueExists(section, key)) continue;
             value.text = From1250(settings.ReadString(section, key, {}));
-            if (memos.contains(value.key)) value.text = UnescapeLines(value.text);
+            if (memo) value.text.replace(kLineSeparator, QLatin1Char('\n'));
             stored.push_back(std::move(value));
         }
     }

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/ini_file.h"
 #include "frameio/tfs115_frame_engine.h"
 #include "graphics/windows/printer_link.h"
 #include "graphics/windows/printing_device_detector.h"
@@ -40,14 +39,6 @@ void TServiceInspectionConfirmationFrame::GetPackets(fp::ops::TPackets& packets)
 }
 
 // ---- report
-
-namespace {
-
-// A profile line cannot hold a line break: the remarks are kept one line after another,
-// separated by tabs.
-constexpr char kRemarksSeparator = '\t';
-
-}  // namespace
 
 TServiceInspectionReportFrame::TServiceInspectionReportFrame(QWidget* parent)
     : ReportFrame(parent) {
@@ -105,23 +96,7 @@ void TServiceInspectionReportFrame::GetPackets(fp::ops::TPackets& packets) {
                                                  Detector->Current().charsPerLine, v);
 }
 
-void TServiceInspectionReportFrame::SaveSettings(fp::IniFile& settings) {
-    ReportFrame::SaveSettings(settings);
-    const std::string section = SettingsSection();
-    std::string remarks;
-    for (const std::string& line : MemoLines(Remarks)) {
-        if (!remarks.empty()) remarks += kRemarksSeparator;
-        remarks += line;
-    }
-    settings.WriteString(section, "Remarks", remarks);
-}
-
-void TServiceInspectionReportFrame::LoadSettings(fp::IniFile& settings) {
-    const std::string section = SettingsSection();
-    ReportFrame::LoadSettings(settings);
-    QString remarks = From1250(settings.ReadString(section, "Remarks", ""));
-    remarks.replace(QLatin1Char(kRemarksSeparator), QLatin1Char('\n'));
-    Remarks->setPlainText(remarks);
+void TServiceInspectionReportFrame::ControlsLoaded() {
     ReportTypeChange();
 }
 

@@ -41,8 +41,9 @@ public:
     gfxwin::TPrintingDeviceDetectorFrame* Detector = nullptr;
 
     void GetPackets(fp::ops::TPackets& packets) override;
-    void SaveSettings(fp::IniFile& settings) override;
-    void LoadSettings(fp::IniFile& settings) override;
+
+protected:
+    void ControlsLoaded() override;
 
 private:
     void ReportTypeChange();
