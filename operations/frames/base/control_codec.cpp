@@ -303,9 +303,16 @@ std::vector<NamedValue> InSettingOrder(QWidget* root, std::vector<NamedValue> va
         const auto kind = control ? KindOf(control) : std::nullopt;
         return kind == ValueKind::Index || kind == ValueKind::Checked ? 0 : 1;
     };
-    std::stable_sort(values.begin(), values.end(),
-                     [&](const NamedValue& a, const NamedValue& b) { return tier(a) < tier(b); });
-    return values;
+    // Each value's tier looked up once: finding its control walks the page.
+    std::vector<std::pair<int, NamedValue>> tiered;
+    tiered.reserve(values.size());
+    for (NamedValue& value : values) tiered.emplace_back(tier(value), std::move(value));
+    std::stable_sort(tiered.begin(), tiered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<NamedValue> ordered;
+    ordered.reserve(tiered.size());
+    for (auto& [t, value] : tiered) ordered.push_back(std::move(value));
+    return ordered;
 }
 
 std::vector<NamedValue> NamedValues(const QWidget* control) {
