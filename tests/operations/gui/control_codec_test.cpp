@@ -123,6 +123,13 @@ TEST(ControlCodec, EveryPageComesBackThroughSettingsSetAndARecordedStep) {
             SCOPED_TRACE("settings file");
             fp::IniFile out;
             SaveControls(source.root, out, "Page");
+            // A password, key or secret grid the user typed is never written.
+            for (QWidget* control : InputControls(source.root)) {
+                if (!IsSecret(control)) continue;
+                for (const NamedValue& value : NamedValues(control))
+                    EXPECT_FALSE(out.ValueExists("Page", value.key.toStdString()))
+                        << value.key.toStdString();
+            }
             fp::IniFile in;
             in.Parse(out.Text());
             BuiltPage target(tag);
