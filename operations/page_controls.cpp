@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 
 #include "core/whole_number.h"
 #include "operations/frames/base/control_codec.h"
@@ -82,33 +83,27 @@ std::optional<int> Number(const std::optional<std::string>& text) {
         *text, {.sign = fp::WholeNumberRules::Sign::PlusOrMinus, .trimBlanks = true});
 }
 
+// A value the control cannot take is passed over, as a control the page no longer has is.
+void PassOver(const std::function<void()>& set) {
+    try {
+        set();
+    } catch (const ControlValueError&) {
+    }
+}
+
 void RestoreGrid(QTableWidget* grid, const fp::GridState& state) {
     grid->setRowCount(std::clamp(state.rows, 0, kMostGridRows));
     const int columns = std::min(state.columns, grid->columnCount());
     for (int c = 0; c < columns; ++c) {
         const auto& column = state.cells[std::size_t(c)];
-        for (int r = 0; r < grid->rowCount() && r < int(column.size()); ++r) try {
-                SetCellValue(grid, r, c, From1250(column[std::size_t(r)]));
-            } catch (const ControlValueError&) {
-            }
+        for (int r = 0; r < grid->rowCount() && r < int(column.size()); ++r)
+            PassOver([&] { SetCellValue(grid, r, c, From1250(column[std::size_t(r)])); });
     }
 }
 
-// A value the control cannot take is passed over, as a control the page no longer has is.
-void TrySet(QWidget* widget, const QString& key, const QString& text) {
-    try {
-        SetNamedValue(widget->parentWidget(), key, text);
-    } catch (const ControlValueError&) {
-    }
-}
-
-void Restore(QWidget* widget, const fp::ControlState& state) {
-    const QString name = widget->objectName();
+void Restore(QWidget* page, QWidget* widget, const fp::ControlState& state) {
     const auto set = [widget](const QString& text) {
-        try {
-            SetValueText(widget, text);
-        } catch (const ControlValueError&) {
-        }
+        PassOver([&] { SetValueText(widget, text); });
     };
     switch (*KindOf(widget)) {
         case ValueKind::Text:
@@ -138,9 +133,12 @@ void Restore(QWidget* widget, const fp::ControlState& state) {
             break;
     }
     if (state.ticks) {
-        for (std::size_t i = 0; i < state.ticks->size(); ++i)
-            TrySet(widget, QStringLiteral("%1.%2").arg(name).arg(i),
-                   QString(QLatin1Char((*state.ticks)[i])));
+        for (std::size_t i = 0; i < state.ticks->size(); ++i) {
+            PassOver([&] {
+                SetNamedValue(page, QStringLiteral("%1.%2").arg(widget->objectName()).arg(i),
+                              QString(QLatin1Char((*state.ticks)[i])));
+            });
+        }
     }
 }
 
@@ -162,7 +160,7 @@ void RestorePage(QWidget* page, int tag, const std::vector<fp::SequenceControl>&
             if (!renamed.empty()) widget = FindControl(page, QString::fromStdString(renamed));
         }
         if (!widget || !KindOf(widget)) continue;
-        Restore(widget, fp::ReadControlState(control));
+        Restore(page, widget, fp::ReadControlState(control));
     }
 }
 
