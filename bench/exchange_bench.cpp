@@ -89,7 +89,17 @@ void Print(const char* link, long baud, const char* client, const Sample& s, boo
     }
 }
 
-void Run(long baud, int exchanges, bool& counted, std::string& why) {
+// What one link at one rate came to, for the goals at the end.
+struct Outcome {
+    std::string link;
+    long baud = 0;
+    double overheadMs = 0;
+    double engineCalls = 0;
+    double engineFutex = 0;
+};
+
+void Run(long baud, int exchanges, bool& counted, std::string& why,
+         std::vector<Outcome>& outcomes) {
     Bench bench(baud);
     fp::TFS115& engine = bench.engine;
     counted = bench.counter.Available();
@@ -125,12 +135,47 @@ void Run(long baud, int exchanges, bool& counted, std::string& why) {
         }
         Print(link.name, baud, "raw", raw, counted);
         Print(link.name, baud, "engine", viaEngineSample, counted);
-        std::printf(
-            "%-4s %7ld  engine overhead over the raw client (median difference): %.3f ms\n",
-            link.name, baud,
-            fpbench::Percentile(viaEngineSample.ms, 0.5) - fpbench::Percentile(raw.ms, 0.5));
+        const double overhead =
+            fpbench::Percentile(viaEngineSample.ms, 0.5) - fpbench::Percentile(raw.ms, 0.5);
+        std::printf("%-4s %7ld  engine overhead over the raw client (median difference): %.3f ms\n",
+                    link.name, baud, overhead);
+        const double n = static_cast<double>(viaEngineSample.ms.size());
+        outcomes.push_back({link.name, baud, overhead,
+                            static_cast<double>(viaEngineSample.calls.all) / n,
+                            static_cast<double>(viaEngineSample.calls.futex) / n});
     }
     engine.SelectPort("BRAK", fp::LinkId::Main);
+}
+
+const char* Met(bool met) {
+    return met ? "met" : "NOT MET";
+}
+
+// The engine's goals against the raw client and against its own TCP link.
+void PrintGoals(const std::vector<Outcome>& outcomes, bool counted) {
+    constexpr double kOverheadGoalMs = 0.02;
+    std::printf("\nGoals\n");
+    for (const Outcome& o : outcomes) {
+        std::printf("  %-4s %7ld  difference over the raw client %.3f ms (under %.2f ms): %s\n",
+                    o.link.c_str(), o.baud, o.overheadMs, kOverheadGoalMs,
+                    Met(o.overheadMs < kOverheadGoalMs));
+    }
+    if (!counted) return;
+    for (const Outcome& pty : outcomes) {
+        if (pty.link != "pty") continue;
+        for (const Outcome& tcp : outcomes) {
+            if (tcp.link != "tcp" || tcp.baud != pty.baud) continue;
+            std::printf(
+                "  %7ld  system calls per exchange, pty %.1f against TCP %.1f (at most one more): "
+                "%s\n",
+                pty.baud, pty.engineCalls, tcp.engineCalls,
+                Met(pty.engineCalls <= tcp.engineCalls + 1.0));
+        }
+    }
+    double futex = 0;
+    for (const Outcome& o : outcomes) futex = std::max(futex, o.engineFutex);
+    std::printf("  futex calls per exchange of the engine, at most %.1f (none): %s\n", futex,
+                Met(futex == 0));
 }
 
 }  // namespace
@@ -146,11 +191,13 @@ int main(int argc, char** argv) {
                 "median ms", "p95 ms", "wire ms", "syscalls", "futex");
     std::string why;
     bool counted = true;
+    std::vector<Outcome> outcomes;
     for (long baud : {9600L, 115200L}) {
         bool countedHere = false;
-        Run(baud, exchanges, countedHere, why);
+        Run(baud, exchanges, countedHere, why, outcomes);
         counted = counted && countedHere;
     }
+    PrintGoals(outcomes, counted);
     if (!counted) std::printf("\nSystem calls not counted: %s\n", why.c_str());
     return 0;
 }

@@ -11,11 +11,10 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <optional>
-#include <thread>
-#include <tuple>
+#include <set>
 #include <utility>
 
 #include "core/errors.h"
@@ -37,13 +36,21 @@ constexpr std::array<std::uint32_t, 15> kBaudRates = {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the caller sleeps between pumps; a finished transfer wakes it at once.
-constexpr auto kWaitSlice = std::chrono::milliseconds(15);
-
 int TimeoutMs(bool use, std::size_t count, std::uint32_t perByte, std::uint32_t total) {
     if (!use) return -1;
     const unsigned long long ms = static_cast<unsigned long long>(count) * perByte + total;
     return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+}
+
+// A one-byte answer must not wait on a USB adapter's timer. What cannot be set is said once
+// per device in a run: the log is no place for a line at every reopen.
+void NoteLowLatency(int fd, const std::string& port, const std::string& path) {
+    const std::optional<std::string> note = LowLatencyNote(AskForLowLatency(fd, path), port);
+    if (!note) return;
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    std::lock_guard lock(mutex);
+    if (told.insert(path).second) std::fprintf(stderr, "%s\n", note->c_str());
 }
 
 }  // namespace
@@ -80,14 +87,10 @@ struct TMPXCommDevice::Impl {
     bool Transfer(bool write, std::string_view data, std::size_t count, std::string_view terminator,
                   int timeoutMs, const std::string& info, std::string* target);
     bool Conclude(CommResult result, int code);
-    void WaitForTransfer();
-    void RequestAbort();
-    void AbortAndWait();
-    // A drain that cannot watch the clock or the key is ended from here.
-    void CutDrainIfDue(bool aborting);
+    // Ends the running transfer (one that a hook of its own wait closes or purges the port).
+    void AbortRunning();
     void Refuse();
     void Status(const std::string& text) const;
-    void WorkerLoop();
 
     TMPXCommDevice& owner;
     PortRegistry* registry;
@@ -97,106 +100,32 @@ struct TMPXCommDevice::Impl {
     TMPXCommBaudRate baudRate = TMPXCommBaudRate::cbr9600;
     LineSettings line;
     UniqueFd fd;
+    unsigned opens = 0;  // tells a descriptor reopened under a running transfer from its own
     bool isPty = false;
-    bool hasLine = false;       // a terminal with a line behind it: writes wait for the drain
+    bool hasLine = false;       // a terminal with a line behind it: writes wait until it sent
     bool lineCounters = false;  // its driver counts line errors
     CommResult lastResult = CommResult::None;
     int lastCode = -1;
     bool busy = false;
-
-    // Shared with the worker. The caller posts a request and waits for `done`; the worker
-    // owns `rxBuffer` while a transfer runs.
-    struct Operation {
-        bool write = false;
-        std::string data;  // write: the bytes still to go; read: the bytes received
-        std::size_t count = 0;
-        std::string terminator;
-        std::optional<Clock::time_point> deadline;
-        int fd = -1;
-        CommResult result = CommResult::None;
-        int code = -1;
-        bool posted = false;
-        bool done = true;
-    };
-    std::mutex mutex;
-    std::condition_variable requestPosted;
-    std::condition_variable transferDone;
-    Operation op;
-    bool quit = false;
     std::atomic<bool> abort{false};
-    OutputDrain drain;
     UniqueFd wakeFd;
-    std::string rxBuffer;
-    std::thread worker;
+    std::string rxBuffer;  // bytes read past the end of an earlier read
 };
 
 TMPXCommDevice::Impl::Impl(TMPXCommDevice& owner, PortRegistry* registry)
     : owner(owner), registry(registry), wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (!wakeFd.Valid()) throw Error("Can't create the port's worker!");
-    worker = std::thread([this] { WorkerLoop(); });
+    if (!wakeFd.Valid()) throw Error("Can't create the port's wake-up descriptor!");
 }
 
 TMPXCommDevice::Impl::~Impl() {
     ClosePort();
-    {
-        std::lock_guard lock(mutex);
-        quit = true;
-    }
-    requestPosted.notify_all();
-    worker.join();
 }
 
-void TMPXCommDevice::Impl::WorkerLoop() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        requestPosted.wait(lock, [this] { return quit || op.posted; });
-        if (quit) return;
-        op.posted = false;
-        const bool write = op.write;
-        std::string data = std::move(op.data);
-        const std::size_t count = op.count;
-        const std::string terminator = op.terminator;
-        const TransferContext ctx{op.fd,       wakeFd.Get(), &abort,
-                                  op.deadline, lineCounters, hasLine ? &drain : nullptr};
-        lock.unlock();
-
-        TransferOutcome outcome =
-            write ? WriteTransfer(ctx, data) : ReadTransfer(ctx, rxBuffer, data, count, terminator);
-        if (outcome.aborted && !write) {
-            tcflush(ctx.fd, TCIFLUSH);
-            rxBuffer.clear();
-        }
-
-        lock.lock();
-        op.result = outcome.result;
-        op.code = outcome.code;
-        op.data = write ? std::string() : std::move(data);
-        op.done = true;
-        // Woken after the unlock: the caller must not wake only to wait for the mutex.
-        lock.unlock();
-        transferDone.notify_one();
-        lock.lock();
-    }
-}
-
-void TMPXCommDevice::Impl::RequestAbort() {
+void TMPXCommDevice::Impl::AbortRunning() {
+    if (!busy) return;
     abort = true;
     const std::uint64_t one = 1;
     [[maybe_unused]] ssize_t n = ::write(wakeFd.Get(), &one, sizeof one);
-    drain.Cut(fd.Get());
-}
-
-void TMPXCommDevice::Impl::AbortAndWait() {
-    std::unique_lock lock(mutex);
-    if (op.done) return;
-    RequestAbort();
-    // The drain may start after the cut: cut again until the worker is done.
-    while (!transferDone.wait_for(lock, kWaitSlice, [this] { return op.done; }))
-        drain.Cut(fd.Get());
-}
-
-void TMPXCommDevice::Impl::CutDrainIfDue(bool aborting) {
-    if (aborting || (op.deadline && Clock::now() >= *op.deadline)) drain.Cut(fd.Get());
 }
 
 void TMPXCommDevice::Impl::Status(const std::string& text) const {
@@ -218,8 +147,10 @@ int TMPXCommDevice::Impl::TryOpen() {
     // A pty has no line: what the driver took has reached the other side.
     hasLine = !isPty && isatty(f.Get());
     lineCounters = hasLine && DriverCountsLineErrors(f.Get());
+    if (hasLine) NoteLowLatency(f.Get(), portName, *path);
     devicePath = *path;
     fd = std::move(f);
+    ++opens;
     return 0;
 }
 
@@ -252,7 +183,7 @@ void TMPXCommDevice::Impl::OpenPort() {
 }
 
 void TMPXCommDevice::Impl::ClosePort() {
-    AbortAndWait();
+    AbortRunning();
     if (!Open()) return;
     if (isatty(fd.Get())) ioctl(fd.Get(), TIOCNXCL);
     fd.Reset();
@@ -271,7 +202,7 @@ bool TMPXCommDevice::Impl::Apply() {
 
 void TMPXCommDevice::Impl::Purge() {
     if (!Open()) return;
-    AbortAndWait();
+    AbortRunning();
     rxBuffer.clear();
     // Only the input: a finished write has already left the line, and on a pty the bytes the
     // peer has not read yet are still ours to deliver.
@@ -281,37 +212,6 @@ void TMPXCommDevice::Impl::Purge() {
     ioctl(fd.Get(), TIOCCBRK);
     tcflow(fd.Get(), TCOON);
     if (line.flags & dcb::InX) tcflow(fd.Get(), TCION);
-}
-
-void TMPXCommDevice::Impl::WaitForTransfer() {
-    bool cancelInForce = false;
-    bool keyWasDown = false;
-    std::unique_lock lock(mutex);
-    const std::optional<Clock::time_point> deadline = op.deadline;
-    for (;;) {
-        // Awake at the deadline too, which a drain cannot see.
-        auto slice = std::chrono::duration_cast<Clock::duration>(kWaitSlice);
-        if (const Clock::time_point now = Clock::now(); deadline && *deadline > now)
-            slice = std::min(slice, *deadline - now);
-        if (transferDone.wait_for(lock, slice, [this] { return op.done; })) return;
-        lock.unlock();
-        CutDrainIfDue(cancelInForce);
-        if (owner.hooks.pump) owner.hooks.pump();
-        if (!cancelInForce && owner.hooks.cancelRequested) {
-            // Ask once per press: a handler that said no is asked again on the next press.
-            const bool keyDown = owner.hooks.cancelRequested();
-            if (keyDown && !keyWasDown) {
-                bool cancel = true;
-                if (owner.OnUserBreak) owner.OnUserBreak(cancel);
-                if (cancel) {
-                    cancelInForce = true;
-                    RequestAbort();
-                }
-            }
-            keyWasDown = keyDown;
-        }
-        lock.lock();
-    }
 }
 
 bool TMPXCommDevice::Impl::Transfer(bool write, std::string_view data, std::size_t count,
@@ -327,52 +227,57 @@ bool TMPXCommDevice::Impl::Transfer(bool write, std::string_view data, std::size
     ScopeGuard notBusy([this] { busy = false; });
     Status(info + " (Esc-STOP)");
     ScopeGuard statusOk([this] { Status("OK"); });
-    const Clock::time_point start = Clock::now();
+    abort = false;
 
-    // What needs no waiting is done here: the worker is woken only for what has to wait for
-    // the line, the printer or room in the driver.
-    std::string received;
-    std::size_t written = 0;
-    if (write) {
-        if (const int err = WriteNow(fd.Get(), data, written); err != 0)
-            return Conclude(CommResult::System, err);
-        if (written == data.size() && !hasLine) return Conclude(CommResult::None, -1);
-    } else if (TakeBuffered(rxBuffer, received, count, terminator)) {
-        if (target) *target = std::move(received);
-        return Conclude(CommResult::None, -1);
+    TransferContext ctx{fd.Get(),     wakeFd.Get(), &abort,    std::nullopt,
+                        lineCounters, hasLine,      line.baud, {}};
+    if (timeoutMs >= 0) ctx.deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool cancelInForce = false;
+    bool keyWasDown = false;
+    if (owner.hooks.pump || owner.hooks.cancelRequested) {
+        ctx.idle = [&] {
+            if (owner.hooks.pump) owner.hooks.pump();
+            if (cancelInForce || !owner.hooks.cancelRequested) return;
+            // Ask once per press: a handler that said no is asked again on the next press.
+            const bool keyDown = owner.hooks.cancelRequested();
+            if (keyDown && !keyWasDown) {
+                bool cancel = true;
+                if (owner.OnUserBreak) owner.OnUserBreak(cancel);
+                if (cancel) {
+                    cancelInForce = true;
+                    abort = true;
+                }
+            }
+            keyWasDown = keyDown;
+        };
     }
 
-    {
-        std::lock_guard lock(mutex);
-        abort = false;
-        op.write = write;
-        op.data = write ? std::string(data.substr(written)) : std::move(received);
-        op.count = count;
-        op.terminator.assign(terminator);
-        op.deadline.reset();
-        if (timeoutMs >= 0) op.deadline = start + std::chrono::milliseconds(timeoutMs);
-        op.fd = fd.Get();
-        op.done = false;
-        op.posted = true;
-    }
-    requestPosted.notify_one();
-
-    auto collect = [&] {
-        std::lock_guard lock(mutex);
-        if (target) *target = std::move(op.data);
-        return std::pair(op.result, op.code);
+    const unsigned openedAs = opens;
+    // A read stopped half-way leaves nothing behind for the next one.
+    auto dropInput = [&] {
+        if (Open() && opens == openedAs) tcflush(fd.Get(), TCIFLUSH);
+        rxBuffer.clear();
     };
+    std::string received;
+    TransferOutcome outcome;
     try {
-        WaitForTransfer();
+        outcome = write ? WriteTransfer(ctx, data)
+                        : ReadTransfer(ctx, rxBuffer, received, count, terminator);
     } catch (...) {
-        // A handler gave up (the engine throws from its break question): stop the transfer
-        // before the exception leaves.
-        AbortAndWait();
-        std::tie(lastResult, lastCode) = collect();
+        // A handler gave up (the engine throws from its break question).
+        if (write) {
+            if (Open() && opens == openedAs) tcflush(fd.Get(), TCOFLUSH);
+        } else {
+            dropInput();
+            if (target) *target = std::move(received);
+        }
+        lastResult = CommResult::UserBreak;
+        lastCode = -1;
         throw;
     }
-    const auto [result, code] = collect();
-    return Conclude(result, code);
+    if (outcome.aborted && !write) dropInput();
+    if (target) *target = std::move(received);
+    return Conclude(outcome.result, outcome.code);
 }
 
 bool TMPXCommDevice::Impl::Conclude(CommResult result, int code) {
@@ -511,10 +416,7 @@ std::size_t TMPXCommDevice::InputCount() const {
     if (!impl_->Open() || !impl_->Serial()) return 0;
     int waiting = 0;
     if (ioctl(impl_->fd.Get(), FIONREAD, &waiting) != 0 || waiting < 0) waiting = 0;
-    std::lock_guard lock(impl_->mutex);
-    // The worker owns its buffer while a transfer runs.
-    const std::size_t buffered = impl_->op.done ? impl_->rxBuffer.size() : 0;
-    return static_cast<std::size_t>(waiting) + buffered;
+    return static_cast<std::size_t>(waiting) + impl_->rxBuffer.size();
 }
 
 // Linux sizes the driver queues itself.

@@ -1,10 +1,13 @@
 #include "links/comm_transfer.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 
 #include "links/serial_line.h"
@@ -14,6 +17,9 @@ namespace fp {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How often a wait lets the window paint and looks at the cancel key.
+constexpr auto kIdleSlice = std::chrono::milliseconds(15);
 
 enum class Wait { Ready, TimedOut, Aborted, Failed };
 
@@ -30,30 +36,54 @@ void DrainWakeFd(int wakeFd) {
     }
 }
 
-// Poll `fd` and the wake descriptor until one is ready or the deadline passes.
-WaitResult WaitFor(const TransferContext& ctx, int fd, short events) {
-    for (;;) {
-        if (ctx.abort->load()) return {Wait::Aborted};
-        int timeoutMs = -1;
-        if (ctx.deadline) {
-            const auto left = *ctx.deadline - Clock::now();
-            if (left <= Clock::duration::zero()) return {Wait::TimedOut};
-            // Round up so that a fraction of a millisecond does not spin.
-            timeoutMs =
-                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-        }
-        pollfd fds[2] = {{fd, events, 0}, {ctx.wakeFd, POLLIN, 0}};
-        const int n = ::poll(fds, 2, timeoutMs);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return {Wait::Failed, 0, errno};
-        }
-        if (ctx.abort->load()) return {Wait::Aborted};
-        // A wake-up left over from an earlier transfer.
-        if (fds[1].revents != 0) DrainWakeFd(ctx.wakeFd);
-        if (fds[0].revents != 0) return {Wait::Ready, fds[0].revents};
-    }
+int CeilMs(Clock::duration d) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(d).count();
+    return static_cast<int>(std::clamp<decltype(ms)>(ms, 0, INT_MAX));
 }
+
+// The waits of one transfer, sharing when the window was last let in.
+class Waiter {
+public:
+    explicit Waiter(const TransferContext& ctx) : ctx_(ctx), lastIdle_(Clock::now()) {}
+
+    // Polls `fd` for `events` (and the wake descriptor) until it is ready. With `fd` -1 it
+    // only pauses, `paceMs` at most, and is then Ready.
+    WaitResult Wait(int fd, short events, int paceMs = -1) {
+        const Clock::time_point paceEnd = paceMs >= 0
+                                              ? Clock::now() + std::chrono::milliseconds(paceMs)
+                                              : Clock::time_point::max();
+        for (;;) {
+            if (ctx_.abort->load()) return {Wait::Aborted};
+            const Clock::time_point now = Clock::now();
+            if (ctx_.deadline && now >= *ctx_.deadline) return {Wait::TimedOut};
+            if (now >= paceEnd) return {Wait::Ready};
+            // Also between reads of a reply that trickles in, without a poll of its own.
+            if (ctx_.idle && now >= lastIdle_ + kIdleSlice) {
+                ctx_.idle();
+                lastIdle_ = Clock::now();
+                continue;
+            }
+            Clock::time_point until =
+                std::min(paceEnd, ctx_.deadline.value_or(Clock::time_point::max()));
+            if (ctx_.idle) until = std::min(until, lastIdle_ + kIdleSlice);
+            const int timeoutMs = until == Clock::time_point::max() ? -1 : CeilMs(until - now);
+            pollfd fds[2] = {{fd, events, 0}, {ctx_.wakeFd, POLLIN, 0}};
+            const int n = ::poll(fds, 2, timeoutMs);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return {Wait::Failed, 0, errno};
+            }
+            if (ctx_.abort->load()) return {Wait::Aborted};
+            // A wake-up left over from an earlier transfer.
+            if (fds[1].revents != 0) DrainWakeFd(ctx_.wakeFd);
+            if (fd >= 0 && fds[0].revents != 0) return {Wait::Ready, fds[0].revents};
+        }
+    }
+
+private:
+    const TransferContext& ctx_;
+    Clock::time_point lastIdle_;
+};
 
 TransferOutcome System(int err) {
     return {CommResult::System, err};
@@ -75,24 +105,14 @@ bool HangUp(short revents) {
     return (revents & (POLLHUP | POLLERR)) != 0;
 }
 
+// How long `queued` bytes take on the line: at least a millisecond, at most one idle slice.
+int PaceMs(int queued, std::uint32_t baud) {
+    const long long ms =
+        static_cast<long long>(queued) * 10 * 1000 / std::max<std::uint32_t>(baud, 1);
+    return static_cast<int>(std::clamp<long long>(ms, 1, kIdleSlice.count()));
+}
+
 }  // namespace
-
-bool OutputDrain::Wait(int fd) {
-    cut_ = false;
-    waiting_ = true;
-    // A descriptor without a line (not a terminal) has nothing to wait for.
-    while (tcdrain(fd) != 0 && errno == EINTR && !cut_) {
-    }
-    waiting_ = false;
-    return !cut_.exchange(false);
-}
-
-void OutputDrain::Cut(int fd) {
-    if (!waiting_) return;
-    cut_ = true;
-    // An empty queue is what the drain waits for.
-    tcflush(fd, TCOFLUSH);
-}
 
 bool TakeBuffered(std::string& rxBuffer, std::string& data, std::size_t count,
                   std::string_view terminator) {
@@ -123,9 +143,10 @@ int WriteNow(int fd, std::string_view data, std::size_t& done) {
 TransferOutcome ReadTransfer(const TransferContext& ctx, std::string& rxBuffer, std::string& data,
                              std::size_t count, std::string_view terminator) {
     const LineErrorProbe probe(ctx.fd, ctx.lineCounters);
+    Waiter waiter(ctx);
     char block[4096];
     while (!TakeBuffered(rxBuffer, data, count, terminator)) {
-        const WaitResult w = WaitFor(ctx, ctx.fd, POLLIN);
+        const WaitResult w = waiter.Wait(ctx.fd, POLLIN);
         if (w.status == Wait::Aborted) return Aborted();
         if (w.status == Wait::TimedOut) return ShortTransfer(probe);
         if (w.status == Wait::Failed) return System(w.error);
@@ -145,31 +166,42 @@ TransferOutcome ReadTransfer(const TransferContext& ctx, std::string& rxBuffer, 
     return {};
 }
 
-TransferOutcome WriteTransfer(const TransferContext& ctx, std::string_view data) {
+TransferOutcome WriteTransfer(const TransferContext& ctx, std::string_view data, std::size_t done) {
     const LineErrorProbe probe(ctx.fd, ctx.lineCounters);
+    Waiter waiter(ctx);
     auto failOut = [&](TransferOutcome outcome) {
         // What is still queued must not go out later.
         tcflush(ctx.fd, TCOFLUSH);
         return outcome;
     };
-    std::size_t done = 0;
     for (;;) {
         if (const int err = WriteNow(ctx.fd, data, done); err != 0) return System(err);
         if (done == data.size()) break;
-        const WaitResult w = WaitFor(ctx, ctx.fd, POLLOUT);
+        const WaitResult w = waiter.Wait(ctx.fd, POLLOUT);
         if (w.status == Wait::Aborted) return failOut(Aborted());
         if (w.status == Wait::TimedOut) return failOut(ShortTransfer(probe));
         if (w.status == Wait::Failed) return System(w.error);
         if (w.revents & POLLNVAL) return System(EBADF);
         if (HangUp(w.revents) && !(w.revents & POLLOUT)) return System(EIO);
     }
-    // The transfer ends when the line has sent the bytes, not when the driver took them.
-    if (ctx.drain) {
-        const bool drained = ctx.drain->Wait(ctx.fd);
-        if (ctx.abort->load()) return failOut(Aborted());
-        if (!drained) return failOut(ShortTransfer(probe));
+    if (!ctx.hasLine) return {};
+    // The transfer ends when the line has sent the bytes, not when the driver took them. The
+    // driver's count is watched in short pauses, so that Esc and the time-out still end the
+    // wait; a byte the UART holds goes out on its own.
+    for (;;) {
+        int queued = 0;
+        if (ioctl(ctx.fd, TIOCOUTQ, &queued) != 0) {
+            // A driver that cannot tell: its own wait, which nothing interrupts.
+            while (tcdrain(ctx.fd) != 0 && errno == EINTR) {
+            }
+            return {};
+        }
+        if (queued <= 0) return {};
+        const WaitResult w = waiter.Wait(-1, 0, PaceMs(queued, ctx.baud));
+        if (w.status == Wait::Aborted) return failOut(Aborted());
+        if (w.status == Wait::TimedOut) return failOut(ShortTransfer(probe));
+        if (w.status == Wait::Failed) return System(w.error);
     }
-    return {};
 }
 
 }  // namespace fp

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,29 +12,19 @@
 
 namespace fp {
 
-// Waits until the line has sent what the driver holds. tcdrain() cannot be woken, so a wait
-// that must end early (a time-out, Esc) is ended from another thread by dropping the output.
-class OutputDrain {
-public:
-    // Blocks until the output has left; false when Cut() ended the wait.
-    bool Wait(int fd);
-    // Ends a running Wait by flushing the output queue; does nothing when none runs.
-    void Cut(int fd);
-
-private:
-    std::atomic<bool> waiting_{false};
-    std::atomic<bool> cut_{false};
-};
-
-// What one transfer in the worker works with. The caller stops it by setting `abort` and
-// making `wakeFd` readable (and cutting the drain).
+// What one transfer works with. It runs on the caller's thread: waits poll the line and
+// `wakeFd`, and between slices of a wait `idle` keeps the window alive and may stop the
+// transfer by setting `abort` (another thread stops it the same way, writing to `wakeFd`).
 struct TransferContext {
     int fd = -1;
     int wakeFd = -1;
     const std::atomic<bool>* abort = nullptr;
     std::optional<std::chrono::steady_clock::time_point> deadline;  // none: wait for ever
-    bool lineCounters = false;     // the driver counts line errors (a UART; a pty does not)
-    OutputDrain* drain = nullptr;  // a line that sends after the write: wait for it
+    bool lineCounters = false;  // the driver counts line errors (a UART; a pty does not)
+    bool hasLine = false;       // a line that sends after the write: wait until it has sent
+    std::uint32_t baud = 9600;  // paces the wait for the output to leave
+    // Called every few milliseconds while a wait goes on; may throw, which ends the transfer.
+    std::function<void()> idle;
 };
 
 struct TransferOutcome {
@@ -55,7 +47,8 @@ int WriteNow(int fd, std::string_view data, std::size_t& done);
 TransferOutcome ReadTransfer(const TransferContext& ctx, std::string& rxBuffer, std::string& data,
                              std::size_t count, std::string_view terminator);
 
-// Writes all bytes and, on a line, waits until it has sent them.
-TransferOutcome WriteTransfer(const TransferContext& ctx, std::string_view data);
+// Writes the bytes from `done` on and, on a line, waits until the driver has sent them.
+TransferOutcome WriteTransfer(const TransferContext& ctx, std::string_view data,
+                              std::size_t done = 0);
 
 }  // namespace fp

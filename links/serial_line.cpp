@@ -9,6 +9,8 @@
 #include <termios.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "links/custom_baud.h"
@@ -143,6 +145,48 @@ int OpenPortDevice(const std::string& path, int mode, UniqueFd& out) {
     if (isatty(f.Get())) ioctl(f.Get(), TIOCEXCL);
     out = std::move(f);
     return 0;
+}
+
+LowLatency AskForLowLatency(int fd, const std::string& devicePath, const std::string& sysRoot) {
+    LowLatency result;
+    serial_struct serial{};
+    if (ioctl(fd, TIOCGSERIAL, &serial) == 0) {
+        result.flagSet = (serial.flags & ASYNC_LOW_LATENCY) != 0;
+        if (!result.flagSet) {
+            serial.flags |= ASYNC_LOW_LATENCY;
+            result.flagSet = ioctl(fd, TIOCSSERIAL, &serial) == 0;
+        }
+    }
+    // The tty's name, also when the port is reached through a link (/dev/serial/by-id/...).
+    std::error_code ec;
+    const std::filesystem::path device = std::filesystem::canonical(devicePath, ec);
+    if (ec) return result;
+    const std::filesystem::path timer =
+        std::filesystem::path(sysRoot) / "class/tty" / device.filename() / "device/latency_timer";
+    auto readTimer = [&timer] {
+        std::ifstream in(timer);
+        int ms = -1;
+        return (in >> ms) ? ms : -1;
+    };
+    int ms = readTimer();
+    if (ms < 0) return result;
+    result.timerPath = timer.string();
+    if (ms > 1) {
+        // The driver may have lowered it for the flag already; sysfs takes a write only from
+        // whom the adapter's rule lets.
+        std::ofstream out(timer);
+        if (out << 1 << '\n' && out.flush()) ms = readTimer();
+    }
+    result.timerMs = ms;
+    return result;
+}
+
+std::optional<std::string> LowLatencyNote(const LowLatency& result, const std::string& port) {
+    if (result.timerPath.empty() || result.timerMs <= 1) return std::nullopt;
+    return port + ": the adapter's latency timer stays at " + std::to_string(result.timerMs) +
+           " ms (" + result.timerPath +
+           " cannot be written), so each answer can wait that long; a udev rule sets it to 1 ms "
+           "(README, \"Ports and serial devices\")";
 }
 
 }  // namespace fp

@@ -3,6 +3,7 @@
 #include <termios.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/unique_fd.h"
@@ -53,5 +54,23 @@ int OpenPortDevice(const std::string& path, int mode, UniqueFd& out);
 
 // Whether the driver of `fd` counts line errors; asked once when the port opens.
 bool DriverCountsLineErrors(int fd);
+
+// What asking a serial driver for low latency came to. A USB adapter of the FTDI kind
+// otherwise holds a one-byte answer for its latency timer (16 ms by default).
+struct LowLatency {
+    bool flagSet = false;   // the driver took ASYNC_LOW_LATENCY
+    std::string timerPath;  // the adapter's latency_timer in sysfs, empty when it has none
+    int timerMs = -1;       // what the timer says after the attempt, -1 when unread
+};
+
+// Asks the driver behind `fd` (opened from `devicePath`) for low latency, and sets the
+// adapter's latency timer to 1 ms where sysfs (under `sysRoot`) has one and lets it be written.
+LowLatency AskForLowLatency(int fd, const std::string& devicePath,
+                            const std::string& sysRoot = "/sys");
+
+// The line for the log when the answer of `port` can still wait on the adapter's timer;
+// nothing when the line is as fast as it gets (a driver that refuses the flag and has no
+// timer is left alone).
+std::optional<std::string> LowLatencyNote(const LowLatency& result, const std::string& port);
 
 }  // namespace fp

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <chrono>
 #include <functional>
 
 #include "shell/document_window.h"
@@ -51,6 +52,9 @@ public:
     QAction* Action(const QString& name) const;
     QMenu* PortMenu() const { return comMenu_; }
     QTimer* BeepTimer() const { return beepTimer_; }
+    // The pause between the three beeps (a test takes a shorter one than the real 750 ms).
+    std::chrono::milliseconds BeepGap() const { return beepGap_; }
+    void SetBeepGap(std::chrono::milliseconds gap) { beepGap_ = gap; }
     QToolBar* ToolBar() const { return toolBar_; }
     QMdiArea* DocumentArea() const { return mdi_; }
     bool InHelpMode() const { return helpMode_; }
@@ -120,6 +124,7 @@ private:
     QLabel* statusPanel_ = nullptr;
     QTimer* beepTimer_ = nullptr;
     bool beepArmed_ = false;
+    std::chrono::milliseconds beepGap_{750};
     bool helpMode_ = false;
     QMetaObject::Connection appStateConnection_;
 };

@@ -265,7 +265,7 @@ void TMainForm::BeepThreeTimes(int left) {
     }
     RunAction([this] { engine_->Beep(); });
     if (left > 1) {
-        QTimer::singleShot(750, this, [this, left] { BeepThreeTimes(left - 1); });
+        QTimer::singleShot(beepGap_, this, [this, left] { BeepThreeTimes(left - 1); });
     } else {
         beepArmed_ = false;
     }

@@ -5,8 +5,14 @@
 
 namespace fpsim {
 
+std::chrono::system_clock::time_point ClockBase(const PrinterState& state,
+                                                std::chrono::system_clock::time_point now) {
+    return state.clockFrozenAt.value_or(now);
+}
+
 DateTime PrinterTime(const PrinterState& state, std::chrono::system_clock::time_point now) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now + state.clockOffset);
+    std::time_t seconds =
+        std::chrono::system_clock::to_time_t(ClockBase(state, now) + state.clockOffset);
     std::tm local{};
     localtime_r(&seconds, &local);
     return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
@@ -58,6 +64,13 @@ std::string FormatDate(const Date& date) {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month % 100,
                   date.day % 100);
     return text;
+}
+
+std::string FormatFullDateTime(const DateTime& at) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", at.hour % 100, at.minute % 100,
+                  at.second % 100);
+    return FormatDate(at.date) + ' ' + text;
 }
 
 std::string FormatDateTime(const DateTime& at) {

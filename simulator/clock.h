@@ -15,6 +15,9 @@ struct DateTime {
     int second = 0;
 };
 
+// The system time the printer's clock reads from: `now`, or when frozen the moment it stopped.
+std::chrono::system_clock::time_point ClockBase(const PrinterState& state,
+                                                std::chrono::system_clock::time_point now);
 // Local time of the system clock moved by the printer's offset.
 DateTime PrinterTime(const PrinterState& state, std::chrono::system_clock::time_point now);
 DateTime PrinterNow(const PrinterState& state);
@@ -24,8 +27,9 @@ bool ValidDate(const Date& date);
 std::optional<std::chrono::seconds> OffsetFor(const DateTime& wanted,
                                               std::chrono::system_clock::time_point now);
 
-std::string FormatDate(const Date& date);        // "2025-03-14"
-std::string FormatDateTime(const DateTime& at);  // "2025-03-14 10:22"
+std::string FormatDate(const Date& date);            // "2025-03-14"
+std::string FormatDateTime(const DateTime& at);      // "2025-03-14 10:22"
+std::string FormatFullDateTime(const DateTime& at);  // "2025-03-14 10:22:05"
 // The last two digits, as replies and records give years, months and times: "07".
 std::string TwoDigits(int value);
 

@@ -1,10 +1,15 @@
 #include "simulator/control_protocol.h"
 
+#include <chrono>
+#include <cstdio>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "core/crc32.h"
 #include "core/errors.h"
+#include "core/whole_number.h"
+#include "simulator/clock.h"
 #include "simulator/model_adverts.h"
 #include "simulator/model_config.h"
 #include "simulator/model_notifications.h"
@@ -37,13 +42,74 @@ std::string Slots(const PrinterState& state) {
     return out;
 }
 
+constexpr const char* kVerbs =
+    "verbs: status, faults, fault NAME COUNT[:ARG] [ARG] [on=CODE] [after=N], clear, state, "
+    "records, slots, adverts, config, power, traffic, clock [set YYYY-MM-DD HH:MM:SS | shift "
+    "±SECONDS | freeze | run], help";
+
+// "clock" and its settings: the tester's hand on the printer's clock, which may go anywhere
+// (unlike the protocol's own, which may not go back before the last daily report).
+std::string ClockAnswer(const std::vector<std::string>& words, PrinterState& state) {
+    const auto now = std::chrono::system_clock::now();
+    auto show = [&] {
+        return "clock: " + FormatFullDateTime(PrinterTime(state, now)) +
+               (state.clockFrozenAt ? " frozen" : " running");
+    };
+    if (words.size() == 1) return show();
+    const std::string& how = words[1];
+    if (how == "set" && words.size() == 4) {
+        DateTime wanted;
+        char end = 0;
+        if (std::sscanf((words[2] + ' ' + words[3]).c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c",
+                        &wanted.date.year, &wanted.date.month, &wanted.date.day, &wanted.hour,
+                        &wanted.minute, &wanted.second, &end) != 6)
+            return "error: usage: clock set YYYY-MM-DD HH:MM:SS";
+        const std::optional<std::chrono::seconds> offset = OffsetFor(wanted, ClockBase(state, now));
+        if (!offset) return "error: no such time: " + words[2] + ' ' + words[3];
+        state.clockOffset = *offset;
+        return show();
+    }
+    if (how == "shift" && words.size() == 3) {
+        const std::string& text = words[2];
+        const bool minus = text.starts_with('-');
+        const std::string digits = text.substr(text.starts_with('+') || minus ? 1 : 0);
+        const std::optional<long long> seconds =
+            fp::ParseWholeNumberIn<long long>(digits, 0, 200LL * 366 * 24 * 3600);
+        if (!seconds) return "error: usage: clock shift ±SECONDS";
+        const std::chrono::seconds before = state.clockOffset;
+        state.clockOffset += std::chrono::seconds(minus ? -*seconds : *seconds);
+        if (!ValidDate(PrinterTime(state, now).date)) {
+            state.clockOffset = before;
+            return "error: the clock would leave the years 1970-2099";
+        }
+        return show();
+    }
+    if (how == "freeze" && words.size() == 2) {
+        if (!state.clockFrozenAt) state.clockFrozenAt = now;
+        return show();
+    }
+    if (how == "run" && words.size() == 2) {
+        // It goes on from where it stood.
+        if (state.clockFrozenAt) {
+            state.clockOffset +=
+                std::chrono::duration_cast<std::chrono::seconds>(*state.clockFrozenAt - now);
+            state.clockFrozenAt.reset();
+        }
+        return show();
+    }
+    return "error: usage: clock [set YYYY-MM-DD HH:MM:SS | shift ±SECONDS | freeze | run]";
+}
+
 }  // namespace
 
-std::string ControlAnswer(std::string_view line, FaultSet& faults, const PrinterState& state) {
+std::string ControlAnswer(std::string_view line, FaultSet& faults, PrinterState& state) {
     std::vector<std::string> words = Words(line);
     if (words.empty()) return "error: empty command";
     const std::string& verb = words[0];
     if (verb == "status" && words.size() == 1) return faults.Describe();
+    if (verb == "faults" && words.size() == 1) return faults.List();
+    if (verb == "help" && words.size() == 1) return kVerbs;
+    if (verb == "clock") return ClockAnswer(words, state);
     if (verb == "state" && words.size() == 1) return StateSummary(state);
     if (verb == "records" && words.size() == 1) return RecordsSummary(state);
     if (verb == "slots" && words.size() == 1) return Slots(state);

@@ -18,6 +18,6 @@ namespace fpsim {
 //                                                and the printout graphics programmed
 //   "traffic"                -> "traffic: ..."  bytes logged per kind of link
 //   anything else            -> "error: ..."
-std::string ControlAnswer(std::string_view line, FaultSet& faults, const PrinterState& state);
+std::string ControlAnswer(std::string_view line, FaultSet& faults, PrinterState& state);
 
 }  // namespace fpsim

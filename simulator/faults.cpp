@@ -10,7 +10,7 @@ namespace fpsim {
 namespace {
 
 constexpr std::array<const char*, kFaultCount> kNames = {
-    "checksum", "hssum", "drop", "garbage", "delay", "noreply", "disconnect", "refuse",
+    "checksum", "hssum", "drop", "garbage", "delay", "noreply", "disconnect", "refuse", "lostreply",
 };
 
 int DefaultArg(Fault fault) {
@@ -64,6 +64,12 @@ bool ParseAimWord(std::string_view word, FaultAim& aim) {
 }
 
 void FaultSet::Arm(Fault fault, int count, std::optional<int> arg, FaultAim aim) {
+    if (fault == Fault::Delay && arg && *arg > kMaxDelayMs)
+        throw fp::Error("a delay is at most " + std::to_string(kMaxDelayMs) + " ms, not " +
+                        std::to_string(*arg));
+    if (fault == Fault::Garbage && arg && *arg > kMaxGarbage)
+        throw fp::Error("garbage is at most " + std::to_string(kMaxGarbage) + " bytes, not " +
+                        std::to_string(*arg));
     const bool due = aim.on.empty() && aim.after == 0;
     slots_[Index(fault)] = {count, arg.value_or(DefaultArg(fault)), std::move(aim), due};
 }
@@ -127,22 +133,43 @@ std::optional<int> FaultSet::Take(Fault fault) {
     return slot.arg;
 }
 
+std::string FaultSet::Armed(std::size_t index) const {
+    const Slot& slot = slots_[index];
+    std::string out = kNames[index];
+    out += '=' + std::to_string(slot.count);
+    if (TakesArg(static_cast<Fault>(index))) out += ':' + std::to_string(slot.arg);
+    if (!slot.aim.on.empty()) out += " on=" + slot.aim.on;
+    if (slot.aim.after > 0) out += " after=" + std::to_string(slot.aim.after);
+    return out;
+}
+
 std::string FaultSet::Describe() const {
     std::string out = "faults:";
-    bool any = false;
+    for (std::size_t i = 0; i < kFaultCount; ++i) {
+        if (slots_[i].count > 0) out += ' ' + Armed(i);
+    }
+    if (out == "faults:") out += " none";
+    return out;
+}
+
+std::string FaultSet::List() const {
+    std::string out;
     for (std::size_t i = 0; i < kFaultCount; ++i) {
         const Slot& slot = slots_[i];
         if (slot.count <= 0) continue;
-        any = true;
-        out += ' ';
-        out += kNames[i];
-        out += '=' + std::to_string(slot.count);
-        if (TakesArg(static_cast<Fault>(i))) out += ':' + std::to_string(slot.arg);
-        if (!slot.aim.on.empty()) out += " on=" + slot.aim.on;
-        if (slot.aim.after > 0) out += " after=" + std::to_string(slot.aim.after);
+        const bool aimed = !slot.aim.on.empty();
+        auto things = [&](int n) {
+            return std::to_string(n) + ' ' +
+                   (aimed    ? slot.aim.on
+                    : n == 1 ? "exchange"
+                             : "exchanges");
+        };
+        out += out.empty() ? " " : "; ";
+        out += Armed(i) + " (";
+        if (slot.aim.after > 0) out += "passes over " + things(slot.aim.after) + ", then ";
+        out += "strikes " + things(slot.count) + ')';
     }
-    if (!any) out += " none";
-    return out;
+    return "faults:" + (out.empty() ? std::string(" none") : out);
 }
 
 }  // namespace fpsim

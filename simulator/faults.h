@@ -8,9 +8,17 @@
 
 namespace fpsim {
 
-enum class Fault { Checksum, HsSum, Drop, Garbage, Delay, NoReply, Disconnect, Refuse };
+// NoReply and Disconnect drop the command undone, Refuse turns it down; LostReply does it and
+// then keeps its answer and the status answers after it; the others spoil or hold back the
+// answer of a command that was done.
+enum class Fault { Checksum, HsSum, Drop, Garbage, Delay, NoReply, Disconnect, Refuse, LostReply };
 
-inline constexpr std::size_t kFaultCount = 8;
+inline constexpr std::size_t kFaultCount = 9;
+
+// The longest delay a fault may hold an answer back.
+inline constexpr int kMaxDelayMs = 60000;
+// The most junk bytes a fault puts in front of an answer.
+inline constexpr int kMaxGarbage = 65536;
 
 // Name used on the command line and the control socket.
 const char* FaultName(Fault fault);
@@ -26,7 +34,8 @@ struct FaultAim {
 // Armed faults, each with the number of exchanges it still spoils and its argument.
 class FaultSet {
 public:
-    // COUNT 0 disarms; a missing argument takes the fault's default.
+    // COUNT 0 disarms; a missing argument takes the fault's default. Throws fp::Error for an
+    // argument out of bounds.
     void Arm(Fault fault, int count, std::optional<int> arg = std::nullopt, FaultAim aim = {});
     // "NAME=COUNT[:ARG]", then optionally " on=CODE" and " after=N". Throws fp::Error on a bad
     // text.
@@ -42,6 +51,9 @@ public:
 
     // "faults: none" or "faults: drop=2:1 delay=1:500 refuse=1:82 on=$e after=1".
     std::string Describe() const;
+    // Each armed fault with what it still waits for, on one line: "faults: refuse=1:82 on=$e
+    // after=1 (passes over 1 $e, then strikes 1 $e); drop=2:1 (strikes 2 exchanges)".
+    std::string List() const;
 
 private:
     struct Slot {
@@ -51,6 +63,7 @@ private:
         bool due = true;  // the present exchange is one the fault strikes
     };
     static std::size_t Index(Fault fault) { return static_cast<std::size_t>(fault); }
+    std::string Armed(std::size_t index) const;  // "NAME=COUNT[:ARG] [on=CODE] [after=N]"
     std::array<Slot, kFaultCount> slots_{};
 };
 

@@ -20,6 +20,11 @@
 //                      fault NAME COUNT [ARG]  -> "ok"   (COUNT 0 disarms)
 //                      clear                   -> "ok"
 //                      status                  -> "faults: none" | "faults: drop=2:1 ..."
+//                      faults                  -> the same, each with what it waits for
+//                      help                    -> "verbs: ..." (every verb)
+//                      clock                   -> "clock: 2025-03-14 10:22:05 running"
+//                      clock set DATE TIME, clock shift ±SECONDS, clock freeze, clock run
+//                                              -> the clock as it then stands
 //                      state                   -> "state: mode=idle error=0 receipts=0
 //                                                 invoices=0 cancelled=0 cash=100.00 A=0.00
 //                                                 ... G=0.00 records=0 last-record=2025-01-02
@@ -39,7 +44,10 @@
 //                      hssum         wrong HS sum (kind 1) on the reply frame
 //                      drop[:N]      N bytes (1) cut from the middle of the reply frame
 //                      garbage[:N]   N junk bytes (3) in front of the reply frame
-//                      delay[:MS]    the reply held back MS milliseconds (1000)
+//                      garbage's N is at most 65536
+//                      delay[:MS]    the reply held back MS milliseconds (1000, at most 60000)
+//                      lostreply     the next command done, but its reply and the answers
+//                                    to the status questions after it never sent
 //                      noreply       the next command or request swallowed: no ACK, no reply
 //                      disconnect    on the next command or request, TCP closes the
 //                                    connection; the pty is closed and re-created

@@ -18,8 +18,8 @@ const char* const kUsage =
     "             [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET]\n"
     "             [--model NAME] [--not-fiscal] [--keygen-delay MS]\n"
     "             [--battery]\n"
-    "faults: checksum, hssum, drop[:bytes], garbage[:bytes], delay[:ms], noreply, disconnect,\n"
-    "        refuse[:code]\n"
+    "faults: checksum, hssum, drop[:bytes], garbage[:bytes], delay[:ms], lostreply, noreply,\n"
+    "        disconnect, refuse[:code]\n"
     "charsets: 0 Windows-1250, 1 CP852, 2 ISO-8859-2, 3 Mazovia (default)\n";
 
 Options ParseOptions(const std::vector<std::string>& args) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,6 +193,8 @@ struct PrinterState {
     std::map<std::string, fp::Money> exchangeRates;
 
     std::chrono::seconds clockOffset{0};  // printer clock minus system clock
+    // The system time the printer's clock stopped at (a tester froze it), read with the offset.
+    std::optional<std::chrono::system_clock::time_point> clockFrozenAt;
     int drawerOpens = 0;
     bool drawerOpen = false;  // shut again when the next document begins
     int beeps = 0;

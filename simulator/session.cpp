@@ -67,6 +67,7 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
         return;
     }
     if (faults_.Take(Fault::NoReply)) return;
+    if (event.type == EventType::Command) answersLost_ = false;
 
     std::string reply;
     switch (event.type) {
@@ -104,6 +105,8 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
             break;
         default: break;
     }
+    if (event.type == EventType::Command && faults_.Take(Fault::LostReply)) answersLost_ = true;
+    if (answersLost_) return;
     if (hs && !reply.empty()) lastHsData_ = reply;
     std::string handshake = hs && event.opensHsFrame ? HsHandshake(ctl::ACK) : std::string();
     if (handshake.empty() && reply.empty()) return;

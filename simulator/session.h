@@ -59,6 +59,9 @@ private:
     int linkId_;
     WireDecoder decoder_;
     std::string lastHsData_;  // sent again when the host answers NAK
+    // A command was done but its answer lost: the status questions after it go unanswered
+    // too, until the next command.
+    bool answersLost_ = false;
 };
 
 }  // namespace fpsim

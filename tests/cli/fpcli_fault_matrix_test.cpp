@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/framing.h"
@@ -68,18 +69,28 @@ std::vector<Case> Cases() {
     return cases;
 }
 
+// Faults after which the run can only end by its time-out: waiting longer for an answer
+// that never comes proves nothing more. The others answer, and get a time-out to spare.
+bool WaitsOutItsTimeOut(std::string_view fault) {
+    for (std::string_view silent : {"drop", "noreply", "delay", "refuse"}) {
+        if (fault.starts_with(silent)) return true;
+    }
+    return false;
+}
+
 void PrintTo(const Case& c, std::ostream* out) {
     *out << Name(c.run) << (c.hs ? " (HS)" : "") << " under \"" << c.fault << "\"";
 }
 
 class FaultMatrix : public ::testing::TestWithParam<Case> {
 protected:
-    std::vector<std::string> Args(Reader run, bool hs) {
+    std::vector<std::string> Args(const Case& c) {
+        const bool hs = c.hs;
         std::vector<std::string> link = {
             "--port",    hs ? sim.PtyPath() : "tcp:127.0.0.1:" + std::to_string(sim.TcpPort()),
             "--kind",    hs ? "1" : "0",
-            "--timeout", "700"};
-        std::vector<std::string> args = RunArgs(run);
+            "--timeout", WaitsOutItsTimeOut(c.fault) ? "150" : "700"};
+        std::vector<std::string> args = RunArgs(c.run);
         args.insert(args.begin() + 1, link.begin(), link.end());
         return args;
     }
@@ -109,7 +120,7 @@ protected:
 
 TEST_P(FaultMatrix, ASpoiltAnswerEndsWithExitOneAndAMessage) {
     const Case& c = GetParam();
-    const std::vector<std::string> args = Args(c.run, c.hs);
+    const std::vector<std::string> args = Args(c);
     ASSERT_EQ(sim.Control(std::string("fault ") + c.fault), "ok");
     const fptest::ProcessResult r = fptest::RunProcess(FPCLI_PATH, args);
     if (!c.spoils) {

@@ -43,6 +43,8 @@ struct Scenario {
     // The printer's answers may still be arriving when a later read of the row comes: which
     // of its reads fail is not fixed, so failures are not counted.
     bool failuresVary = false;
+    // The library's read time-out: a read that no printer answers waits all of it.
+    int timeoutMs = 3000;
 };
 
 std::ostream& operator<<(std::ostream& out, const Scenario& s) {
@@ -614,10 +616,15 @@ const std::vector<Scenario> kDevice = {
       "OpenMenu: OK", "WriteOption 138: OK", "WriteOption 139: OK"},
      {"0;1^c138/138/", "1^c138<CR>1<CR>", "0;1^c139/139/", "1^c139<CR>5<CR>", "$m",
       "1^c138<CR>0<CR>", "1^c139<CR>10<CR>"}},
-    {"ECRPCToPC2",
-     {"PC -> PC2", "   Send: <STX>DA#12    <ETX>3EE1", kOk, "   Read: ", kFailed,
-      "   (this exchange needs a printer answering on its second computer port, PC2)"},
-     {}},
+    [] {
+        Scenario s("ECRPCToPC2",
+                   {"PC -> PC2", "   Send: <STX>DA#12    <ETX>3EE1", kOk, "   Read: ", kFailed,
+                    "   (this exchange needs a printer answering on its second computer port, "
+                    "PC2)"},
+                   {});
+        s.timeoutMs = 300;  // nothing answers on PC2
+        return s;
+    }(),
     // The header read goes out on the first port, which answers it: the first byte comes back.
     {"PC2ToECRPC",
      {"PC2 -> PC", "   Send: <ESC>P^hC9<ESC>\\", kOk, "   Send: <ENQ>", kOk, "   Read: <ESC>", kOk},
@@ -630,6 +637,7 @@ const std::vector<Scenario> kDevice = {
                     "   Send: <STX>DA#12    <ETX>3EE1", kOk},
                    {"^h"});
         s.failuresVary = true;
+        s.timeoutMs = 1000;  // still ample for the header read's answer
         return s;
     }(),
 };
@@ -762,7 +770,7 @@ TEST_P(FpdemoScenario, RunsOnAFreshPrinter) {
     fptest::SimProcess sim;
     const std::string port =
         "PortName=TCP/IP;Host=127.0.0.1;Port=" + std::to_string(sim.TcpPort()) +
-        ";ConnectionTimeout=3000;Timeout=3000";
+        ";ConnectionTimeout=3000;Timeout=" + std::to_string(s.timeoutMs);
     std::vector<std::string> args = {"--run", s.name};
     args.insert(args.end(), s.then.begin(), s.then.end());
     args.insert(args.end(), {"--port", port});

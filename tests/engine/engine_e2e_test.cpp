@@ -49,6 +49,8 @@ protected:
         settings.WriteString("IP", "127.0.0.1");
         settings.WriteInteger("TCPPort", sim->TcpPort());
         engine = std::make_unique<fp::TFS115>(host, settings, registry.get());
+        // A vanished device is waited for on its reopen; the test's own comes back at once.
+        engine->COMPort().OpenRetryDelayMs = 20;
         fp::EngineSettings chosen = engine->Settings();
         chosen.protocolKind = GetParam().kind;  // the settings file cannot name the taxi kind
         engine->ApplySettings(chosen);

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -417,6 +419,39 @@ TEST_F(CommDeviceTest, TransferStartedFromItsOwnWaitIsRefusedAndSaysSo) {
     EXPECT_EQ(device->LastResult(), CommResult::None);
 }
 
+// A window closed or a purge asked for while a read waits (from the wait's own pump) ends
+// the read at once, and the device stays usable.
+TEST_F(CommDeviceTest, ClosingOrPurgingFromItsOwnWaitEndsTheRead) {
+    struct {
+        const char* what;
+        bool close;
+    } cases[] = {{"close", true}, {"purge", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        errors = 0;
+        UseReadTimeout(5000);
+        pty.Send("part");
+        device->hooks.pump = [&] {
+            if (c.close) {
+                device->SetActive(false);
+            } else {
+                device->Purge();
+            }
+        };
+        std::string got;
+        EXPECT_FALSE(device->Read(got, 10, "\r"));
+        EXPECT_EQ(device->LastResult(), CommResult::UserBreak);
+        EXPECT_EQ(device->Active(), !c.close);
+        device->hooks.pump = nullptr;
+        device->SetActive(true);
+        pty.Receive(16, 50);  // the XON of a purge
+        pty.Send("next\r");
+        ASSERT_TRUE(device->Read(got, 10, "\r"));
+        EXPECT_EQ(got, "next\r");
+    }
+}
+
 // Only a port held by another may be free a moment later: it is tried again, with the window
 // kept painted meanwhile; a missing device fails at once.
 TEST_F(CommDeviceTest, OnlyAHeldPortIsTriedAgain) {
@@ -566,6 +601,36 @@ TEST(LineSettings, TermiosFromTheControlBlock) {
     nine.dataBits = 9;
     termios tio{};
     EXPECT_FALSE(fp::BuildTermios(tio, nine));
+}
+
+// The adapter's latency timer under a sysfs of the test's own: it is brought down to 1 ms,
+// and the log is told only when it stays above.
+TEST(LineSettings, LowLatencyTimerIsSetWhereTheAdapterHasOne) {
+    PtyPair pty;
+    TempDir sys;
+    const std::string name = std::filesystem::path(pty.Path()).filename();
+    const std::string folder = sys / ("class/tty/" + name + "/device");
+    std::filesystem::create_directories(folder);
+
+    // A pty has no timer and refuses the flag: nothing to say.
+    fp::LowLatency none = fp::AskForLowLatency(pty.SlaveFd(), pty.Path(), sys.Path());
+    EXPECT_TRUE(none.timerPath.empty());
+    EXPECT_EQ(fp::LowLatencyNote(none, "COM7"), std::nullopt);
+
+    WriteText(folder + "/latency_timer", "16\n");
+    const fp::LowLatency set = fp::AskForLowLatency(pty.SlaveFd(), pty.Path(), sys.Path());
+    EXPECT_EQ(set.timerPath, folder + "/latency_timer");
+    EXPECT_EQ(set.timerMs, 1);
+    EXPECT_EQ(ReadText(folder + "/latency_timer"), "1\n");
+    EXPECT_EQ(fp::LowLatencyNote(set, "COM7"), std::nullopt);
+
+    fp::LowLatency stuck = set;
+    stuck.timerMs = 16;
+    const std::optional<std::string> note = fp::LowLatencyNote(stuck, "COM7");
+    ASSERT_TRUE(note.has_value());
+    EXPECT_NE(note->find("COM7"), std::string::npos);
+    EXPECT_NE(note->find("16 ms"), std::string::npos);
+    EXPECT_NE(note->find(set.timerPath), std::string::npos);
 }
 
 TEST(CommDevice, DefaultsNamesAndRates) {

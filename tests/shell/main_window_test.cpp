@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <chrono>
 #include <regex>
 
 #include "engine/tfs115.h"
@@ -278,8 +279,12 @@ TEST_F(MainWindowTest, HiddenBeepNeedsTwoQualifyingClicksRightOfHelp) {
     QTest::mouseClick(bar, Qt::LeftButton, both, right);
     EXPECT_TRUE(Main().BeepTimer()->isActive());
     EXPECT_EQ(Main().BeepTimer()->interval(), 2000);
+    EXPECT_EQ(Main().BeepGap(), std::chrono::milliseconds(750));
 
-    // When it fires it stops, and three BEL requests follow, 750 ms apart.
+    // When it fires it stops, and three BEL requests follow, apart by the gap (the real times
+    // shortened: only their order is waited for).
+    Main().BeepTimer()->setInterval(20);
+    Main().SetBeepGap(std::chrono::milliseconds(20));
     QElapsedTimer clock;
     clock.start();
     while (sim->JournalCount("<BEL>", 3, 0) < 3 && clock.elapsed() < 15000) QTest::qWait(50);

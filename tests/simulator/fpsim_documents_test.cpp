@@ -63,6 +63,27 @@ protected:
     Port port = Port::OpenPty(sim.PtyPath());
 };
 
+// The case sales programs get wrong: the receipt is closed, but its answer and the status
+// questions after it never reach the client, until its next command.
+TEST_F(SimDocuments, ALostReplyClosesTheReceiptAndAnswersNothingUntilTheNextCommand) {
+    RunAll({"0$h", "1$lChleb\r1\rA/3.50/3.50/"});
+    ASSERT_EQ(sim.Control("fault lostreply 1 on=$e"), "ok");
+    port.Send("1;0$e00A\r10.00/3.50/", kChecked, ProtocolKind::Native);
+    port.Write(std::string(1, fp::ctl::ENQ));
+    port.Write(std::string(1, fp::ctl::DLE));
+    port.Send("#v", opt::Wrap, ProtocolKind::Native);
+    // The first bytes that come are the query's report: nothing for the close, the ENQ or
+    // the DLE came before it.
+    const std::string report = port.ReadFrame(ProtocolKind::Native);
+    EXPECT_TRUE(report.starts_with("\x1bP")) << report;
+    EXPECT_EQ(ReplyBody(ProtocolKind::Native, report), "0#Z  ");
+    EXPECT_TRUE(
+        ReplyBody(ProtocolKind::Native, port.ReadFrame(ProtocolKind::Native)).starts_with("1#R"));
+    const std::string state = sim.Control("state");
+    EXPECT_TRUE(state.starts_with("state: mode=idle error=0 receipts=1 ")) << state;
+    EXPECT_EQ(sim.Control("status"), "faults: none");
+}
+
 TEST_F(SimDocuments, AReceiptMovesTheTotalsTheCountAndTheCash) {
     EXPECT_EQ(Run("1$lChleb\r1\rA/3.50/3.50/"), "21#Z$l");  // no receipt open
     RunAll({"0$h", "1$l" + Mazovia("Żółty ser") + "\r3\rA/3.50/10.50/"});

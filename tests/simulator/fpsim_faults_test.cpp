@@ -45,8 +45,22 @@ TEST_F(SimFaults, ControlSocketArmsListsAndClears) {
     Arm("clear");
     EXPECT_EQ(sim.Control("status"), "faults: none");
 
-    for (const char* bad :
-         {"fault bogus 1", "fault drop", "fault drop -1", "fault drop 1 x", "jump", ""}) {
+    // What each waits for, and every verb there is.
+    Arm("fault refuse 1:82 on=$e after=2");
+    Arm("fault drop 2");
+    EXPECT_EQ(sim.Control("faults"),
+              "faults: drop=2:1 (strikes 2 exchanges); refuse=1:82 on=$e after=2 (passes over 2 "
+              "$e, then strikes 1 $e)");
+    const std::string help = sim.Control("help");
+    for (const char* verb : {"status", "faults", "fault NAME", "clear", "state", "records", "slots",
+                             "adverts", "config", "power", "traffic", "clock", "help"}) {
+        EXPECT_NE(help.find(verb), std::string::npos) << verb;
+    }
+    Arm("clear");
+    EXPECT_EQ(sim.Control("faults"), "faults: none");
+
+    for (const char* bad : {"fault bogus 1", "fault drop", "fault drop -1", "fault drop 1 x",
+                            "fault delay 1 60001", "fault garbage 1:65537", "jump", ""}) {
         SCOPED_TRACE(bad);
         EXPECT_TRUE(sim.Control(bad).starts_with("error: "));
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "simulator/clock.h"
+#include "simulator/control_protocol.h"
+#include "simulator/faults.h"
 #include "simulator/printer_model.h"
 #include "simulator/state_rules.h"
 #include "tests/simulator/model_fixture.h"
@@ -138,6 +141,41 @@ TEST_F(SimStateMachine, EnqShowsTheTransactionAndTheVerdictOnTheLastCommand) {
     EXPECT_EQ(model.EnqStatus(), 0x6B);  // refused
     model.Execute("0$e");
     EXPECT_EQ(model.EnqStatus(), 0x6C);  // cancelled: not finished properly
+}
+
+// The tester's hand on the clock: a frozen clock is set and shifted to the second, goes on
+// from where it stood, and the printer's own clock command reads and sets the same clock.
+TEST(SimClock, SetShiftFreezeAndRunFromTheControlSocket) {
+    PrinterModel model;
+    fpsim::FaultSet faults;
+    auto ask = [&](const std::string& line) {
+        return fpsim::ControlAnswer(line, faults, model.State());
+    };
+    EXPECT_TRUE(ask("clock").ends_with(" running"));
+    EXPECT_TRUE(ask("clock freeze").ends_with(" frozen"));
+    const struct {
+        const char* line;
+        const char* shown;
+    } steps[] = {
+        {"clock set 2027-01-31 23:59:30", "clock: 2027-01-31 23:59:30 frozen"},
+        {"clock shift +45", "clock: 2027-02-01 00:00:15 frozen"},
+        {"clock shift -86400", "clock: 2027-01-31 00:00:15 frozen"},
+        {"clock", "clock: 2027-01-31 00:00:15 frozen"},
+        {"clock set 2028-02-29 12:00:00", "clock: 2028-02-29 12:00:00 frozen"},
+    };
+    for (const auto& step : steps) EXPECT_EQ(ask(step.line), step.shown) << step.line;
+    EXPECT_EQ(fpsim::FormatDateTime(fpsim::PrinterNow(model.State())), "2028-02-29 12:00");
+
+    for (const char* bad : {"clock set 2027-02-30 10:00:00", "clock set tomorrow", "clock shift x",
+                            "clock shift +9999999999999", "clock shift -3000000000", "clock stop",
+                            "clock set 2027-01-01"}) {
+        EXPECT_TRUE(ask(bad).starts_with("error: ")) << bad;
+    }
+    EXPECT_EQ(ask("clock"), "clock: 2028-02-29 12:00:00 frozen");
+
+    const std::string running = ask("clock run");
+    EXPECT_TRUE(running.starts_with("clock: 2028-02-29 12:00:0")) << running;
+    EXPECT_TRUE(running.ends_with(" running")) << running;
 }
 
 }  // namespace
