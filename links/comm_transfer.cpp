@@ -57,8 +57,10 @@ public:
             const Clock::time_point now = Clock::now();
             if (ctx_.deadline && now >= *ctx_.deadline) return {Wait::TimedOut};
             if (now >= paceEnd) return {Wait::Ready};
-            // Also between reads of a reply that trickles in, without a poll of its own.
-            if (ctx_.idle && now >= lastIdle_ + kIdleSlice) {
+            // Also once what arrived has been read, as on TCP: a reply trickling in then needs
+            // no wake-ups of its own for the window's turn.
+            if (ctx_.idle && (arrived_ || now >= lastIdle_ + kIdleSlice)) {
+                arrived_ = false;
                 ctx_.idle();
                 lastIdle_ = Clock::now();
                 continue;
@@ -76,13 +78,17 @@ public:
             if (ctx_.abort->load()) return {Wait::Aborted};
             // A wake-up left over from an earlier transfer.
             if (fds[1].revents != 0) DrainWakeFd(ctx_.wakeFd);
-            if (fd >= 0 && fds[0].revents != 0) return {Wait::Ready, fds[0].revents};
+            if (fd >= 0 && fds[0].revents != 0) {
+                arrived_ = true;
+                return {Wait::Ready, fds[0].revents};
+            }
         }
     }
 
 private:
     const TransferContext& ctx_;
     Clock::time_point lastIdle_;
+    bool arrived_ = false;  // since the window's last turn
 };
 
 TransferOutcome System(int err) {
