@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/whole_number.h"
 #include "simulator/clock.h"
+#include "simulator/control_view.h"
 #include "simulator/model_adverts.h"
 #include "simulator/model_config.h"
 #include "simulator/model_notifications.h"
@@ -45,7 +46,7 @@ std::string Slots(const PrinterState& state) {
 constexpr const char* kVerbs =
     "verbs: status, faults, fault NAME COUNT[:ARG] [ARG] [on=CODE] [after=N], clear, state, "
     "records, slots, adverts, config, power, traffic, clock [set YYYY-MM-DD HH:MM:SS | shift "
-    "±SECONDS | freeze | run], help";
+    "±SECONDS | freeze | run], roll FROM, display, cover [open|close], paper [end|load], help";
 
 // "clock" and its settings: the tester's hand on the printer's clock, which may go anywhere
 // (unlike the protocol's own, which may not go back before the last daily report).
@@ -110,6 +111,7 @@ std::string ControlAnswer(std::string_view line, FaultSet& faults, PrinterState&
     if (verb == "faults" && words.size() == 1) return faults.List();
     if (verb == "help" && words.size() == 1) return kVerbs;
     if (verb == "clock") return ClockAnswer(words, state);
+    if (std::optional<std::string> answer = ViewAnswer(words, state)) return *answer;
     if (verb == "state" && words.size() == 1) return StateSummary(state);
     if (verb == "records" && words.size() == 1) return RecordsSummary(state);
     if (verb == "slots" && words.size() == 1) return Slots(state);

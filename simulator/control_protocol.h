@@ -17,6 +17,11 @@ namespace fpsim {
 //   "slots"                  -> "slots: ..."    uploaded pictures and files with checksums,
 //                                                and the printout graphics programmed
 //   "traffic"                -> "traffic: ..."  bytes logged per kind of link
+//   "roll FROM"              -> "roll: first=F next=N end=E INDEX:STYLE:TEXT[:CODE] ..."
+//                                                the printed lines from FROM on (printed_roll.h)
+//   "display"                -> "display: mode=... lines=..."  the customer display
+//   "cover [open|close]", "paper [end|load]" -> "cover: open|closed", "paper: out|in"
+//                                                (control_view.h has the formats)
 //   anything else            -> "error: ..."
 std::string ControlAnswer(std::string_view line, FaultSet& faults, PrinterState& state);
 

@@ -3,7 +3,7 @@
 //   fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]
 //         [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...
 //         [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET] [--model NAME]
-//         [--not-fiscal] [--battery]
+//         [--not-fiscal] [--battery] [--view]
 //
 // --pty              serve a pseudo-terminal in raw mode (always on; the option says so).
 //                    Hosts may open and close the device as often as they like.
@@ -37,6 +37,22 @@
 //                      power                   -> "power: mains=1 off=0"
 //                      traffic                 -> "traffic: serial in=N out=M; tcp in=N
 //                                                 out=M; hub in=N out=M" (bytes logged)
+//                      roll FROM               -> "roll: first=F next=N end=E" and the
+//                                                 printed lines from FROM on, each
+//                                                 " INDEX:STYLE:TEXT[:CODE]" (at most about
+//                                                 16 KiB; ask again from N while N < E)
+//                      display                 -> "display: mode=text negative=0
+//                                                 operator=TEXT lines=TEXT,...,TEXT
+//                                                 picture=HEX|-" (the customer display)
+//                      cover [open|close]      -> "cover: open" | "cover: closed"
+//                      paper [end|load]        -> "paper: out" | "paper: in"
+//                    The roll keeps the last 10000 lines as the paper file has them (an empty
+//                    line after each printout), numbered from 0. STYLE is "plain" or words
+//                    joined by ",": centre, right, header (font), thin, small, tall, wide
+//                    (double), tall4, wide4 (quadruple), inverse, barcode, qr; TEXT and CODE
+//                    (what a bar or QR code holds) are UTF-8 with the bytes up to the blank,
+//                    "%", ":", "," and DEL as "%XX". With the paper out or the cover open, the
+//                    status answers say so and what would print is refused (1037).
 //                      anything else           -> "error: ..."
 // --fault NAME=COUNT[:ARG]
 //                    arm a fault for the next COUNT exchanges:
@@ -74,14 +90,18 @@
 //                    programmed ("#a"); "$n" or "@f" in mode 1 makes it fiscal.
 // --keygen-delay MS  how long an online model takes to make its keys on "@GKEY" before it
 //                    answers (default 6000, beyond the usual reply time-outs).
+// --view             start fpsim-view (found beside fpsim, else on the PATH) on the control
+//                    socket, in a private temporary folder when --control is not given; it
+//                    ends with fpsim.
 // --hub SOCKET       serve the printer as a hub service on a Unix stream socket: a caller
 //                    sends "CONNECT <channel> <master 0|1> <name>\t<link>\n" and gets
 //                    "OK <id>\n" (channels 1, 3 and 12) or "ERROR <text>\n" and the close;
 //                    after OK the connection carries raw bytes to and from the printer like
 //                    a TCP connection. Closing it ends the channel. Removed on exit.
 //
-// When ready it prints "pty: PATH", "tcp: 127.0.0.1:PORT", "control: SOCKET" and
-// "hub: SOCKET" lines (flushed); after a re-created pty a new "pty: PATH" line follows.
+// When ready it prints "pty: PATH", "tcp: 127.0.0.1:PORT", "control: SOCKET", "hub: SOCKET"
+// and "view: PROGRAM (pid N)" lines (flushed); after a re-created pty a new "pty: PATH" line
+// follows.
 // SIGTERM and SIGINT end it with exit code 0 after removing the link, the announcement and
 // the sockets. Exit code 2: bad command line; 1: the printer could not be set up.
 //
@@ -98,6 +118,7 @@
 #include "core/errors.h"
 #include "simulator/options.h"
 #include "simulator/server.h"
+#include "simulator/view_launch.h"
 
 int main(int argc, char** argv) {
     fpsim::Options options;
@@ -115,7 +136,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        fpsim::ViewLaunch view(options);
         fpsim::Server server(options);
+        view.Start();
         server.Run();
     } catch (const std::exception& e) {
         std::cerr << "fpsim: " << e.what() << '\n';

@@ -257,7 +257,7 @@ Outcome Finish(PrinterState& state, Ending end, std::optional<Money> owed = std:
         state.closingTrailer = ClosingTrailer(state, closing);
         state.mode = Mode::ReceiptClosing;
     } else {
-        for (std::string& line : ClosingTrailer(state, closing)) Print(state, std::move(line));
+        PrintTrailer(state, ClosingTrailer(state, closing));
         EndPrintout(state);
         state.mode = Mode::Idle;
     }

@@ -99,7 +99,10 @@ Outcome PaperFeed(PrinterState& state, const Command& cmd) {
         ++state.control.cuts;
         fed += "-------- (obcięcie papieru) --------\n";
     }
-    if (!fed.empty()) state.paper.finished.push_back(std::move(fed));
+    if (!fed.empty()) {
+        state.printed.Add(std::string_view(fed).substr(0, fed.size() - 1), {});
+        state.paper.finished.push_back(std::move(fed));
+    }
     return {};
 }
 

@@ -94,6 +94,9 @@ Outcome ProgramHeader(PrinterState& state, const Command& cmd) {
     // A line without fields is an empty line on paper, as programmed.
     for (const HeaderLine& line : state.programmedHeader)
         state.header.push_back(PrinterTextToUtf8(LineText(line), 0));
+    state.headerStyles.clear();
+    for (const HeaderLine& line : state.programmedHeader)
+        state.headerStyles.push_back(WithSizeBits(Centre(), line.attributes));
     // The printer shows what it will put on top of every document from now on.
     BeginPrintout(state, "NAGŁÓWEK WYDRUKU");
     EndPrintout(state);
@@ -167,6 +170,19 @@ std::vector<std::string> PrintedLines(std::string_view text) {
     return lines;
 }
 
+// How the lines of a header text that PrintedLines took print: bold in the header font.
+std::vector<LineStyle> PrintedStyles(std::string_view text) {
+    std::vector<LineStyle> styles;
+    for (;;) {
+        const std::size_t lf = text.find('\n');
+        LineStyle style = Centre();
+        style.headerFont = ReadStyledLine(text.substr(0, lf)).bold;
+        styles.push_back(style);
+        if (lf == std::string_view::npos) return styles;
+        text.remove_prefix(lf + 1);
+    }
+}
+
 // "{language};{fiscal}" of the text header commands.
 std::pair<long, long> HeaderKey(const Command& cmd, std::size_t first) {
     const long language = ParamOr(cmd, first, -1);
@@ -194,6 +210,7 @@ Outcome ProgramTextHeader(PrinterState& state, const Command& cmd) {
     state.textHeaders[key] = text;
     if (key.first == 0 && key.second == (state.fiscal ? 1 : 0)) {
         state.header = std::move(printed);
+        state.headerStyles = PrintedStyles(text);
         BeginPrintout(state, "NAGŁÓWEK WYDRUKU");
         EndPrintout(state);
     }

@@ -79,6 +79,25 @@ void CheckAttributes(const Command& cmd) {
     }
 }
 
+// How a line with attributes prints: header font, inverse, font (1 thin, 2 small), centred,
+// size bits.
+LineStyle AttributeStyle(const Command& cmd) {
+    LineStyle style;
+    style.headerFont = ParamOr(cmd, 2, 0) == 1;
+    style.inverse = ParamOr(cmd, 3, 0) == 1;
+    style.thin = ParamOr(cmd, 4, 0) == 1;
+    style.small = ParamOr(cmd, 4, 0) == 2;
+    if (ParamOr(cmd, 5, 0) == 1) style.align = LineStyle::Align::Centre;
+    return WithSizeBits(style, ParamOr(cmd, 6, 0));
+}
+
+LineStyle CodeStyle(LineStyle::Kind kind, std::string code) {
+    LineStyle style = Centre();
+    style.kind = kind;
+    style.code = std::move(code);
+    return style;
+}
+
 // A line of the free-form printout 200 by its line number.
 void FreeFormLine(PrinterState& state, const Command& cmd, long line) {
     const std::vector<std::string> arguments = cmd.TextFields();
@@ -100,7 +119,8 @@ void FreeFormLine(PrinterState& state, const Command& cmd, long line) {
             if (text.empty() || arguments.front().size() > kMaxQrText) {
                 throw Refusal{err::BadParameter};
             }
-            Print(state, Centred("[kod QR: " + text.substr(0, 24) + "...]"));
+            PrintStyled(state, Centred("[kod QR: " + text.substr(0, 24) + "...]"),
+                        CodeStyle(LineStyle::Kind::QrCode, text));
             return;
         default: {
             std::string joined;
@@ -108,7 +128,8 @@ void FreeFormLine(PrinterState& state, const Command& cmd, long line) {
                 if (!joined.empty()) joined += ' ';
                 joined += Shown(state, argument);
             }
-            Print(state, ParamOr(cmd, 5, 0) == 1 ? Centred(joined) : joined);
+            PrintStyled(state, ParamOr(cmd, 5, 0) == 1 ? Centred(joined) : joined,
+                        AttributeStyle(cmd));
         }
     }
 }
@@ -132,7 +153,9 @@ Outcome Line(PrinterState& state, const Command& cmd) {
             arguments.front().size() > kMaxBarCode) {
             throw Refusal{err::BadParameter};
         }
-        Print(state, Centred("[kod kreskowy: " + Shown(state, arguments.front()) + "]"));
+        const std::string code = Shown(state, arguments.front());
+        PrintStyled(state, Centred("[kod kreskowy: " + code + "]"),
+                    CodeStyle(LineStyle::Kind::BarCode, code));
         return {};
     }
     if (id == kReceiptPart) {
@@ -151,7 +174,7 @@ Outcome Line(PrinterState& state, const Command& cmd) {
         if (!text.empty()) text += ' ';
         text += Shown(state, argument);
     }
-    Print(state, text);
+    PrintStyled(state, text, AttributeStyle(cmd));
     return {};
 }
 
@@ -207,15 +230,17 @@ Outcome ReceiptPartLine(PrinterState& state, const Command& cmd) {
 
     const std::string shown = Shown(state, text);
     if (id == kBarCode) {
-        Print(state, Centred("[kod kreskowy: " + shown + "]"));
+        PrintStyled(state, Centred("[kod kreskowy: " + shown + "]"),
+                    CodeStyle(LineStyle::Kind::BarCode, shown));
     } else if (kind == QrCode) {
-        Print(state, Centred("[kod QR: " + shown + "]"));
+        PrintStyled(state, Centred("[kod QR: " + shown + "]"),
+                    CodeStyle(LineStyle::Kind::QrCode, shown));
     } else if (kind == Empty) {
         Print(state, "");
     } else if (kind != Text) {
         Print(state, Rule());
     } else {
-        Print(state, ParamOr(cmd, 5, 0) == 1 ? Centred(shown) : shown);
+        PrintStyled(state, ParamOr(cmd, 5, 0) == 1 ? Centred(shown) : shown, AttributeStyle(cmd));
     }
     return {};
 }

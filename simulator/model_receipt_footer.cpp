@@ -142,7 +142,7 @@ Outcome FinalizeReceipt(PrinterState& state, const Command& cmd) {
     if (cmd.params.size() > 2 || endType < 0 || endType > kLastEndType) {
         throw Refusal{err::BadParameter};
     }
-    for (std::string& line : state.closingTrailer) Print(state, std::move(line));
+    PrintTrailer(state, std::move(state.closingTrailer));
     state.closingTrailer.clear();
     EndPrintout(state);
     state.mode = Mode::Idle;

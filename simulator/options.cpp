@@ -17,7 +17,7 @@ const char* const kUsage =
     "             [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...\n"
     "             [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET]\n"
     "             [--model NAME] [--not-fiscal] [--keygen-delay MS]\n"
-    "             [--battery]\n"
+    "             [--battery] [--view]\n"
     "faults: checksum, hssum, drop[:bytes], garbage[:bytes], delay[:ms], lostreply, noreply,\n"
     "        disconnect, refuse[:code]\n"
     "charsets: 0 Windows-1250, 1 CP852, 2 ISO-8859-2, 3 Mazovia (default)\n";
@@ -78,6 +78,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.battery = true;
         } else if (arg == "--keygen-delay") {
             options.keygenDelayMs = ParseCount(value(), "--keygen-delay");
+        } else if (arg == "--view") {
+            options.view = true;
         } else if (arg == "--hub") {
             options.hub = value();
         } else {

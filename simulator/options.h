@@ -25,6 +25,7 @@ struct Options {
     bool battery = false;             // --battery: runs on its accumulator
     // --keygen-delay: how long "@GKEY" takes to make the keys, in ms (online models).
     std::optional<int> keygenDelayMs;
+    bool view = false;  // --view: fpsim-view beside it
     bool help = false;
 };
 

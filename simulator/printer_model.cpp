@@ -110,7 +110,7 @@ std::uint8_t PrinterModel::DleStatus() const {
     unsigned value = 0x70;
     if (state_.online) value |= 0x04;
     if (state_.paperOut) value |= 0x02;
-    if (state_.mechanismError) value |= 0x01;
+    if (state_.mechanismError || state_.coverOpen) value |= 0x01;
     return static_cast<std::uint8_t>(value);
 }
 

@@ -21,6 +21,7 @@
 #include "simulator/network_services.h"
 #include "simulator/online_hidden_state.h"
 #include "simulator/online_settings.h"
+#include "simulator/printed_roll.h"
 #include "simulator/protected_store.h"
 #include "simulator/service_state.h"
 #include "simulator/taxi_receipt.h"
@@ -121,6 +122,8 @@ struct PrinterState {
     std::string uniqueNumber = "VTA12345678";
     std::vector<std::string> header = {"SKLEP TESTOWY", "ul. Testowa 1, 00-001 Warszawa",
                                        "NIP 123-456-32-18"};
+    // How each line of `header` prints; a line without one prints plain.
+    std::vector<LineStyle> headerStyles;
     std::vector<HeaderLine> programmedHeader = DefaultProgrammedHeader();
     // "$f" texts in printer notation (Windows-1250), by language and fiscal flag; the one of
     // language 0 for the printer's mode is what `header` prints.
@@ -131,6 +134,7 @@ struct PrinterState {
     bool lastTransactionOk = true;
     bool online = true;
     bool paperOut = false;
+    bool coverOpen = false;
     bool mechanismError = false;
 
     int errorMode = 0;                // parameter of the last "#e"
@@ -200,6 +204,7 @@ struct PrinterState {
     int beeps = 0;
 
     Paper paper;
+    PrintedRoll printed;  // what came out of the printer, with its styles
     Services services;
 
     std::map<std::string, std::size_t> goods;  // the goods database: name, rate

@@ -37,6 +37,13 @@ std::string Rule() {
 void Print(PrinterState& state, std::string line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     state.paper.current.push_back(std::move(line));
+    state.printed.Add(state.paper.current.back(), {});
+}
+
+void PrintStyled(PrinterState& state, std::string line, const LineStyle& style) {
+    const long from = state.printed.Next();
+    Print(state, std::move(line));
+    state.printed.Restyle(from, style);
 }
 
 void RequireRoom(const PrinterState& state) {
@@ -47,7 +54,10 @@ void BeginPrintout(PrinterState& state, std::string_view title) {
     if (!state.paper.current.empty()) EndPrintout(state);
     ++state.printoutCount;
     state.paper.title = std::string(title);
-    for (const std::string& line : state.header) Print(state, Centred(line));
+    for (std::size_t i = 0; i < state.header.size(); ++i) {
+        PrintStyled(state, Centred(state.header[i]),
+                    i < state.headerStyles.size() ? state.headerStyles[i] : Centre());
+    }
     Print(state,
           Row(FormatDateTime(PrinterNow(state)), "wydruk " + std::to_string(state.printoutCount)));
     Print(state, Centred(title));
@@ -59,6 +69,7 @@ void EndPrintout(PrinterState& state) {
     std::string text;
     for (const std::string& line : paper.current) text += line + '\n';
     text += '\n';
+    state.printed.Add("", {});
     paper.lines += static_cast<long>(paper.current.size());
     state.device.memory.used += text.size();
     if (state.lastReceipt.printout == state.printoutCount) state.lastReceiptText = text;

@@ -18,6 +18,8 @@ std::string Centred(std::string_view text);
 std::string Rule();
 
 void Print(PrinterState& state, std::string line);
+// A line that does not print as plain text (its text is what the paper file gets).
+void PrintStyled(PrinterState& state, std::string line, const LineStyle& style);
 // Refuses one more line when the printout in progress has reached its limit.
 void RequireRoom(const PrinterState& state);
 // Starts a printout: the header, the printer's time with the printout number, the title.

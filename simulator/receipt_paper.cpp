@@ -93,9 +93,25 @@ std::vector<std::string> ClosingTrailer(const PrinterState& state, const Closing
     return lines;
 }
 
+void PrintTrailer(PrinterState& state, std::vector<std::string> lines) {
+    static constexpr std::string_view kQr = "[kod QR: ";
+    for (std::string& line : lines) {
+        const std::size_t start = line.find(kQr);
+        if (start == std::string::npos || start != line.find_first_not_of(' ') ||
+            !line.ends_with(']')) {
+            Print(state, std::move(line));
+            continue;
+        }
+        LineStyle style = Centre();
+        style.kind = LineStyle::Kind::QrCode;
+        style.code = line.substr(start + kQr.size(), line.size() - 1 - start - kQr.size());
+        PrintStyled(state, std::move(line), style);
+    }
+}
+
 void PrintClosing(PrinterState& state, const Closing& closing) {
     PrintClosingBody(state, closing);
-    for (std::string& line : ClosingTrailer(state, closing)) Print(state, std::move(line));
+    PrintTrailer(state, ClosingTrailer(state, closing));
 }
 
 }  // namespace fpsim

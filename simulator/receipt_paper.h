@@ -40,6 +40,8 @@ struct Closing {
 void PrintClosingBody(PrinterState& state, const Closing& closing);
 // The last lines: number, till and cashier, time and the printer's number (UTF-8).
 std::vector<std::string> ClosingTrailer(const PrinterState& state, const Closing& closing);
+// The trailer's lines on paper; a system number given as a QR code is drawn as one.
+void PrintTrailer(PrinterState& state, std::vector<std::string> lines);
 void PrintClosing(PrinterState& state, const Closing& closing);
 
 }  // namespace fpsim

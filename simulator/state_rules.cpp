@@ -35,6 +35,8 @@ int RefusalFor(Mode mode, Need need) {
 }
 
 void Require(const PrinterState& state, Need need) {
+    // With the cover up the paper sensor sees no paper.
+    if (state.coverOpen) throw Refusal{err::PaperOut};
     // After the end of the fiscal mode the printer sells nothing more.
     if (state.readOnly && need == Need::Begin) throw Refusal{err::WrongMode};
     if (int code = RefusalFor(state.mode, need)) throw Refusal{code};

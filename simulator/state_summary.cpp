@@ -41,7 +41,10 @@ std::string StateSummary(const PrinterState& state) {
            " records=" + std::to_string(state.records.size()) +
            " last-record=" + FormatDate(state.lastRecord) +
            " printouts=" + std::to_string(state.printoutCount) +
-           " drawer=" + std::to_string(state.drawerOpens) + " beeps=" + std::to_string(state.beeps);
+           " drawer=" + std::to_string(state.drawerOpens) + " beeps=" + std::to_string(state.beeps) +
+           " error-mode=" + std::to_string(state.errorMode) +
+           " paper=" + (state.paperOut ? "out" : "in") +
+           " cover=" + (state.coverOpen ? "open" : "closed");
 }
 
 std::string RecordsSummary(const PrinterState& state) {

@@ -87,6 +87,7 @@ std::string ExtendedStatusReplyBody(const PrinterState& state) {
     std::uint32_t bits = 0;
     if (state.paperOut) bits |= 0x04;
     if (state.mechanismError) bits |= 0x02;
+    if (state.coverOpen) bits |= 0x01;
     if (state.lastError != 0) bits |= 0x8000;
     if (state.InTransaction()) bits |= 0x800000;
     char hex[16];
