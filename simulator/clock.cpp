@@ -5,6 +5,24 @@
 
 namespace fpsim {
 
+namespace {
+
+thread_local std::optional<std::chrono::system_clock::time_point> tReplayed;
+
+}  // namespace
+
+std::chrono::system_clock::time_point SystemNow() {
+    return tReplayed.value_or(std::chrono::system_clock::now());
+}
+
+ReplayTime::ReplayTime(std::chrono::system_clock::time_point at) {
+    tReplayed = at;
+}
+
+ReplayTime::~ReplayTime() {
+    tReplayed.reset();
+}
+
 std::chrono::system_clock::time_point ClockBase(const PrinterState& state,
                                                 std::chrono::system_clock::time_point now) {
     return state.clockFrozenAt.value_or(now);
@@ -22,7 +40,7 @@ DateTime PrinterTime(const PrinterState& state, std::chrono::system_clock::time_
 }
 
 DateTime PrinterNow(const PrinterState& state) {
-    return PrinterTime(state, std::chrono::system_clock::now());
+    return PrinterTime(state, SystemNow());
 }
 
 bool ValidDate(const Date& date) {

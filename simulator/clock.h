@@ -15,6 +15,19 @@ struct DateTime {
     int second = 0;
 };
 
+// The system's time, or the moment being replayed while a state file is read back.
+std::chrono::system_clock::time_point SystemNow();
+
+// While it lives, SystemNow() gives `at`: inputs replayed from a state file see the time they
+// first arrived at.
+class ReplayTime {
+public:
+    explicit ReplayTime(std::chrono::system_clock::time_point at);
+    ~ReplayTime();
+    ReplayTime(const ReplayTime&) = delete;
+    ReplayTime& operator=(const ReplayTime&) = delete;
+};
+
 // The system time the printer's clock reads from: `now`, or when frozen the moment it stopped.
 std::chrono::system_clock::time_point ClockBase(const PrinterState& state,
                                                 std::chrono::system_clock::time_point now);

@@ -14,7 +14,9 @@
 #include "simulator/model_adverts.h"
 #include "simulator/model_config.h"
 #include "simulator/model_notifications.h"
+#include "simulator/model_reports.h"
 #include "simulator/power_packets.h"
+#include "simulator/refusal.h"
 #include "simulator/state_summary.h"
 
 namespace fpsim {
@@ -46,12 +48,13 @@ std::string Slots(const PrinterState& state) {
 constexpr const char* kVerbs =
     "verbs: status, faults, fault NAME COUNT[:ARG] [ARG] [on=CODE] [after=N], clear, state, "
     "records, slots, adverts, config, power, traffic, clock [set YYYY-MM-DD HH:MM:SS | shift "
-    "±SECONDS | freeze | run], roll FROM, display, cover [open|close], paper [end|load], help";
+    "±SECONDS | freeze | run], memory [fill N], roll FROM, display, cover [open|close], paper "
+    "[end|load], help";
 
 // "clock" and its settings: the tester's hand on the printer's clock, which may go anywhere
 // (unlike the protocol's own, which may not go back before the last daily report).
 std::string ClockAnswer(const std::vector<std::string>& words, PrinterState& state) {
-    const auto now = std::chrono::system_clock::now();
+    const auto now = SystemNow();
     auto show = [&] {
         return "clock: " + FormatFullDateTime(PrinterTime(state, now)) +
                (state.clockFrozenAt ? " frozen" : " running");
@@ -101,6 +104,28 @@ std::string ClockAnswer(const std::vector<std::string>& words, PrinterState& sta
     return "error: usage: clock [set YYYY-MM-DD HH:MM:SS | shift ±SECONDS | freeze | run]";
 }
 
+// "memory" and "memory fill N": how full the fiscal memory is, and a quick way to fill it.
+std::string MemoryAnswer(const std::vector<std::string>& words, PrinterState& state) {
+    auto show = [&](std::string out) {
+        return out + "records=" + std::to_string(state.fiscalMemory.Records().size()) + '/' +
+               std::to_string(state.fiscalMemory.Capacity()) +
+               " daily-reports=" + std::to_string(state.records.size()) + '/' +
+               std::to_string(state.dailyReportLimit);
+    };
+    if (words.size() == 1) return show("memory: ");
+    if (words.size() != 3 || words[1] != "fill") return "error: usage: memory [fill N]";
+    const std::optional<std::size_t> count =
+        fp::ParseWholeNumberIn<std::size_t>(words[2], 1, kMaxMemoryRecords);
+    if (!count)
+        return "error: memory fill takes 1 to " + std::to_string(kMaxMemoryRecords) + " reports";
+    try {
+        const std::size_t written = FillFiscalMemory(state, *count);
+        return show("memory: written=" + std::to_string(written) + ' ');
+    } catch (const Refusal& refusal) {
+        return "error: refused as a daily report is: " + std::to_string(refusal.code);
+    }
+}
+
 }  // namespace
 
 std::string ControlAnswer(std::string_view line, FaultSet& faults, PrinterState& state) {
@@ -112,6 +137,7 @@ std::string ControlAnswer(std::string_view line, FaultSet& faults, PrinterState&
     if (verb == "help" && words.size() == 1) return kVerbs;
     if (verb == "clock") return ClockAnswer(words, state);
     if (std::optional<std::string> answer = ViewAnswer(words, state)) return *answer;
+    if (verb == "memory") return MemoryAnswer(words, state);
     if (verb == "state" && words.size() == 1) return StateSummary(state);
     if (verb == "records" && words.size() == 1) return RecordsSummary(state);
     if (verb == "slots" && words.size() == 1) return Slots(state);

@@ -16,8 +16,12 @@ constexpr long kRecordSize = 64;
 constexpr long kMaxRamResets = 200;
 constexpr long kMaxRateChanges = 30;
 constexpr long kMaxCurrencyChanges = 2;
-constexpr long kMaxRecords = static_cast<long>(kFiscalMemoryRecords) + kMaxRamResets +
-                             kMaxRateChanges + kMaxCurrencyChanges + 1;
+
+long MaxRecords(const PrinterState& state) {
+    return static_cast<long>(state.dailyReportLimit) + kMaxRamResets + kMaxRateChanges +
+           kMaxCurrencyChanges + 1;
+}
+
 constexpr long kMaxFiscalDocuments = 9999999;
 constexpr long kMaxEventData = 16 * 1024 * 1024;
 constexpr long kMaxServiceInspections = 100;
@@ -57,9 +61,9 @@ Fields FiscalMemory(const PrinterState& state, bool second) {
                      Flag(state.fiscal),
                      state.uniqueNumber,
                      state.device.nip,
-                     N(kMaxRecords),
+                     N(MaxRecords(state)),
                      N(FiscalRecordCount(state)),
-                     N(static_cast<long>(kFiscalMemoryRecords)),
+                     N(static_cast<long>(state.dailyReportLimit)),
                      N(static_cast<long>(state.records.size())),
                      N(kMaxRamResets),
                      N(state.ramResets),
@@ -94,7 +98,7 @@ Fields FiscalMemory3(const PrinterState& state) {
 Fields FiscalMemory4(const PrinterState& state) {
     long records = FiscalRecordCount(state);
     return {N(records),
-            N(kMaxRecords),
+            N(MaxRecords(state)),
             "0",
             "0",
             N(state.device.serviceInspections),

@@ -87,7 +87,10 @@ class FiscalMemory {
 public:
     static constexpr std::size_t kCapacity = 8000;
 
-    bool Full() const { return records_.size() >= kCapacity; }
+    // A tester sets another size to fill it sooner or to read a long one.
+    void SetCapacity(std::size_t records) { capacity_ = records; }
+    std::size_t Capacity() const { return capacity_; }
+    bool Full() const { return records_.size() >= capacity_; }
     // Each returns the new record's number, or 0 when the memory is full.
     long AppendDailyReport(const MemoryStamp& at, const DailyReportData& data);
     long AppendRateChange(const MemoryStamp& at, const MemoryRates& rates);
@@ -122,6 +125,7 @@ private:
 
     std::vector<FiscalMemoryRecord> records_;
     std::optional<Read> read_;
+    std::size_t capacity_ = kCapacity;
 };
 
 struct PrinterState;

@@ -3,7 +3,8 @@
 //   fpsim [--pty] [--link PATH] [--register COMn] [--tcp PORT | --no-tcp] [--baud B]
 //         [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...
 //         [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET] [--model NAME]
-//         [--not-fiscal] [--battery] [--view]
+//         [--not-fiscal] [--battery] [--state FILE] [--memory-records N]
+//         [--daily-reports N] [--paper-lines N] [--view]
 //
 // --pty              serve a pseudo-terminal in raw mode (always on; the option says so).
 //                    Hosts may open and close the device as often as they like.
@@ -35,6 +36,10 @@
 //                      slots                   -> "slots: none" | "slots: graphic 1 10x3
 //                                                 crc=XXXXXXXX; file NAME SIZE crc=XXXXXXXX"
 //                      power                   -> "power: mains=1 off=0"
+//                      memory                  -> "memory: records=USED/SIZE
+//                                                 daily-reports=USED/LIMIT"
+//                      memory fill N           -> "memory: written=W records=..." (up to N
+//                                                 daily reports of no sales, unprinted)
 //                      traffic                 -> "traffic: serial in=N out=M; tcp in=N
 //                                                 out=M; hub in=N out=M" (bytes logged)
 //                      roll FROM               -> "roll: first=F next=N end=E" and the
@@ -90,6 +95,13 @@
 //                    programmed ("#a"); "$n" or "@f" in mode 1 makes it fiscal.
 // --keygen-delay MS  how long an online model takes to make its keys on "@GKEY" before it
 //                    answers (default 6000, beyond the usual reply time-outs).
+// --state FILE       play FILE back at start and add every input that changes the printer to
+//                    it, one line each before the answer (mode 0600). A file of another
+//                    version, another setup (model, cash, charset, limits) or with a bad line
+//                    is refused: exit code 1, the file left as it is.
+// --memory-records N records the fiscal memory holds (8000).
+// --daily-reports N  daily reports it takes (1830).
+// --paper-lines N    rolls of N lines: used up, the paper is out (1037) until a new one.
 // --view             start fpsim-view (found beside fpsim, else on the PATH) on the control
 //                    socket, in a private temporary folder when --control is not given; it
 //                    ends with fpsim.
@@ -99,9 +111,9 @@
 //                    after OK the connection carries raw bytes to and from the printer like
 //                    a TCP connection. Closing it ends the channel. Removed on exit.
 //
-// When ready it prints "pty: PATH", "tcp: 127.0.0.1:PORT", "control: SOCKET", "hub: SOCKET"
-// and "view: PROGRAM (pid N)" lines (flushed); after a re-created pty a new "pty: PATH" line
-// follows.
+// When ready it prints "state: FILE (N changes played back)" with --state, then "pty: PATH",
+// "tcp: 127.0.0.1:PORT", "control: SOCKET", "hub: SOCKET" and "view: PROGRAM (pid N)" lines
+// (flushed); after a re-created pty a new "pty: PATH" line follows.
 // SIGTERM and SIGINT end it with exit code 0 after removing the link, the announcement and
 // the sockets. Exit code 2: bad command line; 1: the printer could not be set up.
 //

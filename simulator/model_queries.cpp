@@ -39,7 +39,7 @@ Outcome LegacyStatus(PrinterState& state, const Command&) {
 }
 
 Outcome Clock(PrinterState& state, const Command&) {
-    return Answer(ClockReplyBody(state, std::chrono::system_clock::now()), false);
+    return Answer(ClockReplyBody(state, SystemNow()), false);
 }
 
 Outcome DeviceName(PrinterState& state, const Command&) {

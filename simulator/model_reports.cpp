@@ -35,7 +35,9 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
         if (!ValidDate(date)) throw Refusal{err::BadDate};
     }
     if (date.Key() < state.lastRecord.Key()) throw Refusal{err::BadRecordDate};
-    if (state.records.size() >= kFiscalMemoryRecords) throw Refusal{err::MemoryFull};
+    // Either limit: the report's record must be written, or the report is not made.
+    if (state.records.size() >= state.dailyReportLimit || state.fiscalMemory.Full())
+        throw Refusal{err::MemoryFull};
 
     DailyRecord record{date, state.totals, state.receiptCount, state.invoiceCount,
                        state.cancelledCount};
@@ -509,6 +511,27 @@ void RegisterReports(PrinterModel& model) {
     model.Register("#f", OlderShiftReport);
     model.Register("#k", ShiftReport);
     model.Register("#b", DatabaseTest);
+}
+
+std::size_t FillFiscalMemory(PrinterState& state, std::size_t count) {
+    Require(state, Need::Idle);
+    const DateTime now = PrinterNow(state);
+    if (now.date.Key() < state.lastRecord.Key()) throw Refusal{err::BadRecordDate};
+    if (state.totals != RateTotals{} || state.receiptCount != 0 || state.invoiceCount != 0)
+        throw Refusal{err::SalesNotZero};
+    std::size_t written = 0;
+    for (; written < count; ++written) {
+        if (state.records.size() >= state.dailyReportLimit || state.fiscalMemory.Full()) break;
+        const DailyRecord record{now.date, {}, 0, 0, 0};
+        state.records.push_back(record);
+        WriteDailyReportRecord(state, record);
+    }
+    if (written > 0) {
+        state.lastRecord = now.date;
+        state.lastRecordMinute = now.hour * 60 + now.minute;
+        state.lastMemoryWrite = now.date;
+    }
+    return written;
 }
 
 }  // namespace fpsim

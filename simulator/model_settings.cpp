@@ -40,7 +40,7 @@ Outcome SetClock(PrinterState& state, const Command& cmd) {
                     DatePart(cmd, 3),
                     DatePart(cmd, 4),
                     DatePart(cmd, 5)};
-    auto now = ClockBase(state, std::chrono::system_clock::now());
+    auto now = ClockBase(state, SystemNow());
     std::optional<std::chrono::seconds> offset = OffsetFor(wanted, now);
     if (!offset) throw Refusal{err::BadDate};
     const int wantedMinute = wanted.hour * 60 + wanted.minute;

@@ -17,10 +17,25 @@ const char* const kUsage =
     "             [--journal FILE] [--control SOCKET] [--fault NAME=COUNT[:ARG]]...\n"
     "             [--paper FILE] [--charset N] [--cash AMOUNT] [--hub SOCKET]\n"
     "             [--model NAME] [--not-fiscal] [--keygen-delay MS]\n"
-    "             [--battery] [--view]\n"
+    "             [--battery] [--state FILE] [--memory-records N] [--daily-reports N]\n"
+    "             [--paper-lines N] [--view]\n"
     "faults: checksum, hssum, drop[:bytes], garbage[:bytes], delay[:ms], lostreply, noreply,\n"
     "        disconnect, refuse[:code]\n"
     "charsets: 0 Windows-1250, 1 CP852, 2 ISO-8859-2, 3 Mazovia (default)\n";
+
+std::string SetupText(const Options& options) {
+    std::string text = "model=" + (options.model.empty() ? std::string("default") : options.model);
+    text += " fiscal=" + std::string(options.notFiscal ? "0" : "1");
+    text += " battery=" + std::string(options.battery ? "1" : "0");
+    text += " charset=" + std::to_string(options.charset);
+    text += " cash=" + (options.cash ? fp::FormatMoney(*options.cash) : std::string("default"));
+    text += " keygen-delay=" +
+            (options.keygenDelayMs ? std::to_string(*options.keygenDelayMs) : "default");
+    text += " memory-records=" + std::to_string(options.memoryRecords);
+    text += " daily-reports=" + std::to_string(options.dailyReports);
+    text += " paper-lines=" + std::to_string(options.paperLines);
+    return text;
+}
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
@@ -78,6 +93,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.battery = true;
         } else if (arg == "--keygen-delay") {
             options.keygenDelayMs = ParseCount(value(), "--keygen-delay");
+        } else if (arg == "--state") {
+            options.state = value();
+        } else if (arg == "--memory-records") {
+            options.memoryRecords =
+                static_cast<std::size_t>(ParseCount(value(), "--memory-records"));
+            if (options.memoryRecords == 0 || options.memoryRecords > kMaxMemoryRecords)
+                throw fp::Error("--memory-records takes 1 to " + std::to_string(kMaxMemoryRecords));
+        } else if (arg == "--daily-reports") {
+            options.dailyReports = static_cast<std::size_t>(ParseCount(value(), "--daily-reports"));
+            if (options.dailyReports == 0 || options.dailyReports > kMaxMemoryRecords)
+                throw fp::Error("--daily-reports takes 1 to " + std::to_string(kMaxMemoryRecords));
+        } else if (arg == "--paper-lines") {
+            options.paperLines = ParseCount(value(), "--paper-lines");
         } else if (arg == "--view") {
             options.view = true;
         } else if (arg == "--hub") {

@@ -25,9 +25,18 @@ struct Options {
     bool battery = false;             // --battery: runs on its accumulator
     // --keygen-delay: how long "@GKEY" takes to make the keys, in ms (online models).
     std::optional<int> keygenDelayMs;
+    std::string state;  // --state: the printer's state kept across restarts
+    // Capacity: records of the fiscal memory, daily reports it takes, lines on a paper roll
+    // (0: a roll that never ends).
+    std::size_t memoryRecords = 8000;
+    std::size_t dailyReports = 1830;
+    long paperLines = 0;
     bool view = false;  // --view: fpsim-view beside it
     bool help = false;
 };
+
+// What the options make of a fresh printer, as a state file records it.
+std::string SetupText(const Options& options);
 
 // Throws fp::Error with a message for the user.
 Options ParseOptions(const std::vector<std::string>& args);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "simulator/command.h"
@@ -13,6 +14,8 @@
 #include "simulator/refusal.h"
 
 namespace fpsim {
+
+struct ModelInput;
 
 // A reply body as it goes between ESC "P" and ESC "\"; the checksum is added when framing.
 struct Reply {
@@ -43,6 +46,14 @@ public:
 
     void Register(std::string code, Handler handler);
     void SetPaper(PaperSink sink) { paper_ = std::move(sink); }
+    PaperSink TakePaper() { return std::exchange(paper_, {}); }
+    // Takes every input before it runs (the state file); none while one is played back.
+    using InputSink = std::function<void(const ModelInput&)>;
+    void SetInputSink(InputSink sink) { inputSink_ = std::move(sink); }
+    InputSink TakeInputSink() { return std::exchange(inputSink_, {}); }
+    void Keep(const ModelInput& input) const {
+        if (inputSink_) inputSink_(input);
+    }
 
     // Runs one command body (checksum digits may still be on it). `intact` is false when the
     // frame's transmission check failed; then, or with a `refusal` code, the command is
@@ -74,6 +85,7 @@ private:
     std::map<std::string, Handler, std::less<>> handlers_;
     CodeSet codes_;
     PaperSink paper_;
+    InputSink inputSink_;
 };
 
 // Handler families, each in its own file.

@@ -43,6 +43,8 @@ enum class PrinterProtocol { Compatible = 0, Native = 1, Xml = 2 };
 inline constexpr std::size_t kRateCount = 7;  // A..G
 inline constexpr int kProtocolSetting = 5;
 inline constexpr std::size_t kFiscalMemoryRecords = 1830;
+// The most records a tester may give the fiscal memory or its daily reports.
+inline constexpr std::size_t kMaxMemoryRecords = 1'000'000;
 
 using RateTotals = std::array<fp::Money, kRateCount>;
 
@@ -112,6 +114,8 @@ struct Paper {
     std::vector<std::string> finished;  // whole printouts, each line ended by "\n"
     long lines = 0;                     // printed since the paper counter was reset
     std::string title;                  // of the printout in progress
+    long rollLines = 0;                 // a tester's roll: lines it holds (0: it never ends)
+    long rollUsed = 0;                  // lines printed since that roll went in
 };
 
 // Everything the virtual printer remembers between commands.
@@ -185,6 +189,7 @@ struct PrinterState {
     fp::Money cash = 100 * fp::kUnit;  // the till float
     fp::Money cashEuro = 0;
     std::vector<DailyRecord> records;
+    std::size_t dailyReportLimit = kFiscalMemoryRecords;
     FiscalMemory fiscalMemory;  // daily reports, rate changes and events, read record by record
     Date lastRecord{2025, 1, 2};
     // When, on the day of `lastRecord`, its daily report was made (minutes since midnight, as

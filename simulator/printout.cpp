@@ -38,12 +38,24 @@ void Print(PrinterState& state, std::string line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     state.paper.current.push_back(std::move(line));
     state.printed.Add(state.paper.current.back(), {});
+    Paper& paper = state.paper;
+    // The printout under way is finished; the commands after it find the paper out.
+    if (paper.rollLines > 0 && ++paper.rollUsed >= paper.rollLines) state.paperOut = true;
 }
 
 void PrintStyled(PrinterState& state, std::string line, const LineStyle& style) {
     const long from = state.printed.Next();
     Print(state, std::move(line));
     state.printed.Restyle(from, style);
+}
+
+void EndOfPaper(PrinterState& state) {
+    state.paperOut = true;
+}
+
+void LoadPaper(PrinterState& state) {
+    state.paperOut = false;
+    state.paper.rollUsed = 0;
 }
 
 void RequireRoom(const PrinterState& state) {

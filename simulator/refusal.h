@@ -59,6 +59,7 @@ inline constexpr int UnknownCommand = 1022;
 inline constexpr int BadRange = 1024;
 inline constexpr int TransmissionOverflow = 1026;
 inline constexpr int WrongMode = 1031;
+inline constexpr int PaperOut = 1037;
 inline constexpr int NoData = 1046;
 inline constexpr int BadGraphic = 1075;
 inline constexpr int GraphicExists = 1076;
@@ -120,6 +121,7 @@ inline constexpr int kErrorCodes[] = {
     err::BadRange,
     err::TransmissionOverflow,
     err::WrongMode,
+    err::PaperOut,
     err::NoData,
     err::BadGraphic,
     err::GraphicExists,

@@ -21,6 +21,7 @@
 #include "simulator/hub_request.h"
 #include "simulator/model_notifications.h"
 #include "simulator/sockets.h"
+#include "simulator/state_file.h"
 
 namespace fpsim {
 
@@ -66,10 +67,7 @@ timespec SpanUntil(Clock::time_point due, Clock::time_point now) {
 Server::Server(const Options& options) : options_(options) {
     for (const std::string& fault : options_.faults) faults_.ArmFromText(fault);
     if (!options_.journal.empty()) journal_ = std::make_unique<Journal>(options_.journal);
-    if (!options_.paper.empty()) {
-        paper_ = std::make_unique<PaperFile>(options_.paper);
-        model_.SetPaper([this](const std::string& printout) { paper_->Append(printout); });
-    }
+    if (!options_.paper.empty()) paper_ = std::make_unique<PaperFile>(options_.paper);
     model_.State().charset = options_.charset;
     if (options_.cash) model_.State().cash = *options_.cash;
     if (options_.battery) model_.State().device.power.mains = false;
@@ -83,6 +81,18 @@ Server::Server(const Options& options) : options_(options) {
         ApplyDeviceModel(model_.State(), *model);
     if (options_.keygenDelayMs)
         model_.State().onlineSettings.keygenDelayMs = *options_.keygenDelayMs;
+    model_.State().fiscalMemory.SetCapacity(options_.memoryRecords);
+    model_.State().dailyReportLimit = options_.dailyReports;
+    model_.State().paper.rollLines = options_.paperLines;
+    if (!options_.state.empty()) {
+        stateFile_ = std::make_unique<StateFile>(options_.state, SetupText(options_));
+        const std::size_t replayed = stateFile_->Replay(model_);
+        // What it printed and told the host is long out.
+        TakeNotificationBytes(model_.State());
+        model_.SetInputSink([this](const ModelInput& input) { stateFile_->Keep(input); });
+        std::cout << "state: " << options_.state << " (" << replayed << " changes played back)\n";
+    }
+    if (paper_) model_.SetPaper([this](const std::string& printout) { paper_->Append(printout); });
 
     int pipeFds[2];
     if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) throw fp::Error("cannot create a pipe");
@@ -269,6 +279,7 @@ void Server::ServeControl(ControlClient& client, short revents) {
             std::string line = client.in.substr(0, end);
             client.in.erase(0, end + 1);
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (stateFile_ && ChangesPrinter(line)) stateFile_->KeepControl(line);
             client.out += ControlAnswer(line, faults_, model_.State()) + '\n';
         }
         if (client.in.size() > kMaxControlLine) {

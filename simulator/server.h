@@ -15,6 +15,7 @@
 #include "simulator/printer_model.h"
 #include "simulator/pty_port.h"
 #include "simulator/session.h"
+#include "simulator/state_file.h"
 
 namespace fpsim {
 
@@ -81,6 +82,7 @@ private:
     FaultSet faults_;
     std::unique_ptr<Journal> journal_;
     std::unique_ptr<PaperFile> paper_;
+    std::unique_ptr<StateFile> stateFile_;
 
     std::unique_ptr<PtyPort> pty_;
     std::unique_ptr<Link> ptyLink_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "simulator/model_input.h"
 #include "simulator/model_notifications.h"
 #include "simulator/power_packets.h"
 #include "simulator/reply_framer.h"
@@ -70,18 +71,14 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
     if (event.type == EventType::Command) answersLost_ = false;
 
     std::string reply;
+    ModelInput input{ModelInput::Kind::Command, event.payload, event.intact, 0, portType_, linkId_};
     switch (event.type) {
         case EventType::Command: {
-            model_.State().device.portType = portType_;
-            model_.State().notifications.commandLink = linkId_;
-            const auto now = std::chrono::steady_clock::now();
-            int refusal = faults_.Take(Fault::Refuse).value_or(0);
-            if (refusal == 0 && PortHeld(model_.State(), linkId_, now))
-                refusal = err::NotNowForbidden;
-            const EventSnapshot before = TakeEventSnapshot(model_.State());
-            for (const Reply& answer : model_.Answers(event.payload, event.intact, refusal))
-                reply += Frame(route, answer);
-            RaiseNotifications(model_.State(), before, now);
+            input.refusal = faults_.Take(Fault::Refuse).value_or(0);
+            if (input.refusal == 0 &&
+                PortHeld(model_.State(), linkId_, std::chrono::steady_clock::now()))
+                input.refusal = err::NotNowForbidden;
+            for (const Reply& answer : Apply(model_, input).replies) reply += Frame(route, answer);
             break;
         }
         case EventType::OneByte:
@@ -92,16 +89,18 @@ void Session::Handle(const WireEvent& event, SessionOutput& out) {
             } else if (event.payload[0] == ctl::DLE) {
                 reply = FrameStatusByte(route, static_cast<char>(model_.DleStatus()));
             } else {
-                model_.Beep();
+                input.kind = ModelInput::Kind::Beep;
+                Apply(model_, input);
             }
             break;
-        case EventType::Xml: model_.ApplyXml(event.payload); break;
+        case EventType::Xml:
+            input.kind = ModelInput::Kind::Xml;
+            Apply(model_, input);
+            break;
         case EventType::Binary:
-            if (std::optional<std::string> answer =
-                    RunPowerPacket(model_.State().device.power, event.payload, event.intact)) {
+            input.kind = ModelInput::Kind::Binary;
+            if (std::optional<std::string> answer = Apply(model_, input).binary)
                 reply = fp::JoinChannelChunks(*answer, event.channel);
-            }
-            if (model_.State().device.power.off) NotePowerOff(model_.State());
             break;
         default: break;
     }

@@ -39,6 +39,8 @@ void Require(const PrinterState& state, Need need) {
     if (state.coverOpen) throw Refusal{err::PaperOut};
     // After the end of the fiscal mode the printer sells nothing more.
     if (state.readOnly && need == Need::Begin) throw Refusal{err::WrongMode};
+    // Nothing more is printed until paper is in.
+    if (state.paperOut) throw Refusal{err::PaperOut};
     if (int code = RefusalFor(state.mode, need)) throw Refusal{code};
 }
 

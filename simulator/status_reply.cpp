@@ -1,5 +1,6 @@
 #include "simulator/status_reply.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -69,7 +70,9 @@ std::string StatusReplyBody(const PrinterState& state, StatusForm form) {
 std::string FiscalMemoryReplyBody(const PrinterState& state) {
     std::size_t records = state.records.size();
     std::string out = "24#X" + DateFields(state.fiscalized) + ';';
-    out += std::to_string(records) + ';' + std::to_string(kFiscalMemoryRecords - records) + ";0;";
+    out += std::to_string(records) + ';' +
+           std::to_string(state.dailyReportLimit - std::min(records, state.dailyReportLimit)) +
+           ";0;";
     for (std::size_t i = 0; i < kRateCount; ++i) {
         out += FormatMoney(state.InTransaction() ? state.document.sums[i] : 0) + '/';
     }

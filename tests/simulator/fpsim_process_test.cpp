@@ -161,9 +161,19 @@ TEST(SimStarting, ASocketItCannotMakeEndsItWithCode1) {
 
 TEST(SimCommandLine, MistakesEndWithCode2AndAMessage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--tcp", "x"}, {"--tcp", "70000"}, {"--fault", "bogus=1"}, {"--fault", "drop"},
-        {"--baud"},     {"--frobnicate"},   {"--charset", "4"},     {"--cash", "12,345.00"},
+        {"--tcp", "x"},
+        {"--tcp", "70000"},
+        {"--fault", "bogus=1"},
+        {"--fault", "drop"},
+        {"--baud"},
+        {"--frobnicate"},
+        {"--charset", "4"},
+        {"--cash", "12,345.00"},
         {"--hub"},
+        {"--state"},
+        {"--memory-records", "0"},
+        {"--daily-reports", "1000001"},
+        {"--paper-lines", "x"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);
