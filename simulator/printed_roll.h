@@ -5,27 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/line_style.h"
+
 namespace fpsim {
 
-// How a printed line looks: the attributes the host asked for, and what it is when it is
-// not plain text.
-struct LineStyle {
-    enum class Kind { Text, BarCode, QrCode };
-    enum class Align { Left, Centre, Right };
-    Kind kind = Kind::Text;
-    Align align = Align::Left;
-    bool headerFont = false;
-    bool thin = false;
-    bool small = false;
-    bool doubleHeight = false;
-    bool doubleWidth = false;
-    bool quadHeight = false;
-    bool quadWidth = false;
-    bool inverse = false;
-    std::string code;  // of a bar code or QR code: what it holds (UTF-8)
-
-    bool operator==(const LineStyle&) const = default;
-};
+using fp::LineStyle;
+using fp::PercentEncoded;
 
 // The style with the size bits of a line or header line added: 1 header font, 2 double
 // height, 4 double width, 8 inverse, 16 quadruple height, 32 quadruple width.
@@ -64,8 +49,5 @@ private:
 // barcode, qr. TEXT and CODE are percent-encoded. `next` is where to ask from next time; it
 // stays below `end` when the answer had no room for every line.
 std::string RollAnswer(const PrintedRoll& roll, long from);
-
-// Bytes up to the blank, "%", ":", "," and DEL as "%XX"; the rest as they are.
-std::string PercentEncoded(std::string_view text);
 
 }  // namespace fpsim

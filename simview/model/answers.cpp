@@ -68,60 +68,14 @@ std::vector<std::string_view> Split(std::string_view text, char by) {
 }
 
 LineStyle StyleOf(std::string_view words, std::string_view answer) {
-    LineStyle style;
-    if (words == "plain") return style;
-    for (std::string_view word : Split(words, ',')) {
-        if (word == "centre") {
-            style.align = LineStyle::Align::Centre;
-        } else if (word == "right") {
-            style.align = LineStyle::Align::Right;
-        } else if (word == "header") {
-            style.headerFont = true;
-        } else if (word == "thin") {
-            style.thin = true;
-        } else if (word == "small") {
-            style.small = true;
-        } else if (word == "tall") {
-            style.tall = true;
-        } else if (word == "wide") {
-            style.wide = true;
-        } else if (word == "tall4") {
-            style.tall4 = true;
-        } else if (word == "wide4") {
-            style.wide4 = true;
-        } else if (word == "inverse") {
-            style.inverse = true;
-        } else if (word == "barcode") {
-            style.kind = LineStyle::Kind::BarCode;
-        } else if (word == "qr") {
-            style.kind = LineStyle::Kind::QrCode;
-        } else {
-            Garbled(answer, "unknown style \"" + std::string(word.substr(0, kShown)) + "\"");
-        }
+    try {
+        return fp::ParseStyleWords(words);
+    } catch (const fp::Error& e) {
+        Garbled(answer, e.what());
     }
-    return style;
 }
 
 }  // namespace
-
-std::string PercentDecoded(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte <= 0x20 || byte == 0x7F || text[i] == ':' || text[i] == ',')
-            throw fp::Error("a byte that should have been escaped");
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        const int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
-        if (low < 0) throw fp::Error("a broken %-escape");
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
 
 RollChunk ParseRoll(std::string_view answer) {
     const std::vector<std::string_view> words = Words(answer, "roll");

@@ -6,27 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/line_style.h"
+
 // What fpsim's control socket answers to a viewer, read without trusting it: every reader
 // throws fp::Error with a message for the user on an answer it cannot take.
 namespace fpview {
 
-struct LineStyle {
-    enum class Kind { Text, BarCode, QrCode };
-    enum class Align { Left, Centre, Right };
-    Kind kind = Kind::Text;
-    Align align = Align::Left;
-    bool headerFont = false;
-    bool thin = false;
-    bool small = false;
-    bool tall = false;
-    bool wide = false;
-    bool tall4 = false;
-    bool wide4 = false;
-    bool inverse = false;
-    std::string code;  // what a bar code or QR code holds
-
-    bool operator==(const LineStyle&) const = default;
-};
+using fp::LineStyle;
+using fp::PercentDecoded;
 
 struct RollLine {
     long index = 0;
@@ -60,8 +47,5 @@ CustomerDisplay ParseDisplay(std::string_view answer);
 // "TITLE: KEY=VALUE ..." as its pairs in order, such as the answer to "state".
 std::vector<std::pair<std::string, std::string>> ParseFields(std::string_view answer,
                                                              std::string_view title);
-
-// "%XX" back to its byte; throws on a broken escape or a byte that should have been one.
-std::string PercentDecoded(std::string_view text);
 
 }  // namespace fpview

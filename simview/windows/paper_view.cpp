@@ -19,7 +19,7 @@ constexpr int kQrModule = 3;
 constexpr int kCodeGap = 6;
 
 double ScaleX(const LineStyle& style) {
-    double scale = style.wide4 ? 4 : style.wide ? 2 : 1;
+    double scale = style.quadWidth ? 4 : style.doubleWidth ? 2 : 1;
     if (style.headerFont) scale *= 2;
     if (style.thin) scale *= 0.8;
     if (style.small) scale *= 0.7;
@@ -27,7 +27,7 @@ double ScaleX(const LineStyle& style) {
 }
 
 double ScaleY(const LineStyle& style) {
-    double scale = style.tall4 ? 4 : style.tall ? 2 : 1;
+    double scale = style.quadHeight ? 4 : style.doubleHeight ? 2 : 1;
     if (style.small) scale *= 0.7;
     return scale;
 }

@@ -41,15 +41,16 @@ TEST(SimViewAnswers, TheRollFpsimWritesReadsBackWithItsStyles) {
     EXPECT_EQ(chunk.lines[0].index, 1);
     EXPECT_EQ(chunk.lines[0].text, "M 1234");
     const fpview::LineStyle& bigRead = chunk.lines[0].style;
-    EXPECT_TRUE(bigRead.headerFont && bigRead.tall4 && bigRead.wide4 && bigRead.inverse);
-    EXPECT_FALSE(bigRead.tall || bigRead.wide || bigRead.thin || bigRead.small);
+    EXPECT_TRUE(bigRead.headerFont && bigRead.quadHeight && bigRead.quadWidth && bigRead.inverse);
+    EXPECT_FALSE(bigRead.doubleHeight || bigRead.doubleWidth || bigRead.thin || bigRead.small);
     EXPECT_EQ(bigRead.align, fpview::LineStyle::Align::Centre);
     EXPECT_EQ(chunk.lines[1].text, "");
     EXPECT_EQ(chunk.lines[1].style, fpview::LineStyle{});
     EXPECT_EQ(chunk.lines[2].style.kind, fpview::LineStyle::Kind::QrCode);
     EXPECT_EQ(chunk.lines[2].style.code, code.code);
     const fpview::LineStyle& smallRead = chunk.lines[3].style;
-    EXPECT_TRUE(smallRead.small && smallRead.thin && smallRead.tall && smallRead.wide);
+    EXPECT_TRUE(smallRead.small && smallRead.thin && smallRead.doubleHeight &&
+                smallRead.doubleWidth);
     EXPECT_EQ(smallRead.align, fpview::LineStyle::Align::Right);
 
     EXPECT_EQ(ParseRoll(fpsim::RollAnswer(roll, 0)).lines[0].text, "Żółty ser 10%: 3,50 zł\tA");

@@ -85,7 +85,7 @@ TEST_F(SimViewWindow, ShowsWhatIsPrintedAsThePaperFileHasIt) {
     EXPECT_EQ(window.Paper()->Texts(), FileLines());
 
     const fpview::LineStyle& big = window.Paper()->Line(Find(QStringLiteral("PROMOCJA"))).style;
-    EXPECT_TRUE(big.headerFont && big.tall);
+    EXPECT_TRUE(big.headerFont && big.doubleHeight);
     EXPECT_EQ(big.align, fpview::LineStyle::Align::Centre);
     const std::size_t qr = Find(QStringLiteral("[kod QR: www.example.com/paragon...]"));
     ASSERT_LT(qr, window.Paper()->Count());
