@@ -87,8 +87,10 @@ Server::Server(const Options& options) : options_(options) {
     if (!options_.state.empty()) {
         stateFile_ = std::make_unique<StateFile>(options_.state, SetupText(options_));
         const std::size_t replayed = stateFile_->Replay(model_);
-        // What it printed and told the host is long out.
+        // What it printed and told the host is long out; and starting fpsim is switching the
+        // printer on.
         TakeNotificationBytes(model_.State());
+        model_.State().device.power.off = false;
         model_.SetInputSink([this](const ModelInput& input) { stateFile_->Keep(input); });
         std::cout << "state: " << options_.state << " (" << replayed << " changes played back)\n";
     }

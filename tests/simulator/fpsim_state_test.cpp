@@ -66,6 +66,24 @@ TEST_F(SimState, ARestartMidDayKeepsTheDayForItsDailyReport) {
     EXPECT_NEAR(ahead, 3600, 30) << clock;
 }
 
+// Starting fpsim is switching the printer on, whatever switched it off before.
+TEST_F(SimState, SwitchedOffAndStartedAgainItIsOn) {
+    const std::string off("\x01\x32\x09\xF6\x00\xFF\x04\x00\x00\x00\x04\x00\x00\x00\x00\x39", 16);
+    {
+        SimProcess sim(Args({"--battery"}), AsGiven());
+        Port port = Port::OpenPty(sim.PtyPath());
+        ASSERT_EQ(Ask(port, "2#e"), "0#Z  ");
+        port.Write(fp::JoinChannelChunks(off, fp::kChannelBytes[2]));
+        for (int i = 0; i < 500 && sim.Control("power") != "power: mains=0 off=1"; ++i)
+            port.WaitReadable(10);
+        ASSERT_EQ(sim.Control("power"), "power: mains=0 off=1");
+    }
+    SimProcess sim(Args({"--battery"}), AsGiven());
+    EXPECT_EQ(sim.Control("power"), "power: mains=0 off=0");
+    Port port = Port::OpenPty(sim.PtyPath());
+    EXPECT_EQ(Ask(port, "#v"), "0#Z  ") << "error mode 2 kept, and it answers";
+}
+
 TEST_F(SimState, AFileItCannotTrustStopsItWithCode1AndIsLeftAsItWas) {
     {
         SimProcess sim(Args(), AsGiven());
