@@ -5,6 +5,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/console_host.h"
+#include "cli/json_report.h"
 #include "cli/session.h"
 #include "core/errors.h"
 #include "core/notation.h"
@@ -20,6 +21,11 @@ namespace {
 class LineHost : public fp::adv::AdvertSendHost {
 public:
     void Sent(const fp::adv::AdvertStep& step, int done, int count) override {
+        if (Json())
+            Json()->Event(JsonEvent("step")
+                              .String("name", std::to_string(done) + "/" + std::to_string(count))
+                              .String("outcome", "ok")
+                              .String("command", fp::SequenceToText(step.command)));
         std::cout << "ok " << done << "/" << count << " " << fp::SequenceToText(step.command)
                   << '\n';
     }

@@ -9,6 +9,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/json_report.h"
 #include "cli/session.h"
 #include "core/command_builders.h"
 #include "core/file_bytes.h"
@@ -248,10 +249,20 @@ public:
         return true;
     }
     void CalculationError(const std::string& message) override {
+        if (Json()) Json()->Event(JsonEvent("note").String("text", message));
         std::cout << TerminalText(message) << '\n';
     }
     void ReceiptDone(int number, int, const fp::doc::GeneratedReceipt& receipt,
                      fp::doc::ReceiptFate fate) override {
+        if (Json()) {
+            const bool printed = fate == fp::doc::ReceiptFate::Printed;
+            fp::json::Object event = JsonEvent("receipt");
+            event.Integer("number", number).Boolean("printed", printed);
+            if (printed)
+                event.Integer("lines", static_cast<long long>(receipt.lines.size()))
+                    .String("total", fp::FormatMoney(receipt.total, 2, '.'));
+            Json()->Event(event);
+        }
         std::cout << "receipt " << number << ": ";
         if (fate == fp::doc::ReceiptFate::Printed)
             std::cout << receipt.lines.size() << " lines, total "
@@ -278,10 +289,14 @@ int RunGeneration(Session& session, fp::doc::GenerationRun& run, std::uint32_t s
     ConsoleGenerationHost host;
     const fp::doc::GenerationResult result = run.Run(printer, host);
     // "ok" only where totals were compared and agreed.
-    std::cout << "printed: " << result.printed << " of " << result.count << ", totals: "
-              << (result.mismatches ? "mismatch"
-                  : result.compared ? "ok"
-                                    : "not checked")
+    const char* totals = result.mismatches ? "mismatch" : result.compared ? "ok" : "not checked";
+    if (Json())
+        Json()->Event(JsonEvent("generation")
+                          .Integer("seed", seed)
+                          .Integer("printed", result.printed)
+                          .Integer("count", result.count)
+                          .String("totals", totals));
+    std::cout << "printed: " << result.printed << " of " << result.count << ", totals: " << totals
               << '\n';
     const bool clean =
         result.end == fp::doc::GenerationEnd::Done && result.refused == 0 && result.mismatches == 0;

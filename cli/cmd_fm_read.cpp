@@ -15,6 +15,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/console_host.h"
+#include "cli/json_report.h"
 #include "cli/session.h"
 #include "core/atomic_file.h"
 #include "core/calendar.h"
@@ -195,6 +196,15 @@ public:
                 if (number > numbers_->second) return false;
             }
         }
+        if (Json())
+            Json()->Event(JsonEvent("record")
+                              .Integer("number", record.number)
+                              .Integer("kind", record.kind)
+                              .String("kind_name", record.kindName)
+                              .String("written_at", record.writtenAt)
+                              .Boolean("checksum_ok", record.checksumOk)
+                              .Boolean("last", record.last)
+                              .Strings("lines", record.lines));
         for (const std::string& line : record.lines) std::cout << OneLine(line) << '\n';
         csv_ += fm::CsvRow(record);
         damaged_ += !record.checksumOk;

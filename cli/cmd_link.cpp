@@ -6,6 +6,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/json_report.h"
 #include "cli/session.h"
 #include "core/charset.h"
 #include "core/command_names.h"
@@ -85,7 +86,11 @@ int CmdSend(const Words& words) {
                 engine.Exchange(body, options, fp::CommandKind::MaybeReply);
             if (!out.Done()) {
                 std::cout.flush();
-                if (out.outcome == fp::Outcome::Refused) session.host.ShowErrorDialog();
+                if (out.outcome == fp::Outcome::Refused) {
+                    session.host.ShowErrorDialog();
+                    if (Json())
+                        Json()->Refusal(out.code, fp::SequenceToText(out.command), out.text);
+                }
                 std::cerr << TerminalText(out.text) << '\n';
                 return 1;
             }
@@ -103,6 +108,8 @@ int CmdSend(const Words& words) {
                 if (silent || engine.ReplyTimeouts() != timeoutsBefore) {
                     const fp::ExchangeOutcome why = engine.ExplainSilence(body);
                     std::cout.flush();
+                    if (why.outcome == fp::Outcome::Refused && Json())
+                        Json()->Refusal(why.code, fp::SequenceToText(why.command), why.text);
                     std::cerr << TerminalText(why.text) << '\n';
                     if (why.outcome == fp::Outcome::Silent && why.text != fp::kPrinterSilentMessage)
                         std::cerr << "fpcli: a command without a reply of its own is sent with "
@@ -134,6 +141,12 @@ int CmdSend(const Words& words) {
         double wireMs = engine.IsTcp() ? 0.0
                                        : static_cast<double>(wireBytes) * 10.0 * 1000.0 /
                                              static_cast<double>(baud);
+        if (Json())
+            Json()->Event(JsonEvent("timing")
+                              .Integer("exchanges", repeat)
+                              .Decimal("median_ms", Percentile(times, 0.5), 2)
+                              .Decimal("p95_ms", Percentile(times, 0.95), 2)
+                              .Decimal("wire_ms", wireMs, 2));
         std::cout << "exchanges: " << repeat << ", median: " << Ms(Percentile(times, 0.5))
                   << " ms, p95: " << Ms(Percentile(times, 0.95)) << " ms, wire: " << Ms(wireMs)
                   << " ms\n";
@@ -169,6 +182,11 @@ int CmdStatus(const Words& words) {
         if (session.host.Failures() == 0) std::cerr << kNoReply << '\n';
         return 1;
     }
+    if (Json())
+        Json()->Event(JsonEvent("status")
+                          .String("enq", Hex2(enq))
+                          .String("dle", Hex2(dle))
+                          .Strings("lines", lines));
     std::cout << "ENQ: " << Hex2(enq) << '\n' << "DLE: " << Hex2(dle) << '\n';
     for (const std::string& line : lines) std::cout << line << '\n';
     return session.host.Failures() ? 1 : 0;

@@ -6,6 +6,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/json_report.h"
 #include "cli/session.h"
 #include "core/atomic_file.h"
 #include "core/cp1250.h"
@@ -117,15 +118,39 @@ public:
                 break;
         }
         out_ << " (" << report.ms << " ms)" << std::endl;
+        if (Json()) {
+            const bool ok = report.outcome != fp::StepOutcome::Refused;
+            fp::json::Object event = JsonEvent("step");
+            event.String("name", c.name)
+                .String("outcome", !ok            ? "refused"
+                                   : c.unverified ? "unverified"
+                                   : report.outcome == fp::StepOutcome::NothingToSend
+                                       ? "nothing to send"
+                                       : "ok")
+                .Integer("ms", report.ms);
+            if (!ok) event.Integer("code", report.code).String("text", report.description);
+            Json()->Event(event);
+            if (!ok)
+                Json()->Refusal(report.code, fp::Cp1250ToUtf8(report.name), report.description);
+        }
         cases_.push_back(std::move(c));
     }
 
     void Done(const std::string& name, std::int64_t ms) {
+        if (Json())
+            Json()->Event(
+                JsonEvent("step").String("name", name).String("outcome", "ok").Integer("ms", ms));
         out_ << OneLine(name) << ": ok (" << ms << " ms)" << std::endl;
         cases_.push_back({.name = name, .ms = ms});
     }
 
     void Failed(const std::string& name, const std::string& message, std::int64_t ms) {
+        if (Json())
+            Json()->Event(JsonEvent("step")
+                              .String("name", name)
+                              .String("outcome", "failed")
+                              .Integer("ms", ms)
+                              .String("text", message));
         out_ << OneLine(name) << ": " << OneLine(message) << " (" << ms << " ms)" << std::endl;
         ++refused_;
         cases_.push_back(
@@ -133,6 +158,12 @@ public:
     }
 
     void Other(const std::string& name, Outcome::Kind kind, const std::string& message) {
+        if (Json())
+            Json()->Event(
+                JsonEvent("step")
+                    .String("name", name)
+                    .String("outcome", kind == Outcome::Kind::Skipped ? "skipped" : "error")
+                    .String("text", message));
         out_ << OneLine(name) << ": " << OneLine(message) << std::endl;
         if (kind == Outcome::Kind::Error) ++errors_;
         cases_.push_back({.name = name, .kind = kind, .message = message});
@@ -168,6 +199,10 @@ public:
 
     bool ShowMessage(const std::string& text) override {
         const std::size_t item = Find(fp::ListItemKind::Message, text);
+        if (Json())
+            Json()->Event(JsonEvent("note")
+                              .String("name", Prefix(item) + "message")
+                              .String("text", fp::Cp1250ToUtf8(text)));
         std::cout << Prefix(item) << "message: " << OneLine(fp::Cp1250ToUtf8(text)) << std::endl;
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/json_report.h"
 #include "cli/session.h"
 #include "core/command_names.h"
 #include "core/cp1250.h"
@@ -69,7 +70,10 @@ int CmdRun(const Words& words) {
                             fp::names::AnswersWithReply(body) ? fp::CommandKind::OwnReply
                                                               : fp::CommandKind::MaybeReply);
         if (out.Done()) continue;
-        if (out.outcome == fp::Outcome::Refused) session.host.ShowErrorDialog();
+        if (out.outcome == fp::Outcome::Refused) {
+            session.host.ShowErrorDialog();
+            if (Json()) Json()->Refusal(out.code, fp::SequenceToText(out.command), out.text);
+        }
         std::cerr << TerminalText(out.text) << '\n';
         std::cerr << path << ":" << lineNumber << ": "
                   << (out.outcome == fp::Outcome::Refused ? "the printer refused the command"

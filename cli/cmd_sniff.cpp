@@ -10,6 +10,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/json_report.h"
 #include "cli/session.h"
 #include "cli/sniff_ports.h"
 #include "cli/sniff_traffic.h"
@@ -177,10 +178,14 @@ int CmdSniff(const Words& words) {
                 }
             });
         }
+        if (Json()) Json()->Event(JsonEvent("listening").String("pty", pty.path));
         std::cout << "pty: " << pty.path << std::endl;
         sales = std::move(pty.master);
     } else {
         tcp = OfferTcp(listen.host, listen.port);
+        if (Json())
+            Json()->Event(JsonEvent("listening")
+                              .String("address", tcp.host + ':' + std::to_string(tcp.port)));
         std::cout << "listen: " << tcp.host << ':' << tcp.port << std::endl;
         serving = awaitSales(code);
     }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/json_report.h"
 #include "cli/traffic_explain.h"
 #include "core/notation.h"
 
@@ -59,8 +60,22 @@ void ConsoleHost::ShowErrorDialog() {
     err_.flush();
 }
 
+void ConsoleHost::Exchange(const char* direction, const std::string& printable,
+                           fp::traffic::Direction decoded) {
+    fp::json::Object event = JsonEvent("exchange");
+    event.String("direction", direction).String("frame", printable);
+    if (explain_)
+        event.String("explain", ExplainTraffic(fp::TextToSequence(printable), decoded, kind_));
+    Json()->Event(event);
+}
+
 void ConsoleHost::ShowSent(const std::string& printable) {
     wireBytes_ += fp::TextToSequence(printable).size();
+    if (Json()) {
+        if (showTraffic_ || explain_)
+            Exchange("sent", printable, fp::traffic::Direction::ToPrinter);
+        return;
+    }
     if (showTraffic_) out_ << "> " << printable << '\n';
     if (explain_)
         out_ << ExplainTraffic(fp::TextToSequence(printable), fp::traffic::Direction::ToPrinter,
@@ -69,6 +84,11 @@ void ConsoleHost::ShowSent(const std::string& printable) {
 
 void ConsoleHost::ShowReceived(const std::string& printable) {
     wireBytes_ += fp::TextToSequence(printable).size();
+    if (Json()) {
+        if (showTraffic_ || explain_)
+            Exchange("received", printable, fp::traffic::Direction::FromPrinter);
+        return;
+    }
     if (showTraffic_) out_ << "< " << printable << '\n';
     if (explain_)
         out_ << ExplainTraffic(fp::TextToSequence(printable), fp::traffic::Direction::FromPrinter,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/framing.h"
+#include "core/traffic_decoder.h"
 #include "engine/engine_host.h"
 
 namespace fpcli {
@@ -49,6 +50,10 @@ public:
     void CountFailure() { ++failures_; }
 
 private:
+    // The traffic line as a JSON event.
+    void Exchange(const char* direction, const std::string& printable,
+                  fp::traffic::Direction decoded);
+
     std::ostream& out_;
     std::ostream& err_;
     bool showTraffic_ = true;

@@ -1,10 +1,13 @@
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/console_host.h"
+#include "cli/json_report.h"
 #include "engine/engine_errors.h"
 
 namespace {
@@ -41,6 +44,8 @@ constexpr const char* kUsage =
     "  explain [--kind K] [--from-printer] TEXT | --hex HEX | [--hex|--raw] --file FILE|-\n"
     "        name the command or reply in a frame (or a bare body) and check its checksum\n"
     "  send, run and replay take --explain: the decoding under each frame sent and received\n"
+    "  send, status, run, print, generate, replay, fm-read, adverts and sniff take --json:\n"
+    "        one JSON object per line on stdout instead of the text, then a summary object\n"
     "  sniff --port NAME (--listen-pty [--register COMn] | --listen tcp:HOST:PORT) [--once]\n"
     "        [--kind K] [--baud B] [--log FILE.log]\n"
     "        pass the traffic between a sales program and the printer, one line per frame with\n"
@@ -48,6 +53,46 @@ constexpr const char* kUsage =
     "        printer's port closed, 3 the sales program closed its side (with --once)\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
+
+// The commands that talk to a printer take --json.
+const std::set<std::string> kJsonCommands = {"send",   "status",  "run",     "print", "generate",
+                                             "replay", "fm-read", "adverts", "sniff"};
+
+// Removes "--json" from the options (before any "--"); whether it was there.
+bool TakeJsonFlag(fpcli::Words& words) {
+    bool found = false;
+    for (auto it = words.begin(); it != words.end() && *it != "--";) {
+        if (*it == "--json") {
+            it = words.erase(it);
+            found = true;
+        } else {
+            ++it;
+        }
+    }
+    return found;
+}
+
+int Run(int (*handler)(const fpcli::Words&), const fpcli::Words& words, const char* name) {
+    try {
+        return handler(words);
+    } catch (const fpcli::UsageError& e) {
+        // Words typed on the command line (file names) must not steer the terminal either.
+        std::cerr << "fpcli " << name << ": " << fpcli::OneLine(e.what()) << '\n';
+        return 2;
+    } catch (const fp::ConversionError& e) {
+        std::cerr << "fpcli " << name << ": " << fpcli::OneLine(e.what()) << '\n';
+        return 2;
+    } catch (const fp::ECommError&) {
+        // Its message is on stderr already.
+        return 1;
+    } catch (const fp::Error& e) {
+        std::cerr << fpcli::TerminalText(e.what()) << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "fpcli " << name << ": " << fpcli::TerminalText(e.what()) << '\n';
+        return 1;
+    }
+}
 
 }  // namespace
 
@@ -70,23 +115,11 @@ int main(int argc, char** argv) {
         std::cerr << "fpcli: unknown command \"" << fpcli::OneLine(argv[1]) << "\"\n" << kUsage;
         return 2;
     }
-    try {
-        return found->second(fpcli::Words(argv + 2, argv + argc));
-    } catch (const fpcli::UsageError& e) {
-        // Words typed on the command line (file names) must not steer the terminal either.
-        std::cerr << "fpcli " << argv[1] << ": " << fpcli::OneLine(e.what()) << '\n';
-        return 2;
-    } catch (const fp::ConversionError& e) {
-        std::cerr << "fpcli " << argv[1] << ": " << fpcli::OneLine(e.what()) << '\n';
-        return 2;
-    } catch (const fp::ECommError&) {
-        // Its message is on stderr already.
-        return 1;
-    } catch (const fp::Error& e) {
-        std::cerr << fpcli::TerminalText(e.what()) << '\n';
-        return 1;
-    } catch (const std::exception& e) {
-        std::cerr << "fpcli " << argv[1] << ": " << fpcli::TerminalText(e.what()) << '\n';
-        return 1;
-    }
+    // --json is taken off before the command reads its words.
+    fpcli::Words words(argv + 2, argv + argc);
+    std::optional<fpcli::JsonReport> json;
+    if (kJsonCommands.count(found->first) && TakeJsonFlag(words)) json.emplace(found->first);
+    const int code = Run(found->second, words, argv[1]);
+    if (json) json->Summary(code);
+    return code;
 }

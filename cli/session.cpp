@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "cli/json_report.h"
+#include "core/notation.h"
 #include "engine/engine_errors.h"
 #include "links/port_registry.h"
 
@@ -62,6 +64,17 @@ Session::Session(const Args& args) : host(std::cout, std::cerr) {
         throw fp::EFS115CommError("Nie można otworzyć portu " + port + ".");
     }
     if (timeout > 0) engine->SetReplyTimeout(static_cast<std::uint32_t>(timeout));
+}
+
+Session::~Session() {
+    JsonReport* json = Json();
+    if (!json || !engine) return;
+    // A refusal in the status mode is told by the full status only.
+    int code = engine->LastErrorCode();
+    if (code == 0 && engine->LastStatusHadError) code = engine->LastStatusError().value_or(0);
+    json->SessionEnded(code, code == engine->LastErrorCode()
+                                 ? fp::SequenceToText(engine->LastErrorCommand())
+                                 : std::string());
 }
 
 }  // namespace fpcli

@@ -13,6 +13,7 @@ namespace fpcli {
 // One engine on one link, opened from the command line's --port, --kind and --timeout.
 struct Session {
     explicit Session(const Args& args);
+    ~Session();
 
     ConsoleHost host;
     fp::MemorySettings settings;

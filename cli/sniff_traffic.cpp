@@ -1,6 +1,7 @@
 #include "cli/sniff_traffic.h"
 
 #include "cli/console_host.h"
+#include "cli/json_report.h"
 #include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/ini_file.h"
@@ -47,10 +48,17 @@ void SniffTraffic::Frame(Direction direction, const std::string& frame,
     const bool sent = direction == Direction::ToPrinter;
     // Passwords, PINs and keys stay off the terminal; the private log keeps them.
     const std::string shown = fp::HideSecretFields(frame, fp::kMaskedSecret);
+    const std::string explained =
+        ExplainIndented(fp::traffic::DecodeFrame(shown, direction, kind_), "  ");
+    if (Json())
+        Json()->Event(JsonEvent("exchange")
+                          .String("direction", sent ? "sent" : "received")
+                          .String("frame", fp::SequenceToText(shown))
+                          .String("time", fp::traffic::ClockTimeText(at))
+                          .String("explain", explained));
     out_ << fp::traffic::ClockTimeText(at) << (sent ? " > " : " < ") << fp::SequenceToText(shown)
          << '\n'
-         << TerminalText(ExplainIndented(fp::traffic::DecodeFrame(shown, direction, kind_), "  "))
-         << std::flush;
+         << TerminalText(explained) << std::flush;
 
     if (logFull_) return;
     if (log_.size() >= static_cast<std::size_t>(fp::ops::online::kMaxLogRecords) ||

@@ -192,6 +192,8 @@ public:
     std::string ReadVersion(bool shortForm);
     const std::string& VersionField(int index) const { return versionFields_[index & 1]; }
     int LastErrorCode() const { return lastErrorCode_; }
+    // The last error the last full status read named, when it could be read.
+    std::optional<int> LastStatusError() const { return lastStatusError_; }
     // Reads over TCP or the hub that ended without a reply (their text is empty, as the
     // printer's silence reads there); counts up for the engine's life.
     unsigned ReplyTimeouts() const { return replyTimeouts_; }
