@@ -2,10 +2,12 @@
 //
 //   fpservice [--port NAME] [--screenshot FILE.png]
 //   fpservice --packets N [--set NAME=VALUE]... [--option NAME=VALUE]...
+//   fpservice --help
 //
 // --port NAME          open NAME (for example COM9, TCP/IP or "AXOCommHub PC2") as the
 //                      printer's port instead of the one saved in ZE115Dg.Ini
 // --screenshot FILE    save a picture of the main window once it is shown, then quit
+// --help               print this usage and the folder of the help pages
 // --packets N          print the packets operation page N would send, one "OPTIONS<TAB>BODY"
 //                      line each, without a printer and without a window; --set fills a
 //                      control of the page first, --option gives a program setting the
@@ -21,6 +23,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/data_files.h"
 #include "documents/windows/document_windows.h"
 #include "graphics/windows/graphics_windows.h"
 #include "operations/operations_dialog.h"
@@ -34,7 +37,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fpservice [--port NAME] [--screenshot FILE.png]\n"
-    "       fpservice --packets N [--set NAME=VALUE]... [--option NAME=VALUE]...\n";
+    "       fpservice --packets N [--set NAME=VALUE]... [--option NAME=VALUE]...\n"
+    "       fpservice --help\n";
 
 struct Arguments {
     fpservice::ServiceOptions options;
@@ -79,6 +83,12 @@ void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Needs no display; the folder line tells where an install looks for its help pages.
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        const std::string help = fp::FindDataFile("help");
+        std::cout << kUsage << "help pages: " << (help.empty() ? "none found" : help) << "\n";
+        return 0;
+    }
     // Without a display even the usage of a dry run must be told.
     const bool dryRun = std::any_of(argv + 1, argv + argc, [](const char* a) {
         return std::string_view(a) == "--packets" || std::string_view(a) == "--set" ||

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "core/data_files.h"
 #include "demo/demo_settings.h"
 #include "demo/main_window.h"
 #include "demo/run_mode.h"
@@ -13,14 +14,17 @@ namespace {
 constexpr const char* kUsage = "usage: fpdemo [--run NAME... [--port STRING] [--driver NAME]]";
 
 std::string SampleSourceFile() {
-    return QCoreApplication::applicationDirPath().toStdString() +
-           "/Source/AXOFiscalPrinterLibDemoForm.pas";
+    return fp::FindDataFile("Source/AXOFiscalPrinterLibDemoForm.pas");
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << kUsage << "\n       fpdemo --help\n";
+        return 0;
+    }
     std::optional<fpdemo::RunRequest> request;
     try {
         request = fpdemo::ParseRunArguments(args);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "demo/animation_schedule_text.h"
+#include "demo/sample_files.h"
 #include "demo/scenarios.h"
 
 namespace fpdemo {
@@ -13,7 +14,7 @@ constexpr const char* kAnimation = "VORMENA.PNG";
 
 void DemoScenarios::RegisterAnimations() {
     Register("WriteAnimationFile", [this] {
-        ShowTestResult(FP.WriteAnimationFile(kAnimation, kAnimation),
+        ShowTestResult(FP.WriteAnimationFile(SamplePicture(kAnimation), kAnimation),
                        "WriteAnimationFile('VORMENA.PNG', 'VORMENA.PNG')");
     });
     Register("ReadAnimationFileCRC", [this] {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "demo/sample_files.h"
 #include "demo/scenarios.h"
 
 namespace fpdemo {
@@ -13,7 +14,7 @@ constexpr const char* kBitmap = "VORMENA.bmp";
 
 void DemoScenarios::RegisterGraphics() {
     Register("WriteBitmap", [this] {
-        ShowTestResult(FP.WriteBitmap(btPrintout, 0, 0, kBitmap),
+        ShowTestResult(FP.WriteBitmap(btPrintout, 0, 0, SamplePicture(kBitmap)),
                        "WriteBitmap(btPrintout, 0, 0, 'VORMENA.bmp')");
     });
     Register("ReadBitmap", [this] {
@@ -29,11 +30,11 @@ void DemoScenarios::RegisterGraphics() {
         std::string device, version;
         ShowTestResult(FP.ReadVersion(device, version), "ReadVersion");
         std::string crc;
-        bool ok = FP.CalculateBitmapCRC(device, kBitmap, crc);
+        bool ok = FP.CalculateBitmapCRC(device, SamplePicture(kBitmap), crc);
         ShowTestResult(
             ok, "CalculateBitmapCRC('" + device + "', " + "'VORMENA.bmp', " + "CRC = " + crc + ")");
         crc.clear();
-        ok = FP.CalculateBitmapCRC("", kBitmap, crc);
+        ok = FP.CalculateBitmapCRC("", SamplePicture(kBitmap), crc);
         ShowTestResult(ok, "CalculateBitmapCRC('', 'VORMENA.bmp' CRC = " + crc + ")");
     });
     Register("DeleteBitmap", [this] {

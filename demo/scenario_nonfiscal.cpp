@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/data_files.h"
 #include "demo/long_call.h"
 #include "demo/sample_texts.h"
 #include "demo/scenarios.h"
@@ -310,13 +310,6 @@ void NonFiscalScenarios::NonFiscalPrintout200_3(bool leftMargin, bool separatedL
 
 namespace {
 
-// The folder of the running program, where its sample files lie.
-std::string ProgramFolder() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : program.parent_path().string();
-}
-
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::toupper(static_cast<unsigned char>(x)) ==
@@ -332,7 +325,7 @@ void NonFiscalScenarios::UploadGraphics() {
                                          "06 zdjęcie3.bmp", "07 singer1.bmp",  "08 singer2.bmp",
                                          "09 singer3.bmp",  "10 singer4.bmp",  "11 prezent.bmp"};
     constexpr int kPrintoutGraphic = 1;
-    const std::string folder = ProgramFolder() + "/Grafiki/";
+    const std::string folder = fp::FindDataFile("Grafiki") + "/";
     for (int i = 0; i < static_cast<int>(std::size(kFiles)); ++i) {
         const std::string file = folder + kFiles[i];
         std::string device, version;

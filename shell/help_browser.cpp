@@ -7,10 +7,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/data_files.h"
+
 namespace fpservice {
 
 QString HelpFolder() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+    const std::string found = fp::FindDataFile("help");
+    return found.empty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/help")
+                         : QString::fromStdString(found);
 }
 
 QString HelpPagePath(int topic) {

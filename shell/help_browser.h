@@ -6,7 +6,7 @@ class QTextBrowser;
 
 namespace fpservice {
 
-// The help pages: one HTML file per topic number in the "help" folder next to the program.
+// The help pages: one HTML file per topic number in the "help" folder of the program's data.
 class HelpBrowser : public QDialog {
 public:
     explicit HelpBrowser(QWidget* parent = nullptr);
