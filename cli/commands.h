@@ -19,6 +19,7 @@ int CmdFmRead(const Words& words);
 int CmdAdverts(const Words& words);
 int CmdExplain(const Words& words);
 int CmdSniff(const Words& words);
+int CmdExporter(const Words& words);
 
 struct Session;
 // A generator file run on an open session, as "fpcli generate FILE" runs it; 0 when every

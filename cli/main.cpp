@@ -51,6 +51,10 @@ constexpr const char* kUsage =
     "        pass the traffic between a sales program and the printer, one line per frame with\n"
     "        its decoding, serving each new connection until stopped; exit code 0 stopped, 1 the\n"
     "        printer's port closed, 3 the sales program closed its side (with --once)\n"
+    "  exporter --listen HOST:PORT --printer NAME=PORT [--printer NAME=PORT]... [--interval S]\n"
+    "           [--timeout MS]\n"
+    "        serve Prometheus metrics of each printer on GET /metrics, reading them in turn\n"
+    "        at most once every S seconds (30); prints \"listening: HOST:PORT\" first\n"
     "  NAME: COMn, a device path, or tcp:HOST:PORT; \"--\" ends the options\n"
     "  exit code 0 done, 1 the printer failed or did not reply, 2 bad command line\n";
 
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
         {"generate", fpcli::CmdGenerate}, {"replay", fpcli::CmdReplay},
         {"fm-read", fpcli::CmdFmRead},    {"adverts", fpcli::CmdAdverts},
         {"explain", fpcli::CmdExplain},   {"sniff", fpcli::CmdSniff},
+        {"exporter", fpcli::CmdExporter},
     };
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         (argc < 2 ? std::cerr : std::cout) << kUsage;
