@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/text_utils.h"
 
 namespace fp {
 
@@ -19,13 +20,6 @@ constexpr Word kFlags[] = {
     {"wide", &LineStyle::doubleWidth},  {"tall4", &LineStyle::quadHeight},
     {"wide4", &LineStyle::quadWidth},   {"inverse", &LineStyle::inverse},
 };
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 bool Escaped(unsigned char byte) {
     return byte <= 0x20 || byte == 0x7F || byte == '%' || byte == ':' || byte == ',';
@@ -102,10 +96,13 @@ std::string PercentDecoded(std::string_view text) {
             out += text[i];
             continue;
         }
-        const int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
-        if (low < 0) throw Error("a broken %-escape");
-        out += static_cast<char>(high * 16 + low);
+        constexpr const char* kBroken = "a broken %-escape";
+        if (i + 2 >= text.size()) throw Error(kBroken);
+        try {
+            out += HexToBytes(text.substr(i + 1, 2));
+        } catch (const ConversionError&) {
+            throw Error(kBroken);
+        }
         i += 2;
     }
     return out;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/text_utils.h"
 #include "core/whole_number.h"
 #include "simulator/printed_roll.h"
 #include "simulator/printer_text.h"
@@ -35,12 +36,8 @@ std::string DisplayAnswer(const PrinterState& state) {
         if (&line != &display.lines.front()) lines += ',';
         lines += shown(line);
     }
-    std::string picture;
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (std::uint8_t byte : display.picture) {
-        picture += kHex[byte >> 4];
-        picture += kHex[byte & 0xF];
-    }
+    const std::string picture = fp::BytesToHex(std::string_view(
+        reinterpret_cast<const char*>(display.picture.data()), display.picture.size()));
     return std::string("display: mode=") + DisplayModeName(display.mode) +
            " negative=" + std::to_string(display.negative) +
            " operator=" + shown(display.operatorText) + " lines=" + lines +

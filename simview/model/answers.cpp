@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/errors.h"
+#include "core/text_utils.h"
 
 namespace fpview {
 
@@ -48,13 +49,6 @@ std::string_view ValueOf(std::string_view word, std::string_view key, std::strin
     const std::string prefix = std::string(key) + "=";
     if (!word.starts_with(prefix)) Garbled(answer, "no " + std::string(key));
     return word.substr(prefix.size());
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char by) {
@@ -132,12 +126,13 @@ CustomerDisplay ParseDisplay(std::string_view answer) {
     if (picture != "-") {
         if (picture.size() != kDisplayWidth * kDisplayHeight / 8 * 2)
             Garbled(answer, "bad picture");
-        for (std::size_t i = 0; i < picture.size(); i += 2) {
-            const int high = HexDigit(picture[i]);
-            const int low = HexDigit(picture[i + 1]);
-            if (high < 0 || low < 0) Garbled(answer, "bad picture");
-            display.picture.push_back(static_cast<std::uint8_t>(high * 16 + low));
+        std::string bytes;
+        try {
+            bytes = fp::HexToBytes(picture);
+        } catch (const fp::ConversionError&) {
+            Garbled(answer, "bad picture");
         }
+        display.picture.assign(bytes.begin(), bytes.end());
     }
     return display;
 }
