@@ -178,4 +178,15 @@ std::string ControlAnswer(std::string_view line, FaultSet& faults, PrinterState&
     return "error: unknown command \"" + std::string(line) + "\"";
 }
 
+bool ChangesPrinter(std::string_view line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return false;
+    const std::string& verb = words[0];
+    const std::string argument = words.size() > 1 ? words[1] : std::string();
+    if (verb == "clock") return !argument.empty();
+    if (verb == "cover") return argument == "open" || argument == "close";
+    if (verb == "paper") return argument == "end" || argument == "load";
+    return verb == "memory" && argument == "fill";
+}
+
 }  // namespace fpsim

@@ -25,4 +25,7 @@ namespace fpsim {
 //   anything else            -> "error: ..."
 std::string ControlAnswer(std::string_view line, FaultSet& faults, PrinterState& state);
 
+// Whether a control line changes the printer (and so belongs in the state file).
+bool ChangesPrinter(std::string_view line);
+
 }  // namespace fpsim

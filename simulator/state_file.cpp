@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "core/crc32.h"
@@ -244,16 +243,6 @@ void StateFile::Add(const StateEntry& entry) {
     const ssize_t n = ::write(fd_.Get(), line.data(), line.size());
     if (n != static_cast<ssize_t>(line.size()))
         throw fp::Error(SystemError("cannot save the printer's state to", path_));
-}
-
-bool ChangesPrinter(std::string_view controlLine) {
-    std::istringstream in{std::string(controlLine)};
-    std::string verb, argument;
-    in >> verb >> argument;
-    if (verb == "clock") return !argument.empty();
-    if (verb == "cover") return argument == "open" || argument == "close";
-    if (verb == "paper") return argument == "end" || argument == "load";
-    return verb == "memory" && argument == "fill";
 }
 
 }  // namespace fpsim

@@ -51,7 +51,4 @@ private:
     std::size_t firstLine_ = 0;
 };
 
-// Whether a control line changes the printer (and so belongs in the state file).
-bool ChangesPrinter(std::string_view controlLine);
-
 }  // namespace fpsim
