@@ -25,6 +25,21 @@ using fp::Money;
 
 namespace {
 
+// Either limit: the report's record must be written, or the report is not made.
+bool RoomForDailyReport(const PrinterState& state) {
+    return state.records.size() < state.dailyReportLimit && !state.fiscalMemory.Full();
+}
+
+// The report's record in the daily list and the fiscal memory, and the date the clock may not
+// go back before.
+void WriteDailyRecord(PrinterState& state, const DailyRecord& record, const DateTime& now) {
+    state.records.push_back(record);
+    WriteDailyReportRecord(state, record);
+    state.lastRecord = record.date;
+    state.lastRecordMinute = record.date.Key() == now.date.Key() ? now.hour * 60 + now.minute : 0;
+    state.lastMemoryWrite = record.date;
+}
+
 // "1;{yy};{mm};{dd}#r", or "[{p}]#r" confirmed at once on the keyboard; names may follow.
 Outcome DailyReport(PrinterState& state, const Command& cmd) {
     Require(state, Need::Idle);
@@ -35,14 +50,11 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
         if (!ValidDate(date)) throw Refusal{err::BadDate};
     }
     if (date.Key() < state.lastRecord.Key()) throw Refusal{err::BadRecordDate};
-    // Either limit: the report's record must be written, or the report is not made.
-    if (state.records.size() >= state.dailyReportLimit || state.fiscalMemory.Full())
-        throw Refusal{err::MemoryFull};
+    if (!RoomForDailyReport(state)) throw Refusal{err::MemoryFull};
 
-    DailyRecord record{date, state.totals, state.receiptCount, state.invoiceCount,
-                       state.cancelledCount};
-    state.records.push_back(record);
-    WriteDailyReportRecord(state, record);
+    const DailyRecord record{date, state.totals, state.receiptCount, state.invoiceCount,
+                             state.cancelledCount};
+    WriteDailyRecord(state, record, now);
     BeginPrintout(state, "RAPORT DOBOWY FISKALNY");
     Print(state, Row("Raport nr " + std::to_string(state.records.size()), FormatDate(date)));
     PrintTaxSummary(state, record.totals);
@@ -62,9 +74,6 @@ Outcome DailyReport(PrinterState& state, const Command& cmd) {
     state.receiptCount = 0;
     state.invoiceCount = 0;
     state.cancelledCount = 0;
-    state.lastRecord = date;
-    state.lastRecordMinute = date.Key() == now.date.Key() ? now.hour * 60 + now.minute : 0;
-    state.lastMemoryWrite = date;
     LogEvent(state, event::DailyReport, "nr " + std::to_string(state.records.size()));
     return {};
 }
@@ -520,17 +529,8 @@ std::size_t FillFiscalMemory(PrinterState& state, std::size_t count) {
     if (state.totals != RateTotals{} || state.receiptCount != 0 || state.invoiceCount != 0)
         throw Refusal{err::SalesNotZero};
     std::size_t written = 0;
-    for (; written < count; ++written) {
-        if (state.records.size() >= state.dailyReportLimit || state.fiscalMemory.Full()) break;
-        const DailyRecord record{now.date, {}, 0, 0, 0};
-        state.records.push_back(record);
-        WriteDailyReportRecord(state, record);
-    }
-    if (written > 0) {
-        state.lastRecord = now.date;
-        state.lastRecordMinute = now.hour * 60 + now.minute;
-        state.lastMemoryWrite = now.date;
-    }
+    for (; written < count && RoomForDailyReport(state); ++written)
+        WriteDailyRecord(state, {now.date, {}, 0, 0, 0}, now);
     return written;
 }
 
